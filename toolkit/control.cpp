@@ -1,0 +1,134 @@
+#include "toolkit/control.h"
+
+#include "toolkit/widgets_p.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <cmath>
+
+namespace tk {
+
+namespace {
+const char* const ControlProperty = "tkControl";
+}
+
+int twipsToPixels(double twips) { return static_cast<int>(std::floor(twips / TwipsPerPixel + 0.5)); }
+
+QFont qtFont(const Font& font) {
+  QFont f(fontFamily(font.family));
+  f.setPointSizeF(font.points);
+  f.setBold(font.bold);
+  return f;
+}
+
+QString fontFamily(const QString& classicName) {
+  // Metric-compatible faces, so captions fit the sizes the forms were drawn for.
+  if (classicName.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Serif");
+  if (classicName.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Mono");
+  return QStringLiteral("Liberation Sans");
+}
+
+Control::Control(Container& parent, const QString& name, QWidget* widget) : widget_(widget) {
+  widget_->setParent(parent.contentWidget());
+  widget_->setObjectName(name);
+  widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+  widget_->setFont(qtFont(Font{}));
+  widget_->show();
+}
+
+Control::~Control() {
+  QPointer<QWidget> alive(widget_);
+  if (alive) {
+    widget_->setProperty(ControlProperty, QVariant());
+    delete widget_;
+  }
+}
+
+Control* Control::of(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant v = w->property(ControlProperty);
+    if (v.isValid()) return static_cast<Control*>(v.value<void*>());
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+QString Control::name() const { return widget_->objectName(); }
+
+void Control::setLeft(double twips) { setGeometry(twips, top_, width_, height_); }
+void Control::setTop(double twips) { setGeometry(left_, twips, width_, height_); }
+void Control::setWidth(double twips) { setGeometry(left_, top_, twips, height_); }
+void Control::setHeight(double twips) { setGeometry(left_, top_, width_, twips); }
+void Control::move(double left, double top) { setGeometry(left, top, width_, height_); }
+
+void Control::setGeometry(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0.0, width);
+  height_ = std::max(0.0, height);
+  const int x = twipsToPixels(left_);
+  const int y = twipsToPixels(top_);
+  // Edges are rounded, not sizes, so that neighbours meet without gaps.
+  widget_->setGeometry(x, y, twipsToPixels(left_ + width_) - x, twipsToPixels(top_ + height_) - y);
+  geometryChanged();
+}
+
+void Control::geometryChanged() {}
+
+void Control::setVisible(bool visible) {
+  visible_ = visible;
+  widget_->setVisible(visible);
+}
+
+bool Control::enabled() const { return widget_->isEnabled(); }
+void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+QString Control::toolTip() const { return widget_->toolTip(); }
+void Control::setToolTip(const QString& text) {
+  widget_->setToolTip(text);
+  updateAccessibleName();
+}
+
+void Control::setFont(const Font& font) { widget_->setFont(qtFont(font)); }
+
+void Control::setBackColor(const QColor& color) {
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Window, color);
+  p.setColor(QPalette::Button, color);
+  p.setColor(QPalette::Base, color);
+  widget_->setPalette(p);
+  widget_->setAutoFillBackground(true);
+}
+
+void Control::setForeColor(const QColor& color) {
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::ButtonText, color);
+  p.setColor(QPalette::Text, color);
+  widget_->setPalette(p);
+}
+
+void Control::setFocus() {
+  if (QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_) {
+    if (target->window()->isVisible()) target->window()->activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool Control::hasFocus() const {
+  QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_;
+  return target->hasFocus();
+}
+
+QString Control::accessibleText() const { return {}; }
+
+// A screen reader names a control by its caption, or by its tooltip where it has none.
+void Control::updateAccessibleName() {
+  QString text = accessibleText();
+  if (text.trimmed().isEmpty()) text = widget_->toolTip();
+  widget_->setAccessibleName(text);
+}
+
+}  // namespace tk

@@ -1,0 +1,94 @@
+#pragma once
+
+// Controls placed in twips inside a container, with the change events of classic
+// desktop forms: a setter raises the control's event at once, nested, and only when
+// the value really changes.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+inline constexpr double TwipsPerPixel = 15.0;
+
+int twipsToPixels(double twips);
+
+struct Font {
+  QString family = QStringLiteral("MS Sans Serif");
+  double points = 8.25;
+  bool bold = false;
+};
+
+enum class Alignment { Left, Center, Right };
+
+class Control;
+
+// Anything that holds controls: a window, a picture box, a frame.
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual QWidget* contentWidget() const = 0;
+};
+
+class Control {
+ public:
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  QString name() const;
+
+  double left() const { return left_; }
+  double top() const { return top_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  void setLeft(double twips);
+  void setTop(double twips);
+  void setWidth(double twips);
+  void setHeight(double twips);
+  void move(double left, double top);
+  void setGeometry(double left, double top, double width, double height);
+
+  // The control's own visibility, whatever its container shows.
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+
+  bool enabled() const;
+  void setEnabled(bool enabled);
+
+  QString toolTip() const;
+  void setToolTip(const QString& text);
+
+  QString tag() const { return tag_; }
+  void setTag(const QString& tag) { tag_ = tag; }
+
+  void setFont(const Font& font);
+  void setBackColor(const QColor& color);
+  void setForeColor(const QColor& color);
+
+  void setFocus();
+  bool hasFocus() const;
+
+  // The control the widget belongs to, or nullptr.
+  static Control* of(const QWidget* widget);
+  QWidget* widget() const { return widget_; }
+
+ protected:
+  Control(Container& parent, const QString& name, QWidget* widget);
+  virtual void geometryChanged();
+  void updateAccessibleName();
+  virtual QString accessibleText() const;
+
+ private:
+  QWidget* widget_;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  QString tag_;
+};
+
+}  // namespace tk

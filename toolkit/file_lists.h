@@ -1,0 +1,89 @@
+#pragma once
+
+// The drive, folder and file lists of a picture browser. A "drive" is a mounted
+// volume, named by its mount point and label; a path's drive is its volume's root.
+
+#include "toolkit/control.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace tk {
+
+struct Volume {
+  QString root;   // mount point, the volume's "drive"
+  QString label;  // may be empty
+  QString display() const;
+};
+
+// The mounted volumes a user may browse, "/" first.
+QList<Volume> mountedVolumes();
+// The root of the volume that holds the path.
+QString volumeRoot(const QString& path);
+// A volume that is gone or cannot be read is not ready.
+bool volumeReady(const QString& root);
+// Absolute, cleaned, native form of a folder path, as the lists show it.
+QString normalFolder(const QString& path);
+
+class DriveList : public Control {
+ public:
+  DriveList(Container& parent, const QString& name);
+  // The text shown for the selected volume ("/media/usb [FOTOS]").
+  QString drive() const;
+  // The selected volume's root.
+  QString driveRoot() const;
+  // Selects the volume whose root or display text is given (a path selects the
+  // volume that holds it); raises onChange when the selection changes.
+  void setDrive(const QString& driveOrPath);
+  void refresh();
+  std::function<void()> onChange;
+
+ private:
+  void setIndexRaising(int index);
+  QList<Volume> volumes_;
+  int index_ = -1;
+};
+
+class DirList : public Control {
+ public:
+  DirList(Container& parent, const QString& name);
+  QString path() const { return path_; }
+  // False, with nothing changed, when the folder does not exist. Raises onChange
+  // when the path changes.
+  bool setPath(const QString& path);
+  void refresh();
+  std::function<void()> onChange;
+
+ private:
+  friend class DirListFilter;
+  void openRow(int row);
+  QString path_;
+  QStringList rowPaths_;
+};
+
+class FileList : public Control {
+ public:
+  FileList(Container& parent, const QString& name);
+  QString path() const { return path_; }
+  // False, with nothing changed, when the folder does not exist.
+  bool setPath(const QString& path);
+  // Patterns separated by ";", matched without regard to letter case.
+  void setPattern(const QString& pattern);
+  QString pattern() const { return pattern_; }
+  // The bare name of the selected file, or "".
+  QString fileName() const;
+  int listCount() const;
+  QString list(int index) const;
+  int listIndex() const;
+  void setListIndex(int index);
+  void refresh();
+  // The user chose a file, by mouse or keyboard.
+  std::function<void()> onClick;
+
+ private:
+  QString path_;
+  QString pattern_ = QStringLiteral("*.*");
+  bool changedByUser_ = false;
+};
+
+}  // namespace tk

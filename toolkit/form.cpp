@@ -1,0 +1,155 @@
+#include "toolkit/form.h"
+
+#include "toolkit/services.h"
+#include "toolkit/widgets_p.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+namespace tk {
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(Form* owner) : owner_(owner) {}
+  double widthTwips = 0;
+  double heightTwips = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (owner_->onCloseRequest && !owner_->onCloseRequest()) {
+      event->ignore();
+      return;
+    }
+    event->accept();
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && owner_->onActivate) owner_->onActivate();
+    if (event->type() == QEvent::WindowDeactivate && owner_->onDeactivate) owner_->onDeactivate();
+    return QWidget::event(event);
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (owner_->onResize) owner_->onResize();
+  }
+
+ private:
+  Form* owner_;
+};
+
+Form::Form(const QString& name) : widget_(new FormWidget(this)) {
+  widget_->setObjectName(name);
+  widget_->setFont(qtFont(Font{}));
+  widget_->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Form::~Form() { delete widget_; }
+
+QWidget* Form::contentWidget() const { return widget_; }
+
+QWidget* Form::widget() const { return widget_; }
+
+QString Form::name() const { return widget_->objectName(); }
+
+QString Form::caption() const { return widget_->windowTitle(); }
+
+void Form::setCaption(const QString& caption) {
+  widget_->setWindowTitle(caption);
+  widget_->setAccessibleName(caption);
+}
+
+void Form::setBorder(Border border, bool minButton, bool maxButton) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  switch (border) {
+    case NoBorder: flags |= Qt::FramelessWindowHint; break;
+    case FixedDialog: flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case FixedSingle:
+    case Sizable: flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint; break;
+  }
+  if (minButton && border != NoBorder) flags |= Qt::WindowMinimizeButtonHint;
+  if (maxButton && border != NoBorder) flags |= Qt::WindowMaximizeButtonHint;
+  widget_->setWindowFlags(flags);
+  if (border == Sizable) {
+    widget_->setMinimumSize(0, 0);
+    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    widget_->setFixedSize(widget_->size());
+  }
+  widget_->setProperty("tkFixed", border != Sizable);
+}
+
+void Form::setBackColor(const QColor& color) {
+  QPalette p = widget_->palette();
+  p.setColor(QPalette::Window, color);
+  widget_->setPalette(p);
+  widget_->setAutoFillBackground(true);
+}
+
+void Form::setIcon(const QString& resource) { widget_->setWindowIcon(QIcon(resource)); }
+
+void Form::setClientSize(double widthTwips, double heightTwips) {
+  widget_->widthTwips = widthTwips;
+  widget_->heightTwips = heightTwips;
+  const QSize size(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  if (widget_->property("tkFixed").toBool())
+    widget_->setFixedSize(size);
+  else
+    widget_->resize(size);
+}
+
+double Form::clientWidth() const { return widget_->width() * TwipsPerPixel; }
+double Form::clientHeight() const { return widget_->height() * TwipsPerPixel; }
+
+double Form::left() const { return widget_->pos().x() * TwipsPerPixel; }
+double Form::top() const { return widget_->pos().y() * TwipsPerPixel; }
+
+// The size last given, so that layouts computed from it come out exact.
+double Form::width() const {
+  return widget_->widthTwips > 0 ? widget_->widthTwips : widget_->frameGeometry().width() * TwipsPerPixel;
+}
+double Form::height() const {
+  return widget_->heightTwips > 0 ? widget_->heightTwips : widget_->frameGeometry().height() * TwipsPerPixel;
+}
+
+void Form::move(double leftTwips, double topTwips) {
+  widget_->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+}
+
+void Form::resize(double widthTwips, double heightTwips) { setClientSize(widthTwips, heightTwips); }
+
+void Form::centre() {
+  const QSizeF screen = services().screenSizeTwips();
+  const QSize frame = widget_->frameGeometry().size();
+  const int x = (twipsToPixels(screen.width()) - frame.width()) / 2;
+  const int y = (twipsToPixels(screen.height()) - frame.height()) / 2;
+  widget_->move(std::max(0, x), std::max(0, y));
+}
+
+bool Form::visible() const { return widget_->isVisible(); }
+
+void Form::show() {
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void Form::hide() { widget_->hide(); }
+
+void Form::activate() {
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+bool Form::isActive() const { return widget_->isActiveWindow(); }
+
+bool Form::minimizedOrMaximized() const {
+  return widget_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void Form::showNormal() { widget_->showNormal(); }
+
+}  // namespace tk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tk {
+
+class FormWidget;
+
+// A top-level window. It is created hidden; positions and sizes are twips.
+class Form : public Container {
+ public:
+  enum Border { FixedSingle, Sizable, NoBorder, FixedDialog };
+
+  explicit Form(const QString& name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  ~Form() override;
+
+  QWidget* contentWidget() const override;
+  QString name() const;
+
+  QString caption() const;
+  void setCaption(const QString& caption);
+  void setBorder(Border border, bool minButton = false, bool maxButton = false);
+  void setBackColor(const QColor& color);
+  void setIcon(const QString& resource);
+
+  // The client area.
+  void setClientSize(double widthTwips, double heightTwips);
+  double clientWidth() const;
+  double clientHeight() const;
+  // The window as a whole: a fixed window keeps the size it is given.
+  double left() const;
+  double top() const;
+  double width() const;
+  double height() const;
+  void move(double leftTwips, double topTwips);
+  void resize(double widthTwips, double heightTwips);
+  void centre();
+
+  bool visible() const;
+  void show();
+  void hide();
+  void activate();
+  bool isActive() const;
+  bool minimizedOrMaximized() const;
+  void showNormal();
+
+  // Called when the window system asks to close the window (close box, Alt+F4).
+  // Return false to keep the window open.
+  std::function<bool()> onCloseRequest;
+  std::function<void()> onActivate;
+  std::function<void()> onDeactivate;
+  std::function<void()> onResize;
+
+  QWidget* widget() const;
+
+ private:
+  FormWidget* widget_;
+};
+
+}  // namespace tk

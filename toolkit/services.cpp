@@ -1,0 +1,142 @@
+#include "toolkit/services.h"
+
+#include "toolkit/sound.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace tk {
+
+namespace {
+
+bool ending = false;
+
+// "Texto (*.txt)|*.txt|" becomes "Texto (*.txt *.TXT)": the file system tells
+// letter case apart, the files often come from systems that do not.
+QString qtFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList result;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i];
+    label.remove(QRegularExpression(QStringLiteral("\\s*\\([^)]*\\)\\s*$")));
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      patterns << p.trimmed();
+      if (p.trimmed().toUpper() != p.trimmed()) patterns << p.trimmed().toUpper();
+    }
+    result << QStringLiteral("%1 (%2)").arg(label.trimmed(), patterns.join(QLatin1Char(' ')));
+  }
+  return result.join(QStringLiteral(";;"));
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+class DesktopServices : public Services {
+ public:
+  int messageBox(const MessageBoxCall& call) override {
+    QMessageBox box(dialogParent());
+    QString text = call.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
+    box.setWindowTitle(call.title);
+    switch (call.icon) {
+      case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+      case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+      case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    }
+    if (call.buttons == Buttons::OkCancel) {
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+      box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QStringLiteral("Cancelar"));
+    return box.exec() == QMessageBox::Ok ? ResultOk : ResultCancel;
+  }
+
+  std::optional<QString> openFileDialog(const FileDialogCall& call) override {
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), call.title, call.folder, qtFilter(call.filter),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(path);
+  }
+
+  std::optional<QString> saveFileDialog(const FileDialogCall& call) override {
+    QFileDialog dialog(dialogParent(), call.title, call.folder, qtFilter(call.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The file is replaced as the user asked, without a second question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+  }
+
+  void playSound(const QString& path) override {
+    const double seconds = wavSeconds(path);
+    if (seconds < 0) return;
+    // The sound plays on its own thread; meanwhile windows repaint but take no
+    // input, and the wait is bounded whatever the sound server does.
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([path, done] {
+      playWavToEnd(path);
+      *done = true;
+    }).detach();
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = static_cast<qint64>(seconds * 1000) + 3000;
+    while (!*done && clock.elapsed() < limit) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+      QThread::msleep(2);
+    }
+  }
+
+  bool startProcess(const QString& program, const QString& workingFolder) override {
+    return QProcess::startDetached(program, {}, workingFolder);
+  }
+
+  QSizeF screenSizeTwips() override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {g.width() * 15.0, g.height() * 15.0};
+  }
+
+  void endProgram() override {
+    ending = true;
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+  }
+};
+
+Services* current = nullptr;
+
+}  // namespace
+
+Services& services() {
+  static DesktopServices desktop;
+  return current ? *current : desktop;
+}
+
+void setServices(Services* replacement) { current = replacement; }
+
+int MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+  MessageBoxCall call{text, title.isEmpty() ? QCoreApplication::applicationName() : title, buttons, icon};
+  return services().messageBox(call);
+}
+
+void doEvents() { QCoreApplication::processEvents(); }
+
+bool programEnding() { return ending; }
+
+}  // namespace tk

@@ -1,0 +1,63 @@
+#pragma once
+
+// What a form asks of the desktop: message boxes, file dialogs, sound, starting
+// another program, the screen. Tests put scripted fakes in place of the real ones.
+
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+namespace tk {
+
+enum class Buttons { Ok, OkCancel };
+enum class Icon { None, Critical, Exclamation };
+inline constexpr int ResultOk = 1;
+inline constexpr int ResultCancel = 2;
+
+struct MessageBoxCall {
+  QString text;
+  QString title;
+  Buttons buttons = Buttons::Ok;
+  Icon icon = Icon::None;
+};
+
+struct FileDialogCall {
+  // Alternating label and pattern, each ended by "|": "Texto (*.txt)|*.txt|".
+  QString filter;
+  QString folder;
+  QString title;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  // Returns ResultOk or ResultCancel.
+  virtual int messageBox(const MessageBoxCall& call) = 0;
+  // The chosen full path; nothing when the user cancels or the dialog fails.
+  virtual std::optional<QString> openFileDialog(const FileDialogCall& call) = 0;
+  virtual std::optional<QString> saveFileDialog(const FileDialogCall& call) = 0;
+  // Plays a .wav and returns when it has ended; a missing or unplayable file, or
+  // no sound device, returns at once.
+  virtual void playSound(const QString& path) = 0;
+  // Starts a program without a shell and without waiting for it.
+  virtual bool startProcess(const QString& program, const QString& workingFolder) = 0;
+  virtual QSizeF screenSizeTwips() = 0;
+  // Ends the program: every window closes and nothing further runs.
+  virtual void endProgram() = 0;
+};
+
+Services& services();
+// Installs replacements (tests); nullptr puts the real services back. Not owned.
+void setServices(Services* replacement);
+
+// A message box; an empty title is the program's name.
+int MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+           const QString& title = {});
+
+// Processes every pending event once.
+void doEvents();
+
+// True once endProgram() has run: loops that pump events stop.
+bool programEnding();
+
+}  // namespace tk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tk {
+
+// Seconds of sound in a .wav file, or a negative number when it is not a playable
+// .wav (missing, another format, damaged).
+double wavSeconds(const QString& path);
+
+// Plays a .wav through the desktop's sound server and returns when it has been
+// heard to the end. False when the file or the server cannot be used.
+bool playWavToEnd(const QString& path);
+
+}  // namespace tk

@@ -1,0 +1,39 @@
+#include "toolkit/testing/fake_services.h"
+
+namespace tk::testing {
+
+FakeServices::FakeServices() { setServices(this); }
+FakeServices::~FakeServices() { setServices(nullptr); }
+
+int FakeServices::messageBox(const MessageBoxCall& call) {
+  messageBoxes.append(call);
+  if (messageBoxAnswers.empty()) return ResultOk;
+  const int answer = messageBoxAnswers.front();
+  messageBoxAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> FakeServices::openFileDialog(const FileDialogCall& call) {
+  openDialogs.append(call);
+  if (fileDialogAnswers.empty()) return std::nullopt;
+  auto answer = fileDialogAnswers.front();
+  fileDialogAnswers.pop_front();
+  return answer;
+}
+
+std::optional<QString> FakeServices::saveFileDialog(const FileDialogCall& call) {
+  saveDialogs.append(call);
+  if (fileDialogAnswers.empty()) return std::nullopt;
+  auto answer = fileDialogAnswers.front();
+  fileDialogAnswers.pop_front();
+  return answer;
+}
+
+void FakeServices::playSound(const QString& path) { soundsPlayed.append(path); }
+
+bool FakeServices::startProcess(const QString& program, const QString& workingFolder) {
+  processesStarted.append({program, workingFolder});
+  return processStarts;
+}
+
+}  // namespace tk::testing

@@ -1,0 +1,45 @@
+#pragma once
+
+// Scripted stand-ins for the desktop: every call is recorded, every answer comes
+// from a queue the test fills (an empty queue answers OK, cancels dialogs).
+
+#include "toolkit/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+namespace tk::testing {
+
+struct ProcessCall {
+  QString program;
+  QString workingFolder;
+};
+
+class FakeServices : public Services {
+ public:
+  FakeServices();
+  ~FakeServices() override;
+
+  int messageBox(const MessageBoxCall& call) override;
+  std::optional<QString> openFileDialog(const FileDialogCall& call) override;
+  std::optional<QString> saveFileDialog(const FileDialogCall& call) override;
+  void playSound(const QString& path) override;
+  bool startProcess(const QString& program, const QString& workingFolder) override;
+  QSizeF screenSizeTwips() override { return screen; }
+  void endProgram() override { ++endProgramCalls; }
+
+  std::deque<int> messageBoxAnswers;
+  std::deque<std::optional<QString>> fileDialogAnswers;
+  bool processStarts = true;
+  QSizeF screen{1024 * 15.0, 768 * 15.0};
+
+  QList<MessageBoxCall> messageBoxes;
+  QList<FileDialogCall> openDialogs;
+  QList<FileDialogCall> saveDialogs;
+  QStringList soundsPlayed;
+  QList<ProcessCall> processesStarted;
+  int endProgramCalls = 0;
+};
+
+}  // namespace tk::testing

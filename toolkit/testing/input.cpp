@@ -1,0 +1,153 @@
+#include "toolkit/testing/input.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace tk::testing {
+
+namespace {
+QPoint pixels(double xTwips, double yTwips) {
+  return {static_cast<int>(xTwips / TwipsPerPixel), static_cast<int>(yTwips / TwipsPerPixel)};
+}
+
+// Keys go where a user's would: to the focused editor inside the control.
+QWidget* keyTarget(TextBox& box) {
+  QWidget* w = box.widget();
+  w->setFocus(Qt::OtherFocusReason);
+  return w;
+}
+
+QPoint rowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+}  // namespace
+
+void click(Button& button) {
+  QTest::mouseClick(button.widget(), Qt::LeftButton, {}, button.widget()->rect().center());
+}
+
+void click(CheckBox& box) {
+  auto* check = static_cast<QAbstractButton*>(box.widget());
+  QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+}
+
+void mouseDown(Image& image, int button, double xTwips, double yTwips) {
+  const Qt::MouseButton b = button == RightButton ? Qt::RightButton
+                            : button == MiddleButton ? Qt::MiddleButton
+                                                     : Qt::LeftButton;
+  QTest::mousePress(image.widget(), b, {}, pixels(xTwips, yTwips));
+  QTest::mouseRelease(image.widget(), b, {}, pixels(xTwips, yTwips));
+}
+
+void doubleClick(Image& image, double xTwips, double yTwips) {
+  const QPoint p = pixels(xTwips, yTwips);
+  QTest::mousePress(image.widget(), Qt::LeftButton, {}, p);
+  QTest::mouseRelease(image.widget(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(image.widget(), Qt::LeftButton, {}, p);
+}
+
+void doubleClick(TextBox& box) {
+  QWidget* target = box.widget();
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(target)) target = edit->viewport();
+  QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+void type(TextBox& box, const QString& text) {
+  QWidget* target = keyTarget(box);
+  for (const QChar c : text) {
+    if (c.unicode() < 128 && c.isPrint())
+      QTest::keyClick(target, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void pressEnter(TextBox& box, bool control) {
+  QTest::keyClick(keyTarget(box), Qt::Key_Return, control ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void pressBackspace(TextBox& box, int times) {
+  for (int i = 0; i < times; ++i) QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
+}
+
+void clickItem(ListBox& list, int row) {
+  auto* w = static_cast<QListWidget*>(list.widget());
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, rowCentre(w, row));
+}
+
+void doubleClickItem(ListBox& list, int row) {
+  auto* w = static_cast<QListWidget*>(list.widget());
+  const QPoint p = rowCentre(w, row);
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(w->viewport(), Qt::LeftButton, {}, p);
+}
+
+void clickFile(FileList& list, const QString& fileName) {
+  auto* w = static_cast<QListWidget*>(list.widget());
+  const auto items = w->findItems(fileName, Qt::MatchExactly);
+  if (items.isEmpty()) return;
+  w->scrollToItem(items.first());
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(items.first()).center());
+}
+
+void openFolder(DirList& list, const QString& folderName) {
+  auto* w = static_cast<QListWidget*>(list.widget());
+  for (int row = 0; row < w->count(); ++row) {
+    if (w->item(row)->text().trimmed() != folderName) continue;
+    w->scrollToItem(w->item(row));
+    const QPoint p = w->visualItemRect(w->item(row)).center();
+    QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w->viewport(), Qt::LeftButton, {}, p);
+    return;
+  }
+}
+
+void chooseDrive(DriveList& list, int index) {
+  auto* box = static_cast<QComboBox*>(list.widget());
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+void dragDrop(Image& source, Image& target, double xTwips, double yTwips) {
+  QWidget* from = source.widget();
+  const QPoint start = from->rect().center();
+  const QPoint end = target.widget()->mapTo(from, pixels(xTwips, yTwips));
+  QTest::mousePress(from, Qt::LeftButton, {}, start);
+  QTest::mouseMove(from, (start + end) / 2);
+  QTest::mouseMove(from, end);
+  QTest::mouseRelease(from, Qt::LeftButton, {}, end);
+}
+
+void wheel(Control& over, int notches, bool shift) {
+  QWidget* w = over.widget();
+  const QPointF pos = w->rect().center();
+  QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                    shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &event);
+}
+
+void closeWindow(Form& form) { form.widget()->close(); }
+
+void focusWindow(Form& form) {
+  QWidget* w = form.widget();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+}
+
+bool onScreen(const Control& control) { return control.widget()->isVisible(); }
+
+QImage grab(Form& form) { return form.widget()->grab().toImage(); }
+
+bool captionFits(const Control& control, const QString& caption) {
+  const QFontMetrics metrics(control.widget()->font());
+  // Buttons and frames keep a few pixels of margin on each side.
+  return metrics.horizontalAdvance(caption) + 8 <= control.widget()->width();
+}
+
+}  // namespace tk::testing
