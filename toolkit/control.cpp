@@ -122,6 +122,17 @@ bool Control::hasFocus() const {
   return target->hasFocus();
 }
 
+void Control::setTabStop(bool reachable) {
+  QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_;
+  if (!target->property("tkFocusPolicy").isValid())
+    target->setProperty("tkFocusPolicy", static_cast<int>(target->focusPolicy()));
+  target->setFocusPolicy(reachable ? static_cast<Qt::FocusPolicy>(target->property("tkFocusPolicy").toInt())
+                                   : Qt::NoFocus);
+}
+
+void Control::bringToFront() { widget_->raise(); }
+void Control::sendToBack() { widget_->lower(); }
+
 QString Control::accessibleText() const { return {}; }
 
 // A screen reader names a control by its caption, or by its tooltip where it has none.

@@ -73,6 +73,11 @@ class Control {
 
   void setFocus();
   bool hasFocus() const;
+  // Keyboard focus by Tab, or never (a control out of the keyboard's reach).
+  void setTabStop(bool reachable);
+  // Drawn above, or below, the other controls of its container.
+  void bringToFront();
+  void sendToBack();
 
   // The control the widget belongs to, or nullptr.
   static Control* of(const QWidget* widget);

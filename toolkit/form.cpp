@@ -129,6 +129,19 @@ void Form::centre() {
   widget_->move(std::max(0, x), std::max(0, y));
 }
 
+void Form::setTabOrder(std::initializer_list<const Control*> controls) {
+  const Control* previous = nullptr;
+  for (const Control* control : controls) {
+    if (previous) QWidget::setTabOrder(previous->widget(), control->widget());
+    previous = control;
+  }
+}
+
+Control* Form::focusedControl() const {
+  QWidget* focus = widget_->focusWidget();
+  return focus ? Control::of(focus) : nullptr;
+}
+
 bool Form::visible() const { return widget_->isVisible(); }
 
 void Form::show() {

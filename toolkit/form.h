@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -42,6 +43,10 @@ class Form : public Container {
   void move(double leftTwips, double topTwips);
   void resize(double widthTwips, double heightTwips);
   void centre();
+  // Keyboard focus moves through these controls in this order with Tab.
+  void setTabOrder(std::initializer_list<const Control*> controls);
+  // The control that has the keyboard focus in this window, or nullptr.
+  Control* focusedControl() const;
 
   bool visible() const;
   void show();
