@@ -217,7 +217,6 @@ bool EscritorDef::write(const FichaDef& ficha)
         return false;
     if (!fichaEscribible(ficha)) {
         fallido_ = true;
-        archivo_->cancelWriting();
         return false;
     }
     const QByteArray termino = aWindows1252(ficha.Termino);
@@ -234,7 +233,6 @@ bool EscritorDef::writeRaw(QByteArrayView bytes)
         return false;
     if (archivo_->write(bytes.data(), bytes.size()) != bytes.size()) {
         fallido_ = true;
-        archivo_->cancelWriting();
         return false;
     }
     return true;
@@ -265,13 +263,11 @@ QString buscaArchivoSinMayusculas(const QString& carpeta, const QString& nombre)
     if (QFileInfo(exacto).isFile())
         return exacto;
 
-    const QFileInfoList entradas = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entrada : entradas) {
-        const QString nombreEntrada = entrada.fileName();
-        if (nombreEntrada.startsWith(QLatin1Char('.')))
-            continue;
-        if (nombreEntrada.compare(nombre, Qt::CaseInsensitive) == 0)
-            return dir.filePath(nombreEntrada);
+    // Without QDir::Hidden the listing leaves out names starting with a dot.
+    const QStringList entradas = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entrada : entradas) {
+        if (entrada.compare(nombre, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entrada);
     }
     return {};
 }
