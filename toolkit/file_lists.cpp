@@ -257,7 +257,7 @@ void FileList::setPattern(const QString& pattern) {
 
 QString FileList::fileName() const {
   const QListWidgetItem* item = listOf(*this)->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
+  return item ? item->text() : QString();
 }
 
 int FileList::listCount() const { return listOf(*this)->count(); }

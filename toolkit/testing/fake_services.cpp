@@ -1,6 +1,8 @@
 #include "toolkit/testing/fake_services.h"
 
-namespace tk::testing {
+namespace tktest {
+
+using namespace tk;
 
 FakeServices::FakeServices() { setServices(this); }
 FakeServices::~FakeServices() { setServices(nullptr); }
@@ -36,4 +38,4 @@ bool FakeServices::startProcess(const QString& program, const QString& workingFo
   return processStarts;
 }
 
-}  // namespace tk::testing
+}  // namespace tktest

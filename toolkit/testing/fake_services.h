@@ -4,12 +4,15 @@
 // from a queue the test fills (an empty queue answers OK, cancels dialogs).
 
 #include "toolkit/services.h"
+#include "toolkit/testing/printers.h"
 
 #include <QList>
 #include <QStringList>
 #include <deque>
 
-namespace tk::testing {
+namespace tktest {
+
+using namespace tk;
 
 struct ProcessCall {
   QString program;
@@ -42,4 +45,4 @@ class FakeServices : public Services {
   int endProgramCalls = 0;
 };
 
-}  // namespace tk::testing
+}  // namespace tktest

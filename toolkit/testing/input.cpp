@@ -10,7 +10,9 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-namespace tk::testing {
+namespace tktest {
+
+using namespace tk;
 
 namespace {
 QPoint pixels(double xTwips, double yTwips) {
@@ -116,7 +118,7 @@ void chooseDrive(DriveList& list, int index) {
 void dragDrop(Image& source, Image& target, double xTwips, double yTwips) {
   QWidget* from = source.widget();
   const QPoint start = from->rect().center();
-  const QPoint end = target.widget()->mapTo(from, pixels(xTwips, yTwips));
+  const QPoint end = from->mapFromGlobal(target.widget()->mapToGlobal(pixels(xTwips, yTwips)));
   QTest::mousePress(from, Qt::LeftButton, {}, start);
   QTest::mouseMove(from, (start + end) / 2);
   QTest::mouseMove(from, end);
@@ -126,9 +128,14 @@ void dragDrop(Image& source, Image& target, double xTwips, double yTwips) {
 void wheel(Control& over, int notches, bool shift) {
   QWidget* w = over.widget();
   const QPointF pos = w->rect().center();
-  QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
-                    shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(w, &event);
+  // Synthesised wheel events are not passed up to the parents as a real wheel's
+  // are, so the walk up is done here.
+  for (; w; w = w->parentWidget()) {
+    QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+    if (event.isAccepted() || w->isWindow()) break;
+  }
 }
 
 void closeWindow(Form& form) { form.widget()->close(); }
@@ -150,4 +157,4 @@ bool captionFits(const Control& control, const QString& caption) {
   return metrics.horizontalAdvance(caption) + 8 <= control.widget()->width();
 }
 
-}  // namespace tk::testing
+}  // namespace tktest

@@ -9,7 +9,11 @@
 
 #include <QImage>
 
-namespace tk::testing {
+#include "toolkit/testing/printers.h"
+
+namespace tktest {
+
+using namespace tk;
 
 void click(Button& button);
 void click(CheckBox& box);
@@ -38,4 +42,4 @@ QImage grab(Form& form);
 // Whether the caption's text fits the control's width in its font.
 bool captionFits(const Control& control, const QString& caption);
 
-}  // namespace tk::testing
+}  // namespace tktest
