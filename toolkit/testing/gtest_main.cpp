@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+QtMessageHandler defaultHandler = nullptr;
+
 // The offscreen platform cannot raise or activate windows and says so each time.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.contains(QLatin1String("This plugin does not support"))) return;
-  static const QtMessageHandler fallback = qInstallMessageHandler(nullptr);
-  if (fallback) fallback(type, context, message);
+  if (defaultHandler) defaultHandler(type, context, message);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  qInstallMessageHandler(quietHandler);
+  defaultHandler = qInstallMessageHandler(quietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
   QApplication app(argc, argv);
