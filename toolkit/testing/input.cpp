@@ -151,10 +151,14 @@ bool onScreen(const Control& control) { return control.widget()->isVisible(); }
 
 QImage grab(Form& form) { return form.widget()->grab().toImage(); }
 
-bool captionFits(const Control& control, const QString& caption) {
+bool captionFits(const Control& control, const QString& caption, int reservedPixels) {
   const QFontMetrics metrics(control.widget()->font());
-  // Buttons and frames keep a few pixels of margin on each side.
-  return metrics.horizontalAdvance(caption) + 8 <= control.widget()->width();
+  return metrics.horizontalAdvance(caption) + reservedPixels <= control.widget()->width();
+}
+
+void pressTab(Control& from) {
+  from.setFocus();
+  QTest::keyClick(from.widget(), Qt::Key_Tab);
 }
 
 }  // namespace tktest

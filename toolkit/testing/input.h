@@ -39,7 +39,10 @@ void focusWindow(Form& form);
 // Shown on screen: the control and every container above it are visible.
 bool onScreen(const Control& control);
 QImage grab(Form& form);
-// Whether the caption's text fits the control's width in its font.
-bool captionFits(const Control& control, const QString& caption);
+// Whether the caption's text fits the control's width in its font, with the room
+// the control's own drawing takes (a button's margins, a check box's box).
+bool captionFits(const Control& control, const QString& caption, int reservedPixels = 0);
+// Tab from the control to the next one in the window's tab order.
+void pressTab(Control& from);
 
 }  // namespace tktest

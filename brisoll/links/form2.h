@@ -1,0 +1,13 @@
+#pragma once
+
+// The text viewer: shows a point's text or a linked text file.
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+class Form2 : public tk::Form {
+ public:
+  Form2();
+  tk::TextBox Text1{*this, QStringLiteral("Text1"), tk::TextBox::MultiLine};
+  tk::Button Command1{*this, QStringLiteral("Command1")};
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+// The main window of Brisoll. All state of the program lives here; the handlers of
+// each feature are defined in that feature's folder.
+
+#include "brisoll/links/form2.h"
+#include "brisoll/links/form4.h"
+#include "brisoll/points/point_set.h"
+#include "brisoll/shell/form3.h"
+#include "brisoll/testmode/test_state.h"
+#include "toolkit/controls.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/form.h"
+
+class Form1 : public tk::Form, public EstadoPuntos, public EstadoTest {
+ public:
+  Form1();
+  ~Form1() override;
+
+  // Start-up: lays the window out over the screen, shows it and hands over to the
+  // welcome window.
+  void Form_Load();
+
+  // The secondary windows, loaded hidden with the main window.
+  Form2 form2;
+  Form3 form3;
+  Form4 form4;
+
+  // Controls, in the order they are stacked: later ones are drawn above.
+  tk::Shape Shape2{*this, QStringLiteral("Shape2")};
+  tk::Shape Shape3{*this, QStringLiteral("Shape3")};
+  tk::TextBox Text1{*this, QStringLiteral("Text1")};
+  tk::Button Command1{*this, QStringLiteral("Command1")};
+  tk::Label Label1{*this, QStringLiteral("Label1")};
+  tk::Button Command2{*this, QStringLiteral("Command2")};
+  tk::Label Label3{*this, QStringLiteral("Label3")};
+  tk::Label Label4{*this, QStringLiteral("Label4")};
+  tk::Button Command3{*this, QStringLiteral("Command3")};
+  tk::DirList Dir1{*this, QStringLiteral("Dir1")};
+  tk::DriveList Drive1{*this, QStringLiteral("Drive1")};
+  tk::Button Command4{*this, QStringLiteral("Command4")};
+  tk::ControlArray<tk::Label> Label2{*this, QStringLiteral("Label2"), 4};
+  tk::ControlArray<tk::Button> Command5{*this, QStringLiteral("Command5"), 2};
+  tk::ControlArray<tk::Label> Label5{*this, QStringLiteral("Label5"), 5};
+  tk::Button Command6{*this, QStringLiteral("Command6")};
+  tk::PictureBox Picture1{*this, QStringLiteral("Picture1")};
+  tk::Image Image1{Picture1, QStringLiteral("Image1")};
+  tk::ControlArray<tk::Image> PPuntos{Picture1, QStringLiteral("PPuntos"), MaxMarcadores};
+  tk::Image Pazul{Picture1, QStringLiteral("Pazul")};
+  tk::Image Pamarillo{Picture1, QStringLiteral("Pamarillo")};
+  tk::Image Projo{Picture1, QStringLiteral("Projo")};
+  tk::Image Image3{Picture1, QStringLiteral("Image3")};
+  tk::FileList File1{*this, QStringLiteral("File1")};
+  tk::ScrollBar HScroll1{*this, QStringLiteral("HScroll1"), tk::ScrollBar::Horizontal};
+  tk::ScrollBar VScroll1{*this, QStringLiteral("VScroll1"), tk::ScrollBar::Vertical};
+  tk::Button Command7{*this, QStringLiteral("Command7")};
+  tk::Frame Frame1{*this, QStringLiteral("Frame1")};
+  tk::CheckBox Check1{Frame1, QStringLiteral("Check1")};
+  tk::ControlArray<tk::Image> Image2{Frame1, QStringLiteral("Image2"), 5, tk::Image::Stretch};
+  tk::Button Command8{*this, QStringLiteral("Command8")};
+  tk::ListBox List1{*this, QStringLiteral("List1")};
+  tk::Timer Timer1{1000};
+
+  // Unsaved-changes guard and exit.
+  int Avisa(const QString& Aviso);
+  void Command8_Click();
+  void Form_Unload();
+  // The window system asks to close the window; false keeps it open.
+  bool Form_QueryUnload();
+
+ private:
+  void Diseño();
+  void ConectaEventos();
+};

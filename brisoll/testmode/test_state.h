@@ -1,0 +1,16 @@
+#pragma once
+
+// The state of a running test; nothing of it is saved.
+
+#include <QString>
+#include <cstdint>
+
+struct EstadoTest {
+  QString NombresTest[50];
+  int16_t Preguntado[50] = {};
+  int NumPregunta = 0;
+  int Aciertos = 0;
+  int Porcentaje = 0;
+  int PreguntaActual = 0;
+  int16_t SegundosTest = 0;
+};
