@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
+#include <QFile>
 #include <QFrame>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <climits>
 
 namespace tk {
 
@@ -486,11 +488,39 @@ class ImageWidget : public QWidget {
 Image::Image(Container& parent, const QString& name, Sizing sizing)
     : Control(parent, name, new ImageWidget(this)), sizing_(sizing) {}
 
-bool Image::loadPicture(const QString& path) {
+namespace {
+// Memory the system can give without swapping, in bytes.
+qint64 availableMemory() {
+  QFile meminfo(QStringLiteral("/proc/meminfo"));
+  if (meminfo.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : meminfo.readAll().split('\n')) {
+      if (!line.startsWith("MemAvailable:")) continue;
+      const QList<QByteArray> fields = line.simplified().split(' ');
+      if (fields.size() >= 2) return fields[1].toLongLong() * 1024;
+    }
+  }
+  return qint64(2) << 30;
+}
+}  // namespace
+
+QImage readPicture(const QString& path) {
   QImageReader reader(path);
   reader.setAutoTransform(false);
+  // Qt refuses pictures over 128 MB by default; scanned wall maps are larger. The
+  // limit follows the picture's own size, up to half of the free memory.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) return {};
+  const qint64 bytes = qint64(size.width()) * size.height() * 4;
+  if (bytes > availableMemory() / 2) return {};
+  QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(bytes / (1 << 20) + 16, INT_MAX)));
   QImage image;
-  if (!reader.read(&image) || image.isNull()) return false;
+  if (!reader.read(&image)) return {};
+  return image;
+}
+
+bool Image::loadPicture(const QString& path) {
+  const QImage image = readPicture(path);
+  if (image.isNull()) return false;
   setPicture(image);
   return true;
 }
@@ -592,6 +622,8 @@ int ScrollBar::max() const { return static_cast<QScrollBar*>(widget())->maximum(
 void ScrollBar::setRange(int min, int max) { static_cast<QScrollBar*>(widget())->setRange(min, max); }
 int ScrollBar::value() const { return static_cast<QScrollBar*>(widget())->value(); }
 void ScrollBar::setValue(int value) { static_cast<QScrollBar*>(widget())->setValue(value); }
+
+int ScrollBar::smallStep() const { return static_cast<QScrollBar*>(widget())->singleStep(); }
 
 void ScrollBar::setSteps(int small, int large) {
   auto* bar = static_cast<QScrollBar*>(widget());

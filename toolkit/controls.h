@@ -113,6 +113,10 @@ class ListBox : public Control {
 
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
+// Decodes a GIF or JPEG file, however large, as long as the machine has the memory
+// for it; a null image when it cannot.
+QImage readPicture(const QString& path);
+
 class Image : public Control {
  public:
   enum Sizing { NaturalSize, Stretch };
@@ -175,6 +179,7 @@ class ScrollBar : public Control {
   // Raises onChange when the value changes.
   void setValue(int value);
   void setSteps(int small, int large);
+  int smallStep() const;
   std::function<void()> onChange;
 };
 

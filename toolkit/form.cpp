@@ -3,6 +3,7 @@
 #include "toolkit/services.h"
 #include "toolkit/widgets_p.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -153,9 +154,13 @@ void Form::show() {
 void Form::hide() { widget_->hide(); }
 
 void Form::activate() {
+  // A message box over the program keeps the focus it needs.
+  if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != widget_) return;
   widget_->raise();
   widget_->activateWindow();
 }
+
+void Form::setModal(bool modal) { widget_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal); }
 
 bool Form::isActive() const { return widget_->isActiveWindow(); }
 

@@ -52,6 +52,8 @@ class Form : public Container {
   void show();
   void hide();
   void activate();
+  // While shown, the program's other windows take no input.
+  void setModal(bool modal);
   bool isActive() const;
   bool minimizedOrMaximized() const;
   void showNormal();

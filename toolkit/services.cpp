@@ -112,6 +112,10 @@ class DesktopServices : public Services {
     return {g.width() * 15.0, g.height() * 15.0};
   }
 
+  void waitWhile(const std::function<bool()>& condition) override {
+    while (condition() && !ending) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
   void endProgram() override {
     ending = true;
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();

@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tk {
@@ -44,6 +45,8 @@ class Services {
   virtual QSizeF screenSizeTwips() = 0;
   // Ends the program: every window closes and nothing further runs.
   virtual void endProgram() = 0;
+  // Handles events until the condition no longer holds (or the program ends).
+  virtual void waitWhile(const std::function<bool()>& condition) = 0;
 };
 
 Services& services();

@@ -171,6 +171,28 @@ void Form1::Diseño() {
 void Form1::ConectaEventos() {
   Command8.onClick = [this] { Command8_Click(); };
   onCloseRequest = [this] { return Form_QueryUnload(); };
+  Command7.onClick = [this] { Command7_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  HScroll1.onChange = [this] { HScroll1_Change(); };
+  VScroll1.onChange = [this] { VScroll1_Change(); };
+  Picture1.onWheel = [this](int steps, bool horizontal) { Picture1_Wheel(steps, horizontal); };
+  File1.onClick = [this] { File1_Click(); };
+  Dir1.onChange = [this] { Dir1_Change(); };
+  Drive1.onChange = [this] { Drive1_Change(); };
+  Image1.onMouseDown = [this](int b, int s, float x, float y) { Image1_MouseDown(b, s, x, y); };
+  Image1.onDragDrop = [this](tk::Control& source, float x, float y) { Image1_DragDrop(source, x, y); };
+  Text1.onChange = [this] { Text1_Change(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  List1.onClick = [this] { List1_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+
+  form3.Command1.onClick = [this] { Form3_Command1_Click(); };
+  form3.Command3.onClick = [this] { Form3_Command3_Click(); };
+  form3.onDeactivate = [this] { Form3_Deactivate(); };
+  form3.onCloseRequest = [this] {
+    Form3_Command1_Click();
+    return true;
+  };
   Timer1.setEnabled(true);
 }
 
@@ -247,4 +269,9 @@ void Form1::Form_Load() {
   CarpetaInicio = Dir1.path();
   show();
   Text1.setFocus();
+
+  // 16. The welcome window stays in front until the user dismisses it.
+  form3.centre();
+  form3.show();
+  tk::services().waitWhile([this] { return form3.Existe == 1; });
 }

@@ -12,6 +12,8 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
 
+#include <QMap>
+
 class Form1 : public tk::Form, public EstadoPuntos, public EstadoTest {
  public:
   Form1();
@@ -68,7 +70,50 @@ class Form1 : public tk::Form, public EstadoPuntos, public EstadoTest {
   // The window system asks to close the window; false keeps it open.
   bool Form_QueryUnload();
 
+  // Welcome window.
+  void Form3_Command1_Click();
+  void Form3_Command3_Click();
+  void Form3_Deactivate();
+
+  // Control panel.
+  void Command7_Click();
+
+  // Points file and picture loading.
+  void Command2_Click();
+  void CargaGrafico(const QString& ArchivoG);
+
+  // Viewport.
+  void CuadrarImage();
+  void PuntosAmarillos();
+  void HScroll1_Change();
+  void VScroll1_Change();
+  void Picture1_Wheel(int steps, bool horizontal);
+
+  // Picture browser.
+  void File1_Click();
+  void Dir1_Change();
+  void Drive1_Change();
+
+  // Point editing.
+  void Image1_MouseDown(int Button, int Shift, float X, float Y);
+  void Image1_DragDrop(tk::Control& Source, float X, float Y);
+  void Text1_Change();
+  void Command1_Click();
+  void List1_Click();
+  void Command3_Click();
+
  private:
   void Diseño();
   void ConectaEventos();
+  // The common steps of emptying the point set.
+  void VaciaPuntos();
+  // Fits the picture into the viewport; the scroll steps follow its size.
+  void EncajaImagen();
+  void ColocaMarcador(int i);
+
+  // The folder each volume showed last, so that coming back to a drive returns
+  // to where the user was, as a drive's current folder did.
+  QMap<QString, QString> carpetaDeUnidad;
+  QString unidadAnterior;
+  bool restaurandoUnidad = false;
 };

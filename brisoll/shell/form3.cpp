@@ -4,6 +4,7 @@ Form3::Form3() : tk::Form(QStringLiteral("Form3")) {
   setBorder(NoBorder);
   setBackColor(QColor(192, 192, 192));
   setClientSize(8550, 5250);
+  setModal(true);
   Picture1.setGeometry(105, 120, 8325, 5010);
   Imagen.loadPicture(QStringLiteral(":/assets/bienvenida.gif"));
   const QColor gris(192, 192, 192);

@@ -31,6 +31,12 @@ std::optional<QString> FakeServices::saveFileDialog(const FileDialogCall& call) 
   return answer;
 }
 
+void FakeServices::waitWhile(const std::function<bool()>& condition) {
+  ++waits;
+  if (whileWaiting) whileWaiting();
+  conditionHeldAfterWait = condition();
+}
+
 void FakeServices::playSound(const QString& path) { soundsPlayed.append(path); }
 
 bool FakeServices::startProcess(const QString& program, const QString& workingFolder) {

@@ -31,6 +31,8 @@ class FakeServices : public Services {
   bool startProcess(const QString& program, const QString& workingFolder) override;
   QSizeF screenSizeTwips() override { return screen; }
   void endProgram() override { ++endProgramCalls; }
+  // Runs whileWaiting, as a user acting during the wait would, then returns.
+  void waitWhile(const std::function<bool()>& condition) override;
 
   std::deque<int> messageBoxAnswers;
   std::deque<std::optional<QString>> fileDialogAnswers;
@@ -43,6 +45,9 @@ class FakeServices : public Services {
   QStringList soundsPlayed;
   QList<ProcessCall> processesStarted;
   int endProgramCalls = 0;
+  std::function<void()> whileWaiting;
+  int waits = 0;
+  bool conditionHeldAfterWait = false;
 };
 
 }  // namespace tktest

@@ -1,0 +1,77 @@
+#include "brisoll/shell/form1.h"
+#include "toolkit/services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString PreguntaSeguir = QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?");
+}
+
+void Form1::File1_Click() {
+  Image3.hide();
+  if (Cambios == 1 && Avisa(PreguntaSeguir) == tk::ResultCancel) return;
+  CargaGrafico(File1.fileName());
+  Cambios = 0;
+  Label5[0].setCaption(QString());
+  // The user goes on choosing pictures from where the click was.
+  File1.setFocus();
+}
+
+void Form1::Dir1_Change() {
+  const QString anterior = File1.path();
+  Image3.hide();
+  Label5[0].setCaption(QString());
+  if (Dir1.path() == File1.path()) return;
+  if (Cambios == 1) {
+    if (Avisa(PreguntaSeguir) == tk::ResultCancel) {
+      Dir1.setPath(anterior);
+      return;
+    }
+    Cambios = 0;
+  }
+  QDir::setCurrent(Dir1.path());
+  File1.setPath(Dir1.path());
+  Image1.clearPicture();
+  VaciaPuntos();
+  GraficoActual = QString();
+
+  const QString unidad = tk::volumeRoot(Dir1.path());
+  carpetaDeUnidad[unidad] = Dir1.path();
+  // The folder list can climb out of a mounted volume; the drive list follows.
+  if (Drive1.driveRoot() != unidad) {
+    restaurandoUnidad = true;
+    Drive1.setDrive(unidad);
+    restaurandoUnidad = false;
+  }
+}
+
+void Form1::Drive1_Change() {
+  if (restaurandoUnidad) return;
+  Image3.hide();
+  Label5[0].setCaption(QString());
+  const QString carpetaAnterior = Dir1.path();
+  const QString unidadAnterior = tk::volumeRoot(carpetaAnterior);
+  const QString unidad = Drive1.driveRoot();
+  const auto vuelveALaAnterior = [&] {
+    restaurandoUnidad = true;
+    Drive1.setDrive(unidadAnterior);
+    restaurandoUnidad = false;
+  };
+
+  QString destino = carpetaDeUnidad.value(unidad, unidad);
+  if (!QFileInfo(destino).isDir()) destino = unidad;
+  if (!tk::volumeReady(unidad) || !Dir1.setPath(destino)) {
+    // The picture on show keeps its points: nothing was left.
+    tk::MsgBox(QStringLiteral("Error tratando de acceder a la unidad"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               QStringLiteral("Error"));
+    return vuelveALaAnterior();
+  }
+  if (Dir1.path() == carpetaAnterior && tk::volumeRoot(destino) != unidadAnterior) {
+    // The user kept the unsaved points: both lists stay where they were.
+    return vuelveALaAnterior();
+  }
+  File1.setPath(Dir1.path());
+  QDir::setCurrent(Dir1.path());
+  VaciaPuntos();
+}
