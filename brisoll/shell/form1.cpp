@@ -185,6 +185,10 @@ void Form1::ConectaEventos() {
   Command1.onClick = [this] { Command1_Click(); };
   List1.onClick = [this] { List1_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
+  for (int i = 0; i < MaxMarcadores; ++i)
+    PPuntos[i].onMouseDown = [this, i](int b, int s, float x, float y) { PPuntos_MouseDown(i, b, s, x, y); };
+  ConectaTest();
+  ConectaEnlaces();
 
   form3.Command1.onClick = [this] { Form3_Command1_Click(); };
   form3.Command3.onClick = [this] { Form3_Command3_Click(); };
@@ -194,6 +198,13 @@ void Form1::ConectaEventos() {
     return true;
   };
   Timer1.setEnabled(true);
+}
+
+void Form1::PPuntos_MouseDown(int Index, int Button, int, float, float) {
+  if (ModoTest == 1)
+    PPuntos_MouseDown_Test(Index, Button);
+  else
+    PPuntos_MouseDown_Edicion(Index, Button);
 }
 
 void Form1::Form_Load() {

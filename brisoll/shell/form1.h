@@ -102,7 +102,37 @@ class Form1 : public tk::Form, public EstadoPuntos, public EstadoTest {
   void List1_Click();
   void Command3_Click();
 
+  // A mouse button on a marker: an answer in test mode, a selection otherwise.
+  void PPuntos_MouseDown(int Index, int Button, int Shift, float X, float Y);
+
+  // Test mode.
+  void Command4_Click();
+  void Command5_Click(int Index);
+  void IniciaPantallaTest();
+  void TerminaPantallaTest();
+  void Timer1_Timer();
+  void GeneraPregunta();
+  void PPuntos_MouseDown_Test(int Index, int Button);
+  void MuestraBuho(const int16_t& i);
+  void Check1_Click();
+
+  // Marker clicks in editing mode, links and texts.
+  void PPuntos_MouseDown_Edicion(int Index, int Button);
+  void PPuntos_DblClick(int Index);
+  void Text1_DblClick();
+  void EjecutarLink(const QString& ArchivoLink);
+  void GeneraSonido(const QString& ArchivoSonido);
+  void MuestraTexto(const QString& ArchivoTexto);
+  QString ObtenerArchivoLink();
+  void MirarDefinicion();
+  void EditarDefinicion();
+  void Command6_Click();
+  void List1_DblClick();
+
  private:
+  // Each feature connects the events it handles.
+  void ConectaTest();
+  void ConectaEnlaces();
   void Diseño();
   void ConectaEventos();
   // The common steps of emptying the point set.
