@@ -1,0 +1,1 @@
+#include "brisoll/shell/form1.h"

@@ -1,0 +1,88 @@
+#pragma once
+
+// A started main window in a folder of its own, with scripted desktop services:
+// the common ground of the main program's tests.
+
+#include "brisoll/shell/form1.h"
+#include "toolkit/testing/fake_services.h"
+#include "toolkit/testing/input.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(previous);
+  }
+
+  // Starts the program as a user would, and dismisses the welcome window unless
+  // told not to.
+  Form1& start(QSizeF screenPixels = {1024, 768}, bool dismissWelcome = true) {
+    services.screen = screenPixels * 15.0;
+    form.reset();
+    form = std::make_unique<Form1>();
+    form->Form_Load();
+    if (dismissWelcome) tktest::click(form->form3.Command1);
+    return *form;
+  }
+
+  QString path(const QString& name) const { return folder.filePath(name); }
+
+  // A plain JPEG picture of the given size in pixels.
+  void writeJpeg(const QString& name, int width, int height, QColor color = QColor(200, 220, 255)) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    ASSERT_TRUE(image.save(path(name), "JPG")) << name.toStdString();
+  }
+
+  // A GIF picture (Qt writes no GIF, so one of the program's own is copied).
+  void writeGif(const QString& name) {
+    QFile::remove(path(name));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/assets/bienvenida.gif"), path(name)));
+  }
+
+  void writeBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QByteArray readBytes(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // Types the name, marks the place (twips on the picture) and presses "Añadir".
+  void addPoint(const QString& name, double xTwips, double yTwips) {
+    Form1& f = *form;
+    f.Text1.setText(QString());
+    tktest::type(f.Text1, name);
+    tktest::mouseDown(f.Image1, tk::LeftButton, xTwips, yTwips);
+    tktest::click(f.Command1);
+  }
+
+  // Which of the three source pictures a marker shows.
+  QString colourOf(const tk::Image& marker) const {
+    const qint64 key = marker.picture().cacheKey();
+    if (key == form->Pamarillo.picture().cacheKey()) return QStringLiteral("yellow");
+    if (key == form->Pazul.picture().cacheKey()) return QStringLiteral("blue");
+    if (key == form->Projo.picture().cacheKey()) return QStringLiteral("red");
+    return QStringLiteral("other");
+  }
+
+  tktest::FakeServices services;
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<Form1> form;
+};
