@@ -31,7 +31,10 @@ void Form1::Command2_Click() {
   for (int i = 0; i < MaxPuntos && !List1.list(i).isEmpty(); ++i) datos += RegistroDePunto(List1.list(i), PuntoX[i], PuntoY[i]);
   // The old file stays whole until the new one is completely written.
   QSaveFile archivo(nombre);
-  if (!archivo.open(QIODevice::WriteOnly) || archivo.write(datos) != datos.size() || !archivo.commit())
+  // Unbuffered, because a buffered save file misses a write that fails while
+  // flushing (a full disk) and commits a truncated file.
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || archivo.write(datos) != datos.size() ||
+      !archivo.commit())
     return ErrorEscritura();
   Cambios = 0;
 }

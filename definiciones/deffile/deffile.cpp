@@ -198,6 +198,7 @@ void EscritorDef::descarta()
         archivo_->cancelWriting();
         archivo_.reset();
     }
+    pendiente_.clear();
     fallido_ = false;
 }
 
@@ -205,7 +206,9 @@ bool EscritorDef::create(const QString& path)
 {
     descarta();
     auto archivo = std::make_unique<QSaveFile>(path);
-    if (!archivo->open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile misses a write that fails while flushing
+    // (a full disk) and commits a truncated file over the old one.
+    if (!archivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     archivo_ = std::move(archivo);
     return true;
@@ -231,10 +234,7 @@ bool EscritorDef::writeRaw(QByteArrayView bytes)
 {
     if (!archivo_ || fallido_)
         return false;
-    if (archivo_->write(bytes.data(), bytes.size()) != bytes.size()) {
-        fallido_ = true;
-        return false;
-    }
+    pendiente_.append(bytes.data(), bytes.size());
     return true;
 }
 
@@ -246,6 +246,13 @@ bool EscritorDef::close()
         descarta();
         return false;
     }
+    // The whole file goes down in one write, so a failure is seen and nothing
+    // replaces the old file.
+    if (archivo_->write(pendiente_) != pendiente_.size()) {
+        descarta();
+        return false;
+    }
+    pendiente_.clear();
     const bool ok = archivo_->commit();
     archivo_.reset();
     return ok;

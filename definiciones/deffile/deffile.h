@@ -68,6 +68,7 @@ private:
     void descarta();
 
     std::unique_ptr<QSaveFile> archivo_;
+    QByteArray pendiente_;
     bool fallido_ = false;
 };
 

@@ -33,7 +33,10 @@ class Form1Test : public ::testing::Test {
     form.reset();
     form = std::make_unique<Form1>();
     form->Form_Load();
-    if (dismissWelcome) tktest::click(form->form3.Command1);
+    if (dismissWelcome) {
+      tktest::click(form->form3.Command1);
+      tktest::focusWindow(*form);
+    }
     return *form;
   }
 
