@@ -2,6 +2,8 @@
 
 // The state of a running test; nothing of it is saved.
 
+#include "brisoll/testmode/test_math.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -13,4 +15,6 @@ struct EstadoTest {
   int Porcentaje = 0;
   int PreguntaActual = 0;
   int16_t SegundosTest = 0;
+  // The generator of the question order, kept for the life of the window.
+  Sorteo Azar;
 };
