@@ -59,6 +59,7 @@ void Form1::Drive1_Change() {
     restaurandoUnidad = false;
   };
 
+  carpetaDeUnidad[unidadAnterior] = carpetaAnterior;
   QString destino = carpetaDeUnidad.value(unidad, unidad);
   if (!QFileInfo(destino).isDir()) destino = unidad;
   if (!tk::volumeReady(unidad) || !Dir1.setPath(destino)) {

@@ -1,6 +1,7 @@
 #include "../form1_fixture.h"
 #include "brisoll/points/points_file.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <cmath>
 
@@ -583,4 +584,102 @@ TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
       EXPECT_EQ(f.Cambios, 1);
     }
   }
+}
+
+// A volume mounted for the test under /mnt, where the drive list looks.
+class DriveTest : public PointsTest {
+ protected:
+  void SetUp() override {
+    PointsTest::SetUp();
+    volume = QStringLiteral("/mnt/brisoll-prueba-%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(volume);
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", volume}) != 0) {
+      QDir().rmdir(volume);
+      GTEST_SKIP() << "no file system can be mounted here";
+    }
+    mounted = true;
+    QDir(volume).mkpath(QStringLiteral("fotos"));
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(previous);
+    unmount();
+    QDir().rmdir(volume);
+    PointsTest::TearDown();
+  }
+  void unmount() {
+    // Lazily, so that a folder still open on it cannot keep it mounted.
+    if (mounted) QProcess::execute(QStringLiteral("umount"), {"-l", volume});
+    mounted = false;
+  }
+  int driveIndex(Form1& f) {
+    f.Drive1.refresh();
+    const QList<tk::Volume> volumes = tk::mountedVolumes();
+    for (int i = 0; i < volumes.size(); ++i)
+      if (volumes[i].root == volume) return i;
+    return -1;
+  }
+  QString volume;
+  bool mounted = false;
+};
+
+TEST_F(DriveTest, ChoosingAnotherDriveMovesBothListsThere) {
+  writeJpeg(QStringLiteral("a.jpg"), 100, 100);
+  Form1& f = start();
+  tktest::clickFile(f.File1, QStringLiteral("a.jpg"));
+  ASSERT_EQ(f.GraficoActual, "a.jpg");
+  const int index = driveIndex(f);
+  ASSERT_GE(index, 0);
+  tktest::chooseDrive(f.Drive1, index);
+  EXPECT_EQ(f.Dir1.path(), volume);
+  EXPECT_EQ(f.File1.path(), volume);
+  EXPECT_EQ(QDir::currentPath(), volume);
+  EXPECT_EQ(f.GraficoActual, "");
+  EXPECT_FALSE(f.Image1.hasPicture());
+
+  // Coming back to the first drive returns to the folder the user left.
+  tktest::openFolder(f.Dir1, QStringLiteral("fotos"));
+  tktest::chooseDrive(f.Drive1, 0);
+  EXPECT_EQ(f.Dir1.path(), QDir::toNativeSeparators(folder.path()));
+  tktest::chooseDrive(f.Drive1, index);
+  EXPECT_EQ(f.Dir1.path(), volume + QStringLiteral("/fotos"));
+}
+
+TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
+  writeJpeg(QStringLiteral("a.jpg"), 100, 100);
+  Form1& f = start();
+  tktest::clickFile(f.File1, QStringLiteral("a.jpg"));
+  ASSERT_EQ(f.GraficoActual, "a.jpg");
+  addPoint(QStringLiteral("Punto"), 300, 300);
+  const QString here = f.Dir1.path();
+  const int index = driveIndex(f);
+  services.messageBoxAnswers = {tk::ResultCancel};
+  tktest::chooseDrive(f.Drive1, index);
+  EXPECT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_EQ(f.Dir1.path(), here);
+  EXPECT_EQ(f.File1.path(), here);
+  EXPECT_EQ(QDir::currentPath(), folder.path());
+  EXPECT_EQ(f.Drive1.driveRoot(), tk::volumeRoot(here));
+  EXPECT_EQ(f.UltimoPunto, 0);
+  EXPECT_EQ(f.Cambios, 1);
+}
+
+TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
+  writeJpeg(QStringLiteral("a.jpg"), 100, 100);
+  Form1& f = start();
+  tktest::clickFile(f.File1, QStringLiteral("a.jpg"));
+  ASSERT_EQ(f.GraficoActual, "a.jpg");
+  addPoint(QStringLiteral("Punto"), 300, 300);
+  const QString here = f.Dir1.path();
+  const int index = driveIndex(f);
+  unmount();
+  QDir().rmdir(volume);
+  tktest::chooseDrive(f.Drive1, index);
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_EQ(lastBox().text, "Error tratando de acceder a la unidad");
+  EXPECT_EQ(lastBox().title, "Error");
+  EXPECT_EQ(f.Drive1.driveRoot(), tk::volumeRoot(here));
+  EXPECT_EQ(f.Dir1.path(), here);
+  EXPECT_EQ(f.UltimoPunto, 0);
+  EXPECT_EQ(f.GraficoActual, "a.jpg");
 }
