@@ -2,11 +2,14 @@
 
 #include "toolkit/services.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
+const QString Icono = QStringLiteral(":/assets/icons/zuvovidodara.svg");
 constexpr double AnchoDeDiseno = 7710;
 constexpr double AltoDeDiseno = 3885;
 
@@ -70,7 +73,8 @@ Form1::Form1()
       Command7(*this, QStringLiteral("Command7"), 2) {
   setCaption(QStringLiteral("Zuvovidodara"));
   setBorder(tk::Form::Sizable, /*minButton=*/true, /*maxButton=*/false);
-  setIcon(QStringLiteral(":/assets/icons/zuvovidodara.svg"));
+  // The icon is compiled into the program, not into the tests.
+  if (QFile::exists(Icono)) setIcon(Icono);
   setClientSize(AnchoDeDiseno, AltoDeDiseno);
   aplicaDiseno();
   conectaEventos();
