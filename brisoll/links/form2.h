@@ -10,4 +10,15 @@ class Form2 : public tk::Form {
   Form2();
   tk::TextBox Text1{*this, QStringLiteral("Text1"), tk::TextBox::MultiLine};
   tk::Button Command1{*this, QStringLiteral("Command1")};
+
+  // Shows the window without blocking the main one; after the close box it comes
+  // back centred, as a window loaded anew.
+  void Muestra();
+  // "Aceptar".
+  void Command1_Click();
+  // The close box: the window goes with its text.
+  bool Form_QueryUnload();
+
+ private:
+  bool descargado_ = true;
 };

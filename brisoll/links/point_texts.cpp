@@ -1,1 +1,107 @@
+#include "brisoll/links/links.h"
 #include "brisoll/shell/form1.h"
+#include "deffile/deffile.h"
+#include "toolkit/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The part of a path up to and including its last separator; "" for a bare name.
+QString CarpetaDe(const QString& ruta) {
+  return ruta.left(ruta.lastIndexOf(QDir::separator()) + 1);
+}
+
+enum class Busqueda { Encontrada, NoEncontrada, Fallo };
+
+// The text of the first record whose term is the same term as `termino`.
+Busqueda BuscaTexto(const QString& archivo, const QString& termino, QString& texto) {
+  if (archivo.isEmpty()) return Busqueda::NoEncontrada;
+  LectorDef lector;
+  if (!lector.open(archivo)) return Busqueda::Fallo;
+  while (!lector.atEnd()) {
+    FichaDef ficha;
+    if (!lector.next(ficha)) return Busqueda::Fallo;
+    if (mismoTermino(ficha.Termino, termino)) {
+      texto = ficha.Texto;
+      return Busqueda::Encontrada;
+    }
+  }
+  return Busqueda::NoEncontrada;
+}
+
+}  // namespace
+
+QString ArchivoDefinicionesDe(const QString& grafico) {
+  return grafico.left(grafico.size() - 4) + QStringLiteral(".DEF");
+}
+
+QString ArchivoComunDe(const QString& archivoDef) { return CarpetaDe(archivoDef) + QStringLiteral("comun.def"); }
+
+QString ArchivoExistente(const QString& ruta) {
+  const QString carpeta = CarpetaDe(ruta);
+  const QString encontrado =
+      buscaArchivoSinMayusculas(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, ruta.mid(carpeta.size()));
+  if (encontrado.isEmpty()) return QString();
+  return carpeta + QFileInfo(encontrado).fileName();
+}
+
+void Form1::MirarDefinicion() {
+  if (!GraficoActual.isEmpty()) {
+    const QString archivoDef = ArchivoDefinicionesDe(GraficoActual);
+    const QString nombre = Text1.text();
+    QString texto;
+    QString origen;
+    Busqueda busqueda = BuscaTexto(ArchivoExistente(archivoDef), nombre, texto);
+    if (busqueda == Busqueda::NoEncontrada) {
+      busqueda = BuscaTexto(ArchivoExistente(ArchivoComunDe(archivoDef)), nombre, texto);
+      origen = QStringLiteral(" (Comun.def)");
+    }
+    // A file that cannot be read ends the lookup there, without a word.
+    if (busqueda == Busqueda::Fallo) return;
+    if (busqueda == Busqueda::Encontrada) {
+      form2.Muestra();
+      form2.setCaption(QLatin1Char(' ') + nombre + origen);
+      form2.Text1.setText(texto);
+    }
+  }
+  const QString nombre = Text1.text();
+  if (Text1.visible()) Text1.setText(QString());
+  Label5[0].setCaption(nombre);
+}
+
+void Form1::EditarDefinicion() {
+  if (GraficoActual.isEmpty()) return;
+  const QString ruta = ArchivoDefinicionesDe(GraficoActual);
+  QString archivo = ArchivoExistente(ruta);
+  int16_t Vacio = 0;
+  if (archivo.isEmpty()) {
+    archivo = ruta;
+    QFile nuevo(archivo);
+    if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      tk::MsgBox(QStringLiteral("Error al tratar de editar la definicion"));
+      return;
+    }
+    nuevo.close();
+    Vacio = 1;
+  } else if (form4.visible() && form4.ArchivoNuevo == 1 &&
+             form4.ArchivoDef == QFileInfo(archivo).absoluteFilePath()) {
+    // Another point of the same picture while the file created for the first one is
+    // still open: "Cancelar" must still take that file away.
+    Vacio = 1;
+  }
+  if (form4.EditaDatos(archivo, Label5[0].caption(), Vacio)) form4.Muestra();
+}
+
+void Form1::Command6_Click() {
+  const QString programa = QStringLiteral("definiciones");
+  const QString carpetaTrabajo = QDir::currentPath();
+  if (tk::services().startProcess(QDir(CarpetaInicio).filePath(programa), carpetaTrabajo)) return;
+  // On Linux a program is seldom started from its own folder.
+  tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo);
+}
+
+void Form1::List1_DblClick() { MirarDefinicion(); }
