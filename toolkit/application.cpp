@@ -3,7 +3,10 @@
 #include "toolkit/widgets_p.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace tk {
 
@@ -17,6 +20,11 @@ Application::Application(int& argc, char** argv, const QString& name) {
   QApplication::setDesktopFileName(name.toLower());
   app_ = std::make_unique<QApplication>(argc, argv);
   applyLook();
+  // Qt's own dialogs speak the programs' language.
+  auto* translator = new QTranslator(app_.get());
+  if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
 }
 
 Application::~Application() = default;

@@ -35,7 +35,8 @@ class Form : public Container {
   void setClientSize(double widthTwips, double heightTwips);
   double clientWidth() const;
   double clientHeight() const;
-  // The window as a whole: a fixed window keeps the size it is given.
+  // The window as a whole, as the program last sized it (a fixed window keeps that
+  // size; a sizable one may differ after the user resizes it: read the client size).
   double left() const;
   double top() const;
   double width() const;
