@@ -110,12 +110,17 @@ def fmt(v):
 
 
 class Drawing:
-    """An MVG drawing rendered by ImageMagick."""
+    """An MVG drawing rendered by ImageMagick.
 
-    def __init__(self, width, height, background):
-        self.width, self.height = width, height
-        self.ops = [f'viewbox 0 0 {width} {height}',
-                    f"fill '{background}'", f'rectangle 0,0 {width},{height}']
+    The drawing is laid out on a width x height canvas and rendered at
+    `zoom` times that size."""
+
+    def __init__(self, width, height, background, zoom=1.0):
+        self.zoom = zoom
+        self.width, self.height = round(width * zoom), round(height * zoom)
+        self.ops = [f'viewbox 0 0 {self.width} {self.height}',
+                    f"fill '{background}'", f'rectangle 0,0 {self.width},{self.height}',
+                    f'affine {zoom},0,0,{zoom},0,0']
 
     def add(self, *ops):
         self.ops += ops
@@ -480,7 +485,9 @@ def mapa_espana():
     w, h = 900, 700
     km = 1.6
     project = Lambert(-3.5, 40.0, km, 394, 346)
-    d = Drawing(w, h, SEA)
+    # Rendered a little smaller than laid out, so that the whole map fits the
+    # viewport of a 1024 x 768 screen (about 850 x 665 pixels) without scrolling.
+    d = Drawing(w, h, SEA, zoom=0.94)
     geo = GeoLayer('espana', project)
     # The Canaries have their own inset; every other piece of land is in place.
     peninsular = lambda lon, lat: lat > 30
@@ -565,7 +572,7 @@ def mapa_espana():
     points = [(n, *map(round, project(lon, lat))) for n, lon, lat in CAPITALES]
     points += [(n, *map(round, inset(lon, lat))) for n, lon, lat in CAPITALES_CANARIAS]
     points += [(n, x, y) for n, x, y, _ in links]
-    return d, points
+    return d, [(n, round(x * d.zoom), round(y * d.zoom)) for n, x, y in points]
 
 
 # ---------------------------------------------------------------- Europe
@@ -735,7 +742,8 @@ def mapa_europa():
         d.path([line], stroke=BORDER, width=1.1, dash=(5, 3), closed=False)
 
     points = [(n, *map(round, project(lon, lat))) for n, lon, lat in CAPITALES_EUROPA]
-    back = ('*Inicio.gif', *map(round, project(-13.0, 45.5)))
+    # The link back to Spain, in the part of the map that shows first.
+    back = ('*Inicio.gif', 190, 455)
     points.append(back)
 
     labels = Labeller([(x, y) for _, x, y in points], (6, 6, w - 6, h - 6))
@@ -766,12 +774,17 @@ def mapa_europa():
         label(d, project, lon, lat, text, size, SERIF_ITALIC, SEA_INK, angle=angle,
               spacing=2 if text.isupper() else 0)
 
-    d.rect(24, 1380, 470, 1576, '#fffdf5', '#6b5b3e', 1.5, radius=8)
-    d.text(247, 1434, 'EUROPA', 44, SERIF_BOLD, '#7a2a1a', spacing=8)
-    d.text(247, 1466, 'Países y capitales', 18, SANS, INK)
-    scale_bar(d, 70, 1500, km, 500, 100, 14)
+    # A large picture opens at its top left corner: the title and the hint to
+    # scroll are put there, in the open sea south of Iceland.
+    d.rect(24, 262, 372, 410, '#fffdf5', '#6b5b3e', 1.5, radius=8)
+    d.text(198, 310, 'EUROPA', 40, SERIF_BOLD, '#7a2a1a', spacing=8)
+    d.text(198, 338, 'Países y capitales', 17, SANS, INK)
+    d.add('push graphic-context', "stroke '#c9b98f'", 'line 44,352 352,352', 'pop graphic-context')
+    d.text(198, 374, 'El mapa es más grande que la ventana:', 13, SANS, INK)
+    d.text(198, 393, 'desplázalo con las barras de los lados.', 13, SANS, INK)
     link_caption(d, back[1], back[2], ['Volver al mapa', 'de España'])
-    north_arrow(d, 420, 1530)
+    scale_bar(d, 70, 1540, km, 500, 100, 14)
+    north_arrow(d, 420, 1560)
     return d, points
 
 
@@ -828,8 +841,9 @@ def mapa_mundo():
     for line in geo.arcs_of(names, border=True):
         d.path([line], stroke='#9c8aa0', width=0.9, closed=False)
     d.path([edge], stroke='#6d8aa3', width=2.5)
-    d.text(w / 2, 64, 'EL MUNDO', 52, SERIF_BOLD, '#7a2a1a', spacing=10)
-    d.text(w / 2, 104, 'Continentes, océanos y algunas capitales', 24, SANS, INK)
+    # In the corner outside the globe that shows first in the window.
+    d.text(40, 70, 'EL MUNDO', 52, SERIF_BOLD, '#7a2a1a', anchor='start', spacing=10)
+    d.text(42, 106, 'Continentes, océanos y algunas capitales', 22, SANS, INK, anchor='start')
     points = [(n, *map(round, project(lon, lat))) for n, lon, lat in PUNTOS_MUNDO]
     return d, points
 
