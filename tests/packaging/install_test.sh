@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a user's desktop
+# would find there: both programs, the samples with the demonstration, the
+# desktop entries (valid, and Brisoll's starting in the samples) and the icons.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -u
+build=$1
+source=$2
+prefix=$(mktemp -d)
+log=$(mktemp)
+trap 'rm -rf "$prefix" "$log"' EXIT
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@" >/dev/null 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+if ! cmake --install "$build" --prefix "$prefix" >"$log" 2>&1; then
+  cat "$log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+share=$prefix/share
+samples=$share/brisoll/muestras
+apps=$share/applications
+icons=$share/icons/hicolor
+
+for program in brisoll definiciones; do
+  check "bin/$program is an executable" test -x "$prefix/bin/$program"
+done
+
+for file in Demo/Inicio.gif Demo/Inicio.PTS Demo/Inicio.DEF Demo/comun.def Demo/Glosario.def \
+            Demo/Europa.gif Demo/Europa.PTS Demo/Rios.txt Demo/Saludo.wav \
+            Mundo.jpg Mundo.PTS Planetas.gif Planetas.PTS Planetas.DEF; do
+  check "samples hold $file, unchanged" cmp "$source/samples/$file" "$samples/$file"
+done
+# The generator and its map data are for developers, not users.
+check "the sample generator stays out" test ! -e "$samples/make_samples.py"
+check "the map data stays out" test ! -e "$samples/src"
+
+for entry in brisoll zuvovidodara; do
+  check "$entry.desktop is installed" test -f "$apps/$entry.desktop"
+  check "$entry.desktop is valid" desktop-file-validate "$apps/$entry.desktop"
+done
+check "Brisoll starts in the installed samples" grep -qx "Path=$samples" "$apps/brisoll.desktop"
+check "Brisoll's entry runs brisoll" grep -qx "Exec=brisoll" "$apps/brisoll.desktop"
+check "Zuvovidodara's entry runs definiciones" grep -qx "Exec=definiciones" "$apps/zuvovidodara.desktop"
+# The welcome window's "Información" opens Demo/Inicio.gif under the folder it starts in.
+check "the starting folder holds the demonstration" test -f "$samples/Demo/Inicio.gif"
+
+for icon in brisoll zuvovidodara; do
+  check "$icon.svg in the scalable icons" cmp "$source/assets/icons/$icon.svg" "$icons/scalable/apps/$icon.svg"
+  for size in 48 256; do
+    check "$icon.png at ${size}x${size}" cmp "$source/assets/icons/$icon-$size.png" "$icons/${size}x${size}/apps/$icon.png"
+  done
+  check "$icon.desktop names its icon" grep -qx "Icon=$icon" "$apps/$icon.desktop"
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
