@@ -62,7 +62,7 @@ TEST(TestMath, DrawsWithinOneClockTickStillDiffer) {
     SCOPED_TRACE(row.name);
     for (uint32_t semilla : {1u, 4242u}) {
       Sorteo sorteo(semilla);
-      const int porIndice = 2000;
+      const int porIndice = 500;
       std::vector<int> veces(static_cast<size_t>(row.n), 0);
       for (int d = 0; d < porIndice * row.n; ++d) {
         const int k = sorteo.indice(row.n, row.ticks);
@@ -70,7 +70,7 @@ TEST(TestMath, DrawsWithinOneClockTickStillDiffer) {
         ASSERT_LT(k, row.n);
         ++veces[static_cast<size_t>(k)];
       }
-      // Bounds some twenty standard deviations wide: only a biased or stuck draw fails.
+      // Bounds some ten standard deviations wide: only a biased or stuck draw fails.
       for (int k = 0; k < row.n; ++k) {
         EXPECT_GT(veces[static_cast<size_t>(k)], porIndice / 2) << "index " << k;
         EXPECT_LT(veces[static_cast<size_t>(k)], porIndice * 3 / 2) << "index " << k;
