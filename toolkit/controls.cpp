@@ -240,8 +240,9 @@ void TextBox::setText(const QString& text) {
   auto* edit = static_cast<QPlainTextEdit*>(widget());
   const QString wanted = toWidgetText(text);
   if (edit->toPlainText() == wanted) return;
+  // A text set by the program is read from its beginning.
   edit->setPlainText(wanted);
-  edit->moveCursor(QTextCursor::End);
+  edit->moveCursor(QTextCursor::Start);
 }
 
 bool TextBox::readOnly() const {
