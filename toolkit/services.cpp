@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -84,6 +85,8 @@ class DesktopServices : public Services {
   }
 
   void playSound(const QString& path) override {
+    // Reading the header of a named pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile()) return;
     const double seconds = wavSeconds(path);
     if (seconds < 0) return;
     // The sound plays on its own thread; meanwhile windows repaint but take no

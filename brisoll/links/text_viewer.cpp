@@ -25,7 +25,8 @@ QStringList LineasDeTexto(QByteArrayView bytes) {
 }
 
 bool LeeArchivoDeTexto(const QString& ruta, QStringList& lineas) {
-  if (QFileInfo(ruta).isDir()) return false;
+  // Only a regular file: opening a named pipe would wait for a writer for ever.
+  if (!QFileInfo(ruta).isFile()) return false;
   QFile archivo(ruta);
   if (!archivo.open(QIODevice::ReadOnly)) return false;
   const qint64 tamano = archivo.size();

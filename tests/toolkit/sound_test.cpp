@@ -15,7 +15,10 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -54,6 +57,9 @@ QByteArray wavBytes(double seconds, int rate, int channels) {
 // needs no sound card; its socket is the only server the client code sees.
 class SoundServer : public ::testing::Test {
  protected:
+  // A test killed half-way must not leave its sound server behind.
+  static void endsWithTheTest() { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
   static void SetUpTestSuite() {
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pacat")).isEmpty())
@@ -65,6 +71,7 @@ class SoundServer : public ::testing::Test {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home->filePath(QStringLiteral("run")));
     server = new QProcess;
     server->setProcessEnvironment(env);
+    server->setChildProcessModifier(endsWithTheTest);
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server->start(QStringLiteral("pulseaudio"),
                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
@@ -81,6 +88,7 @@ class SoundServer : public ::testing::Test {
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
     silence = new QProcess;
     silence->setProcessEnvironment(env);
+    silence->setChildProcessModifier(endsWithTheTest);
     silence->start(QStringLiteral("pacat"), {QStringLiteral("--playback"), QStringLiteral("--latency-msec=20"),
                                              QStringLiteral("/dev/zero")});
     silence->waitForStarted(5000);
@@ -178,11 +186,16 @@ TEST_F(SoundServer, NothingToPlayReturnsAtOnce) {
       {"an empty file", QByteArray(""), nullptr},
       {"a .wav with no samples", wavBytes(0, 22050, 1), nullptr},
       {"no sound server", wavBytes(2, 22050, 1), "unix:/nonexistent/pulse/native"},
+      {"a named pipe", "fifo", nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const QString path = row.bytes.isNull() ? folder.filePath(QStringLiteral("falta.wav"))
-                                            : write(QStringLiteral("sonido.wav"), row.bytes);
+    QString path = row.bytes.isNull() ? folder.filePath(QStringLiteral("falta.wav"))
+                                      : write(QStringLiteral("sonido.wav"), row.bytes);
+    if (row.bytes == "fifo") {
+      path = folder.filePath(QStringLiteral("tuberia.wav"));
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     if (row.server) qputenv("PULSE_SERVER", row.server);
     const qint64 ms = millisecondsToPlay(path);
     std::cout << "[ measured ] " << row.name << ": playSound took " << ms << " ms\n";

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +83,8 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
       {"asterisk alone", "*", 0, tk::ResultOk, {NoReconocido}, Kept, 0, {}, {}},
       {"missing text file", "*falta.txt", 0, tk::ResultOk,
        {QStringLiteral("Error tratando de mostrar el archivo de texto")}, Kept, 0, {}, {}},
+      {"a named pipe is no text file", "*tuberia.txt", 0, tk::ResultOk,
+       {QStringLiteral("Error tratando de mostrar el archivo de texto")}, Kept, 0, {}, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -90,6 +93,7 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
     imagen(QStringLiteral("MAPA2.JPG"), {QStringLiteral("Lisboa")});
     escribe(QStringLiteral("notas.txt"), "uno\r\ndos");
     escribe(QStringLiteral("notas.rtf"), "{\\rtf1 uno}");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir::current().filePath(QStringLiteral("tuberia.txt"))).constData(), 0600), 0);
     f.Cambios = row.cambios;
     services.messageBoxAnswers = {row.answer};
     const QString folderBefore = QDir::currentPath();
