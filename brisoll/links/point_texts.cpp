@@ -99,9 +99,11 @@ void Form1::EditarDefinicion() {
 void Form1::Command6_Click() {
   const QString programa = QStringLiteral("definiciones");
   const QString carpetaTrabajo = QDir::currentPath();
-  if (tk::services().startProcess(QDir(CarpetaInicio).filePath(programa), carpetaTrabajo)) return;
-  // On Linux a program is seldom started from its own folder.
-  tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo);
+  // The installed companion beside this program comes first: a program of that
+  // name in a folder of pictures the user merely started from is not trusted first.
+  if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo))
+    return;
+  tk::services().startProcess(QDir(CarpetaInicio).filePath(programa), carpetaTrabajo);
 }
 
 void Form1::List1_DblClick() { MirarDefinicion(); }

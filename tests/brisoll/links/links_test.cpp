@@ -184,7 +184,7 @@ TEST_F(LinksTest, TheNameBoxDoubleClickPicksALinkFile) {
   QDir::setCurrent(base);
 }
 
-TEST_F(LinksTest, ZuvovidodaraStartsFromTheStartFolderThenBesideTheProgram) {
+TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
   struct Row {
     const char* name;
     bool starts;
@@ -192,8 +192,8 @@ TEST_F(LinksTest, ZuvovidodaraStartsFromTheStartFolderThenBesideTheProgram) {
   };
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("definiciones"));
   const Row rows[] = {
-      {"found in the start folder", true, {"@/definiciones"}},
-      {"not there: beside brisoll, then nothing", false, {"@/definiciones", beside}},
+      {"found beside brisoll", true, {beside}},
+      {"not there: the start folder, then nothing", false, {beside, "@/definiciones"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
