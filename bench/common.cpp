@@ -1,0 +1,80 @@
+#include "bench/common.h"
+
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+QString dataFolder;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // The offscreen platform cannot raise or activate windows and says so each time.
+  if (message.contains(QLatin1String("This plugin does not support"))) return;
+  qt_message_output(type, context, message);
+}
+}  // namespace
+
+int run(int argc, char** argv) {
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--data=", 7) == 0)
+      dataFolder = QString::fromLocal8Bit(argv[i] + 7);
+    else
+      rest.push_back(argv[i]);
+  }
+  int restCount = static_cast<int>(rest.size());
+  rest.push_back(nullptr);
+
+  qInstallMessageHandler(quietHandler);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication::setApplicationName(QStringLiteral("Brisoll"));
+  QApplication app(restCount, rest.data());
+  tk::applyLook();
+
+  benchmark::Initialize(&restCount, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+QString data(const QString& name) { return QDir(dataFolder).filePath(name); }
+
+int runProgram(const QStringList& arguments, const QStringList& extraEnvironment) {
+  std::vector<QByteArray> argBytes;
+  for (const QString& a : arguments) argBytes.push_back(a.toLocal8Bit());
+  std::vector<char*> argv;
+  for (QByteArray& a : argBytes) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<QByteArray> envBytes;
+  for (char** e = environ; *e; ++e) envBytes.emplace_back(*e);
+  for (const QString& e : extraEnvironment) envBytes.push_back(e.toLocal8Bit());
+  std::vector<char*> env;
+  for (QByteArray& e : envBytes) env.push_back(e.data());
+  env.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace bench

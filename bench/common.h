@@ -1,0 +1,22 @@
+#pragma once
+
+// What every benchmark program shares: an offscreen application around Google
+// Benchmark, the folder run.sh made the pictures in, and timing another program.
+
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+// Runs the benchmarks named on the command line inside a QApplication on the
+// offscreen platform. "--data=FOLDER" names the folder of the generated files.
+int run(int argc, char** argv);
+
+// A file of the data folder.
+QString data(const QString& name);
+
+// Starts a program (no shell) with its output thrown away and waits for it.
+// Returns its exit status, or -1 when it could not be started.
+int runProgram(const QStringList& arguments, const QStringList& extraEnvironment = {});
+
+}  // namespace bench

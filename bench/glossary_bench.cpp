@@ -1,0 +1,138 @@
+// Zuvovidodara with a glossary of 1001 records: opening it beside reading and
+// decoding its bytes alone, one keystroke of the incremental search, and saving.
+
+#include "bench/common.h"
+#include "definiciones/form1.h"
+#include "deffile/deffile.h"
+#include "deffile/windows1252.h"
+#include "toolkit/testing/fake_services.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString Glossary = QStringLiteral("glossary_1001.def");
+
+tktest::FakeServices& services() {
+  // Never destroyed: the window that uses it outlives the application object.
+  static auto* fake = new tktest::FakeServices;
+  return *fake;
+}
+
+Form1& zuvovidodara() {
+  static Form1* form = [] {
+    services();
+    auto* made = new Form1;
+    made->Form_Load();
+    made->show();
+    QCoreApplication::processEvents();
+    return made;
+  }();
+  return *form;
+}
+
+bool open(Form1& form, const QString& path) {
+  services().fileDialogAnswers.push_back(path);
+  form.Command4_Click();
+  return form.UltimoTermino == 1000 && form.List1.listCount() == 1001;
+}
+
+void BM_OpenGlossary(benchmark::State& state) {
+  Form1& form = zuvovidodara();
+  const QString path = bench::data(Glossary);
+  bool opened = true;
+  for (auto _ : state) {
+    // From an empty glossary, as after start or "Nuevo".
+    state.PauseTiming();
+    form.Command8_Click();
+    state.ResumeTiming();
+    opened = open(form, path) && opened;
+  }
+  if (!opened) state.SkipWithError("the glossary did not open with its 1001 records");
+}
+
+// The floor of opening: the file's bytes read and turned into text, nothing else.
+void BM_ReadAndDecode(benchmark::State& state) {
+  const QString path = bench::data(Glossary);
+  for (auto _ : state) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return state.SkipWithError("the glossary file is missing");
+    const QString text = desdeWindows1252(file.readAll());
+    benchmark::DoNotOptimize(text.constData());
+  }
+}
+
+QString withoutLeadingSpaces(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+  return text.mid(i);
+}
+
+// One typed character and one Backspace, alternately, with a search text that
+// only the last term of the list begins with: every keystroke scans all 1001.
+void BM_SearchKeystroke(benchmark::State& state) {
+  Form1& form = zuvovidodara();
+  if (!open(form, bench::data(Glossary))) return state.SkipWithError("the glossary did not open");
+  const int last = form.List1.listCount() - 1;
+  const QString term = withoutLeadingSpaces(form.List1.list(last));
+  qsizetype length = 1;
+  auto onlyLast = [&](qsizetype n) {
+    const QString prefix = term.left(n);
+    for (int i = 0; i < last; ++i)
+      if (mismoTermino(withoutLeadingSpaces(form.List1.list(i)).left(prefix.size()), prefix)) return false;
+    return true;
+  };
+  while (length < term.size() - 1 && !onlyLast(length)) ++length;
+  if (!onlyLast(length)) return state.SkipWithError("the last term is not told apart by a prefix");
+  QWidget* box = form.Textbuscar.widget();
+  form.Textbuscar.setText(term.left(length));
+  const QString next(term.at(length));
+  bool typed = false;
+  for (auto _ : state) {
+    if (!typed)
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, next, Qt::NoModifier);
+    else
+      QTest::keyClick(box, Qt::Key_Backspace);
+    typed = !typed;
+  }
+  if (form.List1.listIndex() != last || form.TextDef.text().isEmpty())
+    state.SkipWithError("the search did not select the last term");
+}
+
+void BM_SaveGlossary(benchmark::State& state) {
+  Form1& form = zuvovidodara();
+  if (!open(form, bench::data(Glossary))) return state.SkipWithError("the glossary did not open");
+  const QString saved = bench::data(QStringLiteral("saved.def"));
+  for (auto _ : state) {
+    services().fileDialogAnswers.push_back(saved);
+    form.Command3_Click();
+  }
+  if (QFile(saved).size() != QFile(bench::data(Glossary)).size())
+    state.SkipWithError("the saved glossary differs in size from the one opened");
+}
+
+// The floor of saving: the same bytes written and committed the same safe way.
+void BM_WriteBytes(benchmark::State& state) {
+  QFile source(bench::data(Glossary));
+  if (!source.open(QIODevice::ReadOnly)) return state.SkipWithError("the glossary file is missing");
+  const QByteArray bytes = source.readAll();
+  const QString saved = bench::data(QStringLiteral("written.def"));
+  for (auto _ : state) {
+    QSaveFile file(saved);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+      return state.SkipWithError("could not write the copy");
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenGlossary)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecode)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGlossary)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return bench::run(argc, argv); }

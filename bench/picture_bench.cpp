@@ -1,0 +1,183 @@
+// Loading pictures beside the decoders' own command-line tools, and scrolling and
+// repainting a large picture beside a bare QPainter::drawImage of what is visible.
+
+#include "bench/brisoll_fixture.h"
+#include "bench/common.h"
+
+#include <QBackingStore>
+#include <QImageReader>
+#include <QPainter>
+#include <QPointer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize Viewport(1920, 1080);
+
+tktest::FakeServices& services() {
+  // Never destroyed: the windows that use it outlive the application object.
+  static auto* fake = new tktest::FakeServices;
+  return *fake;
+}
+
+// One Brisoll for loading; kept for the whole run, like the program's window.
+Form1& loadingForm() {
+  static Form1* form = bench::startBrisoll(services(), Viewport).release();
+  return *form;
+}
+
+// Counts the paint events a widget receives, to make sure a step really painted.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A second Brisoll showing the largest picture with its 50 points.
+struct Viewing {
+  Form1* form = nullptr;
+  PaintCounter* picturePaints = nullptr;
+  PaintCounter* markerPaints = nullptr;
+  bool ready = false;
+};
+
+Viewing& viewing() {
+  static Viewing v = [] {
+    Viewing made;
+    made.form = bench::startBrisoll(services(), Viewport).release();
+    const QString path = bench::data(QStringLiteral("jpeg_48mp.jpg"));
+    made.form->CargaGrafico(path);
+    made.ready = made.form->GraficoActual == path && made.form->UltimoPunto == 49 &&
+                 made.form->Picture1.contentWidget()->size() == Viewport;
+    made.picturePaints = new PaintCounter(made.form->Image1.widget());
+    made.markerPaints = new PaintCounter(made.form->PPuntos[0].widget());
+    QCoreApplication::processEvents();
+    return made;
+  }();
+  return v;
+}
+
+void BM_CargaGrafico(benchmark::State& state, const char* file) {
+  Form1& form = loadingForm();
+  const QString path = bench::data(QString::fromLatin1(file));
+  const QString small = bench::data(QStringLiteral("small.jpg"));
+  const qsizetype boxesBefore = services().messageBoxes.size();
+  for (auto _ : state) {
+    // Each load starts from a small picture on show, as after the welcome window,
+    // so that freeing the previous large one is not counted.
+    state.PauseTiming();
+    form.CargaGrafico(small);
+    state.ResumeTiming();
+    form.CargaGrafico(path);
+  }
+  if (form.GraficoActual != path || form.UltimoPunto != 49 || services().messageBoxes.size() != boxesBefore)
+    state.SkipWithError("the picture or its 50 points did not load");
+  state.counters["megapixels"] = form.Image1.picture().width() * double(form.Image1.picture().height()) / 1e6;
+}
+
+void BM_QImageReader(benchmark::State& state, const char* file) {
+  const QString path = bench::data(QString::fromLatin1(file));
+  QImageReader::setAllocationLimit(0);
+  QImage image;
+  for (auto _ : state) {
+    state.PauseTiming();
+    image = QImage();
+    state.ResumeTiming();
+    QImageReader reader(path);
+    image = reader.read();
+  }
+  if (image.isNull()) state.SkipWithError("Qt could not read the picture");
+}
+
+void BM_Djpeg(benchmark::State& state, const char* file) {
+  const QString path = bench::data(QString::fromLatin1(file));
+  for (auto _ : state)
+    if (bench::runProgram({QStringLiteral("djpeg"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path}) !=
+        0)
+      state.SkipWithError("djpeg failed (libjpeg-turbo-progs installed?)");
+}
+
+void BM_Giftopnm(benchmark::State& state, const char* file) {
+  const QString path = bench::data(QString::fromLatin1(file));
+  for (auto _ : state)
+    if (bench::runProgram({QStringLiteral("giftopnm"), path}) != 0)
+      state.SkipWithError("giftopnm failed (netpbm installed?)");
+}
+
+void BM_ScrollStep(benchmark::State& state) {
+  Viewing& v = viewing();
+  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  const int pictureBefore = v.picturePaints->paints;
+  const int markerBefore = v.markerPaints->paints;
+  int value = v.form->VScroll1.value();
+  for (auto _ : state) {
+    value = value == 1 ? 2 : 1;
+    v.form->VScroll1.setValue(value);
+    // The step paints as the event loop would: what moved, into the window's store.
+    QCoreApplication::processEvents();
+  }
+  if (v.picturePaints->paints - pictureBefore < state.iterations() ||
+      v.markerPaints->paints - markerBefore < state.iterations())
+    state.SkipWithError("a scroll step left the picture or a marker unpainted");
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+  Viewing& v = viewing();
+  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  const int pictureBefore = v.picturePaints->paints;
+  const int markerBefore = v.markerPaints->paints;
+  // The picture and the markers over it are drawn again across the whole
+  // viewport, as when the window is uncovered.
+  for (auto _ : state) v.form->Image1.widget()->repaint();
+  if (v.picturePaints->paints - pictureBefore < state.iterations() ||
+      v.markerPaints->paints - markerBefore < state.iterations())
+    state.SkipWithError("the repaint left the picture or a marker unpainted");
+}
+
+// The floor: the visible part of the picture drawn into an image of the window's
+// own pixel format, with nothing else.
+void BM_DrawImageFloor(benchmark::State& state) {
+  Viewing& v = viewing();
+  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  QImage::Format format = QImage::Format_RGB32;
+  if (QBackingStore* store = v.form->widget()->backingStore())
+    if (auto* image = dynamic_cast<QImage*>(store->paintDevice())) format = image->format();
+  QImage target(Viewport, format);
+  const QImage& picture = v.form->Image1.picture();
+  const QRect visible(QPoint(-v.form->Image1.widget()->x(), -v.form->Image1.widget()->y()), Viewport);
+  for (auto _ : state) {
+    QPainter painter(&target);
+    painter.drawImage(QPoint(0, 0), picture, visible);
+  }
+  benchmark::DoNotOptimize(target.constBits());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_CargaGrafico, jpeg_1mp, "jpeg_1mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CargaGrafico, jpeg_12mp, "jpeg_12mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CargaGrafico, jpeg_48mp, "jpeg_48mp.jpg")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_CargaGrafico, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Djpeg, jpeg_1mp, "jpeg_1mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Djpeg, jpeg_12mp, "jpeg_12mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Djpeg, jpeg_48mp, "jpeg_48mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Giftopnm, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QImageReader, jpeg_48mp, "jpeg_48mp.jpg")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_QImageReader, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawImageFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, makes their pictures and glossary (never committed), runs
+# them side by side with their floors and prints one table of medians and ratios.
+#
+#   bash bench/run.sh [BUILD_FOLDER]      (default: build/ at the top of the tree)
+#
+# BENCH_REPETITIONS (default 7) sets how many times each case runs; the table shows
+# medians. BENCH_DATA sets where the generated files go (default BUILD/bench-data).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$top/build}")
+data=$(realpath -m "${BENCH_DATA:-$build/bench-data}")
+repetitions=${BENCH_REPETITIONS:-7}
+log() { echo "bench: $*" >&2; }
+
+# --- Tools: the decoders that give the floors, and ImageMagick for the pictures.
+declare -A tool_package=([djpeg]=libjpeg-turbo-progs [giftopnm]=netpbm [convert]=imagemagick)
+missing=()
+for tool in "${!tool_package[@]}"; do
+  command -v "$tool" >/dev/null || missing+=("${tool_package[$tool]}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+  log "installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# --- Build.
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+if ! cmake --build "$build" --target benchmarks -j"$(nproc)" >"$build/bench-build.log" 2>&1; then
+  cat "$build/bench-build.log" >&2
+  log "the benchmarks did not build (Google Benchmark: libbenchmark-dev; tests must be enabled)"
+  exit 1
+fi
+bin=$build/bench
+
+# --- Data. Pictures look like scanned maps: smooth areas with fine grain.
+mkdir -p "$data"
+picture() {  # name width height
+  local name=$1 w=$2 h=$3 file=$data/$1
+  [ -s "$file" ] && return
+  log "making $name (${w}x${h})"
+  local options=(-quality 90)
+  [[ $name == *.gif ]] && options=(-colors 256)
+  convert -seed 8 -size "$((w / 8))x$((h / 8))" plasma:fractal -blur 0x1 -resize "${w}x${h}!" \
+    -seed 8 -attenuate 0.25 +noise Gaussian "${options[@]}" "${name##*.}:$file.tmp" && mv "$file.tmp" "$file"
+}
+picture small.jpg 320 240
+picture jpeg_1mp.jpg 1152 864
+picture jpeg_12mp.jpg 4000 3000
+picture jpeg_48mp.jpg 8000 6000
+picture gif_12mp.gif 4000 3000
+
+# 50 points in a grid inside the first 1000 x 1000 pixels, so that all of them are
+# on show in the 1920 x 1080 viewport of the scrolling cases.
+for name in jpeg_1mp jpeg_12mp jpeg_48mp gif_12mp; do
+  for i in $(seq 0 49); do
+    printf '"Punto %02d",%d,%d\r\n' "$i" $((60 + (i % 10) * 100)) $((80 + (i / 10) * 200))
+  done >"$data/$name.PTS"
+done
+
+# 1001 records with long definitions in Windows-1252 (accented letters are single
+# bytes, line breaks CR LF), terms in no particular order.
+glossary=$data/glossary_1001.def
+if [ ! -s "$glossary" ]; then
+  log "making glossary_1001.def"
+  LC_ALL=C awk 'BEGIN {
+    srand(8)
+    split("mapa r\351gi\363n monta\361a r\355o cordillera meseta pen\355nsula golfo cabo isla llanura valle", w, " ")
+    for (n = 0; n < 1001; n++) {
+      term = ""
+      for (k = 0; k < 3; k++) term = term sprintf("%c", 97 + int(rand() * 26))
+      term = toupper(substr(term, 1, 1)) substr(term, 2) " " w[1 + int(rand() * 12)] " " n
+      text = ""
+      for (line = 0; line < 8; line++) {
+        for (k = 0; k < 30; k++) text = text w[1 + int(rand() * 12)] " "
+        if (line < 7) text = text "\r\n"
+      }
+      printf "\"%s\",\"%s\"\r\n", term, text
+    }
+  }' >"$glossary"
+fi
+
+# --- Run. Cases of one program run interleaved, so that what else the machine
+# does falls on a case and its floor alike.
+load=$(cut -d' ' -f1 /proc/loadavg)
+if awk -v l="$load" 'BEGIN { exit !(l > 1.0) }'; then
+  log "load average $load: the machine is busy, ratios will be noisy"
+fi
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+cd "$data"
+for program in picture_bench glossary_bench startup_bench; do
+  log "running $program ($repetitions repetitions)"
+  "$bin/$program" --data="$data" --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/$program.json" --benchmark_out_format=json >>"$results/console.log" 2>&1 ||
+    { cat "$results/console.log" >&2; exit 1; }
+done
+
+log "measuring peak memory in fresh processes"
+median_of_three() { sort -n | sed -n 2p; }
+peak() { "$bin/picture_peak" "$@" 2>>"$results/console.log"; }
+empty=$(for _ in 1 2 3; do peak | sed -n 's/^peak_kib=//p'; done | median_of_three)
+loaded=$(for _ in 1 2 3; do peak "$data/jpeg_48mp.jpg" | sed -n 's/^peak_kib=//p'; done | median_of_three)
+decoded=$(peak "$data/jpeg_48mp.jpg" | sed -n 's/^decoded_bytes=//p')
+printf 'empty_peak_kib=%s\nloaded_peak_kib=%s\ndecoded_bytes=%s\n' "$empty" "$loaded" "$decoded" >"$results/memory.txt"
+
+echo "Medians of $repetitions runs; load average at start $load; $(nproc) cores."
+"$bin/bench_report" --memory="$results/memory.txt" "$results"/*.json
