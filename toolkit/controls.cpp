@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <climits>
+#include <sys/mman.h>
+#include <thread>
 
 namespace tk {
 
@@ -392,7 +394,17 @@ class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(Image* owner) : owner_(owner) {}
 
+  // A picture without transparency that covers the whole control hides what lies
+  // beneath it, so Qt need not paint the viewport's background there first.
+  void updateOpacity() {
+    const QImage& picture = owner_->picture_;
+    setAttribute(Qt::WA_OpaquePaintEvent, owner_->sizing_ == Image::NaturalSize && !picture.isNull() &&
+                                              !picture.hasAlphaChannel() && picture.rect().contains(rect()));
+  }
+
  protected:
+  void resizeEvent(QResizeEvent*) override { updateOpacity(); }
+
   void paintEvent(QPaintEvent* event) override {
     const QImage& picture = owner_->picture_;
     if (picture.isNull()) return;
@@ -502,6 +514,35 @@ qint64 availableMemory() {
   }
   return qint64(2) << 30;
 }
+
+// Picture memory handed to the decoder ready made: the kernel backs it with 2 MiB
+// pages, so a large picture takes a few hundred page faults instead of one per
+// 4 KiB, which otherwise cost a fifth of decoding a scanned map.
+struct PictureMemory {
+  void* base;
+  size_t length;
+};
+
+void freePictureMemory(void* info) {
+  auto* memory = static_cast<PictureMemory*>(info);
+  munmap(memory->base, memory->length);
+  delete memory;
+}
+
+QImage largePageImage(QSize size, QImage::Format format) {
+  constexpr size_t page = size_t(2) << 20;
+  const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+  const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
+  const size_t length = bytes + page;
+  void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (base == MAP_FAILED) return {};
+  auto* start = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(base) + page - 1) & ~quintptr(page - 1));
+  madvise(start, bytes, MADV_HUGEPAGE);
+  QImage image(start, size.width(), size.height(), bytesPerLine, format, freePictureMemory,
+               new PictureMemory{base, length});
+  if (image.isNull()) munmap(base, length);
+  return image;
+}
 }  // namespace
 
 QImage readPicture(const QString& path) {
@@ -515,7 +556,22 @@ QImage readPicture(const QString& path) {
   if (bytes > availableMemory() / 2) return {};
   QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(bytes / (1 << 20) + 16, INT_MAX)));
   QImage image;
-  if (!reader.read(&image)) return {};
+  // The JPEG decoder fills an image of the size and format it would make itself;
+  // other decoders allocate their own.
+  if (bytes >= (qint64(4) << 20) && reader.format() == "jpeg" && reader.imageFormat() == QImage::Format_RGB32)
+    image = largePageImage(size, QImage::Format_RGB32);
+  // While the decoder works, a second thread has the kernel clear and map the
+  // image's pages ahead of it, so that it writes into memory that is ready.
+  std::thread prefault;
+#ifdef MADV_POPULATE_WRITE
+  if (!image.isNull())
+    prefault = std::thread([start = image.bits(), length = size_t(image.sizeInBytes())] {
+      madvise(start, length, MADV_POPULATE_WRITE);
+    });
+#endif
+  const bool read = reader.read(&image);
+  if (prefault.joinable()) prefault.join();
+  if (!read) return {};
   return image;
 }
 
@@ -536,17 +592,20 @@ void Image::setPicture(const QImage& picture) {
   else
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
   fitToPicture();
+  static_cast<ImageWidget*>(widget())->updateOpacity();
   widget()->update();
 }
 
 void Image::setPicture(const Image& source) {
   picture_ = source.picture_;
   fitToPicture();
+  static_cast<ImageWidget*>(widget())->updateOpacity();
   widget()->update();
 }
 
 void Image::clearPicture() {
   picture_ = QImage();
+  static_cast<ImageWidget*>(widget())->updateOpacity();
   widget()->update();
 }
 
