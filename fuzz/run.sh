@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs one of them.
+#
+#   fuzz/run.sh TARGET [SECONDS]   fuzz from fuzz/corpus/TARGET, new inputs into a
+#                                  work folder, then merge the findings back into
+#                                  the corpus, minimised
+#   fuzz/run.sh build              only build
+#
+# TARGET is one of: points_reader definitions_reader windows1252 x_number picture.
+# Crashes, leaks and hangs are written to the work folder as crash-*, leak-*,
+# timeout-* files; turn each one into a corpus file once it is mended.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRISOLL_FUZZ_BUILD:-$top/build-fuzz}
+work=${BRISOLL_FUZZ_WORK:-$build/work}
+jobs=${BRISOLL_FUZZ_JOBS:-2}
+
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+fi
+targets=(points_reader definitions_reader windows1252 x_number picture)
+cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"
+[ "${1:-build}" = build ] && exit 0
+
+target=$1
+seconds=${2:-600}
+corpus=$top/fuzz/corpus/$target
+mkdir -p "$work/$target/new" "$work/$target/artifacts" "$corpus"
+export QT_QPA_PLATFORM=offscreen
+options=(-timeout=20 -rss_limit_mb=4096 -artifact_prefix="$work/$target/artifacts/")
+case $target in
+  x_number) options+=(-max_len=4) ;;
+  picture) options+=(-max_len=8192) ;;
+esac
+status=0
+"$build/fuzz/fuzz_$target" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+  "$work/$target/new" "$corpus" || status=$?
+# Keep the smallest set of inputs that covers everything found.
+merged=$work/$target/merged
+rm -rf "$merged" && mkdir -p "$merged"
+"$build/fuzz/fuzz_$target" "${options[@]}" -merge=1 "$merged" "$corpus" "$work/$target/new" >/dev/null 2>&1
+if [ -n "$(ls -A "$merged")" ]; then
+  rm -f "$corpus"/* && cp "$merged"/* "$corpus"/
+fi
+exit $status
