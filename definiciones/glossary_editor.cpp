@@ -186,11 +186,14 @@ void Form1::Command3_Click() {
   // The file is replaced only once every record is written: a failed save leaves
   // the old file as it was.
   EscritorDef escritor;
-  if (!escritor.create(*nombre)) return;
-  for (int i = 0; i <= UltimoTermino; ++i) {
-    if (!escritor.write(FichaDef{Termino[i], Definicion[i]})) return;
-  }
-  escritor.close();
+  bool escrito = escritor.create(*nombre);
+  for (int i = 0; escrito && i <= UltimoTermino; ++i) escrito = escritor.write(FichaDef{Termino[i], Definicion[i]});
+  escrito = escrito && escritor.close();
+  // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
+  // not happen must be told, or the user leaves believing it done.
+  if (!escrito)
+    tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
+               tk::Icon::Exclamation, QStringLiteral("Error"));
 }
 
 void Form1::Command6_Click() { tk::services().endProgram(); }

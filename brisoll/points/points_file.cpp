@@ -2,9 +2,8 @@
 
 #include "deffile/windows1252.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 QString NombreArchivoPuntos(const QString& grafico) { return grafico.left(grafico.size() - 4) + QStringLiteral(".PTS"); }
@@ -15,9 +14,11 @@ QByteArray FormateaX(float x) {
   if (v == std::trunc(v) && std::fabs(v) < 1e15) return QByteArray::number(static_cast<qint64>(v));
   const int enteros = static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
   const int decimales = std::max(0, 7 - enteros);
+  // to_chars, unlike printf, ignores the locale: a Spanish one would write "100,4",
+  // and the comma would split the field.
   char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", decimales, v);
-  QByteArray s(texto);
+  const auto escrito = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, decimales);
+  QByteArray s(texto, escrito.ptr - texto);
   if (s.contains('.')) {
     while (s.endsWith('0')) s.chop(1);
     if (s.endsWith('.')) s.chop(1);
@@ -94,10 +95,13 @@ bool leeNumero(const QByteArray& campo, double& valor) {
   for (char c : campo)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return false;
-  char* fin = nullptr;
-  const QByteArray texto = campo;  // strtod needs the terminating NUL
-  valor = std::strtod(texto.constData(), &fin);
-  return fin == texto.constData() + texto.size() && std::isfinite(valor);
+  // from_chars reads "." whatever the locale, where strtod would want a comma
+  // under a Spanish one; it takes no plus sign.
+  const char* inicio = campo.constData();
+  const char* fin = inicio + campo.size();
+  if (*inicio == '+' && fin - inicio > 1 && inicio[1] != '-') ++inicio;
+  const auto leido = std::from_chars(inicio, fin, valor);
+  return leido.ec == std::errc() && leido.ptr == fin && std::isfinite(valor);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// Saving onto a disk that fails: points, a point's text and a glossary, each into a
+// read-only folder, onto a full file system, and after the file or its folder was
+// deleted under the program between loading and saving. A save that cannot happen
+// says so, keeps the unsaved-changes guard and leaves the old file whole; a deleted
+// file is simply written again.
+
+#include "hardening_fixture.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+enum class Fault { ReadOnlyFolder, FullDisk, FileDeleted, FolderDeleted };
+
+struct Condition {
+  const char* name;
+  Fault fault;
+};
+const Condition Conditions[] = {
+    {"read-only folder", Fault::ReadOnlyFolder},
+    {"full file system", Fault::FullDisk},
+    {"file deleted between loading and saving", Fault::FileDeleted},
+    {"folder deleted between loading and saving", Fault::FolderDeleted},
+};
+
+class FailingDisks : public Form1Test {
+ protected:
+  // A small disk of its own for each condition, with the folder "fotos" on it.
+  std::unique_ptr<SmallDisk> mountDisk() {
+    auto disk = std::make_unique<SmallDisk>(path(QStringLiteral("disco%1").arg(++disks_)), 256);
+    if (disk->mounted()) QDir(disk->path(QString())).mkpath(QStringLiteral("fotos"));
+    return disk;
+  }
+  void write(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  }
+  QByteArray read(const QString& file) const {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+  }
+  void jpeg(const QString& file) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(file, "JPG"));
+  }
+  // Brings the fault about on the disk, for the file `target`.
+  void breakDisk(SmallDisk& disk, Fault fault, const QString& target) {
+    switch (fault) {
+      case Fault::ReadOnlyFolder: ASSERT_TRUE(disk.makeReadOnly()); break;
+      case Fault::FullDisk: disk.fill(); break;
+      case Fault::FileDeleted: ASSERT_TRUE(QFile::remove(target)); break;
+      case Fault::FolderDeleted: ASSERT_TRUE(QDir(disk.path(QStringLiteral("fotos"))).removeRecursively()); break;
+    }
+  }
+  QStringList messages() const {
+    QStringList texts;
+    for (const tk::MessageBoxCall& call : services.messageBoxes) texts << call.text;
+    return texts;
+  }
+
+  int disks_ = 0;
+};
+
+TEST_F(FailingDisks, SavingPoints) {
+  const QByteArray old = "\"Madrid\",10,10\r\n\"Lugo\",20,5\r\n";
+  Form1& f = start();
+  for (const Condition& row : Conditions) {
+    SCOPED_TRACE(row.name);
+    auto disk = mountDisk();
+    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    const QString picture = disk->path(QStringLiteral("fotos/mapa.jpg"));
+    const QString points = disk->path(QStringLiteral("fotos/mapa.PTS"));
+    jpeg(picture);
+    write(points, old);
+    f.CargaGrafico(picture);
+    ASSERT_EQ(f.UltimoPunto, 1);
+    addPoint(QStringLiteral("Toledo"), 450, 300);
+    ASSERT_EQ(f.Cambios, 1);
+    services.messageBoxes.clear();
+    breakDisk(*disk, row.fault, points);
+
+    tktest::click(f.Command2);
+    if (row.fault == Fault::FileDeleted) {
+      EXPECT_EQ(messages(), QStringList());
+      EXPECT_EQ(f.Cambios, 0);
+      EXPECT_EQ(read(points), old + "\"Toledo\",30,20\r\n");
+      continue;
+    }
+    EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
+    EXPECT_EQ(f.Cambios, 1);
+    EXPECT_EQ(f.UltimoPunto, 2);
+    if (row.fault != Fault::FolderDeleted) EXPECT_EQ(read(points), old);
+  }
+}
+
+TEST_F(FailingDisks, SavingAPointsText) {
+  const QByteArray old = "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Muralla\"\r\n";
+  Form1& f = start();
+  for (const Condition& row : Conditions) {
+    SCOPED_TRACE(row.name);
+    auto disk = mountDisk();
+    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    const QString picture = disk->path(QStringLiteral("fotos/mapa.jpg"));
+    const QString texts = disk->path(QStringLiteral("fotos/mapa.DEF"));
+    jpeg(picture);
+    write(texts, old);
+    f.CargaGrafico(picture);
+    // A right click on the point Lugo.
+    f.Label5[0].setCaption(QStringLiteral("Lugo"));
+    f.EditarDefinicion();
+    ASSERT_TRUE(f.form4.visible());
+    ASSERT_EQ(f.form4.Text1.text(), "Muralla");
+    f.form4.Text1.setText(QStringLiteral("Romana"));
+    services.messageBoxes.clear();
+    breakDisk(*disk, row.fault, texts);
+
+    tktest::click(f.form4.Command1);
+    EXPECT_FALSE(f.form4.visible());
+    if (row.fault == Fault::FileDeleted) {
+      EXPECT_EQ(messages(), QStringList());
+      EXPECT_EQ(read(texts), "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Romana\"\r\n");
+      continue;
+    }
+    EXPECT_EQ(messages(), QStringList{"Error al tratar de escribir los datos en disco"});
+    if (row.fault != Fault::FolderDeleted) EXPECT_EQ(read(texts), old);
+  }
+}
+
+TEST_F(FailingDisks, SavingAGlossary) {
+  const QByteArray old = "\"gato\",\"felino\"\r\n\"perro\",\"can\"\r\n";
+  ZuvovidodaraForm1 glossary;
+  glossary.Form_Load();
+  glossary.show();
+  for (const Condition& row : Conditions) {
+    SCOPED_TRACE(row.name);
+    auto disk = mountDisk();
+    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    const QString file = disk->path(QStringLiteral("fotos/glosario.def"));
+    write(file, old);
+    services.fileDialogAnswers = {file};
+    tktest::click(glossary.Command4);
+    ASSERT_EQ(glossary.UltimoTermino, 1);
+    addEntry(glossary, QStringLiteral("vaca"), QStringLiteral("bovino"));
+    ASSERT_EQ(glossary.UltimoTermino, 2);
+    services.messageBoxes.clear();
+    breakDisk(*disk, row.fault, file);
+
+    services.fileDialogAnswers = {file};
+    tktest::click(glossary.Command3);
+    EXPECT_EQ(glossary.UltimoTermino, 2) << "the glossary on show stays whole";
+    if (row.fault == Fault::FileDeleted) {
+      EXPECT_EQ(messages(), QStringList());
+      EXPECT_EQ(read(file), old + "\"vaca\",\"bovino\"\r\n");
+      continue;
+    }
+    EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
+    if (row.fault != Fault::FolderDeleted) EXPECT_EQ(read(file), old);
+  }
+}
+
+}  // namespace

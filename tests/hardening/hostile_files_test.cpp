@@ -1,0 +1,155 @@
+// Hostile and broken files of every kind: each is reported as its feature reports a
+// failure, or read as far as it goes, and no file or point the user had is lost.
+
+#include "brisoll/points/points_file.h"
+#include "hardening_fixture.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace hostile;
+
+class HostileFiles : public Form1Test {
+ protected:
+  // A small picture with three points, on show: what must survive a bad file.
+  Form1& startWithBase() {
+    writeJpeg(QStringLiteral("base.jpg"), 40, 30);
+    writeBytes(QStringLiteral("base.PTS"), BasePoints);
+    Form1& f = start();
+    f.CargaGrafico(QStringLiteral("base.jpg"));
+    EXPECT_EQ(names(), BaseNames);
+    services.messageBoxes.clear();
+    return f;
+  }
+  void expectBaseKept() {
+    Form1& f = *form;
+    EXPECT_EQ(f.GraficoActual, "base.jpg");
+    EXPECT_EQ(f.Image1.width(), 40 * 15);
+    EXPECT_EQ(names(), BaseNames);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.PPuntos[i].visible()) << i;
+    EXPECT_EQ(readBytes(QStringLiteral("base.PTS")), BasePoints);
+  }
+  QStringList names() const {
+    QStringList list;
+    for (int i = 0; i < form->List1.listCount(); ++i) list << form->List1.list(i);
+    return list;
+  }
+  QStringList messages() const {
+    QStringList texts;
+    for (const tk::MessageBoxCall& call : services.messageBoxes) texts << call.text;
+    return texts;
+  }
+
+  const QByteArray BasePoints = "\"Madrid\",10,10\r\n\"*otro.jpg\",20.4,5\r\n\"Lugo\",.8,29\r\n";
+  const QStringList BaseNames{"Madrid", "*otro.jpg", "Lugo"};
+};
+
+TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) {
+  struct Row {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    int shownWidth;  // 0: "Error cargando archivo"
+  };
+  const QByteArray jpeg = jpegBytes(64, 48);
+  const QByteArray gif = gifBytes();
+  ASSERT_FALSE(gif.isEmpty());
+  const Row rows[] = {
+      {"truncated JPEG", "cortada.jpg", jpeg.left(jpeg.size() * 3 / 4), 0},
+      {"truncated GIF", "cortado.gif", gif.left(gif.size() / 2), 0},
+      {"GIF with a wrong header", "cabecera.gif", "GIF77a" + gif.mid(6), 0},
+      {"PNG named .gif", "png.gif", pngBytes(30, 20), 0},
+      {"JPEG bomb declaring 60000 x 60000", "bomba.jpg", jpegDeclaring(60000, 60000), 0},
+      {"GIF bomb declaring 60000 x 60000", "bomba.gif", gifDeclaring(60000, 60000), 0},
+      {"one pixel row over 16384 x 16384", "enorme.jpg", jpegDeclaring(16384, 16385), 0},
+      {"NUL bytes named .jpg", "ceros.jpg", QByteArray(5000, '\0'), 0},
+      {"text with invalid UTF-8 named .gif", "texto.gif", "GIF? \xC3\x28 \xFF\xFE\r\n", 0},
+      {"empty file", "vacio.jpg", "", 0},
+      {"JPEG named .gif", "foto.gif", jpeg, 64},
+      {"GIF named .jpg", "dibujo.jpg", gif, 550},
+      {"JPEG with bytes after its end", "cola.jpg", jpeg + QByteArray(300, '\0'), 64},
+      {"GIF of one pixel", "punto.gif", gifDeclaring(1, 1), 1},
+  };
+  Form1& f = startWithBase();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    services.messageBoxes.clear();
+    f.CargaGrafico(QStringLiteral("base.jpg"));
+    writeBytes(QString::fromLatin1(row.file), row.bytes);
+    f.CargaGrafico(QString::fromLatin1(row.file));
+    if (row.shownWidth > 0) {
+      EXPECT_EQ(messages(), QStringList());
+      EXPECT_EQ(f.GraficoActual, row.file);
+      EXPECT_EQ(f.Image1.width(), row.shownWidth * 15);
+      continue;
+    }
+    EXPECT_EQ(messages(), QStringList{"Error cargando archivo"});
+    if (services.messageBoxes.size() != 1) continue;
+    EXPECT_EQ(services.messageBoxes[0].title, "Error");
+    EXPECT_EQ(services.messageBoxes[0].icon, tk::Icon::Exclamation);
+    expectBaseKept();
+    // A save still writes the points under their own picture's name.
+    f.Cambios = 1;
+    tktest::click(f.Command2);
+    EXPECT_EQ(f.Cambios, 0);
+    EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(row.file).left(strlen(row.file) - 4) + ".PTS")));
+    expectBaseKept();
+  }
+}
+
+TEST_F(HostileFiles, AFolderNamedLikeAPictureIsReported) {
+  Form1& f = startWithBase();
+  QDir(folder.path()).mkpath(QStringLiteral("carpeta.gif"));
+  f.CargaGrafico(QStringLiteral("carpeta.gif"));
+  EXPECT_EQ(messages(), QStringList{"Error cargando archivo"});
+  expectBaseKept();
+}
+
+TEST_F(HostileFiles, APointsFileIsReadAsFarAsItGoesAndSavedBackByteForByte) {
+  struct Row {
+    const char* name;
+    QByteArray file;
+    QStringList names;
+    bool reported;      // "Error cargando archivo"
+    QByteArray savedAs;  // what "Grabar Archivo .PTS" then writes; nothing: not saved
+  };
+  const int tenMegabytes = 10 * 1024 * 1024;
+  QByteArray records;
+  for (int i = 0; records.size() < tenMegabytes; ++i) records += "\"p" + QByteArray::number(i) + "\",1,2,";
+  QStringList fifty;
+  QByteArray fiftyLines;
+  for (int i = 0; i < 50; ++i) {
+    fifty << QStringLiteral("p%1").arg(i);
+    fiftyLines += "\"p" + QByteArray::number(i) + "\",1,2\r\n";
+  }
+  const QByteArray nulNames = QByteArrayLiteral("\"a\0b\",1,2\r\n\"\0\",3,4\r\n");
+  const QByteArray notUtf8 = "\"\xC3\x28\xFF\x81 \xE9\",1.5,-2\r\n";
+  const Row rows[] = {
+      {"10 MB on one line with no separator", QByteArray(tenMegabytes, 'x'), {}, true, {}},
+      {"10 MB on one line in an unclosed quote", "\"a\",1,2\r\n\"" + QByteArray(tenMegabytes, 'x'), {"a"}, true, {}},
+      {"10 MB of records on one line", records, fifty, false, fiftyLines},
+      {"1000-character x", "\"a\",1,2\r\n\"b\"," + QByteArray(1000, '9') + ",3\r\n\"c\",4,5\r\n", {"a"}, true, {}},
+      {"1000-character y", "\"a\",1,2\r\n\"b\",3," + QByteArray(1000, '9') + "\r\n", {"a"}, true, {}},
+      {"NUL bytes in names", nulNames, {QString("a") + QChar(0) + "b", QString(QChar(0))}, false, nulNames},
+      {"bytes that are not UTF-8 in a name", notUtf8, {desdeWindows1252("\xC3\x28\xFF\x81 \xE9")}, false, notUtf8},
+      {"NUL bytes for a number", QByteArrayLiteral("\"a\",1,2\r\n\"b\",\0\0,2\r\n"), {"a"}, true, {}},
+  };
+  Form1& f = startWithBase();
+  writeJpeg(QStringLiteral("m.jpg"), 50, 40);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    services.messageBoxes.clear();
+    writeBytes(QStringLiteral("m.PTS"), row.file);
+    f.CargaGrafico(QStringLiteral("m.jpg"));
+    EXPECT_EQ(messages(), row.reported ? QStringList{"Error cargando archivo"} : QStringList());
+    EXPECT_EQ(names(), row.names);
+    EXPECT_EQ(f.Label4.caption(), QString::number(row.names.size()));
+    EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.file) << "reading changes nothing";
+    if (row.savedAs.isEmpty()) continue;
+    tktest::click(f.Command2);
+    EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.savedAs);
+  }
+}
+
+}  // namespace
