@@ -197,7 +197,9 @@ int main(int argc, char** argv) {
   timed(QStringLiteral("  Qt's reader alone, GIF 12 MP"), QStringLiteral("BM_QImageReader/gif_12mp"),
         QStringLiteral("giftopnm"), QStringLiteral("BM_Giftopnm/gif_12mp"), 0);
   peakMemory();
-  timed(QStringLiteral("Scroll step, 48 MP, 50 markers, 1920x1080"), QStringLiteral("BM_ScrollStep"),
+  timed(QStringLiteral("Scroll step down, 48 MP, 50 markers, 1920x1080"), QStringLiteral("BM_ScrollStep/down"),
+        QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 2);
+  timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"),
         QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 2);
   timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
         QStringLiteral("BM_DrawImageFloor"), 2);

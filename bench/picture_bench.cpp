@@ -56,7 +56,8 @@ Viewing& viewing() {
     made.ready = made.form->GraficoActual == path && made.form->UltimoPunto == 49 &&
                  made.form->Picture1.contentWidget()->size() == Viewport;
     made.picturePaints = new PaintCounter(made.form->Image1.widget());
-    made.markerPaints = new PaintCounter(made.form->PPuntos[0].widget());
+    // Point 49 stands low on the right, on show at every scroll position used.
+    made.markerPaints = new PaintCounter(made.form->PPuntos[49].widget());
     QCoreApplication::processEvents();
     return made;
   }();
@@ -110,18 +111,23 @@ void BM_Giftopnm(benchmark::State& state, const char* file) {
       state.SkipWithError("giftopnm failed (netpbm installed?)");
 }
 
-void BM_ScrollStep(benchmark::State& state) {
+// One unit of a scroll bar, back and forth between 1 and 2: the picture and all
+// the markers move by some 50 pixels and the bar's thumb moves with them.
+void BM_ScrollStep(benchmark::State& state, bool vertical) {
   Viewing& v = viewing();
   if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  tk::ScrollBar& bar = vertical ? v.form->VScroll1 : v.form->HScroll1;
   const int pictureBefore = v.picturePaints->paints;
   const int markerBefore = v.markerPaints->paints;
-  int value = v.form->VScroll1.value();
+  int value = bar.value();
   for (auto _ : state) {
     value = value == 1 ? 2 : 1;
-    v.form->VScroll1.setValue(value);
+    bar.setValue(value);
     // The step paints as the event loop would: what moved, into the window's store.
     QCoreApplication::processEvents();
   }
+  bar.setValue(0);
+  QCoreApplication::processEvents();
   if (v.picturePaints->paints - pictureBefore < state.iterations() ||
       v.markerPaints->paints - markerBefore < state.iterations())
     state.SkipWithError("a scroll step left the picture or a marker unpainted");
@@ -176,7 +182,8 @@ BENCHMARK_CAPTURE(BM_QImageReader, jpeg_48mp, "jpeg_48mp.jpg")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(BM_QImageReader, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollStep)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollStep, down, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollStep, across, false)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawImageFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
