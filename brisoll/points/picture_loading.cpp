@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <cstring>
 
 namespace {
 void ErrorCarga() {
@@ -40,10 +41,16 @@ bool JpegCompleto(QByteArrayView d) {
     i += longitud;
     if (marca != 0xDA) continue;
     // The coded data runs to the next marker that is neither a stuffed zero nor a
-    // restart.
+    // restart. Megabytes of it are searched for 0xFF at memory speed.
     while (i + 1 < d.size()) {
+      const void* ff = std::memchr(d.data() + i, 0xFF, static_cast<size_t>(d.size() - 1 - i));
+      if (!ff) {
+        i = d.size() - 1;
+        break;
+      }
+      i = static_cast<const char*>(ff) - d.data();
       const uchar siguiente = Byte(d, i + 1);
-      if (Byte(d, i) == 0xFF && siguiente != 0 && siguiente != 0xFF && (siguiente < 0xD0 || siguiente > 0xD7)) break;
+      if (siguiente != 0 && siguiente != 0xFF && (siguiente < 0xD0 || siguiente > 0xD7)) break;
       ++i;
     }
   }
