@@ -1,0 +1,605 @@
+#!/usr/bin/env python3
+"""Drives the built Brisoll and Zuvovidodara in a running X server as a user would,
+with xdotool, and checks what they leave on disk and on the screen.
+
+Usage: drive.py <brisoll> <definiciones> <samples> <screens> <work folder>
+DISPLAY must name a 1024 x 768 server with no window manager.
+"""
+
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+SCREEN_W, SCREEN_H = 1024, 768
+TWIPS = 15
+START_TIMEOUT = 40  # a first Qt start on a loaded CI machine can be slow
+WINDOW_TIMEOUT = 15
+
+
+def px(twips):
+    # The toolkit rounds every twips position to the nearest pixel, halves up.
+    return int(twips / TWIPS + 0.5)
+
+
+def rect(left, top, width, height):
+    """Pixel rectangle (x, y, w, h) of a control laid out in twips."""
+    x, y = px(left), px(top)
+    return x, y, px(left + width) - x, px(top + height) - y
+
+
+def centre(r, dx=0, dy=0):
+    return dx + r[0] + r[2] // 2, dy + r[1] + r[3] // 2
+
+
+def centred_on_screen(size):
+    return ((SCREEN_W - size[0]) // 2, (SCREEN_H - size[1]) // 2) + size
+
+
+# Brisoll's main window covers the screen from 0,0: client and screen coordinates agree.
+TEXT1 = rect(75, 795, 1935, 285)
+ANADIR = rect(90, 1170, 975, 375)
+GRABAR_PTS = rect(105, 3345, 1920, 375)
+FILE1 = rect(75, 5580, 1935, 1260)
+TEST_BUTTON = rect(45, 7440, 2070, 615)
+TERMINAR_TEST = rect(45, 7440, 2070, 615)  # moved under the left column in test mode
+SEGUNDOS = rect(105, 3450, 1935, 540)  # Label5(4) in test mode
+BANNER = rect(2160, 30, 13035, 375)  # Label5(0), as wide as the viewport and its scroll bar
+SALIR_X = rect(60, 30, 435, 375)
+# The viewport at 1024 x 768: 15360 - 1935 - 645 wide, 11520 - 450 - 1095 high.
+VIEWPORT_TW = (2160, 450, 12780, 9975)
+VIEWPORT = rect(*VIEWPORT_TW)
+VIEWPORT_INSET = 1  # the sunken panel's frame
+MARKER = 20
+
+WELCOME_SIZE = (px(8550), px(5250))
+WELCOME_ACEPTAR = rect(4830, 3555, 1485, 390)
+WELCOME_INFO = rect(6480, 3555, 1485, 390)
+EDITOR_SIZE = (px(6120), px(3300))
+EDITOR_TEXT = rect(180, 180, 5775, 2175)
+EDITOR_ACEPTAR = rect(1680, 2640, 1275, 435)
+VIEWER_SIZE = (px(6255), px(3195))
+VIEWER_ACEPTAR = rect(2160, 2520, 1935, 495)
+
+ZUVO_SIZE = (px(7710), px(3885))
+ZUVO_TERM = rect(120, 480, 3015, 375)
+ZUVO_GRABAR = rect(120, 2880, 3015, 375)
+ZUVO_ABRIR = rect(120, 3360, 1455, 375)
+ZUVO_NUEVO = rect(1680, 3360, 1455, 375)
+ZUVO_SALIR = rect(6720, 2880, 855, 855)
+
+
+class Failed(Exception):
+    """A step could not go on; the later checks of the same program are not reached."""
+
+
+class Report:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, what, ok, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"ok   {what}", flush=True)
+        else:
+            self.failed += 1
+            print(f"FAIL {what}" + (f": {detail}" if detail else ""), flush=True)
+        return ok
+
+    def require(self, what, ok, detail=""):
+        if not self.check(what, ok, detail):
+            raise Failed(what)
+
+
+def file_bytes(path):
+    return path.read_bytes() if path.exists() else "no file"
+
+
+# ------------------------------------------------------------------ X helpers
+
+def xdotool(*args, timeout=10, check=True):
+    out = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=timeout)
+    if check and out.returncode != 0:
+        raise Failed(f"xdotool {' '.join(map(str, args))}: {out.stderr.strip()}")
+    return out.stdout
+
+
+def click(x, y, button=1, repeat=1):
+    xdotool("mousemove", "--sync", x, y)
+    xdotool("click", "--repeat", repeat, "--delay", 90, button)
+
+
+def type_text(text):
+    xdotool("type", "--delay", 25, text, timeout=60)
+
+
+def key(name):
+    xdotool("key", name)
+
+
+class Window:
+    def __init__(self, wid):
+        self.id = wid
+        self.title = xdotool("getwindowname", wid, check=False).rstrip("\n")
+        geo = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", wid).split())
+        self.x, self.y = int(geo["X"]), int(geo["Y"])
+        self.w, self.h = int(geo["WIDTH"]), int(geo["HEIGHT"])
+
+    @property
+    def geometry(self):
+        return self.x, self.y, self.w, self.h
+
+    def at(self, r):
+        """Screen point at the centre of a control of this window."""
+        return centre(r, self.x, self.y)
+
+    def __repr__(self):
+        return f"{self.title!r} {self.w}x{self.h}+{self.x}+{self.y}"
+
+
+def visible_windows(pid):
+    wins = []
+    for wid in xdotool("search", "--onlyvisible", "--pid", pid, check=False).split():
+        try:
+            wins.append(Window(wid))
+        except Failed:
+            pass  # gone meanwhile
+    return wins
+
+
+def wait_until(predicate, timeout, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
+
+
+def wait_named(pid, pattern, timeout=WINDOW_TIMEOUT):
+    """The visible window of process pid whose title matches pattern."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", pattern],
+                                   capture_output=True, text=True,
+                                   timeout=max(0.5, deadline - time.monotonic())).stdout.split()
+        except subprocess.TimeoutExpired:
+            return None
+        for wid in found:
+            if xdotool("getwindowpid", wid, check=False).strip() == str(pid):
+                return Window(wid)
+        time.sleep(0.1)
+    return None
+
+
+def window_gone(pid, window, timeout=WINDOW_TIMEOUT):
+    return wait_until(lambda: all(w.id != window.id for w in visible_windows(pid)), timeout)
+
+
+# ------------------------------------------------------------------ pixels
+
+class Shot:
+    """A capture of the whole screen, kept as a PNG in the screens folder."""
+
+    def __init__(self, path):
+        subprocess.run(["import", "-silent", "-window", "root", str(path)], check=True, timeout=30)
+        self.data = subprocess.run(["convert", str(path), "-depth", "8", "rgb:-"],
+                                   capture_output=True, check=True, timeout=30).stdout
+        if len(self.data) != SCREEN_W * SCREEN_H * 3:
+            raise Failed(f"screenshot {path} is not {SCREEN_W}x{SCREEN_H}")
+
+    def row(self, x, y, w):
+        start = (y * SCREEN_W + x) * 3
+        return self.data[start:start + w * 3]
+
+
+def grab(r):
+    """Raw pixels of a screen rectangle, to see whether it changes."""
+    x, y, w, h = r
+    return subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "rgb:-"],
+                          capture_output=True, check=True, timeout=30).stdout
+
+
+class Picture:
+    def __init__(self, path):
+        self.w, self.h = map(int, subprocess.run(["identify", "-format", "%w %h", f"{path}[0]"],
+                                                 capture_output=True, text=True, check=True).stdout.split())
+        self.data = subprocess.run(["convert", f"{path}[0]", "-depth", "8", "rgb:-"],
+                                   capture_output=True, check=True).stdout
+
+    def row(self, y):
+        return self.data[y * self.w * 3:(y + 1) * self.w * 3]
+
+    def placement(self):
+        """Where the viewport shows a picture smaller than itself: centred in whole twips.
+        Returns the screen origin and the picture's left and top in twips."""
+        left_tw = int((VIEWPORT_TW[2] - self.w * TWIPS) / 2)
+        top_tw = int((VIEWPORT_TW[3] - self.h * TWIPS) / 2)
+        origin = (VIEWPORT[0] + VIEWPORT_INSET + px(left_tw), VIEWPORT[1] + VIEWPORT_INSET + px(top_tw))
+        return origin, left_tw, top_tw
+
+
+def find_picture(shot, pic, near, reach=3):
+    """The screen position near `near` where most rows of the picture appear unchanged."""
+    best, best_rows = near, -1
+    for oy in range(near[1] - reach, near[1] + reach + 1):
+        for ox in range(near[0] - reach, near[0] + reach + 1):
+            if ox < 0 or oy < 0 or ox + pic.w > SCREEN_W or oy + pic.h > SCREEN_H:
+                continue
+            rows = sum(shot.row(ox, oy + y, pic.w) == pic.row(y) for y in range(pic.h))
+            if rows > best_rows:
+                best, best_rows = (ox, oy), rows
+    return best, best_rows
+
+
+def changed_pixels(shot, pic, origin):
+    ox, oy = origin
+    changed = []
+    for y in range(pic.h):
+        a, b = shot.row(ox, oy + y, pic.w), pic.row(y)
+        if a != b:
+            changed.extend((x, y) for x in range(pic.w) if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3])
+    return changed
+
+
+def markers_on(shot, pic, origin, boxes):
+    """Changed pixels away from the marker boxes, and the boxes that show no marker."""
+    def inside(p, b):  # a pixel of slack for rounding
+        return b[0] - 1 <= p[0] <= b[0] + MARKER and b[1] - 1 <= p[1] <= b[1] + MARKER
+    changed = changed_pixels(shot, pic, origin)
+    stray = [p for p in changed if not any(inside(p, b) for b in boxes)]
+    empty = [b for b in boxes if sum(inside(p, b) for p in changed) < MARKER]
+    return stray, empty
+
+
+# ------------------------------------------------------------------ the programs
+
+class Program:
+    def __init__(self, exe, cwd, log):
+        self.log = open(log, "wb")
+        self.proc = subprocess.Popen([exe], cwd=cwd, stdout=self.log, stderr=subprocess.STDOUT)
+        self.pid = self.proc.pid
+
+    def ended(self, timeout):
+        try:
+            self.proc.wait(timeout=timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            if not self.ended(5):
+                self.proc.kill()
+                self.proc.wait()
+        self.log.close()
+
+
+class Suite:
+    def __init__(self, brisoll, definiciones, samples, screens, work):
+        self.brisoll, self.definiciones = brisoll, definiciones
+        self.screens, self.work = Path(screens), Path(work)
+        self.report = Report()
+        self.programs = []
+        self.shots = {}
+        self.folder = self.work / "muestras"
+        shutil.copytree(samples, self.folder)
+        # A picture of our own, with no points or texts yet, first in the file list.
+        shutil.copy(self.folder / "Planetas.gif", self.folder / "Aula.gif")
+        self.screens.mkdir(parents=True, exist_ok=True)
+        for old in self.screens.glob("*.png"):
+            old.unlink()
+
+    def start(self, exe):
+        program = Program(exe, self.folder, self.work / f"{Path(exe).name}-{len(self.programs)}.log")
+        self.programs.append(program)
+        return program
+
+    def shot(self, name):
+        # Numbered in the order the steps are first shown; a step shown again replaces its picture.
+        number = self.shots.setdefault(name, len(self.shots) + 1)
+        return Shot(self.screens / f"{number:02d}-{name}.png")
+
+    def stop_all(self):
+        for program in self.programs:
+            program.stop()
+
+    def session(self, name, steps, pending):
+        """Runs one program's steps; a step that cannot go on leaves the rest unchecked."""
+        try:
+            steps(pending)
+        except Exception as e:  # a fault of the suite itself must show as a failure too
+            if not isinstance(e, Failed):
+                self.report.check(f"{name} session", False, f"{type(e).__name__}: {e}")
+            for what in pending:
+                self.report.check(what, False, "not reached")
+        finally:
+            self.stop_all()
+
+    # -------------------------------------------------------------- Brisoll
+
+    def start_brisoll(self, shot_name):
+        r = self.report
+        b = self.start(self.brisoll)
+        main = wait_named(b.pid, r"^Brisoll 2\.0$", START_TIMEOUT)
+        r.require("brisoll starts with its main window \"Brisoll 2.0\" over the whole screen",
+                  main is not None and main.geometry == (0, 0, SCREEN_W, SCREEN_H), f"found {main!r}")
+        # The welcome window has no caption: it is the other window of the process.
+        welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
+                             WINDOW_TIMEOUT)
+        self.shot(shot_name)
+        r.require("the welcome window comes up centred on the screen",
+                  welcome is not None and welcome.geometry == centred_on_screen(WELCOME_SIZE),
+                  f"expected {centred_on_screen(WELCOME_SIZE)}, found {welcome!r}")
+        return b, welcome
+
+    def brisoll_editing(self, pending):
+        r = self.report
+        b, welcome = self.start_brisoll("welcome")
+        click(*welcome.at(WELCOME_ACEPTAR))
+        gone = window_gone(b.pid, welcome)
+        shot = self.shot("welcome-accepted")
+        r.require("\"Aceptar\" closes the welcome window", gone)
+        vx, vy, vw, vh = VIEWPORT
+        inside = {shot.row(vx + 4, y, vw - 8) for y in range(vy + 4, vy + vh - 4)}
+        row = next(iter(inside))
+        r.check("\"Aceptar\" opens no picture: the viewport is one plain colour",
+                len(inside) == 1 and row == row[:3] * (len(row) // 3))
+
+        # The file list holds Aula.gif, Mundo.jpg, Planetas.gif: the first row is ours.
+        aula = Picture(self.folder / "Aula.gif")
+        predicted = aula.placement()[0]
+        click(FILE1[0] + 30, FILE1[1] + 7)
+
+        def aula_shown():
+            found = find_picture(self.shot("picture-opened"), aula, predicted)
+            return found if found[1] == aula.h else None
+        origin, rows = wait_until(aula_shown, WINDOW_TIMEOUT, 0.2) or find_picture(
+            self.shot("picture-opened"), aula, predicted)
+        pending.remove("picture")
+        r.require("clicking Aula.gif in the file list shows it, centred in the viewport",
+                  rows == aula.h and origin == predicted,
+                  f"best match {rows} of {aula.h} rows at {origin}, expected at {predicted}")
+
+        # Names with a comma and with accents: the file quotes them and keeps one byte a letter.
+        points = [("Cádiz", 60, 70), ("Río, Ebro", 300, 240), ("Norte", 520, 390)]
+        for name, x, y in points:
+            click(*centre(TEXT1))
+            type_text(name)
+            click(origin[0] + x, origin[1] + y)
+            click(*centre(ANADIR))
+        boxes = [(x - MARKER // 2, y - MARKER // 2) for _, x, y in points]
+        wait_until(lambda: markers_on(self.shot("points-added"), aula, origin, boxes) == ([], []),
+                   WINDOW_TIMEOUT, 0.2)
+        stray, empty = markers_on(self.shot("points-added"), aula, origin, boxes)
+        pending.remove("markers")
+        r.check("each added point shows its marker where the picture was clicked, and nothing else changed",
+                not stray and not empty, f"{len(stray)} changed pixels away from the clicks, "
+                f"no marker at {empty}")
+
+        click(*centre(GRABAR_PTS))
+        pts = self.folder / "Aula.PTS"
+        expected = b"".join(b'"%s",%d,%d\r\n' % (n.encode("cp1252"), x, y) for n, x, y in points)
+        wait_until(lambda: file_bytes(pts) == expected, 5)
+        self.shot("points-saved")
+        pending.remove("points file")
+        r.check("\"Grabar Archivo .PTS\" writes Aula.PTS: quoted names, the clicked pixels, CR LF",
+                file_bytes(pts) == expected, f"expected {expected!r}, found {file_bytes(pts)!r}")
+
+        self.test_run(origin, points, pending)
+        self.point_text(b, origin, points[-1], pending)
+
+        click(*centre(SALIR_X))
+        pending.remove("X")
+        r.check("\"X\" ends brisoll when everything is saved", b.ended(WINDOW_TIMEOUT))
+
+    def test_run(self, origin, points, pending):
+        r = self.report
+        click(*centre(TEST_BUTTON))
+
+        def seconds_shown():  # the label is light text on black
+            pixels = grab(SEGUNDOS)
+            return pixels if pixels.count(b"\0\0\0") * 3 > len(pixels) * 2 // 3 else None
+        first = wait_until(seconds_shown, WINDOW_TIMEOUT)
+        self.shot("test-started")
+        pending.remove("test runs")
+        r.require("\"TEST\" shows the test panel, and its seconds count",
+                  first is not None and wait_until(lambda: grab(SEGUNDOS) != first, 8))
+
+        # Any marker is an answer, and every answer puts the next name in the banner or
+        # ends the test; a different marker each time, so that no two clicks make a double-click.
+        for i, (_, x, y) in enumerate(points):
+            if i == len(points) - 1:
+                before = grab(SEGUNDOS)
+                r.check(f"after {i} answers of {len(points)} the test is still running: the seconds count",
+                        wait_until(lambda: grab(SEGUNDOS) != before, 8))
+                self.shot("test-last-question")
+            banner = grab(BANNER)
+            click(origin[0] + x, origin[1] + y)
+            r.require(f"answer {i + 1} is taken: the banner changes",
+                      wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT))
+        # The timer ticks every second: a count that holds for 2.5 s has stopped.
+        first = grab(SEGUNDOS)
+        time.sleep(2.5)
+        stopped = grab(SEGUNDOS) == first
+        self.shot("test-finished")
+        pending.remove("test ends")
+        r.check(f"the last of {len(points)} answers ends the test: the seconds stop", stopped)
+
+        click(*centre(TERMINAR_TEST))
+        r.require("\"Terminar Test\" hides the test panel",
+                  wait_until(lambda: seconds_shown() is None, WINDOW_TIMEOUT))
+
+    def point_text(self, b, origin, point, pending):
+        r = self.report
+        name, x, y = point
+        click(origin[0] + x, origin[1] + y, button=3)
+        editor = wait_named(b.pid, f"^{name}$")
+        self.shot("point-text-editor")
+        pending.remove("point text editor")
+        r.require(f"right-click on a plain marker opens the text editor titled \"{name}\", centred",
+                  editor is not None and editor.title == name
+                  and editor.geometry == centred_on_screen(EDITOR_SIZE),
+                  f"expected {centred_on_screen(EDITOR_SIZE)}, found {editor!r}")
+        click(*editor.at(EDITOR_TEXT))
+        # A double quote would end the field in the file: the editor makes it an apostrophe.
+        type_text('Al norte, "arriba".')
+        key("Return")
+        type_text("Segunda línea")
+        self.shot("point-text-typed")
+        click(*editor.at(EDITOR_ACEPTAR))
+        closed = window_gone(b.pid, editor)
+        definitions = self.folder / "Aula.DEF"
+        expected = f'"{name}","Al norte, \'arriba\'.\r\nSegunda línea"\r\n'.encode("cp1252")
+        wait_until(lambda: file_bytes(definitions) == expected, 5)
+        pending.remove("point text file")
+        r.check("\"Aceptar\" closes the editor and writes Aula.DEF: the quotes made apostrophes, CR LF",
+                closed and file_bytes(definitions) == expected,
+                f"editor closed: {bool(closed)}; expected {expected!r}, found {file_bytes(definitions)!r}")
+
+        # Aula.DEF is the only place this text is: the viewer shows only a text it found.
+        click(origin[0] + x, origin[1] + y, repeat=2)
+        viewer = wait_named(b.pid, f"^ {name}$")
+        self.shot("point-text-viewer")
+        pending.remove("point text viewer")
+        r.require(f"double-click on the marker reads the text back into the viewer titled \" {name}\"",
+                  viewer is not None and viewer.title == " " + name and (viewer.w, viewer.h) == VIEWER_SIZE,
+                  f"found {viewer!r}")
+        click(*viewer.at(VIEWER_ACEPTAR))
+        r.check("the viewer's \"Aceptar\" closes it", window_gone(b.pid, viewer))
+
+    def brisoll_information(self, pending):
+        r = self.report
+        b, welcome = self.start_brisoll("information-welcome")
+        click(*welcome.at(WELCOME_INFO))
+        r.require("\"Información\" closes the welcome window", window_gone(b.pid, welcome))
+        left = [w.title for w in visible_windows(b.pid)]
+        r.check("no message: only the main window, still \"Brisoll 2.0\", is on the screen",
+                left == ["Brisoll 2.0"], f"found {left}")
+
+        demo = self.folder / "Demo"
+        inicio = Picture(demo / "Inicio.gif")
+        predicted, left_tw, top_tw = inicio.placement()
+        # A loaded point's marker stands 127 twips left of and above the point.
+        boxes = []
+        for line in (demo / "Inicio.PTS").read_bytes().split(b"\r\n"):
+            m = re.fullmatch(rb'"[^"]*",([-.\d]+),(-?\d+)', line)
+            if m:
+                x, y = float(m.group(1)), int(m.group(2))
+                boxes.append((px(VIEWPORT_TW[0] + left_tw + x * TWIPS - 127) - px(VIEWPORT_TW[0] + left_tw),
+                              px(VIEWPORT_TW[1] + top_tw + y * TWIPS - 127) - px(VIEWPORT_TW[1] + top_tw)))
+
+        def demo_shown():
+            shot = self.shot("information")
+            return markers_on(shot, inicio, predicted, boxes) == ([], [])
+        wait_until(demo_shown, WINDOW_TIMEOUT, 0.2)
+        shot = self.shot("information")
+        origin, _ = find_picture(shot, inicio, predicted)
+        stray, empty = markers_on(shot, inicio, predicted, boxes)
+        pending.remove("demonstration")
+        r.check(f"\"Información\" shows Demo/Inicio.gif, centred, with the markers of its {len(boxes)} points",
+                boxes and origin == predicted and not stray and not empty,
+                f"picture found at {origin}, expected at {predicted}; {len(stray)} changed pixels away "
+                f"from the markers; no marker at {empty}")
+        click(*centre(SALIR_X))
+        pending.remove("X")
+        r.check("\"X\" ends brisoll: opening the demonstration changed nothing to save",
+                b.ended(WINDOW_TIMEOUT))
+
+    # -------------------------------------------------------------- Zuvovidodara
+
+    def choose_file(self, z, title, path, shot_name):
+        """Answers one of Qt's own file dialogs by typing, as a user would."""
+        dialog = wait_named(z.pid, f"^{title}$")
+        if dialog is None:
+            self.report.require(f"\"{title}\" opens its file dialog", False)
+        self.shot(shot_name)
+        # Qt's open dialog takes a typed path with a folder in it as a move into that
+        # folder: the folder goes first, then the bare name over whatever the field holds.
+        type_text(str(path.parent))
+        key("Return")
+        key("ctrl+a")
+        type_text(path.name)
+        key("Return")
+        self.report.require(f"the dialog \"{title}\" takes {path.name}", window_gone(z.pid, dialog))
+
+    def glossary(self, pending):
+        r = self.report
+        folder = self.work / "glosarios"
+        folder.mkdir()
+        first, empty, again = folder / "geografia.def", folder / "nuevo.def", folder / "reabierto.def"
+        entries = [("Meseta", "Llanura extensa y elevada."),
+                   ("Río", "Corriente de agua, continua."),
+                   ("Cañón", "Paso estrecho entre montañas.")]
+        z = self.start(self.definiciones)
+        win = wait_named(z.pid, "^Zuvovidodara$", START_TIMEOUT)
+        r.require("definiciones opens the window \"Zuvovidodara\" at its layout size",
+                  win is not None and (win.w, win.h) == ZUVO_SIZE, f"found {win!r}")
+        click(*win.at(ZUVO_TERM))
+        for term, definition in entries:
+            type_text(term)
+            key("Return")  # on to the definition box
+            type_text(definition)
+            key("Return")  # adds the entry
+        self.shot("glossary-typed")
+
+        click(*win.at(ZUVO_GRABAR))
+        self.choose_file(z, "Grabar en Archivo", first, "glossary-save-dialog")
+        # Saved in the order typed, not in the list's alphabetical order.
+        expected = b"".join(b'"%s","%s"\r\n' % (t.encode("cp1252"), d.encode("cp1252")) for t, d in entries)
+        wait_until(lambda: file_bytes(first) == expected, 5)
+        pending.remove("glossary saved")
+        r.require("\"Grabar en Archivo\" writes the entries in the order typed, CR LF, one byte a letter",
+                  file_bytes(first) == expected, f"expected {expected!r}, found {file_bytes(first)!r}")
+
+        click(*win.at(ZUVO_NUEVO))
+        self.shot("glossary-new")
+        click(*win.at(ZUVO_GRABAR))
+        self.choose_file(z, "Grabar en Archivo", empty, "glossary-new-save-dialog")
+        wait_until(lambda: empty.exists(), 5)
+        pending.remove("Nuevo")
+        r.check("\"Nuevo\" empties the glossary: saved, it gives an empty file",
+                file_bytes(empty) == b"", f"found {file_bytes(empty)!r}")
+
+        click(*win.at(ZUVO_ABRIR))
+        self.choose_file(z, "Abrir Archivo", first, "glossary-open-dialog")
+        self.shot("glossary-reopened")
+        click(*win.at(ZUVO_GRABAR))
+        self.choose_file(z, "Grabar en Archivo", again, "glossary-reopened-save-dialog")
+        wait_until(lambda: file_bytes(again) == expected, 5)
+        pending.remove("glossary reopened")
+        r.check("\"Abrir Archivo\" reads the glossary back: saved again, it has the same bytes",
+                file_bytes(again) == expected, f"found {file_bytes(again)!r}")
+
+        click(*win.at(ZUVO_SALIR))
+        pending.remove("Salir")
+        r.check("\"Salir\" ends definiciones", z.ended(WINDOW_TIMEOUT))
+
+
+def main():
+    if len(sys.argv) != 6:
+        print(__doc__, file=sys.stderr)
+        return 2
+    # run.sh ends the suite with SIGTERM: leave through the cleanup below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    suite = Suite(*sys.argv[1:])
+    try:
+        suite.session("brisoll", suite.brisoll_editing,
+                      ["picture", "markers", "points file", "test runs", "test ends", "point text editor",
+                       "point text file", "point text viewer", "X"])
+        suite.session("brisoll", suite.brisoll_information, ["demonstration", "X"])
+        suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
+    finally:
+        suite.stop_all()
+        print(f"{suite.report.passed} passed, {suite.report.failed} failed", flush=True)
+    return 1 if suite.report.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

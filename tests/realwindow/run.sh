@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the real-window checks in a private X server (1024 x 768, no window manager).
+# Usage: run.sh <brisoll> <definiciones> <samples folder> <screenshots folder>
+set -uo pipefail
+
+if [ $# -ne 4 ]; then
+  echo "usage: $0 <brisoll> <definiciones> <samples folder> <screenshots folder>" >&2
+  exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+brisoll=$(realpath "$1") definiciones=$(realpath "$2") samples=$(realpath "$3") screens=$4
+
+for tool in Xvfb xkbcomp xdotool import convert identify python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL $tool is missing (scripts/setup.sh installs it)"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
+xvfb_pid=
+bus_pid=
+driver_pid=
+cleanup() {
+  # The driver runs in a process group of its own, with the programs it started.
+  if [ -n "$driver_pid" ]; then
+    kill -TERM -- "-$driver_pid" 2>/dev/null
+    for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 -- "-$driver_pid" 2>/dev/null || break; sleep 0.2; done
+    kill -KILL -- "-$driver_pid" 2>/dev/null
+  fi
+  if [ -n "$bus_pid" ]; then
+    kill "$bus_pid" 2>/dev/null
+    wait "$bus_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' INT TERM HUP
+
+# A free display among :90 to :99; another suite may take one between our look and our start.
+display=
+for n in 90 91 92 93 94 95 96 97 98 99; do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then display=":$n"; break; fi
+    sleep 0.1
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+done
+if [ -z "$display" ]; then
+  echo "FAIL no X server could be started on :90 to :99"
+  cat "$work/xvfb.log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+echo "X server $display, screenshots in $screens"
+
+# xdotool binds a letter missing from the keyboard for an instant only, and a busy
+# program may read the key after it is unbound: the letters get keys of their own.
+if ! xkbcomp -w 0 "$here/letters.xkb" "$display" >"$work/xkbcomp.log" 2>&1; then
+  echo "FAIL the keyboard with Spanish letters cannot be loaded"
+  cat "$work/xkbcomp.log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+export DISPLAY=$display
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Qt's accessibility bridge talks to the session bus: a private one, or none at all.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+if command -v dbus-daemon >/dev/null; then
+  dbus-daemon --session --nofork --nopidfile --print-address=1 >"$work/bus.address" 2>"$work/bus.log" &
+  bus_pid=$!
+  for _ in $(seq 50); do
+    [ -s "$work/bus.address" ] && break
+    kill -0 "$bus_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/bus.address" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+fi
+
+setsid python3 "$here/drive.py" "$brisoll" "$definiciones" "$samples" "$screens" "$work" &
+driver_pid=$!
+wait "$driver_pid"
+status=$?
+driver_pid=
+exit "$status"
