@@ -202,6 +202,15 @@ QWidget* makeTextWidget(TextBox::Kind kind) {
   return edit;
 }
 
+qsizetype longestWord(const QString& text) {
+  qsizetype longest = 0, run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 QString toWidgetText(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -242,6 +251,10 @@ void TextBox::setText(const QString& text) {
   auto* edit = static_cast<QPlainTextEdit*>(widget());
   const QString wanted = toWidgetText(text);
   if (edit->toPlainText() == wanted) return;
+  // Qt wraps a long run without spaces in time that grows with the square of its
+  // length (a line of a megabyte: most of a minute); such a text wraps anywhere.
+  edit->setWordWrapMode(longestWord(wanted) > 4096 ? QTextOption::WrapAnywhere
+                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
   // A text set by the program is read from its beginning.
   edit->setPlainText(wanted);
   edit->moveCursor(QTextCursor::Start);
@@ -394,6 +407,10 @@ class ImageWidget : public QWidget {
  public:
   explicit ImageWidget(Image* owner) : owner_(owner) {}
 
+  // Set once the Image is whole: the widget is resized while the Image's base is
+  // still being built, before its picture and sizing exist.
+  bool ready_ = false;
+
   // A picture without transparency that covers the whole control hides what lies
   // beneath it, so Qt need not paint the viewport's background there first.
   void updateOpacity() {
@@ -403,7 +420,9 @@ class ImageWidget : public QWidget {
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { updateOpacity(); }
+  void resizeEvent(QResizeEvent*) override {
+    if (ready_) updateOpacity();
+  }
 
   void paintEvent(QPaintEvent* event) override {
     const QImage& picture = owner_->picture_;
@@ -499,7 +518,9 @@ class ImageWidget : public QWidget {
 };
 
 Image::Image(Container& parent, const QString& name, Sizing sizing)
-    : Control(parent, name, new ImageWidget(this)), sizing_(sizing) {}
+    : Control(parent, name, new ImageWidget(this)), sizing_(sizing) {
+  static_cast<ImageWidget*>(widget())->ready_ = true;
+}
 
 namespace {
 // Memory the system can give without swapping, in bytes.
