@@ -113,6 +113,7 @@ LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPu
   double x = 0, y = 0;
   if (!leeCampo(datos, p, nombre) || !leeCampo(datos, p, campoX) || !leeCampo(datos, p, campoY))
     return LecturaPuntos::Danado;
+  if (nombre.size() > LargoMaximoNombre) return LecturaPuntos::Danado;
   if (!leeNumero(campoX, x) || !leeNumero(campoY, y)) return LecturaPuntos::Danado;
   if (std::fabs(x) > std::numeric_limits<float>::max()) return LecturaPuntos::Danado;
   y = std::nearbyint(y);

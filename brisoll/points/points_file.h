@@ -26,6 +26,11 @@ struct RegistroPuntos {
 
 enum class LecturaPuntos { Leido, Fin, Danado };
 
+// The longest point name a file may hold: far beyond any name typed, while a name of
+// megabytes would take the point list seconds to draw each time.
+inline constexpr qsizetype LargoMaximoNombre = 32767;
+
 // Reads the record at pos and moves pos past it. Fin when only blank lines are
-// left; Danado when a field is missing or a number is not a number.
+// left; Danado when a field is missing, a number is not a number or the name is
+// longer than LargoMaximoNombre.
 LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPuntos& registro);

@@ -1,6 +1,7 @@
 // Hostile and broken files of every kind: each is reported as its feature reports a
 // failure, or read as far as it goes, and no file or point the user had is lost.
 
+#include "brisoll/links/links.h"
 #include "brisoll/points/points_file.h"
 #include "hardening_fixture.h"
 
@@ -124,11 +125,14 @@ TEST_F(HostileFiles, APointsFileIsReadAsFarAsItGoesAndSavedBackByteForByte) {
     fiftyLines += "\"p" + QByteArray::number(i) + "\",1,2\r\n";
   }
   const QByteArray nulNames = QByteArrayLiteral("\"a\0b\",1,2\r\n\"\0\",3,4\r\n");
+  const QByteArray longestName = "\"" + QByteArray(LargoMaximoNombre, 'n') + "\",1,2\r\n";
   const QByteArray notUtf8 = "\"\xC3\x28\xFF\x81 \xE9\",1.5,-2\r\n";
   const Row rows[] = {
       {"10 MB on one line with no separator", QByteArray(tenMegabytes, 'x'), {}, true, {}},
       {"10 MB on one line in an unclosed quote", "\"a\",1,2\r\n\"" + QByteArray(tenMegabytes, 'x'), {"a"}, true, {}},
       {"10 MB of records on one line", records, fifty, false, fiftyLines},
+      {"10 MB name", "\"a\",1,2\r\n\"" + QByteArray(tenMegabytes, 'n') + "\",1,2\r\n", {"a"}, true, {}},
+      {"the longest name", longestName, {QString(LargoMaximoNombre, 'n')}, false, longestName},
       {"1000-character x", "\"a\",1,2\r\n\"b\"," + QByteArray(1000, '9') + ",3\r\n\"c\",4,5\r\n", {"a"}, true, {}},
       {"1000-character y", "\"a\",1,2\r\n\"b\",3," + QByteArray(1000, '9') + "\r\n", {"a"}, true, {}},
       {"NUL bytes in names", nulNames, {QString("a") + QChar(0) + "b", QString(QChar(0))}, false, nulNames},
@@ -149,6 +153,91 @@ TEST_F(HostileFiles, APointsFileIsReadAsFarAsItGoesAndSavedBackByteForByte) {
     if (row.savedAs.isEmpty()) continue;
     tktest::click(f.Command2);
     EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.savedAs);
+  }
+}
+
+TEST_F(HostileFiles, ALinkThatCannotBeFollowedIsReportedAndNothingIsLost) {
+  enum class Make { Nothing, Folder, File };
+  struct Row {
+    const char* name;
+    QString link;  // the point's name
+    Make make;
+    QByteArray bytes;
+    const char* message;  // nullptr: none
+    QString viewerText;   // what the text viewer then shows; empty: it stays hidden
+  };
+  const QString nul(QChar(0));
+  const Row rows[] = {
+      {"text link to a folder", "*carpeta.txt", Make::Folder, {}, "Error tratando de mostrar el archivo de texto", {}},
+      {"picture link to a folder", "*carpeta.gif", Make::Folder, {}, "Error cargando archivo", {}},
+      {"sound link to a folder", "*carpeta.wav", Make::Folder, {}, nullptr, {}},
+      {"text link to a file that does not exist", "*falta.txt", Make::Nothing, {}, "Error tratando de mostrar el archivo de texto", {}},
+      {"picture link to a file that does not exist", "*falta.jpg", Make::Nothing, {}, "Error cargando archivo", {}},
+      {"sound link to a file that does not exist", "*falta.wav", Make::Nothing, {}, nullptr, {}},
+      {"sound link to a file that is not a .wav", "*cancion.wav", Make::File, pngBytes(4, 4), nullptr, {}},
+      {"sound link to text with NUL bytes", "*nulos.wav", Make::File, QByteArrayLiteral("RIFF\0\0\0\0WAVE\0"), nullptr, {}},
+      {"text link to NUL bytes", "*nulos.txt", Make::File, QByteArrayLiteral("a\0b\r\n\0"), nullptr,
+       "a" + nul + "b\r\n" + nul + "\r\n"},
+      {"text link to bytes that are not UTF-8", "*latin.txt", Make::File, "C\xE1" "diz\r\n\x81\xFF", nullptr,
+       desdeWindows1252("C\xE1" "diz\r\n\x81\xFF\r\n")},
+      {"link whose name holds a NUL byte", "*a" + nul + "b.txt", Make::Nothing, {}, "Error tratando de mostrar el archivo de texto", {}},
+  };
+  Form1& f = startWithBase();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString reference = row.link.mid(1);
+    if (row.make == Make::Folder) ASSERT_TRUE(QDir(folder.path()).mkpath(reference));
+    if (row.make == Make::File) writeBytes(reference, row.bytes);
+    services.messageBoxes.clear();
+    services.soundsPlayed.clear();
+    tktest::click(f.form2.Command1);
+    f.EjecutarLink(row.link);
+
+    EXPECT_EQ(messages(), row.message ? QStringList{QString::fromUtf8(row.message)} : QStringList());
+    EXPECT_EQ(f.form2.visible(), !row.viewerText.isEmpty());
+    EXPECT_EQ(f.form2.Text1.text(), row.viewerText);
+    expectBaseKept();
+    if (ClaseDeEnlace(row.link) != ClaseEnlace::Sonido) continue;
+    EXPECT_EQ(services.soundsPlayed, QStringList{reference});
+    // The desktop's own player gives up on such a file at once, without a word.
+    tk::setServices(nullptr);
+    tk::services().playSound(reference);
+    tk::setServices(&services);
+  }
+}
+
+TEST_F(HostileFiles, A200MegabyteTextShowsItsBeginningAndSaysSo) {
+  struct Row {
+    const char* name;
+    QByteArray beginning;  // the first bytes; the rest of the 200 MB is a hole of NUL bytes
+    QString firstLine;
+  };
+  QByteArray lines;
+  for (int i = 0; lines.size() < 2 * 1024 * 1024; ++i) lines += "l\xEDnea " + QByteArray::number(i) + "\r\n";
+  const Row rows[] = {
+      {"lines", lines, QString::fromUtf8("línea 0")},
+      {"no line end at all", {}, {}},
+  };
+  Form1& f = startWithBase();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    {
+      QFile file(path(QStringLiteral("grande.txt")));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(row.beginning);
+      ASSERT_TRUE(file.resize(qint64(200) * 1024 * 1024));
+    }
+    services.messageBoxes.clear();
+    tktest::click(f.form2.Command1);
+    f.EjecutarLink(QStringLiteral("*grande.txt"));
+
+    EXPECT_EQ(messages(), QStringList());
+    ASSERT_TRUE(f.form2.visible());
+    const QString shown = f.form2.Text1.text();
+    EXPECT_LE(shown.size(), LimiteArchivoTexto + 200);
+    if (!row.firstLine.isEmpty()) EXPECT_TRUE(shown.startsWith(row.firstLine + "\r\n"));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(" de 204800 KB del archivo.)\r\n"))) << shown.right(80).toStdString();
+    expectBaseKept();
   }
 }
 
