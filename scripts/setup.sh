@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   espeak-ng sox desktop-file-utils
+  clang-14 libclang-rt-14-dev locales
 )
 
 missing=()
@@ -18,10 +19,15 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# Points files must read and write alike under the Spanish locale of the programs'
+# users, which writes decimals with a comma; a test runs under it.
+if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then
+  "${as_root[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
+fi
