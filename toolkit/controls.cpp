@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <climits>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <thread>
 
 namespace tk {
@@ -535,35 +536,6 @@ qint64 availableMemory() {
   }
   return qint64(2) << 30;
 }
-
-// Picture memory handed to the decoder ready made: the kernel backs it with 2 MiB
-// pages, so a large picture takes a few hundred page faults instead of one per
-// 4 KiB, which otherwise cost a fifth of decoding a scanned map.
-struct PictureMemory {
-  void* base;
-  size_t length;
-};
-
-void freePictureMemory(void* info) {
-  auto* memory = static_cast<PictureMemory*>(info);
-  munmap(memory->base, memory->length);
-  delete memory;
-}
-
-QImage largePageImage(QSize size, QImage::Format format) {
-  constexpr size_t page = size_t(2) << 20;
-  const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-  const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
-  const size_t length = bytes + page;
-  void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (base == MAP_FAILED) return {};
-  auto* start = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(base) + page - 1) & ~quintptr(page - 1));
-  madvise(start, bytes, MADV_HUGEPAGE);
-  QImage image(start, size.width(), size.height(), bytesPerLine, format, freePictureMemory,
-               new PictureMemory{base, length});
-  if (image.isNull()) munmap(base, length);
-  return image;
-}
 }  // namespace
 
 QImage readPicture(const QString& path) {
@@ -577,19 +549,22 @@ QImage readPicture(const QString& path) {
   if (bytes > availableMemory() / 2) return {};
   QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(bytes / (1 << 20) + 16, INT_MAX)));
   QImage image;
-  // The JPEG decoder fills an image of the size and format it would make itself;
-  // other decoders allocate their own.
-  if (bytes >= (qint64(4) << 20) && reader.format() == "jpeg" && reader.imageFormat() == QImage::Format_RGB32)
-    image = largePageImage(size, QImage::Format_RGB32);
-  // While the decoder works, a second thread has the kernel clear and map the
-  // image's pages ahead of it, so that it writes into memory that is ready.
   std::thread prefault;
+  // Given an image of the size and format it would make itself, the JPEG decoder
+  // fills it. Meanwhile a second thread has the kernel map its pages, so that the
+  // decoder is not stopped by a page fault every 4 KiB of a scanned map.
+  if (bytes >= (qint64(4) << 20) && reader.format() == "jpeg" && reader.imageFormat() == QImage::Format_RGB32) {
+    image = QImage(size, QImage::Format_RGB32);
 #ifdef MADV_POPULATE_WRITE
-  if (!image.isNull())
-    prefault = std::thread([start = image.bits(), length = size_t(image.sizeInBytes())] {
-      madvise(start, length, MADV_POPULATE_WRITE);
-    });
+    if (!image.isNull()) {
+      const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+      const auto first = reinterpret_cast<quintptr>(image.bits());
+      const quintptr begin = first & ~(page - 1);
+      const auto length = static_cast<size_t>(first + static_cast<quintptr>(image.sizeInBytes()) - begin);
+      prefault = std::thread([begin, length] { madvise(reinterpret_cast<void*>(begin), length, MADV_POPULATE_WRITE); });
+    }
 #endif
+  }
   const bool read = reader.read(&image);
   if (prefault.joinable()) prefault.join();
   if (!read) return {};
