@@ -37,7 +37,8 @@ class PictureWindow {
   ~PictureWindow() { QDir::setCurrent(previous_); }
 
   void load(QByteArrayView bytes, const QString& name) {
-    form_.CargaGrafico(QStringLiteral("base.jpg"));
+    // A failed load has just been checked to leave the base on show.
+    if (form_.GraficoActual != QStringLiteral("base.jpg")) form_.CargaGrafico(QStringLiteral("base.jpg"));
     FUZZ_CHECK(form_.GraficoActual == QStringLiteral("base.jpg") && form_.UltimoPunto == 2);
     writeFile(name, bytes);
     services_.messageBoxes.clear();

@@ -30,6 +30,9 @@ seconds=${2:-600}
 corpus=$top/fuzz/corpus/$target
 mkdir -p "$work/$target/new" "$work/$target/artifacts" "$corpus"
 export QT_QPA_PLATFORM=offscreen
+# The targets save files in the temporary folder; on tmpfs a save's sync costs nothing.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
+export LSAN_OPTIONS=suppressions=$top/fuzz/leaks.supp
 options=(-timeout=20 -rss_limit_mb=4096 -artifact_prefix="$work/$target/artifacts/")
 case $target in
   x_number) options+=(-max_len=4) ;;

@@ -241,4 +241,73 @@ TEST_F(HostileFiles, A200MegabyteTextShowsItsBeginningAndSaysSo) {
   }
 }
 
+TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
+  struct Row {
+    const char* name;
+    QByteArray file;  // its second record is Lugo's
+    QString firstTerm, firstText;
+    bool damaged;  // from the second record on
+  };
+  const QString nul(QChar(0));
+  const Row rows[] = {
+      {"unclosed quote", "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Mura", "Madrid", "Capital", true},
+      {"NUL bytes in a term and its text", QByteArrayLiteral("\"Ma\0drid\",\"Cap\0ital\"\r\n\"Lugo\",\"Muralla\"\r\n"),
+       "Ma" + nul + "drid", "Cap" + nul + "ital", false},
+      {"bytes that are not UTF-8", "\"C\xE1" "diz\",\"\x81\x8D\xFF\xC3\x28\"\r\n\"Lugo\",\"Muralla\"\r\n",
+       QString::fromUtf8("Cádiz"), desdeWindows1252("\x81\x8D\xFF\xC3\x28"), false},
+  };
+  writeJpeg(QStringLiteral("mapa.jpg"), 40, 30);
+  Form1& f = start();
+  ZuvovidodaraForm1 glossary;
+  glossary.Form_Load();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    writeBytes(QStringLiteral("mapa.DEF"), row.file);
+    f.CargaGrafico(QStringLiteral("mapa.jpg"));
+    services.messageBoxes.clear();
+
+    // Brisoll's lookup finds what comes before the damage and shows nothing after it.
+    tktest::click(f.form2.Command1);
+    f.Text1.setText(row.firstTerm);
+    f.MirarDefinicion();
+    EXPECT_EQ(f.form2.Text1.text(), row.firstText);
+    tktest::click(f.form2.Command1);
+    f.Text1.setText(QStringLiteral("Lugo"));
+    f.MirarDefinicion();
+    EXPECT_EQ(f.form2.visible(), !row.damaged);
+    EXPECT_EQ(messages(), QStringList());
+
+    // Zuvovidodara opens the records before the damage; a whole file saves back
+    // byte for byte.
+    services.fileDialogAnswers = {path(QStringLiteral("mapa.DEF"))};
+    tktest::click(glossary.Command4);
+    EXPECT_EQ(glossary.UltimoTermino, row.damaged ? 0 : 1);
+    EXPECT_EQ(glossary.Termino[0], row.firstTerm);
+    EXPECT_EQ(glossary.Definicion[0], row.firstText);
+    services.fileDialogAnswers = {path(QStringLiteral("copia.def"))};
+    tktest::click(glossary.Command3);
+    if (!row.damaged) EXPECT_EQ(readBytes(QStringLiteral("copia.def")), row.file);
+
+    // Brisoll's editor refuses a damaged file rather than write back part of it, and
+    // keeps every other byte of a whole one.
+    f.Label5[0].setCaption(QStringLiteral("Lugo"));
+    f.EditarDefinicion();
+    if (row.damaged) {
+      EXPECT_EQ(messages(), QStringList{"Error al tratar de leer los datos desde el disco"});
+      EXPECT_FALSE(f.form4.visible());
+    } else {
+      EXPECT_EQ(messages(), QStringList());
+      ASSERT_TRUE(f.form4.visible());
+      EXPECT_EQ(f.form4.Text1.text(), "Muralla");
+      f.form4.Text1.setText(QStringLiteral("Romana"));
+      tktest::click(f.form4.Command1);
+      QByteArray expected = row.file;
+      expected.replace("Muralla", "Romana");
+      EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), expected);
+      continue;
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), row.file);
+  }
+}
+
 }  // namespace
