@@ -20,9 +20,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <climits>
-#include <sys/mman.h>
-#include <unistd.h>
-#include <thread>
 
 namespace tk {
 
@@ -549,25 +546,7 @@ QImage readPicture(const QString& path) {
   if (bytes > availableMemory() / 2) return {};
   QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(bytes / (1 << 20) + 16, INT_MAX)));
   QImage image;
-  std::thread prefault;
-  // Given an image of the size and format it would make itself, the JPEG decoder
-  // fills it. Meanwhile a second thread has the kernel map its pages, so that the
-  // decoder is not stopped by a page fault every 4 KiB of a scanned map.
-  if (bytes >= (qint64(4) << 20) && reader.format() == "jpeg" && reader.imageFormat() == QImage::Format_RGB32) {
-    image = QImage(size, QImage::Format_RGB32);
-#ifdef MADV_POPULATE_WRITE
-    if (!image.isNull()) {
-      const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-      const auto first = reinterpret_cast<quintptr>(image.bits());
-      const quintptr begin = first & ~(page - 1);
-      const auto length = static_cast<size_t>(first + static_cast<quintptr>(image.sizeInBytes()) - begin);
-      prefault = std::thread([begin, length] { madvise(reinterpret_cast<void*>(begin), length, MADV_POPULATE_WRITE); });
-    }
-#endif
-  }
-  const bool read = reader.read(&image);
-  if (prefault.joinable()) prefault.join();
-  if (!read) return {};
+  if (!reader.read(&image)) return {};
   return image;
 }
 
