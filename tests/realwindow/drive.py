@@ -121,6 +121,16 @@ def key(name):
     xdotool("key", name)
 
 
+def click_from_elsewhere(x, y):
+    """A click that reaches a window of the program while none of them is active, as when
+    the user comes back from another program: the button acts before the window is."""
+    root = re.search(r"Window id: (0x[0-9a-f]+)",
+                     subprocess.run(["xwininfo", "-root"], capture_output=True, text=True, check=True).stdout)
+    xdotool("windowfocus", "--sync", int(root.group(1), 16))
+    time.sleep(1)  # Qt lets the active window go a moment after the focus has left it
+    xdotool("mousemove", "--sync", x, y, "mousedown", 1, "mouseup", 1)
+
+
 class Window:
     def __init__(self, wid):
         self.id = wid
@@ -160,21 +170,25 @@ def wait_until(predicate, timeout, interval=0.1):
         time.sleep(interval)
 
 
-def wait_named(pid, pattern, timeout=WINDOW_TIMEOUT):
-    """The visible window of process pid whose title matches pattern."""
+def wait_named(program, pattern, timeout=WINDOW_TIMEOUT):
+    """The visible window of the program whose title matches pattern; None once the program has ended."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and program.running():
         try:
             found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", pattern],
-                                   capture_output=True, text=True,
-                                   timeout=max(0.5, deadline - time.monotonic())).stdout.split()
+                                   capture_output=True, text=True, timeout=1).stdout.split()
         except subprocess.TimeoutExpired:
-            return None
+            continue
         for wid in found:
-            if xdotool("getwindowpid", wid, check=False).strip() == str(pid):
+            if xdotool("getwindowpid", wid, check=False).strip() == str(program.pid):
                 return Window(wid)
         time.sleep(0.1)
     return None
+
+
+def wait_focus(window, timeout=WINDOW_TIMEOUT):
+    """Keys go where the X focus is: wait until that is the window about to be typed into."""
+    return wait_until(lambda: xdotool("getwindowfocus", check=False).strip() == window.id, timeout)
 
 
 def window_gone(pid, window, timeout=WINDOW_TIMEOUT):
@@ -265,6 +279,13 @@ class Program:
         self.proc = subprocess.Popen([exe], cwd=cwd, stdout=self.log, stderr=subprocess.STDOUT)
         self.pid = self.proc.pid
 
+    def running(self):
+        return self.proc.poll() is None
+
+    def state(self):
+        code = self.proc.poll()
+        return "still running" if code is None else f"ended with status {code}"
+
     def ended(self, timeout):
         try:
             self.proc.wait(timeout=timeout)
@@ -293,11 +314,12 @@ class Suite:
         # A picture of our own, with no points or texts yet, first in the file list.
         shutil.copy(self.folder / "Planetas.gif", self.folder / "Aula.gif")
         self.screens.mkdir(parents=True, exist_ok=True)
-        for old in self.screens.glob("*.png"):
+        for old in [*self.screens.glob("*.png"), *self.screens.glob("*.log")]:
             old.unlink()
 
     def start(self, exe):
-        program = Program(exe, self.folder, self.work / f"{Path(exe).name}-{len(self.programs)}.log")
+        # The programs' own output goes beside the screenshots, for a failure seen in CI.
+        program = Program(exe, self.folder, self.screens / f"{len(self.programs) + 1}-{Path(exe).name}.log")
         self.programs.append(program)
         return program
 
@@ -327,7 +349,7 @@ class Suite:
     def start_brisoll(self, shot_name):
         r = self.report
         b = self.start(self.brisoll)
-        main = wait_named(b.pid, r"^Brisoll 2\.0$", START_TIMEOUT)
+        main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
         r.require("brisoll starts with its main window \"Brisoll 2.0\" over the whole screen",
                   main is not None and main.geometry == (0, 0, SCREEN_W, SCREEN_H), f"found {main!r}")
         # The welcome window has no caption: it is the other window of the process.
@@ -394,6 +416,7 @@ class Suite:
 
         self.test_run(origin, points, pending)
         self.point_text(b, origin, points[-1], pending)
+        self.message_while_inactive(b, pending)
 
         click(*centre(SALIR_X))
         pending.remove("X")
@@ -440,7 +463,7 @@ class Suite:
         r = self.report
         name, x, y = point
         click(origin[0] + x, origin[1] + y, button=3)
-        editor = wait_named(b.pid, f"^{name}$")
+        editor = wait_named(b, f"^{name}$")
         self.shot("point-text-editor")
         pending.remove("point text editor")
         r.require(f"right-click on a plain marker opens the text editor titled \"{name}\", centred",
@@ -465,14 +488,34 @@ class Suite:
 
         # Aula.DEF is the only place this text is: the viewer shows only a text it found.
         click(origin[0] + x, origin[1] + y, repeat=2)
-        viewer = wait_named(b.pid, f"^ {name}$")
+        viewer = wait_named(b, f"^ {name}$")
         self.shot("point-text-viewer")
         pending.remove("point text viewer")
         r.require(f"double-click on the marker reads the text back into the viewer titled \" {name}\"",
                   viewer is not None and viewer.title == " " + name and (viewer.w, viewer.h) == VIEWER_SIZE,
                   f"found {viewer!r}")
         click(*viewer.at(VIEWER_ACEPTAR))
-        r.check("the viewer's \"Aceptar\" closes it", window_gone(b.pid, viewer))
+        r.require("the viewer's \"Aceptar\" closes it", window_gone(b.pid, viewer))
+
+    def message_while_inactive(self, b, pending):
+        """A message that comes while no window of the program is active must leave the
+        program running once it is answered."""
+        r = self.report
+        click_from_elsewhere(*centre(ANADIR))
+        box = wait_named(b, "^Error$")
+        self.shot("add-without-name")
+        r.require("\"Añadir\" with no name shows the message \"Error\"", box is not None and wait_focus(box),
+                  f"brisoll {b.state()}, message {box!r}")
+        key("Return")
+        r.require("the message closes with Enter", window_gone(b.pid, box), f"brisoll {b.state()}")
+        banner = grab(BANNER)
+        click(*centre(TEXT1))
+        type_text("Sur")
+        answered = wait_until(lambda: not b.running() or grab(BANNER) != banner, WINDOW_TIMEOUT) and b.running()
+        self.shot("after-message")
+        pending.remove("message")
+        r.require("after the message brisoll still runs: a name typed shows in the banner", answered,
+                  f"brisoll {b.state()}")
 
     def brisoll_information(self, pending):
         r = self.report
@@ -516,10 +559,11 @@ class Suite:
 
     def choose_file(self, z, title, path, shot_name):
         """Answers one of Qt's own file dialogs by typing, as a user would."""
-        dialog = wait_named(z.pid, f"^{title}$")
+        dialog = wait_named(z, f"^{title}$")
         if dialog is None:
-            self.report.require(f"\"{title}\" opens its file dialog", False)
+            self.report.require(f"\"{title}\" opens its file dialog", False, f"definiciones {z.state()}")
         self.shot(shot_name)
+        self.report.require(f"the dialog \"{title}\" takes the keyboard", wait_focus(dialog))
         # Qt's open dialog takes a typed path with a folder in it as a move into that
         # folder: the folder goes first, then the bare name over whatever the field holds.
         type_text(str(path.parent))
@@ -527,7 +571,8 @@ class Suite:
         key("ctrl+a")
         type_text(path.name)
         key("Return")
-        self.report.require(f"the dialog \"{title}\" takes {path.name}", window_gone(z.pid, dialog))
+        self.report.require(f"the dialog \"{title}\" takes {path.name}", window_gone(z.pid, dialog),
+                            f"definiciones {z.state()}")
 
     def glossary(self, pending):
         r = self.report
@@ -538,7 +583,7 @@ class Suite:
                    ("Río", "Corriente de agua, continua."),
                    ("Cañón", "Paso estrecho entre montañas.")]
         z = self.start(self.definiciones)
-        win = wait_named(z.pid, "^Zuvovidodara$", START_TIMEOUT)
+        win = wait_named(z, "^Zuvovidodara$", START_TIMEOUT)
         r.require("definiciones opens the window \"Zuvovidodara\" at its layout size",
                   win is not None and (win.w, win.h) == ZUVO_SIZE, f"found {win!r}")
         click(*win.at(ZUVO_TERM))
@@ -567,7 +612,8 @@ class Suite:
         r.check("\"Nuevo\" empties the glossary: saved, it gives an empty file",
                 file_bytes(empty) == b"", f"found {file_bytes(empty)!r}")
 
-        click(*win.at(ZUVO_ABRIR))
+        # Whatever window is active, the dialog's end must leave the program running.
+        click_from_elsewhere(*win.at(ZUVO_ABRIR))
         self.choose_file(z, "Abrir Archivo", first, "glossary-open-dialog")
         self.shot("glossary-reopened")
         click(*win.at(ZUVO_GRABAR))
@@ -586,13 +632,16 @@ def main():
     if len(sys.argv) != 6:
         print(__doc__, file=sys.stderr)
         return 2
-    # run.sh ends the suite with SIGTERM: leave through the cleanup below.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     suite = Suite(*sys.argv[1:])
+
+    def interrupted(*_):  # run.sh ends an interrupted suite with SIGTERM
+        suite.report.check("the suite runs to its end", False, "interrupted")
+        sys.exit(143)
+    signal.signal(signal.SIGTERM, interrupted)
     try:
         suite.session("brisoll", suite.brisoll_editing,
                       ["picture", "markers", "points file", "test runs", "test ends", "point text editor",
-                       "point text file", "point text viewer", "X"])
+                       "point text file", "point text viewer", "message", "X"])
         suite.session("brisoll", suite.brisoll_information, ["demonstration", "X"])
         suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
     finally:
