@@ -10,7 +10,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 brisoll=$(realpath "$1") definiciones=$(realpath "$2") samples=$(realpath "$3") screens=$4
 
-for tool in Xvfb xkbcomp xdotool import convert identify python3; do
+for tool in Xvfb xkbcomp xdotool xwininfo import convert identify python3; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAIL $tool is missing (scripts/setup.sh installs it)"
     echo "0 passed, 1 failed"
@@ -50,7 +50,11 @@ for n in 90 91 92 93 94 95 96 97 98 99; do
   xvfb_pid=$!
   for _ in $(seq 50); do
     kill -0 "$xvfb_pid" 2>/dev/null || break
-    if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then display=":$n"; break; fi
+    # Answered by our own server only if ours still runs once the display answers.
+    if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+      display=":$n"
+      break
+    fi
     sleep 0.1
   done
   [ -n "$display" ] && break
