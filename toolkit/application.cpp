@@ -19,6 +19,9 @@ Application::Application(int& argc, char** argv, const QString& name) {
   QApplication::setApplicationName(name);
   QApplication::setDesktopFileName(name.toLower());
   app_ = std::make_unique<QApplication>(argc, argv);
+  // The programs end only through their own exit paths: a message box closed while
+  // no window was active must not end them and lose the user's work.
+  QApplication::setQuitOnLastWindowClosed(false);
   applyLook();
   // Qt's own dialogs speak the programs' language.
   auto* translator = new QTranslator(app_.get());

@@ -40,7 +40,14 @@ QString qtFilter(const QString& filter) {
   return result.join(QStringLiteral(";;"));
 }
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+// Boxes and dialogs belong to the window the user is working in, or else to one
+// the program shows, so that they stay in front of it.
+QWidget* dialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup) return w;
+  return nullptr;
+}
 
 class DesktopServices : public Services {
  public:
