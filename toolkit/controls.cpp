@@ -289,6 +289,18 @@ int TextBox::cursorPosition() const {
 
 // ---------------------------------------------------------------- ListBox
 
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+  const QPersistentModelIndex chosen = currentIndex();
+  {
+    const QSignalBlocker blocker(this);
+    QListWidget::focusInEvent(event);
+  }
+  if (currentIndex() != chosen) {
+    const QSignalBlocker blocker(this);
+    selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
+  }
+}
+
 class ListBoxFilter : public QObject {
  public:
   explicit ListBoxFilter(ListBox* list) : QObject(list->widget()), list_(list) {}
@@ -317,7 +329,7 @@ QListWidget* listWidget(const ListBox& box) { return static_cast<QListWidget*>(b
 }  // namespace
 
 ListBox::ListBox(Container& parent, const QString& name, Order order)
-    : Control(parent, name, new QListWidget), order_(order) {
+    : Control(parent, name, new ChoiceList), order_(order) {
   auto* list = listWidget(*this);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);

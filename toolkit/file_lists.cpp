@@ -1,5 +1,7 @@
 #include "toolkit/file_lists.h"
 
+#include "toolkit/widgets_p.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -224,7 +226,7 @@ class PressWatcher : public QObject {
 };
 }  // namespace
 
-FileList::FileList(Container& parent, const QString& name) : Control(parent, name, new QListWidget) {
+FileList::FileList(Container& parent, const QString& name) : Control(parent, name, new ChoiceList) {
   QListWidget* list = listOf(*this);
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -112,8 +112,17 @@ class DesktopServices : public Services {
     }
   }
 
-  bool startProcess(const QString& program, const QString& workingFolder) override {
-    return QProcess::startDetached(program, {}, workingFolder);
+  bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) override {
+    if (!QFileInfo(program).isFile()) {
+      whyNot = QStringLiteral("no existe %1").arg(program);
+      return false;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(workingFolder);
+    if (process.startDetached()) return true;
+    whyNot = QStringLiteral("%1: %2").arg(program, process.errorString());
+    return false;
   }
 
   QSizeF screenSizeTwips() override {

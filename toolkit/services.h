@@ -40,8 +40,9 @@ class Services {
   // Plays a .wav and returns when it has ended; a missing or unplayable file, or
   // no sound device, returns at once.
   virtual void playSound(const QString& path) = 0;
-  // Starts a program without a shell and without waiting for it.
-  virtual bool startProcess(const QString& program, const QString& workingFolder) = 0;
+  // Starts a program without a shell and without waiting for it; when it cannot,
+  // false, with the reason in whyNot.
+  virtual bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) = 0;
   virtual QSizeF screenSizeTwips() = 0;
   // Ends the program: every window closes and nothing further runs.
   virtual void endProgram() = 0;

@@ -5,10 +5,20 @@
 #include "toolkit/control.h"
 
 #include <QFont>
+#include <QListWidget>
 
 namespace tk {
 
 QFont qtFont(const Font& font);
 QString fontFamily(const QString& classicName);
+
+// A list whose current row changes only when the user or the program chooses one.
+// Qt makes the first row current when a list without one takes the focus, by Tab,
+// by a hidden control passing it on or by the window's activation, and the lists
+// would report that as the user's click.
+class ChoiceList : public QListWidget {
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
 
 }  // namespace tk

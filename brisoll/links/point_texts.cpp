@@ -4,6 +4,7 @@
 #include "toolkit/services.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,9 +102,13 @@ void Form1::Command6_Click() {
   const QString carpetaTrabajo = QDir::currentPath();
   // The installed companion beside this program comes first: a program of that
   // name in a folder of pictures the user merely started from is not trusted first.
-  if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo))
+  QString junto, enInicio;
+  if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo,
+                                  junto))
     return;
-  tk::services().startProcess(QDir(CarpetaInicio).filePath(programa), carpetaTrabajo);
+  if (tk::services().startProcess(QDir(CarpetaInicio).filePath(programa), carpetaTrabajo, enInicio)) return;
+  // The button stays silent; whoever started the program from a terminal learns why.
+  qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }
 
 void Form1::List1_DblClick() { MirarDefinicion(); }

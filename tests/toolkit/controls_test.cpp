@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -392,4 +393,76 @@ TEST_F(FileListsTest, DriveListShowsTheRootVolumeAndSelectsByPath) {
   EXPECT_LE(changes, 1);
   EXPECT_TRUE(volumeReady(QStringLiteral("/")));
   EXPECT_FALSE(volumeReady(root.filePath(QStringLiteral("gone"))));
+}
+
+// Qt makes a list's first row current when a list with none takes the focus; that
+// must not reach the program as the user's choice, however the focus arrives.
+TEST_F(FileListsTest, FocusArrivingAtAListChoosesNothing) {
+  enum Arrival { ByTab, ByHidingTheFocusedControl, ByWindowActivation };
+  struct Row {
+    const char* name;
+    Arrival arrival;
+  };
+  const Row rows[] = {
+      {"Tab from the control before it", ByTab},
+      {"the focused control hidden", ByHidingTheFocusedControl},
+      {"the window activated again", ByWindowActivation},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Form window(QStringLiteral("Form2"));
+    window.setClientSize(6000, 6000);
+    TextBox before(window, QStringLiteral("Text1"));
+    before.setGeometry(0, 0, 1500, 300);
+    ListBox names(window, QStringLiteral("List1"));
+    names.setGeometry(0, 450, 2500, 1500);
+    names.addItem(QStringLiteral("Cádiz"));
+    names.addItem(QStringLiteral("Ebro"));
+    FileList files(window, QStringLiteral("File1"));
+    files.setGeometry(3000, 450, 2500, 1500);
+    files.setPattern(QStringLiteral("*.jpg;*.gif"));
+    ASSERT_TRUE(files.setPath(root.filePath(QStringLiteral("Geo"))));
+    window.setTabOrder({&before, &names, &files});
+    int raised = 0;
+    names.onClick = [&] { ++raised; };
+    files.onClick = [&] { ++raised; };
+    window.show();
+    tktest::focusWindow(window);
+
+    Control* const previous[] = {&before, &names};
+    Control* const lists[] = {&names, &files};
+    for (int i = 0; i < 2; ++i) {
+      Control* list = lists[i];
+      switch (row.arrival) {
+        case ByTab:
+          tktest::pressTab(*previous[i]);
+          break;
+        case ByHidingTheFocusedControl:
+          // The focus passes to the next control in the tab order that can take it.
+          previous[i]->show();
+          previous[i]->setFocus();
+          previous[i]->hide();
+          previous[i]->show();
+          break;
+        case ByWindowActivation:
+          list->setFocus();
+          tktest::focusWindow(form);
+          tktest::focusWindow(window);
+          break;
+      }
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(list->hasFocus());
+    }
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(names.listIndex(), -1);
+    EXPECT_EQ(files.listIndex(), -1);
+    EXPECT_EQ(files.fileName(), QString());
+
+    // The user's own keys and clicks still choose.
+    names.setFocus();
+    QTest::keyClick(names.widget(), Qt::Key_Down);
+    EXPECT_EQ(names.listIndex(), 0);
+    tktest::clickFile(files, QStringLiteral("rio.jpg"));
+    EXPECT_EQ(raised, 2);
+  }
 }

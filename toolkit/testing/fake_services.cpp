@@ -39,8 +39,9 @@ void FakeServices::waitWhile(const std::function<bool()>& condition) {
 
 void FakeServices::playSound(const QString& path) { soundsPlayed.append(path); }
 
-bool FakeServices::startProcess(const QString& program, const QString& workingFolder) {
+bool FakeServices::startProcess(const QString& program, const QString& workingFolder, QString& whyNot) {
   processesStarted.append({program, workingFolder});
+  if (!processStarts) whyNot = QStringLiteral("%1: scripted to fail").arg(program);
   return processStarts;
 }
 

@@ -28,7 +28,7 @@ class FakeServices : public Services {
   std::optional<QString> openFileDialog(const FileDialogCall& call) override;
   std::optional<QString> saveFileDialog(const FileDialogCall& call) override;
   void playSound(const QString& path) override;
-  bool startProcess(const QString& program, const QString& workingFolder) override;
+  bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) override;
   QSizeF screenSizeTwips() override { return screen; }
   void endProgram() override { ++endProgramCalls; }
   // Runs whileWaiting, as a user acting during the wait would, then returns.

@@ -189,11 +189,12 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     const char* name;
     bool starts;
     QStringList programs;
+    bool reasonLogged;
   };
   const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("definiciones"));
   const Row rows[] = {
-      {"found beside brisoll", true, {beside}},
-      {"not there: the start folder, then nothing", false, {beside, "@/definiciones"}},
+      {"found beside brisoll", true, {beside}, false},
+      {"not there: the start folder, then nothing", false, {beside, "@/definiciones"}, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -201,7 +202,14 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     const QString working = nuevaCarpeta();
     services.processStarts = row.starts;
     services.processesStarted.clear();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+          if (type == QtWarningMsg) warnings << text;
+        });
     tktest::click(f.Command6);
+    qInstallMessageHandler(previous);
     QStringList programs;
     for (const tktest::ProcessCall& call : services.processesStarted) {
       programs << call.program;
@@ -210,7 +218,14 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     QStringList expected = row.programs;
     expected.replaceInStrings(QStringLiteral("@"), f.CarpetaInicio);
     EXPECT_EQ(programs, expected);
+    // Silent on screen; the reason goes to standard error, naming both places tried.
     EXPECT_TRUE(services.messageBoxes.isEmpty());
+    const QStringList reasons = warnings.filter(QStringLiteral("Zuvovidodara"));
+    EXPECT_EQ(reasons.size(), row.reasonLogged ? 1 : 0) << warnings.join('\n').toStdString();
+    if (row.reasonLogged) {
+      EXPECT_TRUE(reasons.first().contains(beside));
+      EXPECT_TRUE(reasons.first().contains(f.CarpetaInicio));
+    }
   }
 }
 
