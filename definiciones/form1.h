@@ -17,7 +17,10 @@ class Form1 : public tk::Form {
   // Entries 0 to 1000: the user builds at most 1000, a file may bring one more.
   static constexpr int Capacidad = 1001;
   static inline const QString FinDelTest = QStringLiteral(" Test  Finalizado");
-  static inline const QString FiltroDefiniciones = QStringLiteral("Archivos de definiciones (*.def)|*.def|");
+  // The save keeps a name exactly as typed, so a glossary saved without ".def" must
+  // still be found again: every file is the second choice.
+  static inline const QString FiltroDefiniciones =
+      QStringLiteral("Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
 
   Form1();
 
@@ -71,6 +74,9 @@ class Form1 : public tk::Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  // Reads a glossary in place of the one on show, as "Abrir Archivo" does once a
+  // file is chosen; also for a file named on the command line.
+  void abreGlosario(const QString& nombre);
   void Command6_Click();
   void Command8_Click();
 

@@ -149,12 +149,15 @@ void Form1::Command8_Click() {
 void Form1::Command4_Click() {
   const auto nombre = tk::services().openFileDialog(
       {FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Abrir Archivo")});
-  if (!nombre) return;
-  if (!QFileInfo::exists(*nombre)) return;
+  if (nombre) abreGlosario(*nombre);
+}
+
+void Form1::abreGlosario(const QString& nombre) {
+  if (!QFileInfo::exists(nombre)) return;
   // The glossary on show is given up only for a file that can be read.
   LectorDef lector;
-  if (!lector.open(*nombre)) return;
-  ultimoArchivo_ = *nombre;
+  if (!lector.open(nombre)) return;
+  ultimoArchivo_ = nombre;
 
   List1.clear();
   UltimoTermino = -1;

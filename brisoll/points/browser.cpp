@@ -18,6 +18,31 @@ void Form1::File1_Click() {
   File1.setFocus();
 }
 
+void Form1::AbreImagen(const QString& ruta) {
+  const QFileInfo archivo(ruta);
+  // A picture's points are named from its last four characters: the program opens
+  // ".jpg" and ".gif" pictures only, and a file manager may offer it a ".jpeg".
+  const QString final = archivo.fileName().right(4).toLower();
+  if (final != QLatin1String(".jpg") && final != QLatin1String(".gif")) {
+    tk::MsgBox(QStringLiteral("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               QStringLiteral("Error"));
+    return;
+  }
+  if (!Dir1.setPath(archivo.absolutePath()) || tk::normalFolder(File1.path()) != tk::normalFolder(archivo.absolutePath()))
+    return;  // the user kept unsaved points where they were
+  for (int i = 0; i < File1.listCount(); ++i) {
+    if (File1.list(i) == archivo.fileName()) {
+      File1.setListIndex(i);
+      return File1_Click();
+    }
+  }
+  // A picture the list hides (its name begins with ".") still opens, from its own folder.
+  if (Cambios == 1 && Avisa(PreguntaSeguir) == tk::ResultCancel) return;
+  QDir::setCurrent(archivo.absolutePath());
+  CargaGrafico(archivo.fileName());
+  Cambios = 0;
+}
+
 void Form1::Dir1_Change() {
   const QString anterior = File1.path();
   Image3.hide();

@@ -90,6 +90,9 @@ class Form1 : public tk::Form, public EstadoPuntos, public EstadoTest {
   void Picture1_Wheel(int steps, bool horizontal);
 
   // Picture browser.
+  // Opens a picture named from outside (the command line, a file manager) as if the
+  // user had browsed to its folder and clicked it.
+  void AbreImagen(const QString& ruta);
   void File1_Click();
   void Dir1_Change();
   void Drive1_Change();

@@ -262,7 +262,7 @@ TEST_F(Zuvovidodara, SavesInTheOrderAddedAfterADeletion) {
                                                      "\"alfa\",\"primera\"\r\n"
                                                      "\"beta\",\"segunda\"\r\n"));
   EXPECT_EQ(services.saveDialogs.size(), 1);
-  EXPECT_EQ(services.saveDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|");
+  EXPECT_EQ(services.saveDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
 }
 
 TEST_F(Zuvovidodara, DeletesNothingWithoutASelection) {
@@ -327,7 +327,7 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
   EXPECT_EQ(glosario(), fila.esperado);
   EXPECT_EQ(form.List1.listCount(), static_cast<int>(fila.esperado.size()));
   ASSERT_EQ(services.openDialogs.size(), 1);
-  EXPECT_EQ(services.openDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|");
+  EXPECT_EQ(services.openDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
   EXPECT_EQ(mensajes(), QStringList());
 }
 

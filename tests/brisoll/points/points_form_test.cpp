@@ -543,6 +543,56 @@ TEST_F(PointsTest, OpeningAnotherFileAsksAboutUnsavedPoints) {
   }
 }
 
+TEST_F(PointsTest, APictureNamedFromOutsideOpensInItsFolderAsIfClicked) {
+  struct Row {
+    const char* name;
+    QString file;
+    bool listed;
+    const char* pointsRead;
+  };
+  const Row rows[] = {
+      {"in another folder, shown by the file list", QStringLiteral("otra/mapa.jpg"), true, "3"},
+      {"in the start folder", QStringLiteral("inicio.gif.jpg"), true, "3"},
+      // Hidden files are never read, so its points file is not either.
+      {"a name the list hides", QStringLiteral("otra/.oculta.jpg"), false, "0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QDir::setCurrent(folder.path());
+    QDir(folder.path()).mkpath(QStringLiteral("otra"));
+    writeJpeg(QStringLiteral("otra/a.jpg"), 100, 100);
+    writeJpeg(row.file, 300, 200);
+    const QString pointsFile = row.file.left(row.file.size() - 4) + QStringLiteral(".PTS");
+    writeBytes(pointsFile, ThreePoints);
+    Form1& f = start();
+    f.AbreImagen(path(row.file));
+    const QFileInfo info(path(row.file));
+    EXPECT_EQ(f.Dir1.path(), tk::normalFolder(info.absolutePath()));
+    EXPECT_EQ(f.File1.path(), tk::normalFolder(info.absolutePath()));
+    EXPECT_EQ(f.File1.fileName(), row.listed ? info.fileName() : QString());
+    EXPECT_EQ(f.GraficoActual, info.fileName());
+    EXPECT_EQ(f.Label4.caption(), row.pointsRead);
+    EXPECT_EQ(f.Cambios, 0);
+    EXPECT_TRUE(services.messageBoxes.isEmpty());
+    // Saved beside the picture, wherever the program was started.
+    addPoint(QStringLiteral("Nuevo"), 600, 600);
+    tktest::click(f.Command2);
+    EXPECT_TRUE(readBytes(pointsFile).contains("\"Nuevo\",40,40\r\n"));
+  }
+}
+
+TEST_F(PointsTest, APictureNamedFromOutsideThatCannotHavePointsIsRefused) {
+  QDir(folder.path()).mkpath(QStringLiteral("otra"));
+  writeJpeg(QStringLiteral("otra/foto.jpeg"), 300, 200);
+  Form1& f = start();
+  const QString before = f.Dir1.path();
+  f.AbreImagen(path(QStringLiteral("otra/foto.jpeg")));
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_EQ(services.messageBoxes[0].text, "Error cargando archivo");
+  EXPECT_EQ(f.GraficoActual, QString());
+  EXPECT_EQ(f.Dir1.path(), before);
+}
+
 TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
   struct Row {
     bool unsaved;

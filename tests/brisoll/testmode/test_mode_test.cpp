@@ -157,6 +157,37 @@ TEST_F(TestMode, EveryPlainPointIsAskedOnceAndNoLinkPoint) {
   }
 }
 
+// A picture opened otherwise than from the file list (the welcome window's
+// demonstration, a link) leaves no file chosen there; hiding the name box passes the
+// focus on, and no file may be opened by that.
+TEST_F(TestMode, TheTestAsksThePictureOnShowWhereverTheFocusGoes) {
+  for (const bool unsaved : {false, true}) {
+    SCOPED_TRACE(unsaved ? "with an unsaved point" : "all saved");
+    Form1& f = start();
+    f.Timer1.setEnabled(false);
+    cargaImagen(QStringLiteral("a_primera.jpg"), {"Lejos", "Otro"});
+    cargaImagen(QStringLiteral("mapa.jpg"), {"Madrid", "Toledo"});
+    f.File1.refresh();
+    ASSERT_EQ(f.File1.list(0), "a_primera.jpg");
+    ASSERT_EQ(f.File1.listIndex(), -1);
+    if (unsaved) addPoint(QStringLiteral("Soria"), 3000, 3000);
+    services.messageBoxes.clear();
+    f.Text1.setFocus();
+    tktest::click(f.Command4);
+    EXPECT_TRUE(services.messageBoxes.isEmpty());
+    EXPECT_EQ(f.GraficoActual, "mapa.jpg");
+    EXPECT_GE(preguntado(), 0) << f.Label5[0].caption().toStdString();
+    EXPECT_NE(f.Label5[0].caption(), "Lejos");
+
+    tktest::click(f.Command5[1]);
+    EXPECT_EQ(f.GraficoActual, "mapa.jpg");
+    EXPECT_EQ(f.UltimoPunto, unsaved ? 2 : 1);
+    EXPECT_EQ(f.List1.list(0), "Madrid");
+    EXPECT_EQ(f.Cambios, unsaved ? 1 : 0);
+    EXPECT_TRUE(services.messageBoxes.isEmpty());
+  }
+}
+
 TEST_F(TestMode, EachAnswerIsJudgedCountedAndCommented) {
   struct Paso {
     bool correcta;
