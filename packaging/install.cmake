@@ -14,23 +14,13 @@ install(DIRECTORY ${BRISOLL_TOP}/samples/ DESTINATION ${BRISOLL_MUESTRAS}
   PATTERN "__pycache__" EXCLUDE
   PATTERN ".gitattributes" EXCLUDE)
 
-# Brisoll's desktop entry starts it in the samples folder, so that the welcome
-# window's "Información" finds Demo/Inicio.gif.  That folder depends on the
-# prefix given at install time (--prefix, or the package's /usr), so the Path
-# line is written then, not when the build is configured.
-install(CODE "
-  set(datadir \"${CMAKE_INSTALL_DATADIR}\")
-  if(NOT IS_ABSOLUTE \"\${datadir}\")
-    set(datadir \"\${CMAKE_INSTALL_PREFIX}/\${datadir}\")
-  endif()
-  file(READ \"${BRISOLL_TOP}/packaging/brisoll.desktop\" entry)
-  string(REGEX REPLACE \"\\nPath=[^\\n]*\" \"\\nPath=\${datadir}/brisoll/muestras\" entry \"\${entry}\")
-  file(WRITE \"${CMAKE_BINARY_DIR}/packaging/brisoll.desktop\" \"\${entry}\")
-  file(INSTALL DESTINATION \"\${datadir}/applications\" TYPE FILE
-       FILES \"${CMAKE_BINARY_DIR}/packaging/brisoll.desktop\")
-")
-install(FILES ${BRISOLL_TOP}/packaging/zuvovidodara.desktop
+# Started from the menu, both programs work in the user's own folder (their
+# "--escritorio" option), never in the installed samples, which belong to root.
+install(FILES ${BRISOLL_TOP}/packaging/brisoll.desktop ${BRISOLL_TOP}/packaging/zuvovidodara.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The glossaries' own file type, so that a file manager offers Zuvovidodara for them.
+install(FILES ${BRISOLL_TOP}/packaging/zuvovidodara-glosario.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 set(BRISOLL_ICONS ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 foreach(icon brisoll zuvovidodara)
@@ -41,9 +31,7 @@ foreach(icon brisoll zuvovidodara)
   endforeach()
 endforeach()
 
-# The package.  The desktop entry's Path is computed from the install prefix,
-# so CPack must install with DESTDIR and the real prefix, not into a staging
-# folder posing as the prefix.
+# The package.
 set(CPACK_PACKAGE_NAME brisoll)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Brisoll")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures once, then builds what changed, into build/ at the top of the tree.
+# Configures once, then builds what changed, into build/ at the top of the tree: the
+# targets named, or everything.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [ ! -f "$top/build/build.ninja" ]; then
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$top/build" -j"$(nproc)"
+cmake --build "$top/build" -j"$(nproc)" ${1:+--target "$@"}

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
-  espeak-ng sox desktop-file-utils
+  espeak-ng sox desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev locales
 )
 

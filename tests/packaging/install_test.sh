@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a user's desktop
 # would find there: both programs, the samples with the demonstration, the
-# desktop entries (valid, and Brisoll's starting in the samples) and the icons.
+# desktop entries (valid, opening files, working in the user's folder), the
+# glossaries' file type and the icons.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1
@@ -51,11 +52,26 @@ for entry in brisoll zuvovidodara; do
   check "$entry.desktop is installed" test -f "$apps/$entry.desktop"
   check "$entry.desktop is valid" desktop-file-validate "$apps/$entry.desktop"
 done
-check "Brisoll starts in the installed samples" grep -qx "Path=$samples" "$apps/brisoll.desktop"
-check "Brisoll's entry runs brisoll" grep -qx "Exec=brisoll" "$apps/brisoll.desktop"
-check "Zuvovidodara's entry runs definiciones" grep -qx "Exec=definiciones" "$apps/zuvovidodara.desktop"
-# The welcome window's "Información" opens Demo/Inicio.gif under the folder it starts in.
-check "the starting folder holds the demonstration" test -f "$samples/Demo/Inicio.gif"
+# The installed samples belong to root: started from the menu, a program works in
+# the user's own folder, which it makes from a copy of them.
+check "Brisoll's entry runs brisoll in the user's folder, with the file given" \
+  grep -qx "Exec=brisoll --escritorio %f" "$apps/brisoll.desktop"
+check "Zuvovidodara's entry runs definiciones in the user's folder, with the file given" \
+  grep -qx "Exec=definiciones --escritorio %f" "$apps/zuvovidodara.desktop"
+check "no entry starts in a folder of the install" sh -c "! grep -q '^Path=' '$apps'/*.desktop"
+check "Brisoll opens JPEG and GIF pictures" grep -qx "MimeType=image/jpeg;image/gif;" "$apps/brisoll.desktop"
+check "Zuvovidodara opens glossaries" \
+  grep -qx "MimeType=application/x-zuvovidodara-glosario;" "$apps/zuvovidodara.desktop"
+# The copy the programs make holds the demonstration that "Información" opens.
+check "the samples hold the demonstration" test -f "$samples/Demo/Inicio.gif"
+
+mime=$share/mime
+check "the glossary type is installed" test -f "$mime/packages/zuvovidodara-glosario.xml"
+if command -v update-mime-database >/dev/null; then
+  # The desktop's own tool reads the definition and files .def names under it.
+  check "the glossary type is read by update-mime-database" update-mime-database "$mime"
+  check "*.def names a glossary" grep -q "application/x-zuvovidodara-glosario:\*\.def" "$mime/globs2"
+fi
 
 for icon in brisoll zuvovidodara; do
   check "$icon.svg in the scalable icons" cmp "$source/assets/icons/$icon.svg" "$icons/scalable/apps/$icon.svg"

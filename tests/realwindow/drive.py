@@ -2,10 +2,13 @@
 """Drives the built Brisoll and Zuvovidodara in a running X server as a user would,
 with xdotool, and checks what they leave on disk and on the screen.
 
-Usage: drive.py <brisoll> <definiciones> <samples> <screens> <work folder>
-DISPLAY must name a 1024 x 768 server with no window manager.
+Usage: drive.py <brisoll> <definiciones> <samples> <screens> <work folder> [<install prefix>]
+DISPLAY must name a 1024 x 768 server with no window manager. With an install
+prefix, Brisoll is also started from there as its desktop entry says, by an
+unprivileged user (which needs root).
 """
 
+import os
 import re
 import shutil
 import signal
@@ -45,6 +48,7 @@ ANADIR = rect(90, 1170, 975, 375)
 GRABAR_PTS = rect(105, 3345, 1920, 375)
 FILE1 = rect(75, 5580, 1935, 1260)
 TEST_BUTTON = rect(45, 7440, 2070, 615)
+ZUVOVIDODARA_BUTTON = rect(45, 7005, 2070, 390)
 TERMINAR_TEST = rect(45, 7440, 2070, 615)  # moved under the left column in test mode
 SEGUNDOS = rect(105, 3450, 1935, 540)  # Label5(4) in test mode
 BANNER = rect(2160, 30, 13035, 375)  # Label5(0), as wide as the viewport and its scroll bar
@@ -274,9 +278,10 @@ def markers_on(shot, pic, origin, boxes):
 # ------------------------------------------------------------------ the programs
 
 class Program:
-    def __init__(self, exe, cwd, log):
+    def __init__(self, command, cwd, log, user=None, env=None):
         self.log = open(log, "wb")
-        self.proc = subprocess.Popen([exe], cwd=cwd, stdout=self.log, stderr=subprocess.STDOUT)
+        who = {} if user is None else {"user": user, "group": user, "extra_groups": []}
+        self.proc = subprocess.Popen(command, cwd=cwd, stdout=self.log, stderr=subprocess.STDOUT, env=env, **who)
         self.pid = self.proc.pid
 
     def running(self):
@@ -303,8 +308,9 @@ class Program:
 
 
 class Suite:
-    def __init__(self, brisoll, definiciones, samples, screens, work):
+    def __init__(self, brisoll, definiciones, samples, screens, work, installed=None):
         self.brisoll, self.definiciones = brisoll, definiciones
+        self.installed = Path(installed) if installed else None
         self.screens, self.work = Path(screens), Path(work)
         self.report = Report()
         self.programs = []
@@ -317,9 +323,10 @@ class Suite:
         for old in [*self.screens.glob("*.png"), *self.screens.glob("*.log")]:
             old.unlink()
 
-    def start(self, exe):
+    def start(self, exe, command=None, cwd=None, user=None, env=None):
         # The programs' own output goes beside the screenshots, for a failure seen in CI.
-        program = Program(exe, self.folder, self.screens / f"{len(self.programs) + 1}-{Path(exe).name}.log")
+        program = Program(command or [exe], cwd or self.folder,
+                          self.screens / f"{len(self.programs) + 1}-{Path(exe).name}.log", user, env)
         self.programs.append(program)
         return program
 
@@ -346,9 +353,9 @@ class Suite:
 
     # -------------------------------------------------------------- Brisoll
 
-    def start_brisoll(self, shot_name):
+    def start_brisoll(self, shot_name, **how):
         r = self.report
-        b = self.start(self.brisoll)
+        b = self.start(self.brisoll, **how)
         main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
         r.require("brisoll starts with its main window \"Brisoll 2.0\" over the whole screen",
                   main is not None and main.geometry == (0, 0, SCREEN_W, SCREEN_H), f"found {main!r}")
@@ -530,13 +537,15 @@ class Suite:
         inicio = Picture(demo / "Inicio.gif")
         predicted, left_tw, top_tw = inicio.placement()
         # A loaded point's marker stands 127 twips left of and above the point.
-        boxes = []
+        boxes, plain_points = [], []
         for line in (demo / "Inicio.PTS").read_bytes().split(b"\r\n"):
-            m = re.fullmatch(rb'"[^"]*",([-.\d]+),(-?\d+)', line)
+            m = re.fullmatch(rb'"([^"]*)",([-.\d]+),(-?\d+)', line)
             if m:
-                x, y = float(m.group(1)), int(m.group(2))
+                x, y = float(m.group(2)), int(m.group(3))
                 boxes.append((px(VIEWPORT_TW[0] + left_tw + x * TWIPS - 127) - px(VIEWPORT_TW[0] + left_tw),
                               px(VIEWPORT_TW[1] + top_tw + y * TWIPS - 127) - px(VIEWPORT_TW[1] + top_tw)))
+                if not m.group(1).startswith(b"*"):
+                    plain_points.append((m.group(1).decode("cp1252"), round(x), y))
 
         def demo_shown():
             shot = self.shot("information")
@@ -550,10 +559,119 @@ class Suite:
                 boxes and origin == predicted and not stray and not empty,
                 f"picture found at {origin}, expected at {predicted}; {len(stray)} changed pixels away "
                 f"from the markers; no marker at {empty}")
+
+        # The test asks the demonstration's own points: it ends after as many answers
+        # as the demonstration has plain points, with its picture on show throughout.
+        self.test_run(predicted, plain_points, pending)
+        wait_until(demo_shown, WINDOW_TIMEOUT, 0.2)
+        stray, empty = markers_on(self.shot("information"), inicio, predicted, boxes)
+        pending.remove("test of the demonstration")
+        r.check("after \"Terminar Test\" the demonstration and its markers are still on show",
+                not stray and not empty, f"{len(stray)} changed pixels away from the markers; no marker at {empty}")
+
+        self.companion(pending)
         click(*centre(SALIR_X))
         pending.remove("X")
-        r.check("\"X\" ends brisoll: opening the demonstration changed nothing to save",
+        r.check("\"X\" ends brisoll: opening the demonstration and testing it changed nothing to save",
                 b.ended(WINDOW_TIMEOUT))
+
+    def companion(self, pending):
+        """The "Zuvovidodara" button starts the companion built beside brisoll."""
+        r = self.report
+        click(*centre(ZUVOVIDODARA_BUTTON))
+
+        def companion_window():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zuvovidodara$"],
+                                   capture_output=True, text=True, timeout=5).stdout.split()
+            return Window(found[0]) if found else None
+        win = wait_until(companion_window, START_TIMEOUT, 0.2)
+        self.shot("companion")
+        pending.remove("companion")
+        r.require("the \"Zuvovidodara\" button opens the companion's window",
+                  win is not None and (win.w, win.h) == ZUVO_SIZE, f"found {win!r}")
+        click(*win.at(ZUVO_SALIR))
+        r.check("the companion's \"Salir\" closes it", wait_until(lambda: companion_window() is None, WINDOW_TIMEOUT))
+
+    def brisoll_installed(self, pending):
+        """Installed, started from its desktop entry by a user who owns nothing of the
+        install: the user's work goes to a folder of their own and is there next time."""
+        r = self.report
+        prefix = self.installed
+        nobody = 65534
+        entry = (prefix / "share/applications/brisoll.desktop").read_text()
+        words = re.search(r"^Exec=(.*)$", entry, re.M).group(1).split()
+        # Started from the menu, with no file: the entry's %f stands for nothing.
+        command = [str(prefix / "bin" / words[0])] + [w for w in words[1:] if w != "%f"]
+        path = re.search(r"^Path=(.*)$", entry, re.M)
+        home = prefix.parent / "home"
+        (home / ".config").mkdir(parents=True)
+        # A Spanish desktop names the documents folder so.
+        (home / ".config/user-dirs.dirs").write_text('XDG_DOCUMENTS_DIR="$HOME/Documentos"\n')
+        (home / "run").mkdir(mode=0o700)
+        for folder, _, files in os.walk(home):
+            for name in [folder, *(os.path.join(folder, f) for f in files)]:
+                os.chown(name, nobody, nobody)
+        env = {"HOME": str(home), "PATH": f"{prefix / 'bin'}:/usr/bin:/bin", "DISPLAY": os.environ["DISPLAY"],
+               "XDG_RUNTIME_DIR": str(home / "run"), "QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8",
+               "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
+        how = {"command": command, "cwd": path.group(1) if path else str(home), "user": nobody, "env": env}
+        works_in = home / "Documentos/Brisoll"
+        mundo = self.folder / "Mundo.PTS"
+
+        b, welcome = self.start_brisoll("installed-welcome", **how)
+        click(*welcome.at(WELCOME_ACEPTAR))
+        r.require("\"Aceptar\" closes the welcome window", window_gone(b.pid, welcome))
+        pending.remove("user folder")
+        r.require("the first start from the menu makes Documentos/Brisoll, with the samples and the demonstration",
+                  file_bytes(works_in / "Mundo.PTS") == file_bytes(mundo)
+                  and (works_in / "Demo/Inicio.gif").is_file(), f"{works_in} holds {sorted(os.listdir(home))}")
+
+        # The file list shows the user's folder, Mundo.jpg first; the map is larger
+        # than the viewport and stands at its top left. The new point goes where no
+        # marker is near.
+        vx, vy = VIEWPORT[0] + VIEWPORT_INSET, VIEWPORT[1] + VIEWPORT_INSET
+        taken = [(float(m.group(1)), int(m.group(2))) for m in
+                 re.finditer(rb'"[^"]*",([-.\d]+),(-?\d+)\r\n', mundo.read_bytes())]
+        spot = next((x, y) for y in range(60, 600, 20) for x in range(60, 800, 20)
+                    if all(abs(x - px_) > 40 or abs(y - py_) > 40 for px_, py_ in taken))
+        where = (vx + spot[0] - 12, vy + spot[1] - 12, 24, 24)
+        before = grab(VIEWPORT)
+        click(FILE1[0] + 30, FILE1[1] + 7)
+        r.require("clicking Mundo.jpg in the file list shows it",
+                  wait_until(lambda: grab(VIEWPORT) != before, WINDOW_TIMEOUT))
+        time.sleep(0.5)
+        bare = grab(where)
+        click(*centre(TEXT1))
+        type_text("Isla")
+        click(vx + spot[0], vy + spot[1])
+        click(*centre(ANADIR))
+        r.check("the added point shows its marker", wait_until(lambda: grab(where) != bare, WINDOW_TIMEOUT))
+        click(*centre(GRABAR_PTS))
+        saved = works_in / "Mundo.PTS"
+        wait_until(lambda: b'"Isla",' in file_bytes(saved), 5)
+        self.shot("installed-point-saved")
+        pending.remove("point saved")
+        r.require("\"Grabar Archivo .PTS\" saves the point in the user's folder, with no error",
+                  b'"Isla",' in file_bytes(saved) and [w.title for w in visible_windows(b.pid)] == ["Brisoll 2.0"],
+                  f"found {file_bytes(saved)[-60:]!r}, windows {[w.title for w in visible_windows(b.pid)]}")
+        r.check("the installed samples are left as they were",
+                file_bytes(prefix / "share/brisoll/muestras/Mundo.PTS") == file_bytes(mundo))
+        click(*centre(SALIR_X))
+        r.require("\"X\" ends brisoll once the point is saved", b.ended(WINDOW_TIMEOUT))
+
+        b, welcome = self.start_brisoll("installed-restarted", **how)
+        click(*welcome.at(WELCOME_ACEPTAR))
+        r.require("\"Aceptar\" closes the welcome window again", window_gone(b.pid, welcome))
+        before = grab(VIEWPORT)
+        click(FILE1[0] + 30, FILE1[1] + 7)
+        wait_until(lambda: grab(VIEWPORT) != before, WINDOW_TIMEOUT)
+        shown = wait_until(lambda: grab(where) != bare, WINDOW_TIMEOUT, 0.2)
+        self.shot("installed-point-reopened")
+        pending.remove("point after restart")
+        r.check("after a restart from the menu the saved point is there: its marker shows on Mundo.jpg",
+                shown and b'"Isla",' in file_bytes(saved))
+        click(*centre(SALIR_X))
+        r.check("\"X\" ends brisoll: reopening changed nothing to save", b.ended(WINDOW_TIMEOUT))
 
     # -------------------------------------------------------------- Zuvovidodara
 
@@ -629,7 +747,7 @@ class Suite:
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) not in (6, 7):
         print(__doc__, file=sys.stderr)
         return 2
     suite = Suite(*sys.argv[1:])
@@ -642,8 +760,18 @@ def main():
         suite.session("brisoll", suite.brisoll_editing,
                       ["picture", "markers", "points file", "test runs", "test ends", "point text editor",
                        "point text file", "point text viewer", "message", "X"])
-        suite.session("brisoll", suite.brisoll_information, ["demonstration", "X"])
+        suite.session("brisoll", suite.brisoll_information,
+                      ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])
         suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
+        if suite.installed is None:
+            pass
+        elif os.geteuid() != 0:
+            # Another user's start needs root; said, and counted neither way.
+            print("skip the installed program started by an unprivileged user: the suite does not run as root",
+                  flush=True)
+        else:
+            suite.session("installed brisoll", suite.brisoll_installed,
+                          ["user folder", "point saved", "point after restart"])
     finally:
         suite.stop_all()
         print(f"{suite.report.passed} passed, {suite.report.failed} failed", flush=True)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs the real-window checks in a private X server (1024 x 768, no window manager).
-# Usage: run.sh <brisoll> <definiciones> <samples folder> <screenshots folder>
+# Usage: run.sh <brisoll> <definiciones> <samples folder> <screenshots folder> [<build folder>]
+# With the build folder, the build is also installed into a temporary prefix and
+# started from there as its desktop entry says.
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 <brisoll> <definiciones> <samples folder> <screenshots folder>" >&2
+if [ $# -ne 4 ] && [ $# -ne 5 ]; then
+  echo "usage: $0 <brisoll> <definiciones> <samples folder> <screenshots folder> [<build folder>]" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 brisoll=$(realpath "$1") definiciones=$(realpath "$2") samples=$(realpath "$3") screens=$4
+build=${5:-}
 
 for tool in Xvfb xkbcomp xdotool xwininfo import convert identify python3; do
   if ! command -v "$tool" >/dev/null; then
@@ -19,6 +22,7 @@ for tool in Xvfb xkbcomp xdotool xwininfo import convert identify python3; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
+installed=
 xvfb_pid=
 bus_pid=
 driver_pid=
@@ -38,6 +42,7 @@ cleanup() {
     wait "$xvfb_pid" 2>/dev/null
   fi
   rm -rf "$work"
+  [ -n "$installed" ] && rm -rf "$installed"
 }
 trap cleanup EXIT
 trap 'exit 143' INT TERM HUP
@@ -97,7 +102,21 @@ if command -v dbus-daemon >/dev/null; then
   [ -s "$work/bus.address" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
 fi
 
-setsid python3 "$here/drive.py" "$brisoll" "$definiciones" "$samples" "$screens" "$work" &
+prefix=()
+if [ -n "$build" ]; then
+  # Readable by the unprivileged user the installed program is started as; owned by root.
+  installed=$(mktemp -d "${TMPDIR:-/tmp}/realwindow-install.XXXXXX")
+  chmod 755 "$installed"
+  if ! cmake --install "$build" --prefix "$installed/usr" >"$work/install.log" 2>&1; then
+    echo "FAIL the build cannot be installed"
+    cat "$work/install.log"
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+  prefix=("$installed/usr")
+fi
+
+setsid python3 "$here/drive.py" "$brisoll" "$definiciones" "$samples" "$screens" "$work" "${prefix[@]}" &
 driver_pid=$!
 wait "$driver_pid"
 status=$?
