@@ -3,6 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+# Here a warning fails the build.
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_WERROR=ON >/dev/null
 "$top/scripts/build.sh"
 cd "$top/build"
 ctest --output-on-failure -j"$(nproc)"

@@ -52,7 +52,7 @@ void Form1::CuadrarImage() {
 void Form1::HScroll1_Change() {
   const float paso = static_cast<float>((Image1.width() - Picture1.width()) / 100.0);
   Image3.hide();
-  Image1.setLeft(-(HScroll1.value() * (paso + 1)));
+  Image1.setLeft(-(static_cast<float>(HScroll1.value()) * (paso + 1)));
   for (int i = 0; i <= UltimoPunto; ++i) ColocaMarcador(i);
   if (Text1.visible()) Text1.setFocus();
 }
@@ -60,7 +60,7 @@ void Form1::HScroll1_Change() {
 void Form1::VScroll1_Change() {
   const float paso = static_cast<float>((Image1.height() - Picture1.height()) / 100.0);
   Image3.hide();
-  Image1.setTop(-(VScroll1.value() * (paso + 1)));
+  Image1.setTop(-(static_cast<float>(VScroll1.value()) * (paso + 1)));
   for (int i = 0; i <= UltimoPunto; ++i) ColocaMarcador(i);
   if (Text1.visible()) Text1.setFocus();
 }

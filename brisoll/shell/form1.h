@@ -147,6 +147,5 @@ class Form1 : public tk::Form, public EstadoPuntos, public EstadoTest {
   // The folder each volume showed last, so that coming back to a drive returns
   // to where the user was, as a drive's current folder did.
   QMap<QString, QString> carpetaDeUnidad;
-  QString unidadAnterior;
   bool restaurandoUnidad = false;
 };

@@ -69,7 +69,7 @@ TEST_P(BusquedaIncremental, SelectsTheFirstTermThatBeginsWithWhatIsTyped) {
       EXPECT_EQ(form.TextDef.text(), "def " + esperada.trimmed());
     }
   }
-  tktest::pressBackspace(form.Textbuscar, fila.tecleado.size());
+  tktest::pressBackspace(form.Textbuscar, static_cast<int>(fila.tecleado.size()));
   EXPECT_EQ(form.Textbuscar.text(), "");
   EXPECT_EQ(seleccion(), std::nullopt);
   EXPECT_EQ(form.TextDef.text(), "");
@@ -248,7 +248,7 @@ TEST_F(Zuvovidodara, SavesInTheOrderAddedAfterADeletion) {
   anade("mu", "doce");
   anade("alfa", "primera");
   anade("beta", "segunda");
-  tktest::clickItem(form.List1, lista().indexOf("zeta"));
+  tktest::clickItem(form.List1, static_cast<int>(lista().indexOf("zeta")));
   ASSERT_EQ(seleccion(), "zeta");
   ASSERT_EQ(form.TextDef.text(), "última");
 

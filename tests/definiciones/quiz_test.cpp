@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Quiz, PorcentajeDeAciertos,
                                          Porcentaje{"seven_of_hundred", 7, 100, 7},
                                          Porcentaje{"none", 0, 4, 0}, Porcentaje{"all", 4, 4, 100},
                                          Porcentaje{"no_question_yet", 0, 0, 0}),
-                         [](const testing::TestParamInfo<Porcentaje>& info) { return std::string(info.param.nombre); });
+                         [](const testing::TestParamInfo<Porcentaje>& p) { return std::string(p.param.nombre); });
 
 struct Reloj {
   const char* nombre;
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Quiz, SorteoUniforme,
                          testing::Values(Reloj{"system_clock", {}},
                                          // Every draw within one tick of a coarse clock.
                                          Reloj{"clock_that_does_not_move", [] { return std::uint64_t{1234}; }}),
-                         [](const testing::TestParamInfo<Reloj>& info) { return std::string(info.param.nombre); });
+                         [](const testing::TestParamInfo<Reloj>& p) { return std::string(p.param.nombre); });
 
 TEST(Sorteo, TwoGeneratorsOnTheSameClockTickDrawDifferently) {
   const quiz::Sorteo::Reloj quieto = [] { return std::uint64_t{42}; };

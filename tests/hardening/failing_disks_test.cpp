@@ -91,7 +91,9 @@ TEST_F(FailingDisks, SavingPoints) {
     EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
     EXPECT_EQ(f.Cambios, 1);
     EXPECT_EQ(f.UltimoPunto, 2);
-    if (row.fault != Fault::FolderDeleted) EXPECT_EQ(read(points), old);
+    if (row.fault != Fault::FolderDeleted) {
+      EXPECT_EQ(read(points), old);
+    }
   }
 }
 
@@ -124,7 +126,9 @@ TEST_F(FailingDisks, SavingAPointsText) {
       continue;
     }
     EXPECT_EQ(messages(), QStringList{"Error al tratar de escribir los datos en disco"});
-    if (row.fault != Fault::FolderDeleted) EXPECT_EQ(read(texts), old);
+    if (row.fault != Fault::FolderDeleted) {
+      EXPECT_EQ(read(texts), old);
+    }
   }
 }
 
@@ -156,7 +160,9 @@ TEST_F(FailingDisks, SavingAGlossary) {
       continue;
     }
     EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
-    if (row.fault != Fault::FolderDeleted) EXPECT_EQ(read(file), old);
+    if (row.fault != Fault::FolderDeleted) {
+      EXPECT_EQ(read(file), old);
+    }
   }
 }
 

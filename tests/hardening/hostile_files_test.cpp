@@ -186,7 +186,9 @@ TEST_F(HostileFiles, ALinkThatCannotBeFollowedIsReportedAndNothingIsLost) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const QString reference = row.link.mid(1);
-    if (row.make == Make::Folder) ASSERT_TRUE(QDir(folder.path()).mkpath(reference));
+    if (row.make == Make::Folder) {
+      ASSERT_TRUE(QDir(folder.path()).mkpath(reference));
+    }
     if (row.make == Make::File) writeBytes(reference, row.bytes);
     services.messageBoxes.clear();
     services.soundsPlayed.clear();
@@ -235,7 +237,9 @@ TEST_F(HostileFiles, A200MegabyteTextShowsItsBeginningAndSaysSo) {
     ASSERT_TRUE(f.form2.visible());
     const QString shown = f.form2.Text1.text();
     EXPECT_LE(shown.size(), LimiteArchivoTexto + 200);
-    if (!row.firstLine.isEmpty()) EXPECT_TRUE(shown.startsWith(row.firstLine + "\r\n"));
+    if (!row.firstLine.isEmpty()) {
+      EXPECT_TRUE(shown.startsWith(row.firstLine + "\r\n"));
+    }
     EXPECT_TRUE(shown.endsWith(QStringLiteral(" de 204800 KB del archivo.)\r\n"))) << shown.right(80).toStdString();
     expectBaseKept();
   }
@@ -286,7 +290,9 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
     EXPECT_EQ(glossary.Definicion[0], row.firstText);
     services.fileDialogAnswers = {path(QStringLiteral("copia.def"))};
     tktest::click(glossary.Command3);
-    if (!row.damaged) EXPECT_EQ(readBytes(QStringLiteral("copia.def")), row.file);
+    if (!row.damaged) {
+      EXPECT_EQ(readBytes(QStringLiteral("copia.def")), row.file);
+    }
 
     // Brisoll's editor refuses a damaged file rather than write back part of it, and
     // keeps every other byte of a whole one.

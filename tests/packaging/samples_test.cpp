@@ -114,7 +114,7 @@ bool leeWav(const QByteArray& d, Wav& w) {
       bytesPorSegundo = qFromLittleEndian<quint32>(c + 8);
       w.bits = qFromLittleEndian<quint16>(c + 14);
     } else if (id == "data") {
-      if (bytesPorSegundo == 0 || pos + 8 + tam > static_cast<quint64>(d.size())) return false;
+      if (bytesPorSegundo == 0 || static_cast<quint64>(pos) + 8 + tam > static_cast<quint64>(d.size())) return false;
       w.segundos = double(tam) / bytesPorSegundo;
       return true;
     }
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Graficos, Muestras,
                                            Grafico{"Europa", "Demo/Europa.gif", true},
                                            Grafico{"Mundo", "Mundo.jpg", true},
                                            Grafico{"Planetas", "Planetas.gif", false}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& p) { return std::string(p.param.nombre); });
 
 TEST(Demostracion, ShowsEveryKindOfLinkAndBothSourcesOfText) {
   const QString demo = kMuestras + QStringLiteral("/Demo/");
@@ -261,7 +261,9 @@ TEST_P(ArchivosDef, ReadCompletelyAndNameRealPoints) {
     EXPECT_EQ(f.Texto.count(QChar('\n')), f.Texto.count(QStringLiteral("\r\n")));
     for (size_t j = i + 1; j < fichas.size(); ++j) EXPECT_FALSE(mismoTermino(f.Termino, fichas[j].Termino));
     // A term that names no point is a text nobody can ever read.
-    if (!GetParam().graficos.empty()) EXPECT_TRUE(esPunto(puntos, f.Termino)) << "names no point";
+    if (!GetParam().graficos.empty()) {
+      EXPECT_TRUE(esPunto(puntos, f.Termino)) << "names no point";
+    }
   }
 }
 
@@ -271,6 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Definiciones{"Comun", "Demo/comun.def", {"Demo/Inicio.PTS", "Demo/Europa.PTS"}},
                       Definiciones{"Glosario", "Demo/Glosario.def", {}},
                       Definiciones{"Planetas", "Planetas.DEF", {"Planetas.PTS"}}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& p) { return std::string(p.param.nombre); });
 
 }  // namespace

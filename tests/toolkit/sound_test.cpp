@@ -42,14 +42,14 @@ QByteArray wavBytes(double seconds, int rate, int channels) {
     qToLittleEndian(v, b);
     return QByteArray(b, 4);
   };
-  auto u16 = [](quint16 v) {
+  auto u16 = [](int v) {
     char b[2];
-    qToLittleEndian(v, b);
+    qToLittleEndian(static_cast<quint16>(v), b);
     return QByteArray(b, 2);
   };
-  QByteArray wav = "RIFF" + u32(36 + data.size()) + "WAVE";
+  QByteArray wav = "RIFF" + u32(static_cast<quint32>(36 + data.size())) + "WAVE";
   wav += "fmt " + u32(16) + u16(1) + u16(channels) + u32(rate) + u32(rate * channels * 2) + u16(channels * 2) + u16(16);
-  wav += "data" + u32(data.size()) + data;
+  wav += "data" + u32(static_cast<quint32>(data.size())) + data;
   return wav;
 }
 

@@ -15,20 +15,23 @@ int FakeServices::messageBox(const MessageBoxCall& call) {
   return answer;
 }
 
+std::optional<QString> FakeServices::nextFileDialogAnswer() {
+  if (fileDialogAnswers.empty()) return std::nullopt;
+  const bool chosen = fileDialogAnswers.front().has_value();
+  const QString path = chosen ? *fileDialogAnswers.front() : QString();
+  fileDialogAnswers.pop_front();
+  if (!chosen) return std::nullopt;
+  return path;
+}
+
 std::optional<QString> FakeServices::openFileDialog(const FileDialogCall& call) {
   openDialogs.append(call);
-  if (fileDialogAnswers.empty()) return std::nullopt;
-  auto answer = fileDialogAnswers.front();
-  fileDialogAnswers.pop_front();
-  return answer;
+  return nextFileDialogAnswer();
 }
 
 std::optional<QString> FakeServices::saveFileDialog(const FileDialogCall& call) {
   saveDialogs.append(call);
-  if (fileDialogAnswers.empty()) return std::nullopt;
-  auto answer = fileDialogAnswers.front();
-  fileDialogAnswers.pop_front();
-  return answer;
+  return nextFileDialogAnswer();
 }
 
 void FakeServices::waitWhile(const std::function<bool()>& condition) {

@@ -48,6 +48,9 @@ class FakeServices : public Services {
   std::function<void()> whileWaiting;
   int waits = 0;
   bool conditionHeldAfterWait = false;
+
+ private:
+  std::optional<QString> nextFileDialogAnswer();
 };
 
 }  // namespace tktest

@@ -51,7 +51,9 @@ TEST_F(LinksTest, MarkerClicksSelectThePointAndSetTheBanner) {
     EXPECT_EQ(f.Image3.visible(), !row.selected);
     EXPECT_EQ(f.Text1.text(), "x");
     EXPECT_EQ(f.form4.visible(), row.editor);
-    if (row.editor) EXPECT_EQ(f.form4.caption(), row.point);
+    if (row.editor) {
+      EXPECT_EQ(f.form4.caption(), row.point);
+    }
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
 }
@@ -112,7 +114,9 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
     }
     EXPECT_EQ(f.form2.visible(), !row.viewer.isEmpty());
     EXPECT_EQ(f.form2.Text1.text(), row.viewer);
-    if (!row.viewer.isEmpty()) EXPECT_EQ(f.form2.caption(), row.link.mid(1));
+    if (!row.viewer.isEmpty()) {
+      EXPECT_EQ(f.form2.caption(), row.link.mid(1));
+    }
     EXPECT_EQ(services.soundsPlayed, row.sounds);
     EXPECT_EQ(QDir::currentPath(), folderBefore);
     services.messageBoxes.clear();
@@ -204,12 +208,12 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     services.processesStarted.clear();
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
+    const QtMessageHandler earlierHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext&, const QString& text) {
           if (type == QtWarningMsg) warnings << text;
         });
     tktest::click(f.Command6);
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(earlierHandler);
     QStringList programs;
     for (const tktest::ProcessCall& call : services.processesStarted) {
       programs << call.program;

@@ -160,7 +160,9 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
     EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), row.after);
     const QStringList expectedFiles = row.after.isNull() ? QStringList() : QStringList{row.file};
     EXPECT_EQ(carpeta.entryList({QStringLiteral("*.def")}, QDir::Files), expectedFiles);
-    if (row.folderChanges) EXPECT_TRUE(QDir::current().entryList({QStringLiteral("*.def")}, QDir::Files).isEmpty());
+    if (row.folderChanges) {
+      EXPECT_TRUE(QDir::current().entryList({QStringLiteral("*.def")}, QDir::Files).isEmpty());
+    }
   }
 }
 

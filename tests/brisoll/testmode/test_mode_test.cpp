@@ -26,7 +26,7 @@ class TestMode : public Form1Test {
     writeJpeg(archivo, 600, 420);
     QByteArray puntos;
     for (int i = 0; i < nombres.size(); ++i)
-      puntos += RegistroDePunto(nombres[i], 40.0f + 60 * (i % 9), 40 + 60 * (i / 9));
+      puntos += RegistroDePunto(nombres[i], static_cast<float>(40 + 60 * (i % 9)), 40 + 60 * (i / 9));
     writeBytes(archivo.left(archivo.size() - 4) + QStringLiteral(".PTS"), puntos);
     form->CargaGrafico(archivo);
     ASSERT_EQ(form->UltimoPunto + 1, nombres.size());

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Caracteres, Windows1252Par,
         ParCodigo{"indefinido_8F", u'\u008F', 0x8F},
         ParCodigo{"indefinido_90", u'\u0090', 0x90},
         ParCodigo{"indefinido_9D", u'\u009D', 0x9D}),
-    [](const testing::TestParamInfo<ParCodigo>& info) { return std::string(info.param.nombre); });
+    [](const testing::TestParamInfo<ParCodigo>& p) { return std::string(p.param.nombre); });
 
 struct SinLugar {
     const char* nombre;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Caracteres, Windows1252SinLugar,
         SinLugar{"control_c1_ocupado_por_una_comilla", QString(QChar(0x0093)), "?"},
         SinLugar{"a_macron", QStringLiteral(u"Ā"), "?"},
         SinLugar{"mezcla", QStringLiteral(u"Cádiz → “sur”"), "C\xE1" "diz ? \x93sur\x94"}),
-    [](const testing::TestParamInfo<SinLugar>& info) { return std::string(info.param.nombre); });
+    [](const testing::TestParamInfo<SinLugar>& p) { return std::string(p.param.nombre); });
 
 TEST(Windows1252, EmptyInput)
 {
