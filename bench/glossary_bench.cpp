@@ -2,7 +2,7 @@
 // decoding its bytes alone, one keystroke of the incremental search, and saving.
 
 #include "bench/common.h"
-#include "definiciones/form1.h"
+#include "definiciones/glossary_window.h"
 #include "deffile/deffile.h"
 #include "deffile/windows1252.h"
 #include "toolkit/testing/fake_services.h"
@@ -22,11 +22,11 @@ tktest::FakeServices& services() {
   return *fake;
 }
 
-Form1& zuvovidodara() {
-  static Form1* form = [] {
+zuvovidodara::VentanaGlosario& zuvovidodara() {
+  static zuvovidodara::VentanaGlosario* form = [] {
     services();
-    auto* made = new Form1;
-    made->Form_Load();
+    auto* made = new zuvovidodara::VentanaGlosario;
+    made->carga();
     made->show();
     QCoreApplication::processEvents();
     return made;
@@ -34,20 +34,20 @@ Form1& zuvovidodara() {
   return *form;
 }
 
-bool open(Form1& form, const QString& path) {
+bool open(zuvovidodara::VentanaGlosario& form, const QString& path) {
   services().fileDialogAnswers.push_back(path);
-  form.Command4_Click();
-  return form.UltimoTermino == 1000 && form.List1.listCount() == 1001;
+  form.alPulsarAbrir();
+  return (static_cast<int>(form.glosario.entradas.size()) - 1) == 1000 && form.listaTerminos.listCount() == 1001;
 }
 
 void BM_OpenGlossary(benchmark::State& state) {
-  Form1& form = zuvovidodara();
+  zuvovidodara::VentanaGlosario& form = zuvovidodara();
   const QString path = bench::data(Glossary);
   bool opened = true;
   for (auto _ : state) {
     // From an empty glossary, as after start or "Nuevo".
     state.PauseTiming();
-    form.Command8_Click();
+    form.alPulsarNuevo();
     state.ResumeTiming();
     opened = open(form, path) && opened;
   }
@@ -74,21 +74,21 @@ QString withoutLeadingSpaces(const QString& text) {
 // One typed character and one Backspace, alternately, with a search text that
 // only the last term of the list begins with: every keystroke scans all 1001.
 void BM_SearchKeystroke(benchmark::State& state) {
-  Form1& form = zuvovidodara();
+  zuvovidodara::VentanaGlosario& form = zuvovidodara();
   if (!open(form, bench::data(Glossary))) return state.SkipWithError("the glossary did not open");
-  const int last = form.List1.listCount() - 1;
-  const QString term = withoutLeadingSpaces(form.List1.list(last));
+  const int last = form.listaTerminos.listCount() - 1;
+  const QString term = withoutLeadingSpaces(form.listaTerminos.list(last));
   qsizetype length = 1;
   auto onlyLast = [&](qsizetype n) {
     const QString prefix = term.left(n);
     for (int i = 0; i < last; ++i)
-      if (mismoTermino(withoutLeadingSpaces(form.List1.list(i)).left(prefix.size()), prefix)) return false;
+      if (mismoTermino(withoutLeadingSpaces(form.listaTerminos.list(i)).left(prefix.size()), prefix)) return false;
     return true;
   };
   while (length < term.size() - 1 && !onlyLast(length)) ++length;
   if (!onlyLast(length)) return state.SkipWithError("the last term is not told apart by a prefix");
-  QWidget* box = form.Textbuscar.widget();
-  form.Textbuscar.setText(term.left(length));
+  QWidget* box = form.cajaTermino.widget();
+  form.cajaTermino.setText(term.left(length));
   const QString next(term.at(length));
   bool typed = false;
   for (auto _ : state) {
@@ -98,17 +98,17 @@ void BM_SearchKeystroke(benchmark::State& state) {
       QTest::keyClick(box, Qt::Key_Backspace);
     typed = !typed;
   }
-  if (form.List1.listIndex() != last || form.TextDef.text().isEmpty())
+  if (form.listaTerminos.listIndex() != last || form.cajaDefinicion.text().isEmpty())
     state.SkipWithError("the search did not select the last term");
 }
 
 void BM_SaveGlossary(benchmark::State& state) {
-  Form1& form = zuvovidodara();
+  zuvovidodara::VentanaGlosario& form = zuvovidodara();
   if (!open(form, bench::data(Glossary))) return state.SkipWithError("the glossary did not open");
   const QString saved = bench::data(QStringLiteral("saved.def"));
   for (auto _ : state) {
     services().fileDialogAnswers.push_back(saved);
-    form.Command3_Click();
+    form.alPulsarGrabar();
   }
   if (QFile(saved).size() != QFile(bench::data(Glossary)).size())
     state.SkipWithError("the saved glossary differs in size from the one opened");

@@ -1,9 +1,11 @@
-#include "definiciones/form1.h"
+#include "definiciones/glossary_window.h"
 
 #include "deffile/deffile.h"
 #include "toolkit/services.h"
 
 #include <QFileInfo>
+
+namespace zuvovidodara {
 
 namespace {
 
@@ -41,147 +43,131 @@ bool quitaComillas(tk::TextBox& caja) {
 
 }  // namespace
 
-void Form1::inicializa() {
-  for (int i = 0; i <= UltimoTermino; ++i) {
-    Termino[i].clear();
-    Definicion[i].clear();
-  }
-  List1.clear();
-  UltimoTermino = -1;
-  TextDef.setText(QString());
-  Textbuscar.setText(QString());
+void VentanaGlosario::vaciaGlosario() {
+  glosario.entradas.clear();
+  listaTerminos.clear();
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
 }
 
-void Form1::List1_GotFocus() {
+void VentanaGlosario::alEnfocarLista() {
   // The list comes first in the tab order; the user starts by typing a term.
-  if (FocoInicial == 0) {
-    FocoInicial = 1;
-    Textbuscar.setFocus();
+  if (!focoInicialDado) {
+    focoInicialDado = true;
+    cajaTermino.setFocus();
   }
 }
 
-void Form1::Textbuscar_Change() {
+void VentanaGlosario::alCambiarTermino() {
   // The replacement sets the text again, and that nested change searches.
-  if (quitaComillas(Textbuscar)) return;
-  const QString buscado = Textbuscar.text();
+  if (quitaComillas(cajaTermino)) return;
+  const QString buscado = cajaTermino.text();
   if (!buscado.isEmpty()) {
-    for (int i = 0; i < List1.listCount(); ++i) {
-      if (empiezaPor(List1.list(i), buscado)) {
-        List1.setListIndex(i);
+    for (int i = 0; i < listaTerminos.listCount(); ++i) {
+      if (empiezaPor(listaTerminos.list(i), buscado)) {
+        listaTerminos.setListIndex(i);
         return;
       }
     }
   }
-  List1.setListIndex(-1);
-  TextDef.setText(QString());
+  listaTerminos.setListIndex(-1);
+  cajaDefinicion.setText(QString());
 }
 
-void Form1::List1_Click() {
-  const QString t = List1.list(List1.listIndex());
-  const int i = entradaDe(t);
-  if (i >= 0) TextDef.setText(Definicion[i]);
+void VentanaGlosario::alPulsarLista() {
+  const int i = glosario.indiceDe(listaTerminos.list(listaTerminos.listIndex()));
+  if (i >= 0) cajaDefinicion.setText(glosario.entradas[i].definicion);
 }
 
-void Form1::Textbuscar_KeyPress(int& KeyAscii) {
-  if (KeyAscii == Comillas) {
-    KeyAscii = Apostrofo;
+void VentanaGlosario::alTeclearTermino(int& codigo) {
+  if (codigo == Comillas) {
+    codigo = Apostrofo;
     return;
   }
-  if (KeyAscii != Enter) return;
-  if (!mismoTermino(Textbuscar.text(), List1.list(List1.listIndex()))) {
-    List1.setListIndex(-1);
-    TextDef.setText(QString());
-    TextDef.setFocus();
+  if (codigo != Enter) return;
+  if (!mismoTermino(cajaTermino.text(), listaTerminos.list(listaTerminos.listIndex()))) {
+    listaTerminos.setListIndex(-1);
+    cajaDefinicion.setText(QString());
+    cajaDefinicion.setFocus();
   } else {
     tk::MsgBox(QStringLiteral("YA EXISTE ESTE TÉRMINO"));
   }
 }
 
-void Form1::TextDef_Change() { quitaComillas(TextDef); }
+void VentanaGlosario::alCambiarDefinicion() { quitaComillas(cajaDefinicion); }
 
-void Form1::TextDef_KeyPress(int& KeyAscii) {
-  if (KeyAscii == Comillas) {
-    KeyAscii = Apostrofo;
+void VentanaGlosario::alTeclearDefinicion(int& codigo) {
+  if (codigo == Comillas) {
+    codigo = Apostrofo;
     return;
   }
-  if (KeyAscii != Enter) return;
+  if (codigo != Enter) return;
   // Enter ends the definition; it leaves no line break behind.
-  KeyAscii = 0;
+  codigo = 0;
   // The box shows the quiz's questions in the quiz layout, where nothing is added.
-  if (!TextDef.readOnly()) AñadirItem();
+  if (!cajaDefinicion.readOnly()) anadeEntrada();
 }
 
-void Form1::Command1_Click() { AñadirItem(); }
+void VentanaGlosario::alPulsarAnadir() { anadeEntrada(); }
 
-void Form1::AñadirItem() {
-  if (UltimoTermino >= TopeUltimo || List1.listIndex() != -1 || sinEspaciosIniciales(Textbuscar.text()).isEmpty())
+void VentanaGlosario::anadeEntrada() {
+  if (glosario.entradas.size() >= Glosario::MaximoDelUsuario || listaTerminos.listIndex() != -1 ||
+      sinEspaciosIniciales(cajaTermino.text()).isEmpty())
     return;
-  ++UltimoTermino;
-  Termino[UltimoTermino] = sinComillas(Textbuscar.text());
-  Definicion[UltimoTermino] = sinComillas(TextDef.text());
-  List1.addItem(Termino[UltimoTermino]);
-  Textbuscar.setText(QString());
-  Textbuscar.setFocus();
+  glosario.entradas.append({sinComillas(cajaTermino.text()), sinComillas(cajaDefinicion.text())});
+  listaTerminos.addItem(glosario.entradas.last().termino);
+  cajaTermino.setText(QString());
+  cajaTermino.setFocus();
 }
 
-void Form1::Command2_Click() {
-  const int seleccion = List1.listIndex();
+void VentanaGlosario::alPulsarBorrar() {
+  const int seleccion = listaTerminos.listIndex();
   if (seleccion == -1) return;
-  const int i = entradaDe(List1.list(seleccion));
+  const int i = glosario.indiceDe(listaTerminos.list(seleccion));
   // Every item has its entry; should one ever be missing, no other entry is lost.
   if (i < 0) return;
-  for (int j = i; j < UltimoTermino; ++j) {
-    Termino[j] = Termino[j + 1];
-    Definicion[j] = Definicion[j + 1];
-  }
-  Termino[UltimoTermino].clear();
-  Definicion[UltimoTermino].clear();
-  --UltimoTermino;
-  TextDef.setText(QString());
-  List1.removeItem(seleccion);
+  glosario.entradas.removeAt(i);
+  cajaDefinicion.setText(QString());
+  listaTerminos.removeItem(seleccion);
 }
 
-void Form1::Command8_Click() {
-  inicializa();
-  Textbuscar.setFocus();
+void VentanaGlosario::alPulsarNuevo() {
+  vaciaGlosario();
+  cajaTermino.setFocus();
 }
 
-void Form1::Command4_Click() {
+void VentanaGlosario::alPulsarAbrir() {
   const auto nombre = tk::services().openFileDialog(
       {FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Abrir Archivo")});
   if (nombre) abreGlosario(*nombre);
 }
 
-void Form1::abreGlosario(const QString& nombre) {
+void VentanaGlosario::abreGlosario(const QString& nombre) {
   if (!QFileInfo::exists(nombre)) return;
   // The glossary on show is given up only for a file that can be read.
   LectorDef lector;
   if (!lector.open(nombre)) return;
   ultimoArchivo_ = nombre;
 
-  List1.clear();
-  UltimoTermino = -1;
-  int n = 0;
+  listaTerminos.clear();
+  glosario.entradas.clear();
   while (!lector.atEnd()) {
-    if (n > 1000) {
+    if (glosario.entradas.size() >= Glosario::MaximoDeArchivo) {
       lector.close();
       return;
     }
     FichaDef ficha;
     if (!lector.next(ficha)) return;
-    Termino[n] = sinComillas(ficha.Termino);
-    Definicion[n] = sinComillas(ficha.Texto);
-    List1.addItem(Termino[n]);
-    ++n;
-    ++UltimoTermino;
+    glosario.entradas.append({sinComillas(ficha.Termino), sinComillas(ficha.Texto)});
+    listaTerminos.addItem(glosario.entradas.last().termino);
   }
   lector.close();
-  TextDef.setText(QString());
-  Textbuscar.setText(QString());
-  Textbuscar.setFocus();
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
+  cajaTermino.setFocus();
 }
 
-void Form1::Command3_Click() {
+void VentanaGlosario::alPulsarGrabar() {
   const auto nombre = tk::services().saveFileDialog(
       {FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo")});
   if (!nombre) return;
@@ -190,7 +176,10 @@ void Form1::Command3_Click() {
   // the old file as it was.
   EscritorDef escritor;
   bool escrito = escritor.create(*nombre);
-  for (int i = 0; escrito && i <= UltimoTermino; ++i) escrito = escritor.write(FichaDef{Termino[i], Definicion[i]});
+  for (const Entrada& entrada : glosario.entradas) {
+    if (!escrito) break;
+    escrito = escritor.write(FichaDef{entrada.termino, entrada.definicion});
+  }
   escrito = escrito && escritor.close();
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
@@ -199,15 +188,11 @@ void Form1::Command3_Click() {
                tk::Icon::Exclamation, QStringLiteral("Error"));
 }
 
-void Form1::Command6_Click() { tk::services().endProgram(); }
-
-int Form1::entradaDe(const QString& termino) const {
-  for (int i = 0; i <= UltimoTermino; ++i)
-    if (Termino[i] == termino) return i;
-  return -1;
-}
+void VentanaGlosario::alPulsarSalir() { tk::services().endProgram(); }
 
 // The dialogs open where the user last opened or saved a glossary.
-QString Form1::carpetaDeDialogos() const {
+QString VentanaGlosario::carpetaDeDialogos() const {
   return ultimoArchivo_.isEmpty() ? QString() : QFileInfo(ultimoArchivo_).absolutePath();
 }
+
+}  // namespace zuvovidodara

@@ -1,6 +1,8 @@
-#include "definiciones/form1.h"
+#include "definiciones/glossary_window.h"
 
 #include "deffile/deffile.h"
+
+namespace zuvovidodara {
 
 namespace {
 
@@ -11,98 +13,96 @@ constexpr double SubidaRespuesta = 1320;
 
 }  // namespace
 
-void Form1::Command5_Click() {
-  PantallaTest();
-  GeneraPregunta();
+void VentanaGlosario::alPulsarTest() {
+  muestraPantallaTest();
+  siguientePregunta();
 }
 
-void Form1::PantallaTest() {
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&Label1[0], &Textbuscar, &Command1, &Command2, &List1,
-                                                            &Command3, &Command4, &Command5, &Command6, &Command8})
+void VentanaGlosario::muestraPantallaTest() {
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
+                                                            &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
     c->hide();
-  moverControlesDelTest(-SubidaContadores, -SubidaRespuesta);
+  mueveControlesDelQuiz(-SubidaContadores, -SubidaRespuesta);
   alcanceDelTeclado(true);
-  TextDef.setReadOnly(true);
+  cajaDefinicion.setReadOnly(true);
   reiniciaCuentas();
 }
 
-void Form1::reiniciaCuentas() {
-  NumPregunta = 0;
-  PreguntaActual = 0;
-  Aciertos = 0;
-  Porcentaje = 0;
-  for (int i = 0; i <= UltimoTermino; ++i) Preguntado[i] = 0;
-  testTerminado_ = false;
-  Label4.setCaption(QString());
-  Textresp.setText(QString());
-  for (int i = 0; i < 3; ++i) Label3[i].setCaption(QStringLiteral("0"));
+void VentanaGlosario::reiniciaCuentas() {
+  cuestionario = EstadoQuiz{};
+  cuestionario.preguntado.assign(static_cast<size_t>(glosario.entradas.size()), false);
+  correccion.setCaption(QString());
+  cajaRespuesta.setText(QString());
+  for (int i = 0; i < 3; ++i) contadores[i].setCaption(QStringLiteral("0"));
 }
 
-void Form1::GeneraPregunta() {
-  if (NumPregunta < UltimoTermino + 1) {
+void VentanaGlosario::siguientePregunta() {
+  const int ultima = static_cast<int>(glosario.entradas.size()) - 1;
+  if (cuestionario.preguntas <= ultima) {
     do {
-      PreguntaActual = sorteo_.entreCeroY(UltimoTermino);
-    } while (Preguntado[PreguntaActual] == 1);
-    Preguntado[PreguntaActual] = 1;
-    ++NumPregunta;
-    TextDef.setText(Definicion[PreguntaActual]);
-    Label3[0].setCaption(QString::number(NumPregunta));
-    Textresp.setFocus();
+      cuestionario.actual = sorteo_.entreCeroY(ultima);
+    } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
+    cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)] = true;
+    ++cuestionario.preguntas;
+    cajaDefinicion.setText(glosario.entradas[cuestionario.actual].definicion);
+    contadores[0].setCaption(QString::number(cuestionario.preguntas));
+    cajaRespuesta.setFocus();
   } else {
-    TextDef.setText(FinDelTest);
-    testTerminado_ = true;
+    cajaDefinicion.setText(FinDelQuiz);
+    cuestionario.terminado = true;
   }
 }
 
-void Form1::Textresp_KeyPress(int& KeyAscii) {
-  if (KeyAscii != Enter || testTerminado_) return;
-  if (mismoTermino(Termino[PreguntaActual], Textresp.text())) {
-    ++Aciertos;
-    Label3[1].setCaption(QString::number(Aciertos));
-    Label4.setCaption(QString());
+void VentanaGlosario::alTeclearRespuesta(int& codigo) {
+  if (codigo != Enter || cuestionario.terminado) return;
+  const QString& termino = glosario.entradas[cuestionario.actual].termino;
+  if (mismoTermino(termino, cajaRespuesta.text())) {
+    ++cuestionario.aciertos;
+    contadores[1].setCaption(QString::number(cuestionario.aciertos));
+    correccion.setCaption(QString());
   } else {
-    Label4.setCaption(Termino[PreguntaActual]);
+    correccion.setCaption(termino);
   }
-  Textresp.setText(QString());
-  Porcentaje = quiz::porcentaje(Aciertos, NumPregunta);
-  Label3[2].setCaption(QString::number(static_cast<long long>(Porcentaje)));
-  GeneraPregunta();
+  cajaRespuesta.setText(QString());
+  cuestionario.porcentaje = quiz::porcentaje(cuestionario.aciertos, cuestionario.preguntas);
+  contadores[2].setCaption(QString::number(static_cast<long long>(cuestionario.porcentaje)));
+  siguientePregunta();
 }
 
-void Form1::Command7_Click(int Index) {
-  if (Index == 0) {
-    reiniciaCuentas();
-    GeneraPregunta();
-  } else {
-    PantallaNormal();
-  }
+void VentanaGlosario::alPulsarComenzarDeNuevo() {
+  reiniciaCuentas();
+  siguientePregunta();
 }
 
-void Form1::PantallaNormal() {
-  moverControlesDelTest(SubidaContadores, SubidaRespuesta);
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&Label1[0], &Textbuscar, &Command1, &Command2, &List1,
-                                                            &Command3, &Command4, &Command5, &Command6, &Command8})
+void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
+
+void VentanaGlosario::muestraPantallaEdicion() {
+  mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
+                                                            &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
     c->show();
-  TextDef.setText(QString());
-  Textbuscar.setText(QString());
-  List1.setListIndex(-1);
-  TextDef.setReadOnly(false);
-  Textbuscar.setFocus();
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
+  listaTerminos.setListIndex(-1);
+  cajaDefinicion.setReadOnly(false);
+  cajaTermino.setFocus();
   alcanceDelTeclado(false);
 }
 
-void Form1::moverControlesDelTest(double desplazamiento, double desplazamientoRespuesta) {
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&Label2[0], &Label2[1], &Label2[2], &Label3[0],
-                                                            &Label3[1], &Label3[2], &Command7[0], &Command7[1]})
+void VentanaGlosario::mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta) {
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotulosContadores[0], &rotulosContadores[1], &rotulosContadores[2], &contadores[0],
+                                                            &contadores[1], &contadores[2], &botonComenzarDeNuevo, &botonTerminarTest})
     c->setTop(c->top() + desplazamiento);
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&Label5[0], &Label5[1], &Label4, &Textresp})
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotuloRespuesta, &rotuloCorreccion, &correccion, &cajaRespuesta})
     c->setTop(c->top() + desplazamientoRespuesta);
 }
 
 // Out of sight below the client area, the answer box and the quiz buttons would act
 // on a quiz that is not running: the keyboard reaches them only in the quiz layout.
-void Form1::alcanceDelTeclado(bool controlesDelTest) {
-  Textresp.setTabStop(controlesDelTest);
-  Command7[0].setTabStop(controlesDelTest);
-  Command7[1].setTabStop(controlesDelTest);
+void VentanaGlosario::alcanceDelTeclado(bool controlesDelQuiz) {
+  cajaRespuesta.setTabStop(controlesDelQuiz);
+  botonComenzarDeNuevo.setTabStop(controlesDelQuiz);
+  botonTerminarTest.setTabStop(controlesDelQuiz);
 }
+
+}  // namespace zuvovidodara

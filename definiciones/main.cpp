@@ -1,4 +1,4 @@
-#include "definiciones/form1.h"
+#include "definiciones/glossary_window.h"
 #include "toolkit/application.h"
 #include "toolkit/start_up.h"
 
@@ -6,8 +6,8 @@ int main(int argc, char** argv) {
   tk::Application app(argc, argv, QStringLiteral("Zuvovidodara"));
   const std::optional<tk::StartRequest> request = tk::prepareStart();
   if (!request) return 2;
-  Form1 form;
-  form.Form_Load();
+  zuvovidodara::VentanaGlosario form;
+  form.carga();
   form.show();
   if (!request->file.isEmpty()) form.abreGlosario(request->file);
   return app.exec();

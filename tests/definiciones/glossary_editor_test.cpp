@@ -24,14 +24,13 @@ QByteArray comoArchivo(const Fichas& fichas) {
 
 TEST_F(Zuvovidodara, StartsEmptyWithTheFocusInTheTermBox) {
   EXPECT_EQ(form.caption(), "Zuvovidodara");
-  EXPECT_EQ(form.UltimoTermino, -1);
-  EXPECT_EQ(form.TopeUltimo, 999);
-  EXPECT_EQ(form.List1.listCount(), 0);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), -1);
+  EXPECT_EQ(form.listaTerminos.listCount(), 0);
   // The list comes first in the tab order and hands the focus on, once.
-  EXPECT_EQ(form.FocoInicial, 1);
-  EXPECT_EQ(foco(), "Textbuscar");
-  form.List1.setFocus();
-  EXPECT_EQ(foco(), "List1");
+  EXPECT_TRUE(form.focoInicialDado);
+  EXPECT_EQ(foco(), "cajaTermino");
+  form.listaTerminos.setFocus();
+  EXPECT_EQ(foco(), "listaTerminos");
 }
 
 TEST_F(Zuvovidodara, TheListSortsIgnoringCaseAndAccents) {
@@ -58,21 +57,21 @@ TEST_P(BusquedaIncremental, SelectsTheFirstTermThatBeginsWithWhatIsTyped) {
   const Busca& fila = GetParam();
   ASSERT_EQ(fila.tecleado.size(), fila.seleccionadas.size());
   for (int i = 0; i < fila.tecleado.size(); ++i) {
-    tktest::type(form.Textbuscar, fila.tecleado.mid(i, 1));
+    tktest::type(form.cajaTermino, fila.tecleado.mid(i, 1));
     const QString esperada = fila.seleccionadas[i];
     SCOPED_TRACE(fila.tecleado.left(i + 1).toStdString());
     if (esperada.isEmpty()) {
       EXPECT_EQ(seleccion(), std::nullopt);
-      EXPECT_EQ(form.TextDef.text(), "");
+      EXPECT_EQ(form.cajaDefinicion.text(), "");
     } else {
       EXPECT_EQ(seleccion(), esperada);
-      EXPECT_EQ(form.TextDef.text(), "def " + esperada.trimmed());
+      EXPECT_EQ(form.cajaDefinicion.text(), "def " + esperada.trimmed());
     }
   }
-  tktest::pressBackspace(form.Textbuscar, static_cast<int>(fila.tecleado.size()));
-  EXPECT_EQ(form.Textbuscar.text(), "");
+  tktest::pressBackspace(form.cajaTermino, static_cast<int>(fila.tecleado.size()));
+  EXPECT_EQ(form.cajaTermino.text(), "");
   EXPECT_EQ(seleccion(), std::nullopt);
-  EXPECT_EQ(form.TextDef.text(), "");
+  EXPECT_EQ(form.cajaDefinicion.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,9 +99,9 @@ class EnterEnElTermino : public Zuvovidodara, public testing::WithParamInterface
 TEST_P(EnterEnElTermino, RefusesAnExistingTermOrStartsANewOne) {
   abreGlosario(comoArchivo(Busqueda));
   const EnterTermino& fila = GetParam();
-  tktest::type(form.Textbuscar, fila.tecleado);
+  tktest::type(form.cajaTermino, fila.tecleado);
   const auto antes = seleccion();
-  tktest::pressEnter(form.Textbuscar);
+  tktest::pressEnter(form.cajaTermino);
 
   if (fila.yaExiste) {
     ASSERT_EQ(services.messageBoxes.size(), 1);
@@ -111,14 +110,14 @@ TEST_P(EnterEnElTermino, RefusesAnExistingTermOrStartsANewOne) {
     EXPECT_EQ(services.messageBoxes[0].buttons, tk::Buttons::Ok);
     EXPECT_EQ(services.messageBoxes[0].icon, tk::Icon::None);
     EXPECT_EQ(seleccion(), antes);
-    EXPECT_EQ(foco(), "Textbuscar");
+    EXPECT_EQ(foco(), "cajaTermino");
   } else {
     EXPECT_EQ(mensajes(), QStringList());
     EXPECT_EQ(seleccion(), std::nullopt);
-    EXPECT_EQ(form.TextDef.text(), "");
-    EXPECT_EQ(foco(), "TextDef");
+    EXPECT_EQ(form.cajaDefinicion.text(), "");
+    EXPECT_EQ(foco(), "cajaDefinicion");
   }
-  EXPECT_EQ(form.Textbuscar.text(), fila.tecleado);
+  EXPECT_EQ(form.cajaTermino.text(), fila.tecleado);
   EXPECT_EQ(glosario(), Busqueda);
 }
 
@@ -149,21 +148,21 @@ TEST_P(Anade, AddsOnlyANewNonBlankTerm) {
   ASSERT_EQ(glosario(), Fichas({{"gato", "felino"}}));
   const Anadir& fila = GetParam();
 
-  tktest::type(form.Textbuscar, fila.termino);
+  tktest::type(form.cajaTermino, fila.termino);
   escribeDefinicion(fila.definicion);
   if (fila.conEnter)
-    tktest::pressEnter(form.TextDef);
+    tktest::pressEnter(form.cajaDefinicion);
   else
-    tktest::click(form.Command1);
+    tktest::click(form.botonAnadir);
 
   EXPECT_EQ(glosario(), fila.esperado);
-  EXPECT_EQ(form.List1.listCount(), static_cast<int>(fila.esperado.size()));
+  EXPECT_EQ(form.listaTerminos.listCount(), static_cast<int>(fila.esperado.size()));
   EXPECT_EQ(mensajes(), QStringList());
   if (fila.esperado.size() == 2) {
-    EXPECT_EQ(form.Textbuscar.text(), "");
-    EXPECT_EQ(form.TextDef.text(), "");
+    EXPECT_EQ(form.cajaTermino.text(), "");
+    EXPECT_EQ(form.cajaDefinicion.text(), "");
     EXPECT_EQ(seleccion(), std::nullopt);
-    EXPECT_EQ(foco(), "Textbuscar");
+    EXPECT_EQ(foco(), "cajaTermino");
   }
 }
 
@@ -182,13 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zuvovidodara, AddsNoEntryBeyondTheThousandth) {
   abreGlosario(numerado(1000));
-  ASSERT_EQ(form.UltimoTermino, 999);
-  tktest::type(form.Textbuscar, "nuevo");
-  tktest::type(form.TextDef, "no cabe");
-  tktest::click(form.Command1);
-  EXPECT_EQ(form.UltimoTermino, 999);
-  EXPECT_EQ(form.List1.listCount(), 1000);
-  EXPECT_EQ(form.Textbuscar.text(), "nuevo");
+  ASSERT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 999);
+  tktest::type(form.cajaTermino, "nuevo");
+  tktest::type(form.cajaDefinicion, "no cabe");
+  tktest::click(form.botonAnadir);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 999);
+  EXPECT_EQ(form.listaTerminos.listCount(), 1000);
+  EXPECT_EQ(form.cajaTermino.text(), "nuevo");
 }
 
 // --- Double quotes -----------------------------------------------------------
@@ -204,7 +203,7 @@ class ComillasDobles : public Zuvovidodara, public testing::WithParamInterface<C
 
 TEST_P(ComillasDobles, BecomeApostrophesWhereTheUserTypes) {
   const Comillas& fila = GetParam();
-  tk::TextBox& caja = fila.enDefinicion ? form.TextDef : form.Textbuscar;
+  tk::TextBox& caja = fila.enDefinicion ? form.cajaDefinicion : form.cajaTermino;
   tktest::type(caja, "ab");
   caja.setSelection(1, 0);
   if (fila.pegado) {
@@ -236,7 +235,7 @@ TEST_F(Zuvovidodara, AGlossaryWithQuotesSavesAndReadsBackWhole) {
   anade("\"hola\"", "di \"hola\"");
   anade("adiós", "di \"adiós\"\ny vete");
   graba(ruta("comillas.def"));
-  form.Command8_Click();
+  form.alPulsarNuevo();
   abre(ruta("comillas.def"));
   EXPECT_EQ(glosario(), Fichas({{"'hola'", "di 'hola'"}, {"adiós", "di 'adiós'\r\ny vete"}}));
 }
@@ -248,13 +247,13 @@ TEST_F(Zuvovidodara, SavesInTheOrderAddedAfterADeletion) {
   anade("mu", "doce");
   anade("alfa", "primera");
   anade("beta", "segunda");
-  tktest::clickItem(form.List1, static_cast<int>(lista().indexOf("zeta")));
+  tktest::clickItem(form.listaTerminos, static_cast<int>(lista().indexOf("zeta")));
   ASSERT_EQ(seleccion(), "zeta");
-  ASSERT_EQ(form.TextDef.text(), "última");
+  ASSERT_EQ(form.cajaDefinicion.text(), "última");
 
-  tktest::click(form.Command2);
+  tktest::click(form.botonBorrar);
   EXPECT_EQ(seleccion(), std::nullopt);
-  EXPECT_EQ(form.TextDef.text(), "");
+  EXPECT_EQ(form.cajaDefinicion.text(), "");
   EXPECT_EQ(lista(), QStringList({"alfa", "beta", "mu"}));
 
   graba(ruta("orden.def"));
@@ -267,28 +266,28 @@ TEST_F(Zuvovidodara, SavesInTheOrderAddedAfterADeletion) {
 
 TEST_F(Zuvovidodara, DeletesNothingWithoutASelection) {
   anade("gato", "felino");
-  tktest::click(form.Command2);
+  tktest::click(form.botonBorrar);
   EXPECT_EQ(glosario(), Fichas({{"gato", "felino"}}));
 }
 
 TEST_F(Zuvovidodara, ClickingAnItemShowsItsDefinitionWithoutChangingIt) {
   anade("gato", "felino");
   anade("perro", "can");
-  tktest::clickItem(form.List1, 1);
-  EXPECT_EQ(form.TextDef.text(), "can");
-  tktest::type(form.TextDef, " fiel");
-  tktest::clickItem(form.List1, 0);
-  tktest::clickItem(form.List1, 1);
-  EXPECT_EQ(form.TextDef.text(), "can");
+  tktest::clickItem(form.listaTerminos, 1);
+  EXPECT_EQ(form.cajaDefinicion.text(), "can");
+  tktest::type(form.cajaDefinicion, " fiel");
+  tktest::clickItem(form.listaTerminos, 0);
+  tktest::clickItem(form.listaTerminos, 1);
+  EXPECT_EQ(form.cajaDefinicion.text(), "can");
 }
 
 TEST_F(Zuvovidodara, NewThenSaveWritesAnEmptyFile) {
   guarda(ruta("viejo.def"), "\"a\",\"b\"\r\n");
   anade("gato", "felino");
-  tktest::click(form.Command8);
-  EXPECT_EQ(form.UltimoTermino, -1);
-  EXPECT_EQ(form.List1.listCount(), 0);
-  EXPECT_EQ(foco(), "Textbuscar");
+  tktest::click(form.botonNuevo);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), -1);
+  EXPECT_EQ(form.listaTerminos.listCount(), 0);
+  EXPECT_EQ(foco(), "cajaTermino");
   graba(ruta("viejo.def"));
   EXPECT_EQ(contenido(ruta("viejo.def")), QByteArray());
 }
@@ -296,7 +295,7 @@ TEST_F(Zuvovidodara, NewThenSaveWritesAnEmptyFile) {
 TEST_F(Zuvovidodara, CancellingTheSaveDialogWritesNothing) {
   anade("gato", "felino");
   services.fileDialogAnswers.push_back(std::nullopt);
-  tktest::click(form.Command3);
+  tktest::click(form.botonGrabar);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -325,7 +324,7 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
     case Dialogo::Cancelado: abre(std::nullopt); break;
   }
   EXPECT_EQ(glosario(), fila.esperado);
-  EXPECT_EQ(form.List1.listCount(), static_cast<int>(fila.esperado.size()));
+  EXPECT_EQ(form.listaTerminos.listCount(), static_cast<int>(fila.esperado.size()));
   ASSERT_EQ(services.openDialogs.size(), 1);
   EXPECT_EQ(services.openDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
   EXPECT_EQ(mensajes(), QStringList());
@@ -345,27 +344,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zuvovidodara, OpensTheFirst1001RecordsOfALongerFile) {
   abreGlosario(numerado(1500));
-  EXPECT_EQ(form.UltimoTermino, 1000);
-  EXPECT_EQ(form.List1.listCount(), 1001);
-  EXPECT_EQ(form.Termino[0], "t1");
-  EXPECT_EQ(form.Termino[1000], "t1001");
-  EXPECT_EQ(form.Definicion[1000], "d1001");
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 1000);
+  EXPECT_EQ(form.listaTerminos.listCount(), 1001);
+  EXPECT_EQ(form.glosario.entradas[0].termino, "t1");
+  EXPECT_EQ(form.glosario.entradas[1000].termino, "t1001");
+  EXPECT_EQ(form.glosario.entradas[1000].definicion, "d1001");
 
-  tktest::type(form.Textbuscar, "nuevo");
-  tktest::click(form.Command1);
-  EXPECT_EQ(form.UltimoTermino, 1000);
-  EXPECT_EQ(form.List1.listCount(), 1001);
+  tktest::type(form.cajaTermino, "nuevo");
+  tktest::click(form.botonAnadir);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 1000);
+  EXPECT_EQ(form.listaTerminos.listCount(), 1001);
 }
 
 TEST_F(Zuvovidodara, OpeningClearsTheBoxesAndFocusesTheTermBox) {
   anade("gato", "felino");
-  tktest::type(form.Textbuscar, "ga");
-  ASSERT_EQ(form.TextDef.text(), "felino");
+  tktest::type(form.cajaTermino, "ga");
+  ASSERT_EQ(form.cajaDefinicion.text(), "felino");
   abreGlosario("\"perro\",\"can\"\r\n");
-  EXPECT_EQ(form.Textbuscar.text(), "");
-  EXPECT_EQ(form.TextDef.text(), "");
+  EXPECT_EQ(form.cajaTermino.text(), "");
+  EXPECT_EQ(form.cajaDefinicion.text(), "");
   EXPECT_EQ(seleccion(), std::nullopt);
-  EXPECT_EQ(foco(), "Textbuscar");
+  EXPECT_EQ(foco(), "cajaTermino");
 }
 
 // --- Window ------------------------------------------------------------------
@@ -395,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, TamanoDeVentana,
                          nombreDeFila<Tamano>);
 
 TEST_F(Zuvovidodara, SalirAndTheCloseBoxEndTheProgram) {
-  tktest::click(form.Command6);
+  tktest::click(form.botonSalir);
   EXPECT_EQ(services.endProgramCalls, 1);
   tktest::closeWindow(form);
   EXPECT_EQ(services.endProgramCalls, 2);

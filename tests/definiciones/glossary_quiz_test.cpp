@@ -18,20 +18,20 @@ QString terminoDe(const QString& definicion) { return QStringLiteral("t") + defi
 class Quiz : public Zuvovidodara {
  protected:
   void responde(const QString& respuesta) {
-    tktest::type(form.Textresp, respuesta);
-    tktest::pressEnter(form.Textresp);
+    tktest::type(form.cajaRespuesta, respuesta);
+    tktest::pressEnter(form.cajaRespuesta);
   }
 
   QStringList contadores() const {
-    return {form.Label3[0].caption(), form.Label3[1].caption(), form.Label3[2].caption()};
+    return {form.contadores[0].caption(), form.contadores[1].caption(), form.contadores[2].caption()};
   }
 
   // Answers every question of a numbered glossary, the first `bien` rightly, and
   // returns the definitions in the order they were asked.
   QStringList contestaTodo(int bien) {
     QStringList preguntas;
-    for (int guard = 0; form.TextDef.text() != Fin && guard < 2000; ++guard) {
-      preguntas << form.TextDef.text();
+    for (int guard = 0; form.cajaDefinicion.text() != Fin && guard < 2000; ++guard) {
+      preguntas << form.cajaDefinicion.text();
       responde(preguntas.size() <= bien ? terminoDe(preguntas.last()) : QStringLiteral("mal"));
     }
     return preguntas;
@@ -76,18 +76,18 @@ class Puntua : public Quiz, public testing::WithParamInterface<Puntuacion> {};
 TEST_P(Puntua, AsksEveryEntryOnceAndShowsTheTruncatedPercentage) {
   const Puntuacion& fila = GetParam();
   abreGlosario(numerado(fila.entradas));
-  tktest::click(form.Command5);
-  EXPECT_EQ(foco(), "Textresp");
+  tktest::click(form.botonTest);
+  EXPECT_EQ(foco(), "cajaRespuesta");
 
   const QStringList preguntas = contestaTodo(fila.bien);
 
   EXPECT_EQ(ordenado(preguntas), ordenado(todasLasDefiniciones(fila.entradas)));
-  EXPECT_EQ(form.TextDef.text(), Fin);
+  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
   EXPECT_EQ(contadores(),
             QStringList({QString::number(fila.entradas), QString::number(fila.bien), fila.porcentaje}));
   // The quiz reads the glossary and never changes it.
-  EXPECT_EQ(form.UltimoTermino, fila.entradas - 1);
-  EXPECT_EQ(form.List1.listCount(), fila.entradas);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), fila.entradas - 1);
+  EXPECT_EQ(form.listaTerminos.listCount(), fila.entradas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, Puntua,
@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Quiz, Puntua,
 
 TEST_F(Quiz, AWrongAnswerShowsTheTermUntilTheNextAnswer) {
   abreGlosario(numerado(3));
-  tktest::click(form.Command5);
-  const QString primera = form.TextDef.text();
+  tktest::click(form.botonTest);
+  const QString primera = form.cajaDefinicion.text();
   responde("mal");
-  EXPECT_EQ(form.Label4.caption(), terminoDe(primera));
-  EXPECT_EQ(form.Textresp.text(), "");
+  EXPECT_EQ(form.correccion.caption(), terminoDe(primera));
+  EXPECT_EQ(form.cajaRespuesta.text(), "");
   EXPECT_EQ(contadores(), QStringList({"2", "0", "0"}));
-  responde(terminoDe(form.TextDef.text()));
-  EXPECT_EQ(form.Label4.caption(), "");
+  responde(terminoDe(form.cajaDefinicion.text()));
+  EXPECT_EQ(form.correccion.caption(), "");
   EXPECT_EQ(contadores(), QStringList({"3", "1", "50"}));
 }
 
@@ -125,12 +125,12 @@ class Corrige : public Quiz, public testing::WithParamInterface<Respuesta> {};
 TEST_P(Corrige, ComparesInUpperCaseWithNothingTrimmed) {
   const Respuesta& fila = GetParam();
   anade(fila.termino, "la pregunta");
-  tktest::click(form.Command5);
-  ASSERT_EQ(form.TextDef.text(), "la pregunta");
+  tktest::click(form.botonTest);
+  ASSERT_EQ(form.cajaDefinicion.text(), "la pregunta");
   responde(fila.respuesta);
-  EXPECT_EQ(form.Label3[1].caption(), fila.acierta ? "1" : "0");
-  EXPECT_EQ(form.Label4.caption(), fila.acierta ? QString() : fila.termino);
-  EXPECT_EQ(form.TextDef.text(), Fin);
+  EXPECT_EQ(form.contadores[1].caption(), fila.acierta ? "1" : "0");
+  EXPECT_EQ(form.correccion.caption(), fila.acierta ? QString() : fila.termino);
+  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, Corrige,
@@ -145,45 +145,45 @@ INSTANTIATE_TEST_SUITE_P(Quiz, Corrige,
 // --- Ending and restarting ----------------------------------------------------
 
 TEST_F(Quiz, AnEmptyGlossaryEndsAtOnce) {
-  tktest::click(form.Command5);
-  EXPECT_EQ(form.TextDef.text(), Fin);
+  tktest::click(form.botonTest);
+  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
   responde("algo");
   EXPECT_EQ(contadores(), QStringList({"0", "0", "0"}));
-  EXPECT_EQ(form.Textresp.text(), "algo");
+  EXPECT_EQ(form.cajaRespuesta.text(), "algo");
 }
 
 TEST_F(Quiz, EnterAfterTheEndDoesNothing) {
   abreGlosario(numerado(2));
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   contestaTodo(1);
   ASSERT_EQ(contadores(), QStringList({"2", "1", "50"}));
   responde("t1");
   EXPECT_EQ(contadores(), QStringList({"2", "1", "50"}));
-  EXPECT_EQ(form.TextDef.text(), Fin);
+  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
 }
 
 TEST_F(Quiz, ADefinitionThatReadsLikeTheEndCanBeAnswered) {
   anade("truco", Fin);
   anade("otro", "normal");
-  tktest::click(form.Command5);
-  for (int i = 0; i < 2; ++i) responde(form.TextDef.text() == Fin ? "truco" : "otro");
+  tktest::click(form.botonTest);
+  for (int i = 0; i < 2; ++i) responde(form.cajaDefinicion.text() == Fin ? "truco" : "otro");
   EXPECT_EQ(contadores(), QStringList({"2", "2", "100"}));
 }
 
 TEST_F(Quiz, StartingAgainAfterTheEndPosesAFirstQuestion) {
   abreGlosario(numerado(4));
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   contestaTodo(2);
   responde("");
-  ASSERT_EQ(form.TextDef.text(), Fin);
-  tktest::type(form.Textresp, "a medias");
+  ASSERT_EQ(form.cajaDefinicion.text(), Fin);
+  tktest::type(form.cajaRespuesta, "a medias");
 
-  tktest::click(form.Command7[0]);
+  tktest::click(form.botonComenzarDeNuevo);
   EXPECT_EQ(contadores(), QStringList({"1", "0", "0"}));
-  EXPECT_TRUE(todasLasDefiniciones(4).contains(form.TextDef.text()));
-  EXPECT_EQ(form.Label4.caption(), "");
-  EXPECT_EQ(form.Textresp.text(), "");
-  EXPECT_EQ(foco(), "Textresp");
+  EXPECT_TRUE(todasLasDefiniciones(4).contains(form.cajaDefinicion.text()));
+  EXPECT_EQ(form.correccion.caption(), "");
+  EXPECT_EQ(form.cajaRespuesta.text(), "");
+  EXPECT_EQ(foco(), "cajaRespuesta");
   // And the whole glossary is asked again.
   EXPECT_EQ(ordenado(contestaTodo(4)), ordenado(todasLasDefiniciones(4)));
   EXPECT_EQ(contadores(), QStringList({"4", "4", "100"}));
@@ -191,13 +191,13 @@ TEST_F(Quiz, StartingAgainAfterTheEndPosesAFirstQuestion) {
 
 TEST_F(Quiz, EveryEntryIsAskedOncePerQuizWhateverTheDraws) {
   abreGlosario(numerado(20));
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   QSet<QStringList> ordenes;
   for (int vez = 0; vez < 5; ++vez) {
     const QStringList preguntas = contestaTodo(20);
     EXPECT_EQ(ordenado(preguntas), ordenado(todasLasDefiniciones(20)));
     ordenes.insert(preguntas);
-    tktest::click(form.Command7[0]);
+    tktest::click(form.botonComenzarDeNuevo);
   }
   // Twenty entries have 20! orders: five quizzes in one order mean no chance at all.
   EXPECT_GT(ordenes.size(), 1);
@@ -218,28 +218,28 @@ TEST_P(TerminaTest, BackToAnEmptyEditorAndAFreshQuizWithTheGlossaryUntouched) {
   graba(ruta("g.def"));
   const QByteArray archivo = contenido(ruta("g.def"));
   if (GetParam().tecleado.isEmpty())
-    tktest::clickItem(form.List1, 1);
+    tktest::clickItem(form.listaTerminos, 1);
   else
-    tktest::type(form.Textbuscar, GetParam().tecleado);
+    tktest::type(form.cajaTermino, GetParam().tecleado);
   ASSERT_NE(seleccion(), std::nullopt);
 
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   responde("mal");
-  tktest::click(form.Command7[1]);
+  tktest::click(form.botonTerminarTest);
 
   EXPECT_EQ(glosario(), antes);
   EXPECT_EQ(lista(), QStringList({"gato", "perro"}));
   EXPECT_EQ(contenido(ruta("g.def")), archivo);
-  EXPECT_EQ(form.Textbuscar.text(), "");
-  EXPECT_EQ(form.TextDef.text(), "");
-  EXPECT_FALSE(form.TextDef.readOnly());
+  EXPECT_EQ(form.cajaTermino.text(), "");
+  EXPECT_EQ(form.cajaDefinicion.text(), "");
+  EXPECT_FALSE(form.cajaDefinicion.readOnly());
   EXPECT_EQ(seleccion(), std::nullopt);
-  EXPECT_EQ(foco(), "Textbuscar");
+  EXPECT_EQ(foco(), "cajaTermino");
 
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   EXPECT_EQ(contadores(), QStringList({"1", "0", "0"}));
-  EXPECT_EQ(form.Label4.caption(), "");
-  EXPECT_EQ(form.Textresp.text(), "");
+  EXPECT_EQ(form.correccion.caption(), "");
+  EXPECT_EQ(form.cajaRespuesta.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, TerminaTest,
@@ -248,18 +248,18 @@ INSTANTIATE_TEST_SUITE_P(Quiz, TerminaTest,
 
 TEST_F(Quiz, EnterInTheQuestionBoxAddsNothing) {
   anade("gato", "felino");
-  tktest::type(form.Textbuscar, "nuevo");
-  tktest::click(form.Command5);
-  tktest::pressEnter(form.TextDef);
+  tktest::type(form.cajaTermino, "nuevo");
+  tktest::click(form.botonTest);
+  tktest::pressEnter(form.cajaDefinicion);
   EXPECT_EQ(glosario(), Fichas({{"gato", "felino"}}));
-  EXPECT_EQ(form.TextDef.text(), "felino");
+  EXPECT_EQ(form.cajaDefinicion.text(), "felino");
 }
 
 // --- Layouts -----------------------------------------------------------------
 
 struct Posicion {
   const char* nombre;
-  std::function<tk::Control&(Form1&)> control;
+  std::function<tk::Control&(zuvovidodara::VentanaGlosario&)> control;
   double arribaEdicion;
   double arribaTest;
 };
@@ -275,13 +275,13 @@ TEST_P(Disposicion, QuizControlsMoveUpIntoTheWindowAndBack) {
   // Out of sight below the client area while editing.
   EXPECT_GE(c.top(), form.clientHeight());
 
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   EXPECT_EQ(c.top(), fila.arribaTest);
   EXPECT_LE(c.top() + c.height(), form.clientHeight());
   EXPECT_LE(c.left() + c.width(), form.clientWidth());
   EXPECT_TRUE(tktest::onScreen(c));
 
-  tktest::click(form.Command7[1]);
+  tktest::click(form.botonTerminarTest);
   EXPECT_EQ(c.top(), fila.arribaEdicion);
   EXPECT_EQ(c.left(), izquierda);
 }
@@ -289,69 +289,69 @@ TEST_P(Disposicion, QuizControlsMoveUpIntoTheWindowAndBack) {
 INSTANTIATE_TEST_SUITE_P(
     Quiz, Disposicion,
     testing::Values(
-        Posicion{"Label2_0", [](Form1& f) -> tk::Control& { return f.Label2[0]; }, 4440, 720},
-        Posicion{"Label2_1", [](Form1& f) -> tk::Control& { return f.Label2[1]; }, 5160, 1440},
-        Posicion{"Label2_2", [](Form1& f) -> tk::Control& { return f.Label2[2]; }, 5880, 2160},
-        Posicion{"Label3_0", [](Form1& f) -> tk::Control& { return f.Label3[0]; }, 4320, 600},
-        Posicion{"Label3_1", [](Form1& f) -> tk::Control& { return f.Label3[1]; }, 5040, 1320},
-        Posicion{"Label3_2", [](Form1& f) -> tk::Control& { return f.Label3[2]; }, 5760, 2040},
-        Posicion{"Command7_0", [](Form1& f) -> tk::Control& { return f.Command7[0]; }, 6600, 2880},
-        Posicion{"Command7_1", [](Form1& f) -> tk::Control& { return f.Command7[1]; }, 7080, 3360},
-        Posicion{"Textresp", [](Form1& f) -> tk::Control& { return f.Textresp; }, 4200, 2880},
-        Posicion{"Label5_0", [](Form1& f) -> tk::Control& { return f.Label5[0]; }, 4320, 3000},
-        Posicion{"Label5_1", [](Form1& f) -> tk::Control& { return f.Label5[1]; }, 4800, 3480},
-        Posicion{"Label4", [](Form1& f) -> tk::Control& { return f.Label4; }, 4680, 3360}),
+        Posicion{"rotulosContadores_0", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[0]; }, 4440, 720},
+        Posicion{"rotulosContadores_1", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[1]; }, 5160, 1440},
+        Posicion{"rotulosContadores_2", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[2]; }, 5880, 2160},
+        Posicion{"contadores_0", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[0]; }, 4320, 600},
+        Posicion{"contadores_1", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[1]; }, 5040, 1320},
+        Posicion{"contadores_2", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[2]; }, 5760, 2040},
+        Posicion{"botonComenzarDeNuevo", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.botonComenzarDeNuevo; }, 6600, 2880},
+        Posicion{"botonTerminarTest", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.botonTerminarTest; }, 7080, 3360},
+        Posicion{"cajaRespuesta", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.cajaRespuesta; }, 4200, 2880},
+        Posicion{"rotuloRespuesta", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotuloRespuesta; }, 4320, 3000},
+        Posicion{"rotuloCorreccion", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotuloCorreccion; }, 4800, 3480},
+        Posicion{"correccion", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.correccion; }, 4680, 3360}),
     nombreDeFila<Posicion>);
 
 TEST_F(Quiz, TheQuizLayoutHidesTheEditorAndLocksTheQuestion) {
   anade("gato", "felino");
-  tk::Control* editor[] = {&form.Label1[0], &form.Textbuscar, &form.Command1, &form.Command2, &form.List1,
-                           &form.Command3,  &form.Command4,   &form.Command8, &form.Command5, &form.Command6};
-  tktest::click(form.Command5);
+  tk::Control* editor[] = {&form.rotuloTermino, &form.cajaTermino, &form.botonAnadir, &form.botonBorrar, &form.listaTerminos,
+                           &form.botonGrabar,  &form.botonAbrir,   &form.botonNuevo, &form.botonTest, &form.botonSalir};
+  tktest::click(form.botonTest);
   for (tk::Control* c : editor) EXPECT_FALSE(tktest::onScreen(*c)) << c->name().toStdString();
-  EXPECT_TRUE(tktest::onScreen(form.TextDef));
-  EXPECT_TRUE(tktest::onScreen(form.Label1[1]));
-  EXPECT_TRUE(form.TextDef.readOnly());
-  tktest::type(form.TextDef, "x");
-  EXPECT_EQ(form.TextDef.text(), "felino");
+  EXPECT_TRUE(tktest::onScreen(form.cajaDefinicion));
+  EXPECT_TRUE(tktest::onScreen(form.rotuloDefinicion));
+  EXPECT_TRUE(form.cajaDefinicion.readOnly());
+  tktest::type(form.cajaDefinicion, "x");
+  EXPECT_EQ(form.cajaDefinicion.text(), "felino");
 
-  tktest::click(form.Command7[1]);
+  tktest::click(form.botonTerminarTest);
   for (tk::Control* c : editor) EXPECT_TRUE(tktest::onScreen(*c)) << c->name().toStdString();
 }
 
 TEST_F(Quiz, TheKeyboardReachesTheQuizControlsOnlyInTheQuiz) {
-  form.List1.setFocus();
+  form.listaTerminos.setFocus();
   EXPECT_EQ(recorridoDelTabulador().mid(0, 10),
-            QStringList({"Textbuscar", "TextDef", "Command1", "Command2", "Command3", "Command4", "Command5",
-                         "Command6", "Command8", "List1"}));
+            QStringList({"cajaTermino", "cajaDefinicion", "botonAnadir", "botonBorrar", "botonGrabar", "botonAbrir", "botonTest",
+                         "botonSalir", "botonNuevo", "listaTerminos"}));
 
-  tktest::click(form.Command5);
+  tktest::click(form.botonTest);
   const QStringList enElTest = recorridoDelTabulador();
-  EXPECT_TRUE(enElTest.contains("Textresp"));
-  EXPECT_TRUE(enElTest.contains("Command7(0)"));
-  EXPECT_TRUE(enElTest.contains("Command7(1)"));
-  EXPECT_FALSE(enElTest.contains("Textbuscar"));
-  EXPECT_FALSE(enElTest.contains("List1"));
+  EXPECT_TRUE(enElTest.contains("cajaRespuesta"));
+  EXPECT_TRUE(enElTest.contains("botonComenzarDeNuevo"));
+  EXPECT_TRUE(enElTest.contains("botonTerminarTest"));
+  EXPECT_FALSE(enElTest.contains("cajaTermino"));
+  EXPECT_FALSE(enElTest.contains("listaTerminos"));
 
-  tktest::click(form.Command7[1]);
+  tktest::click(form.botonTerminarTest);
   const QStringList deVuelta = recorridoDelTabulador();
-  EXPECT_FALSE(deVuelta.contains("Textresp"));
-  EXPECT_FALSE(deVuelta.contains("Command7(0)"));
-  EXPECT_FALSE(deVuelta.contains("Command7(1)"));
+  EXPECT_FALSE(deVuelta.contains("cajaRespuesta"));
+  EXPECT_FALSE(deVuelta.contains("botonComenzarDeNuevo"));
+  EXPECT_FALSE(deVuelta.contains("botonTerminarTest"));
 }
 
 TEST_F(Quiz, CaptionsFitTheirControls) {
-  tk::Control* conTexto[] = {&form.Label1[0], &form.Label1[1], &form.Command1,  &form.Command2,  &form.Command3,
-                             &form.Command4,  &form.Command8,  &form.Command5,  &form.Command6,  &form.Label5[0],
-                             &form.Label5[1], &form.Label2[0], &form.Label2[1], &form.Label2[2], &form.Command7[0],
-                             &form.Command7[1]};
+  tk::Control* conTexto[] = {&form.rotuloTermino, &form.rotuloDefinicion, &form.botonAnadir,  &form.botonBorrar,  &form.botonGrabar,
+                             &form.botonAbrir,  &form.botonNuevo,  &form.botonTest,  &form.botonSalir,  &form.rotuloRespuesta,
+                             &form.rotuloCorreccion, &form.rotulosContadores[0], &form.rotulosContadores[1], &form.rotulosContadores[2], &form.botonComenzarDeNuevo,
+                             &form.botonTerminarTest};
   for (tk::Control* c : conTexto) {
     QString texto;
     if (auto* l = dynamic_cast<tk::Label*>(c)) texto = l->caption();
     if (auto* b = dynamic_cast<tk::Button*>(c)) texto = b->caption();
     EXPECT_TRUE(tktest::captionFits(*c, texto)) << c->name().toStdString();
   }
-  EXPECT_TRUE(tktest::captionFits(form.Label3[2], "100"));
+  EXPECT_TRUE(tktest::captionFits(form.contadores[2], "100"));
 }
 
 }  // namespace

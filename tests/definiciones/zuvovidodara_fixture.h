@@ -4,7 +4,7 @@
 // desktop's dialogs and message boxes are scripted.
 
 #include "deffile/deffile.h"
-#include "definiciones/form1.h"
+#include "definiciones/glossary_window.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 
@@ -50,7 +50,7 @@ class Zuvovidodara : public testing::Test {
  protected:
   Zuvovidodara() {
     QCoreApplication::setApplicationName(QStringLiteral("Zuvovidodara"));
-    form.Form_Load();
+    form.carga();
     form.show();
     tktest::focusWindow(form);
   }
@@ -60,23 +60,23 @@ class Zuvovidodara : public testing::Test {
   // As a user adds an entry: the term, Enter, the definition, Enter. A '\n' in the
   // definition is typed as Ctrl+Enter.
   void anade(const QString& termino, const QString& definicion) {
-    tktest::type(form.Textbuscar, termino);
-    tktest::pressEnter(form.Textbuscar);
+    tktest::type(form.cajaTermino, termino);
+    tktest::pressEnter(form.cajaTermino);
     escribeDefinicion(definicion);
-    tktest::pressEnter(form.TextDef);
+    tktest::pressEnter(form.cajaDefinicion);
   }
 
   void escribeDefinicion(const QString& definicion) {
     const QStringList lineas = definicion.split(QLatin1Char('\n'));
     for (int i = 0; i < lineas.size(); ++i) {
-      if (i > 0) tktest::pressEnter(form.TextDef, /*control=*/true);
-      tktest::type(form.TextDef, lineas[i]);
+      if (i > 0) tktest::pressEnter(form.cajaDefinicion, /*control=*/true);
+      tktest::type(form.cajaDefinicion, lineas[i]);
     }
   }
 
   void abre(const std::optional<QString>& respuesta) {
     services.fileDialogAnswers.push_back(respuesta);
-    tktest::click(form.Command4);
+    tktest::click(form.botonAbrir);
   }
 
   void abreGlosario(const QByteArray& bytes) {
@@ -86,26 +86,26 @@ class Zuvovidodara : public testing::Test {
 
   void graba(const QString& path) {
     services.fileDialogAnswers.push_back(path);
-    tktest::click(form.Command3);
+    tktest::click(form.botonGrabar);
   }
 
   // The glossary as held, in entry order.
   Fichas glosario() const {
     Fichas fichas;
-    for (int i = 0; i <= form.UltimoTermino; ++i) fichas.push_back({form.Termino[i], form.Definicion[i]});
+    for (int i = 0; i <= (static_cast<int>(form.glosario.entradas.size()) - 1); ++i) fichas.push_back({form.glosario.entradas[i].termino, form.glosario.entradas[i].definicion});
     return fichas;
   }
 
   QStringList lista() const {
     QStringList items;
-    for (int i = 0; i < form.List1.listCount(); ++i) items << form.List1.list(i);
+    for (int i = 0; i < form.listaTerminos.listCount(); ++i) items << form.listaTerminos.list(i);
     return items;
   }
 
   // The text of the selected list item, or nothing.
   std::optional<QString> seleccion() const {
-    if (form.List1.listIndex() < 0) return std::nullopt;
-    return form.List1.list(form.List1.listIndex());
+    if (form.listaTerminos.listIndex() < 0) return std::nullopt;
+    return form.listaTerminos.list(form.listaTerminos.listIndex());
   }
 
   QStringList mensajes() const {
@@ -121,7 +121,7 @@ class Zuvovidodara : public testing::Test {
 
   QTemporaryDir dir;
   tktest::FakeServices services;
-  Form1 form;
+  zuvovidodara::VentanaGlosario form;
 };
 
 }  // namespace zuvo

@@ -134,8 +134,8 @@ TEST_F(FailingDisks, SavingAPointsText) {
 
 TEST_F(FailingDisks, SavingAGlossary) {
   const QByteArray old = "\"gato\",\"felino\"\r\n\"perro\",\"can\"\r\n";
-  ZuvovidodaraForm1 glossary;
-  glossary.Form_Load();
+  zuvovidodara::VentanaGlosario glossary;
+  glossary.carga();
   glossary.show();
   for (const Condition& row : Conditions) {
     SCOPED_TRACE(row.name);
@@ -144,16 +144,16 @@ TEST_F(FailingDisks, SavingAGlossary) {
     const QString file = disk->path(QStringLiteral("fotos/glosario.def"));
     write(file, old);
     services.fileDialogAnswers = {file};
-    tktest::click(glossary.Command4);
-    ASSERT_EQ(glossary.UltimoTermino, 1);
+    tktest::click(glossary.botonAbrir);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 1);
     addEntry(glossary, QStringLiteral("vaca"), QStringLiteral("bovino"));
-    ASSERT_EQ(glossary.UltimoTermino, 2);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 2);
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, file);
 
     services.fileDialogAnswers = {file};
-    tktest::click(glossary.Command3);
-    EXPECT_EQ(glossary.UltimoTermino, 2) << "the glossary on show stays whole";
+    tktest::click(glossary.botonGrabar);
+    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 2) << "the glossary on show stays whole";
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
       EXPECT_EQ(read(file), old + "\"vaca\",\"bovino\"\r\n");

@@ -101,15 +101,12 @@ inline QByteArray gifDeclaring(int width, int height) {
 
 }  // namespace hostile
 
-// Zuvovidodara's window, under the name its build here gives it (see CMakeLists.txt).
-#define Form1 ZuvovidodaraForm1
-#include "definiciones/form1.h"
-#undef Form1
+#include "definiciones/glossary_window.h"
 
 // As a user adds a glossary entry: the term, Enter, the definition, Enter.
-inline void addEntry(ZuvovidodaraForm1& glossary, const QString& term, const QString& definition) {
-  tktest::type(glossary.Textbuscar, term);
-  tktest::pressEnter(glossary.Textbuscar);
-  tktest::type(glossary.TextDef, definition);
-  tktest::pressEnter(glossary.TextDef);
+inline void addEntry(zuvovidodara::VentanaGlosario& glossary, const QString& term, const QString& definition) {
+  tktest::type(glossary.cajaTermino, term);
+  tktest::pressEnter(glossary.cajaTermino);
+  tktest::type(glossary.cajaDefinicion, definition);
+  tktest::pressEnter(glossary.cajaDefinicion);
 }

@@ -262,8 +262,8 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
   };
   writeJpeg(QStringLiteral("mapa.jpg"), 40, 30);
   Form1& f = start();
-  ZuvovidodaraForm1 glossary;
-  glossary.Form_Load();
+  zuvovidodara::VentanaGlosario glossary;
+  glossary.carga();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     writeBytes(QStringLiteral("mapa.DEF"), row.file);
@@ -284,12 +284,12 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
     // Zuvovidodara opens the records before the damage; a whole file saves back
     // byte for byte.
     services.fileDialogAnswers = {path(QStringLiteral("mapa.DEF"))};
-    tktest::click(glossary.Command4);
-    EXPECT_EQ(glossary.UltimoTermino, row.damaged ? 0 : 1);
-    EXPECT_EQ(glossary.Termino[0], row.firstTerm);
-    EXPECT_EQ(glossary.Definicion[0], row.firstText);
+    tktest::click(glossary.botonAbrir);
+    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), row.damaged ? 0 : 1);
+    EXPECT_EQ(glossary.glosario.entradas[0].termino, row.firstTerm);
+    EXPECT_EQ(glossary.glosario.entradas[0].definicion, row.firstText);
     services.fileDialogAnswers = {path(QStringLiteral("copia.def"))};
-    tktest::click(glossary.Command3);
+    tktest::click(glossary.botonGrabar);
     if (!row.damaged) {
       EXPECT_EQ(readBytes(QStringLiteral("copia.def")), row.file);
     }

@@ -43,8 +43,8 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
   };
   writeJpeg(QStringLiteral("mapa.jpg"), 60, 40);
   Form1& f = start();
-  ZuvovidodaraForm1 glossary;
-  glossary.Form_Load();
+  zuvovidodara::VentanaGlosario glossary;
+  glossary.carga();
   glossary.show();
   const QString file = path(QStringLiteral("mapa.DEF"));
   for (const Row& row : rows) {
@@ -57,8 +57,8 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
     ASSERT_TRUE(f.form4.visible());
     f.form4.Text1.setText(QStringLiteral("Romana"));
     services.fileDialogAnswers = {file};
-    tktest::click(glossary.Command4);
-    ASSERT_EQ(glossary.UltimoTermino, 1);
+    tktest::click(glossary.botonAbrir);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 1);
     addEntry(glossary, QStringLiteral("Toledo"), QStringLiteral("Imperial"));
 
     for (Saver saver : {row.first, row.last}) {
@@ -70,7 +70,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
         tktest::click(f.form4.Command1);
       } else {
         services.fileDialogAnswers = {file};
-        tktest::click(glossary.Command3);
+        tktest::click(glossary.botonGrabar);
       }
       EXPECT_EQ(openBefore.readAll(), before);
       EXPECT_EQ(read(file), saver == Saver::Brisoll ? brisollSaves : zuvovidodaraSaves);

@@ -1,0 +1,99 @@
+#pragma once
+
+// The one window of Zuvovidodara: a glossary editor (terms with their definitions,
+// kept in definitions files) and, in a second layout of the same window, a quiz on
+// that glossary.
+
+#include "definiciones/glossary.h"
+#include "definiciones/quiz.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+#include <QString>
+
+namespace zuvovidodara {
+
+class VentanaGlosario : public tk::Form {
+ public:
+  static inline const QString FinDelQuiz = QStringLiteral(" Test  Finalizado");
+  // The save keeps a name exactly as typed, so a glossary saved without ".def" must
+  // still be found again: every file is the second choice.
+  static inline const QString FiltroDefiniciones =
+      QStringLiteral("Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
+
+  VentanaGlosario();
+
+  // Editing layout.
+  tk::Label rotuloTermino;
+  tk::Label rotuloDefinicion;
+  tk::ListBox listaTerminos;
+  tk::TextBox cajaTermino;
+  tk::TextBox cajaDefinicion;
+  tk::Button botonAnadir;
+  tk::Button botonBorrar;
+  tk::Button botonGrabar;
+  tk::Button botonAbrir;
+  tk::Button botonNuevo;
+  tk::Button botonTest;
+  tk::Button botonSalir;
+  // Quiz layout: below the client area until "TEST" moves it up.
+  tk::TextBox cajaRespuesta;
+  tk::Label rotuloRespuesta;
+  tk::Label rotuloCorreccion;
+  tk::Label correccion;
+  // Question number, right answers, percentage.
+  tk::ControlArray<tk::Label> rotulosContadores;
+  tk::ControlArray<tk::Label> contadores;
+  tk::Button botonComenzarDeNuevo;
+  tk::Button botonTerminarTest;
+
+  Glosario glosario;
+  EstadoQuiz cuestionario;
+  // The list hands the focus to the term box once, when the window first shows.
+  bool focoInicialDado = false;
+
+  void carga();
+  void alCambiarTamano();
+
+  // Glossary editor.
+  void vaciaGlosario();
+  void anadeEntrada();
+  void alPulsarLista();
+  void alEnfocarLista();
+  void alCambiarTermino();
+  void alTeclearTermino(int& codigo);
+  void alCambiarDefinicion();
+  void alTeclearDefinicion(int& codigo);
+  void alPulsarAnadir();
+  void alPulsarBorrar();
+  void alPulsarGrabar();
+  void alPulsarAbrir();
+  // Reads a glossary in place of the one on show, as "Abrir Archivo" does once a
+  // file is chosen; also for a file named on the command line.
+  void abreGlosario(const QString& nombre);
+  void alPulsarSalir();
+  void alPulsarNuevo();
+
+  // Glossary quiz.
+  void alPulsarTest();
+  void muestraPantallaTest();
+  void muestraPantallaEdicion();
+  void siguientePregunta();
+  void alTeclearRespuesta(int& codigo);
+  void alPulsarComenzarDeNuevo();
+  void alPulsarTerminarTest();
+
+ private:
+  void aplicaDiseno();
+  void conectaEventos();
+  // Steps shared by "TEST" and "Comenzar de Nuevo".
+  void reiniciaCuentas();
+  void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);
+  void alcanceDelTeclado(bool controlesDelQuiz);
+  QString carpetaDeDialogos() const;
+
+  quiz::Sorteo sorteo_;
+  QString ultimoArchivo_;
+};
+
+}  // namespace zuvovidodara
