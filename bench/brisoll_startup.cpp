@@ -2,7 +2,7 @@
 // ends itself as soon as its main window has been painted, so that a benchmark can
 // time start-up as a whole process; the program itself reads no environment.
 
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"
 
@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <unistd.h>
+
+using namespace brisoll;
 
 namespace {
 // Ends the process once the first paint of the window has been delivered: the
@@ -34,12 +36,12 @@ class ExitWhenPainted : public QObject {
 
 int main(int argc, char** argv) {
   tk::Application app(argc, argv, QStringLiteral("Brisoll"));
-  Form1 form;
+  VentanaPrincipal form;
   if (qEnvironmentVariableIsSet("BRISOLL_BENCH_EXIT_WHEN_PAINTED")) {
     new ExitWhenPainted(form.widget());
     QTimer::singleShot(20000, [] { _exit(2); });
   }
-  form.Form_Load();
+  form.arranca();
   if (tk::programEnding()) return 0;
   return app.exec();
 }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <benchmark/benchmark.h>
 
+using namespace brisoll;
+
 namespace {
 
 const QSize Viewport(1920, 1080);
@@ -21,8 +23,8 @@ tktest::FakeServices& services() {
 }
 
 // One Brisoll for loading; kept for the whole run, like the program's window.
-Form1& loadingForm() {
-  static Form1* form = bench::startBrisoll(services(), Viewport).release();
+VentanaPrincipal& loadingForm() {
+  static VentanaPrincipal* form = bench::startBrisoll(services(), Viewport).release();
   return *form;
 }
 
@@ -41,7 +43,7 @@ class PaintCounter : public QObject {
 
 // A second Brisoll showing the largest picture with its 50 points.
 struct Viewing {
-  Form1* form = nullptr;
+  VentanaPrincipal* form = nullptr;
   PaintCounter* picturePaints = nullptr;
   PaintCounter* markerPaints = nullptr;
   bool ready = false;
@@ -52,12 +54,12 @@ Viewing& viewing() {
     Viewing made;
     made.form = bench::startBrisoll(services(), Viewport).release();
     const QString path = bench::data(QStringLiteral("jpeg_48mp.jpg"));
-    made.form->CargaGrafico(path);
-    made.ready = made.form->GraficoActual == path && made.form->UltimoPunto == 49 &&
-                 made.form->Picture1.contentWidget()->size() == Viewport;
-    made.picturePaints = new PaintCounter(made.form->Image1.widget());
+    made.form->cargaImagen(path);
+    made.ready = made.form->imagenActual == path && made.form->ultimoPunto == 49 &&
+                 made.form->visor.contentWidget()->size() == Viewport;
+    made.picturePaints = new PaintCounter(made.form->imagen.widget());
     // Point 49 stands low on the right, on show at every scroll position used.
-    made.markerPaints = new PaintCounter(made.form->PPuntos[49].widget());
+    made.markerPaints = new PaintCounter(made.form->marcadores[49].widget());
     QCoreApplication::processEvents();
     return made;
   }();
@@ -65,7 +67,7 @@ Viewing& viewing() {
 }
 
 void BM_CargaGrafico(benchmark::State& state, const char* file) {
-  Form1& form = loadingForm();
+  VentanaPrincipal& form = loadingForm();
   const QString path = bench::data(QString::fromLatin1(file));
   const QString small = bench::data(QStringLiteral("small.jpg"));
   const qsizetype boxesBefore = services().messageBoxes.size();
@@ -73,13 +75,13 @@ void BM_CargaGrafico(benchmark::State& state, const char* file) {
     // Each load starts from a small picture on show, as after the welcome window,
     // so that freeing the previous large one is not counted.
     state.PauseTiming();
-    form.CargaGrafico(small);
+    form.cargaImagen(small);
     state.ResumeTiming();
-    form.CargaGrafico(path);
+    form.cargaImagen(path);
   }
-  if (form.GraficoActual != path || form.UltimoPunto != 49 || services().messageBoxes.size() != boxesBefore)
+  if (form.imagenActual != path || form.ultimoPunto != 49 || services().messageBoxes.size() != boxesBefore)
     state.SkipWithError("the picture or its 50 points did not load");
-  state.counters["megapixels"] = form.Image1.picture().width() * double(form.Image1.picture().height()) / 1e6;
+  state.counters["megapixels"] = form.imagen.picture().width() * double(form.imagen.picture().height()) / 1e6;
 }
 
 void BM_QImageReader(benchmark::State& state, const char* file) {
@@ -116,7 +118,7 @@ void BM_Giftopnm(benchmark::State& state, const char* file) {
 void BM_ScrollStep(benchmark::State& state, bool vertical) {
   Viewing& v = viewing();
   if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
-  tk::ScrollBar& bar = vertical ? v.form->VScroll1 : v.form->HScroll1;
+  tk::ScrollBar& bar = vertical ? v.form->barraVertical : v.form->barraHorizontal;
   const int pictureBefore = v.picturePaints->paints;
   const int markerBefore = v.markerPaints->paints;
   int value = bar.value();
@@ -140,7 +142,7 @@ void BM_FullRepaint(benchmark::State& state) {
   const int markerBefore = v.markerPaints->paints;
   // The picture and the markers over it are drawn again across the whole
   // viewport, as when the window is uncovered.
-  for (auto _ : state) v.form->Image1.widget()->repaint();
+  for (auto _ : state) v.form->imagen.widget()->repaint();
   if (v.picturePaints->paints - pictureBefore < state.iterations() ||
       v.markerPaints->paints - markerBefore < state.iterations())
     state.SkipWithError("the repaint left the picture or a marker unpainted");
@@ -155,8 +157,8 @@ void BM_DrawImageFloor(benchmark::State& state) {
   if (QBackingStore* store = v.form->widget()->backingStore())
     if (auto* image = dynamic_cast<QImage*>(store->paintDevice())) format = image->format();
   QImage target(Viewport, format);
-  const QImage& picture = v.form->Image1.picture();
-  const QRect visible(QPoint(-v.form->Image1.widget()->x(), -v.form->Image1.widget()->y()), Viewport);
+  const QImage& picture = v.form->imagen.picture();
+  const QRect visible(QPoint(-v.form->imagen.widget()->x(), -v.form->imagen.widget()->y()), Viewport);
   for (auto _ : state) {
     QPainter painter(&target);
     painter.drawImage(QPoint(0, 0), picture, visible);

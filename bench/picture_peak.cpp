@@ -9,22 +9,24 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace brisoll;
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
   QApplication app(argc, argv);
   tk::applyLook();
   tktest::FakeServices services;
-  std::unique_ptr<Form1> form = bench::startBrisoll(services, QSize(1920, 1080));
+  std::unique_ptr<VentanaPrincipal> form = bench::startBrisoll(services, QSize(1920, 1080));
   if (argc > 1) {
     const QString path = QString::fromLocal8Bit(argv[1]);
-    form->CargaGrafico(path);
-    if (form->GraficoActual != path || !services.messageBoxes.isEmpty()) {
+    form->cargaImagen(path);
+    if (form->imagenActual != path || !services.messageBoxes.isEmpty()) {
       std::fprintf(stderr, "the picture did not load\n");
       return 1;
     }
     QCoreApplication::processEvents();
-    const QImage& picture = form->Image1.picture();
+    const QImage& picture = form->imagen.picture();
     std::printf("decoded_bytes=%lld\n", static_cast<long long>(picture.width()) * picture.height() * 4);
   }
   rusage usage{};

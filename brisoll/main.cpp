@@ -1,4 +1,4 @@
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"
 #include "toolkit/start_up.h"
@@ -7,10 +7,10 @@ int main(int argc, char** argv) {
   tk::Application app(argc, argv, QStringLiteral("Brisoll"));
   const std::optional<tk::StartRequest> request = tk::prepareStart();
   if (!request) return 2;
-  Form1 form;
-  form.Form_Load();
+  brisoll::VentanaPrincipal form;
+  form.arranca();
   if (tk::programEnding()) return 0;
-  if (!request->file.isEmpty()) form.AbreImagen(request->file);
+  if (!request->file.isEmpty()) form.abreImagen(request->file);
   if (tk::programEnding()) return 0;
   return app.exec();
 }

@@ -1,8 +1,8 @@
-// CargaGrafico over arbitrary bytes in files named .gif and .jpg: the main window
+// cargaImagen over arbitrary bytes in files named .gif and .jpg: the main window
 // either shows the new picture or says "Error cargando archivo" and keeps the
 // picture and points it had.
 
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "fuzz/fuzz_targets.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
+
+using namespace brisoll;
 
 namespace {
 
@@ -31,35 +33,35 @@ class PictureWindow {
     base.fill(Qt::darkGreen);
     base.save(QStringLiteral("base.jpg"), "JPG");
     writeFile(QStringLiteral("base.PTS"), "\"Madrid\",10,10\r\n\"*otro.jpg\",20.4,5\r\n\"C\xE1" "diz\",.8,29\r\n");
-    form_.Form_Load();
-    tktest::click(form_.form3.Command1);
+    form_.arranca();
+    tktest::click(form_.bienvenida.botonAceptar);
   }
   ~PictureWindow() { QDir::setCurrent(previous_); }
 
   void load(QByteArrayView bytes, const QString& name) {
     // A failed load has just been checked to leave the base on show.
-    if (form_.GraficoActual != QStringLiteral("base.jpg")) form_.CargaGrafico(QStringLiteral("base.jpg"));
-    FUZZ_CHECK(form_.GraficoActual == QStringLiteral("base.jpg") && form_.UltimoPunto == 2);
+    if (form_.imagenActual != QStringLiteral("base.jpg")) form_.cargaImagen(QStringLiteral("base.jpg"));
+    FUZZ_CHECK(form_.imagenActual == QStringLiteral("base.jpg") && form_.ultimoPunto == 2);
     writeFile(name, bytes);
     services_.messageBoxes.clear();
-    form_.CargaGrafico(name);
+    form_.cargaImagen(name);
     if (services_.messageBoxes.isEmpty()) {
       // Shown at its natural size, with no points (it has no points file).
-      FUZZ_CHECK(form_.GraficoActual == name);
-      FUZZ_CHECK(form_.Image1.hasPicture());
-      FUZZ_CHECK(form_.Image1.width() == form_.Image1.picture().width() * 15.0);
-      FUZZ_CHECK(form_.UltimoPunto == -1 && form_.List1.listCount() == 0);
+      FUZZ_CHECK(form_.imagenActual == name);
+      FUZZ_CHECK(form_.imagen.hasPicture());
+      FUZZ_CHECK(form_.imagen.width() == form_.imagen.picture().width() * 15.0);
+      FUZZ_CHECK(form_.ultimoPunto == -1 && form_.listaPuntos.listCount() == 0);
       return;
     }
     FUZZ_CHECK(services_.messageBoxes.size() == 1);
     FUZZ_CHECK(services_.messageBoxes[0].text == QStringLiteral("Error cargando archivo"));
     // Nothing lost: the old picture and its points, still tied to their own file.
-    FUZZ_CHECK(form_.GraficoActual == QStringLiteral("base.jpg"));
-    FUZZ_CHECK(form_.Image1.width() == 40 * 15.0);
+    FUZZ_CHECK(form_.imagenActual == QStringLiteral("base.jpg"));
+    FUZZ_CHECK(form_.imagen.width() == 40 * 15.0);
     QStringList names;
-    for (int i = 0; i < form_.List1.listCount(); ++i) names << form_.List1.list(i);
+    for (int i = 0; i < form_.listaPuntos.listCount(); ++i) names << form_.listaPuntos.list(i);
     FUZZ_CHECK(names == basePoints);
-    for (int i = 0; i <= 2; ++i) FUZZ_CHECK(form_.PPuntos[i].visible());
+    for (int i = 0; i <= 2; ++i) FUZZ_CHECK(form_.marcadores[i].visible());
   }
 
  private:
@@ -73,7 +75,7 @@ class PictureWindow {
   QTemporaryDir folder_;
   QString previous_ = enter(folder_.path());
   tktest::FakeServices services_;
-  Form1 form_;
+  VentanaPrincipal form_;
 };
 
 std::unique_ptr<PictureWindow>& window() {
@@ -95,6 +97,7 @@ void fuzzPictureDone() { window().reset(); }
 
 #ifdef BRISOLL_LIBFUZZER
 #include <QApplication>
+
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,10 +1,12 @@
-// The points-file reader over arbitrary bytes, as CargaGrafico reads a file.
+// The points-file reader over arbitrary bytes, as cargaImagen reads a file.
 
 #include "brisoll/points/points_file.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/x_tolerance.h"
 
 #include <cmath>
+
+using namespace brisoll;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace brisoll;
+
 namespace {
 
 float readBack(const QByteArray& written) {

@@ -1,17 +1,19 @@
 #include "brisoll/links/links.h"
 
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "toolkit/services.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
 
+namespace brisoll {
+
 const QString FiltroEnlaces =
     QStringLiteral("Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|");
 
-ClaseEnlace ClaseDeEnlace(const QString& ArchivoLink) {
-  const QString final = ArchivoLink.right(4).toLower();
+ClaseEnlace ClaseDeEnlace(const QString& enlace) {
+  const QString final = enlace.right(4).toLower();
   if (final == QLatin1String(".jpg") || final == QLatin1String(".gif")) return ClaseEnlace::Grafico;
   if (final == QLatin1String(".txt")) return ClaseEnlace::Texto;
   if (final == QLatin1String(".wav")) return ClaseEnlace::Sonido;
@@ -42,47 +44,47 @@ QString ReferenciaRelativa(const QString& carpeta, const QString& elegido) {
   return elegido;
 }
 
-void Form1::PPuntos_DblClick(int Index) {
-  if (ModoTest != 0) return;
+void VentanaPrincipal::alDobleClicMarcador(int indice) {
+  if (enTest) return;
   try {
-    PPuntos[Index].setPicture(Projo);
-    List1.setListIndex(Index);
-    const QString nombre = List1.list(Index);
+    marcadores[indice].setPicture(bolaRoja);
+    listaPuntos.setListIndex(indice);
+    const QString nombre = listaPuntos.list(indice);
     if (!nombre.startsWith(QLatin1Char('*'))) {
-      Text1.setText(nombre);
-      MirarDefinicion();
+      cajaNombre.setText(nombre);
+      muestraTextoDelPunto();
     } else {
-      EjecutarLink(nombre);
+      sigueEnlace(nombre);
     }
   } catch (const std::exception&) {
     // A failure here ends the double-click without a word.
   }
 }
 
-void Form1::Text1_DblClick() {
-  Text1.setText(QStringLiteral("*"));
-  const QString referencia = ObtenerArchivoLink();
-  if (!referencia.isEmpty()) Text1.setText(QLatin1Char('*') + referencia);
-  Text1.setFocus();
-  Text1.setSelection(static_cast<int>(Text1.text().size()), 0);
+void VentanaPrincipal::alDobleClicNombre() {
+  cajaNombre.setText(QStringLiteral("*"));
+  const QString referencia = eligeArchivoEnlace();
+  if (!referencia.isEmpty()) cajaNombre.setText(QLatin1Char('*') + referencia);
+  cajaNombre.setFocus();
+  cajaNombre.setSelection(static_cast<int>(cajaNombre.text().size()), 0);
 }
 
-void Form1::EjecutarLink(const QString& ArchivoLink) {
+void VentanaPrincipal::sigueEnlace(const QString& enlace) {
   try {
-    const QString final = ArchivoLink.right(4).toUpper();
-    if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && Cambios == 1) {
-      if (Avisa(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) == tk::ResultCancel)
+    const QString final = enlace.right(4).toUpper();
+    if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && hayCambios) {
+      if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) == tk::ResultCancel)
         return;
-      Cambios = 0;
+      hayCambios = false;
     }
-    const QString referencia = ArchivoLink.mid(1);
-    switch (ClaseDeEnlace(ArchivoLink)) {
+    const QString referencia = enlace.mid(1);
+    switch (ClaseDeEnlace(enlace)) {
       case ClaseEnlace::Grafico:
-        Label5[0].setCaption(QString());
-        CargaGrafico(referencia);
+        cartel.setCaption(QString());
+        cargaImagen(referencia);
         break;
-      case ClaseEnlace::Texto: MuestraTexto(referencia); break;
-      case ClaseEnlace::Sonido: GeneraSonido(referencia); break;
+      case ClaseEnlace::Texto: muestraArchivoTexto(referencia); break;
+      case ClaseEnlace::Sonido: reproduceSonido(referencia); break;
       case ClaseEnlace::Desconocido:
         tk::MsgBox(QStringLiteral("Tipo de archivo no reconocido"), tk::Buttons::Ok, tk::Icon::Exclamation,
                    QStringLiteral("Error"));
@@ -94,9 +96,9 @@ void Form1::EjecutarLink(const QString& ArchivoLink) {
   }
 }
 
-void Form1::GeneraSonido(const QString& ArchivoSonido) {
+void VentanaPrincipal::reproduceSonido(const QString& archivoSonido) {
   try {
-    tk::services().playSound(ArchivoSonido);
+    tk::services().playSound(archivoSonido);
   } catch (const std::exception&) {
     // The sound could not even be started (no thread to play it on, say).
     tk::MsgBox(QStringLiteral("Error tratando de reproducira archivo de sonido"), tk::Buttons::Ok,
@@ -104,7 +106,7 @@ void Form1::GeneraSonido(const QString& ArchivoSonido) {
   }
 }
 
-QString Form1::ObtenerArchivoLink() {
+QString VentanaPrincipal::eligeArchivoEnlace() {
   const QString d = QDir::currentPath();
   QString resultado;
   try {
@@ -117,3 +119,5 @@ QString Form1::ObtenerArchivoLink() {
   QDir::setCurrent(d);
   return resultado;
 }
+
+}  // namespace brisoll

@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace brisoll {
+
 // What following a link name does, by its last four characters in any letter case.
 enum class ClaseEnlace { Grafico, Texto, Sonido, Desconocido };
-ClaseEnlace ClaseDeEnlace(const QString& ArchivoLink);
+ClaseEnlace ClaseDeEnlace(const QString& enlace);
 
 // The banner of a clicked link marker: ".rtf" names no followable kind, so it gets
 // an empty caption here although typing it announces a text link.
@@ -42,3 +44,5 @@ QString ArchivoComunDe(const QString& archivoDef);
 // The existing file for `ruta`: the exact name first, then the same name in any letter
 // case in its folder (files often come from systems that ignore case). "" when none.
 QString ArchivoExistente(const QString& ruta);
+
+}  // namespace brisoll

@@ -1,5 +1,5 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "deffile/deffile.h"
 #include "toolkit/services.h"
 
@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace brisoll {
 
 namespace {
 
@@ -50,10 +52,10 @@ QString ArchivoExistente(const QString& ruta) {
   return carpeta + QFileInfo(encontrado).fileName();
 }
 
-void Form1::MirarDefinicion() {
-  if (!GraficoActual.isEmpty()) {
-    const QString archivoDef = ArchivoDefinicionesDe(GraficoActual);
-    const QString nombre = Text1.text();
+void VentanaPrincipal::muestraTextoDelPunto() {
+  if (!imagenActual.isEmpty()) {
+    const QString archivoDef = ArchivoDefinicionesDe(imagenActual);
+    const QString nombre = cajaNombre.text();
     QString texto;
     QString origen;
     Busqueda busqueda = BuscaTexto(ArchivoExistente(archivoDef), nombre, texto);
@@ -64,19 +66,19 @@ void Form1::MirarDefinicion() {
     // A file that cannot be read ends the lookup there, without a word.
     if (busqueda == Busqueda::Fallo) return;
     if (busqueda == Busqueda::Encontrada) {
-      form2.Muestra();
-      form2.setCaption(QLatin1Char(' ') + nombre + origen);
-      form2.Text1.setText(texto);
+      visorTexto.muestra();
+      visorTexto.setCaption(QLatin1Char(' ') + nombre + origen);
+      visorTexto.cajaTexto.setText(texto);
     }
   }
-  const QString nombre = Text1.text();
-  if (Text1.visible()) Text1.setText(QString());
-  Label5[0].setCaption(nombre);
+  const QString nombre = cajaNombre.text();
+  if (cajaNombre.visible()) cajaNombre.setText(QString());
+  cartel.setCaption(nombre);
 }
 
-void Form1::EditarDefinicion() {
-  if (GraficoActual.isEmpty()) return;
-  const QString ruta = ArchivoDefinicionesDe(GraficoActual);
+void VentanaPrincipal::editaTextoDelPunto() {
+  if (imagenActual.isEmpty()) return;
+  const QString ruta = ArchivoDefinicionesDe(imagenActual);
   QString archivo = ArchivoExistente(ruta);
   int16_t Vacio = 0;
   if (archivo.isEmpty()) {
@@ -88,16 +90,16 @@ void Form1::EditarDefinicion() {
     }
     nuevo.close();
     Vacio = 1;
-  } else if (form4.visible() && form4.ArchivoNuevo == 1 &&
-             form4.ArchivoDef == QFileInfo(archivo).absoluteFilePath()) {
+  } else if (editorTexto.visible() && editorTexto.archivoNuevo == 1 &&
+             editorTexto.archivoDef == QFileInfo(archivo).absoluteFilePath()) {
     // Another point of the same picture while the file created for the first one is
     // still open: "Cancelar" must still take that file away.
     Vacio = 1;
   }
-  if (form4.EditaDatos(archivo, Label5[0].caption(), Vacio)) form4.Muestra();
+  if (editorTexto.cargaTextos(archivo, cartel.caption(), Vacio)) editorTexto.muestra();
 }
 
-void Form1::Command6_Click() {
+void VentanaPrincipal::alPulsarZuvovidodara() {
   const QString programa = QStringLiteral("definiciones");
   const QString carpetaTrabajo = QDir::currentPath();
   // The installed companion beside this program comes first: a program of that
@@ -106,9 +108,11 @@ void Form1::Command6_Click() {
   if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo,
                                   junto))
     return;
-  if (tk::services().startProcess(QDir(CarpetaInicio).filePath(programa), carpetaTrabajo, enInicio)) return;
+  if (tk::services().startProcess(QDir(carpetaInicio).filePath(programa), carpetaTrabajo, enInicio)) return;
   // The button stays silent; whoever started the program from a terminal learns why.
   qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }
 
-void Form1::List1_DblClick() { MirarDefinicion(); }
+void VentanaPrincipal::alDobleClicListaPuntos() { muestraTextoDelPunto(); }
+
+}  // namespace brisoll

@@ -1,11 +1,13 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "deffile/windows1252.h"
 #include "toolkit/services.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+namespace brisoll {
 
 QStringList LineasDeTexto(QByteArrayView bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
@@ -52,16 +54,18 @@ bool LeeArchivoDeTexto(const QString& ruta, QStringList& lineas) {
   return true;
 }
 
-void Form1::MuestraTexto(const QString& ArchivoTexto) {
+void VentanaPrincipal::muestraArchivoTexto(const QString& archivoTexto) {
   QStringList lineas;
-  if (!LeeArchivoDeTexto(ArchivoTexto, lineas)) {
+  if (!LeeArchivoDeTexto(archivoTexto, lineas)) {
     tk::MsgBox(QStringLiteral("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok,
                tk::Icon::Exclamation, QStringLiteral("Error"));
     return;
   }
-  QString texto = form2.Text1.text();
+  QString texto = visorTexto.cajaTexto.text();
   for (const QString& linea : lineas) texto += linea + QStringLiteral("\r\n");
-  form2.Text1.setText(texto);
-  form2.Muestra();
-  form2.setCaption(ArchivoTexto);
+  visorTexto.cajaTexto.setText(texto);
+  visorTexto.muestra();
+  visorTexto.setCaption(archivoTexto);
 }
+
+}  // namespace brisoll

@@ -1,5 +1,5 @@
 #include "brisoll/points/points_file.h"
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "toolkit/services.h"
 
 #include <QBuffer>
@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <cstring>
+
+namespace brisoll {
 
 namespace {
 void ErrorCarga() {
@@ -105,68 +107,70 @@ bool GraficoAdmisible(const QString& ruta) {
 }
 }  // namespace
 
-void Form1::CargaGrafico(const QString& ArchivoG) {
-  const QString extension = ArchivoG.right(4).toUpper();
+void VentanaPrincipal::cargaImagen(const QString& archivo) {
+  const QString extension = archivo.right(4).toUpper();
   if (extension != QLatin1String(".JPG") && extension != QLatin1String(".GIF")) {
-    GraficoActual = QString();
+    imagenActual = QString();
     return;
   }
   // The picture is decoded before anything changes: a picture that cannot be
   // shown leaves the old one, its points and their file name as they were.
-  if (!GraficoAdmisible(ArchivoG)) return ErrorCarga();
-  const QImage imagen = tk::readPicture(ArchivoG);
-  if (imagen.isNull()) return ErrorCarga();
+  if (!GraficoAdmisible(archivo)) return ErrorCarga();
+  const QImage decodificada = tk::readPicture(archivo);
+  if (decodificada.isNull()) return ErrorCarga();
 
-  GraficoActual = ArchivoG;
-  for (int i = 0; i < MaxPuntos; ++i) {
-    PPuntos[i].setPicture(Pamarillo);
-    PPuntos[i].hide();
+  imagenActual = archivo;
+  for (int i = 0; i < maxPuntos; ++i) {
+    marcadores[i].setPicture(bolaAmarilla);
+    marcadores[i].hide();
   }
-  Image1.setPicture(imagen);
-  EncajaImagen();
-  VaciaPuntos();
+  imagen.setPicture(decodificada);
+  encajaImagen();
+  vaciaPuntos();
 
-  const QString archivoPuntos = NombreArchivoPuntos(GraficoActual);
+  const QString archivoPuntos = NombreArchivoPuntos(imagenActual);
   const QFileInfo info(archivoPuntos);
   if (info.exists() && !info.isHidden()) {
-    QFile archivo(archivoPuntos);
-    if (!archivo.open(QIODevice::ReadOnly) || info.isDir()) return ErrorCarga();
-    const QByteArray datos = archivo.readAll();
-    archivo.close();
+    QFile puntos(archivoPuntos);
+    if (!puntos.open(QIODevice::ReadOnly) || info.isDir()) return ErrorCarga();
+    const QByteArray datos = puntos.readAll();
+    puntos.close();
     qsizetype pos = 0;
-    for (int i = 0; i < MaxPuntos; ++i) {
+    for (int i = 0; i < maxPuntos; ++i) {
       RegistroPuntos registro;
       const LecturaPuntos lectura = LeeRegistroPuntos(datos, pos, registro);
       if (lectura == LecturaPuntos::Fin) break;
       if (lectura == LecturaPuntos::Danado) {
         // The points read so far stay, and the count says how many there are.
-        Label4.setCaption(QString::number(UltimoPunto + 1));
+        cuentaPuntos.setCaption(QString::number(ultimoPunto + 1));
         return ErrorCarga();
       }
       if (registro.nombre.isEmpty()) continue;
-      List1.addItem(registro.nombre);
-      const int k = ++UltimoPunto;
-      PuntoX[k] = registro.x;
-      PuntoY[k] = registro.y;
-      ColocaMarcador(k);
-      PPuntos[k].setTag(TagDeNombre(registro.nombre));
-      PPuntos[k].setPicture(PPuntos[k].tag() == QLatin1String("1") ? Pazul : Pamarillo);
-      PPuntos[k].show();
+      listaPuntos.addItem(registro.nombre);
+      const int k = ++ultimoPunto;
+      puntoX[k] = registro.x;
+      puntoY[k] = registro.y;
+      colocaMarcador(k);
+      marcadores[k].setTag(TagDeNombre(registro.nombre));
+      marcadores[k].setPicture(marcadores[k].tag() == QLatin1String("1") ? bolaAzul : bolaAmarilla);
+      marcadores[k].show();
     }
-    List1.setListIndex(-1);
-    Label4.setCaption(QString::number(UltimoPunto + 1));
+    listaPuntos.setListIndex(-1);
+    cuentaPuntos.setCaption(QString::number(ultimoPunto + 1));
   }
-  if (Text1.visible()) Text1.setFocus();
+  if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 
-void Form1::VaciaPuntos() {
-  for (int i = 0; i < MaxPuntos; ++i) {
-    PuntoX[i] = 0;
-    PuntoY[i] = 0;
-    PPuntos[i].hide();
+void VentanaPrincipal::vaciaPuntos() {
+  for (int i = 0; i < maxPuntos; ++i) {
+    puntoX[i] = 0;
+    puntoY[i] = 0;
+    marcadores[i].hide();
   }
-  List1.clear();
-  UltimoPunto = -1;
-  Text1.setText(QString());
-  Label4.setCaption(QStringLiteral("0"));
+  listaPuntos.clear();
+  ultimoPunto = -1;
+  cajaNombre.setText(QString());
+  cuentaPuntos.setCaption(QStringLiteral("0"));
 }
+
+}  // namespace brisoll

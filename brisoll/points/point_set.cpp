@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace brisoll {
+
 float LeftMarcador(float leftImagen, float puntoX) { return leftImagen + puntoX * 15.0f - 127.0f; }
 
 float TopMarcador(float topImagen, int32_t puntoY) {
@@ -19,3 +21,5 @@ int32_t PuntoYDesdeTwips(float posY) {
 QString TagDeNombre(const QString& nombre) {
   return nombre.startsWith(QLatin1Char('*')) ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+}  // namespace brisoll

@@ -1,30 +1,35 @@
 #pragma once
 
-// The points of the picture on show and the state the main window keeps for as
-// long as the program runs.
+// The points of the picture on show, and where their markers and clicks stand.
 
 #include <QString>
 #include <cstdint>
 
-inline constexpr int MaxMarcadores = 50;
+namespace brisoll {
+
+inline constexpr int MaxPuntosPorImagen = 50;
 
 struct EstadoPuntos {
   // y is kept 32 bits wide, so that points below pixel 2184 of a tall picture keep
   // their place.
-  float PuntoX[MaxMarcadores] = {};
-  int32_t PuntoY[MaxMarcadores] = {};
-  int32_t UltimoPunto = -1;
-  int16_t MaxPuntos = MaxMarcadores;
+  float puntoX[MaxPuntosPorImagen] = {};
+  int32_t puntoY[MaxPuntosPorImagen] = {};
+  int32_t ultimoPunto = -1;
+  int16_t maxPuntos = MaxPuntosPorImagen;
   // Place of the last click on the picture, in twips from the picture's corner.
-  float PosX = 0;
-  float PosY = 0;
-  QString GraficoActual;
-  int16_t Cambios = 0;
-  int16_t ModoTest = 0;
-  int16_t MandosNormal = 1;
-  int16_t MandosTest = 1;
-  QString CarpetaInicio;
-  int16_t BuhoActual = 1;
+  float clicX = 0;
+  float clicY = 0;
+  QString imagenActual;
+  // Points added or removed since the points file was last read or written.
+  bool hayCambios = false;
+};
+
+// What the main window keeps apart from the points and the test.
+struct EstadoVentana {
+  // The folder the program started in, where the companion program may be found.
+  QString carpetaInicio;
+  // "Ocultar Mandos" hides the editing panel; the test panel has its own flag.
+  bool mandosEdicionVisibles = true;
 };
 
 // Where a marker stands, in twips of the viewport. The 127-twip offset (not half of
@@ -39,3 +44,5 @@ int32_t PuntoYDesdeTwips(float posY);
 
 // "1" for a link point (its name begins with "*"), "0" for a plain point.
 QString TagDeNombre(const QString& nombre);
+
+}  // namespace brisoll

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace brisoll {
+
 QString NombreArchivoPuntos(const QString& grafico) { return grafico.left(grafico.size() - 4) + QStringLiteral(".PTS"); }
 
 QByteArray FormateaX(float x) {
@@ -125,3 +127,5 @@ LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPu
   pos = p;
   return LecturaPuntos::Leido;
 }
+
+}  // namespace brisoll

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace brisoll {
+
 // The picture's path with its last four characters replaced by ".PTS".
 QString NombreArchivoPuntos(const QString& grafico);
 
@@ -34,3 +36,5 @@ inline constexpr qsizetype LargoMaximoNombre = 32767;
 // left; Danado when a field is missing, a number is not a number or the name is
 // longer than LargoMaximoNombre.
 LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPuntos& registro);
+
+}  // namespace brisoll

@@ -1,9 +1,11 @@
 #include "brisoll/points/points_file.h"
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "toolkit/services.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+namespace brisoll {
 
 namespace {
 void ErrorEscritura() {
@@ -12,23 +14,23 @@ void ErrorEscritura() {
 }
 }  // namespace
 
-void Form1::Command2_Click() {
-  if (GraficoActual.isEmpty()) {
-    Cambios = 0;
+void VentanaPrincipal::alPulsarGrabarPuntos() {
+  if (imagenActual.isEmpty()) {
+    hayCambios = false;
     return;
   }
-  const QString nombre = NombreArchivoPuntos(GraficoActual);
-  if (UltimoPunto == -1) {
+  const QString nombre = NombreArchivoPuntos(imagenActual);
+  if (ultimoPunto == -1) {
     // Creating the file first makes the removal fail only where writing would.
     QFile archivo(nombre);
     if (!archivo.open(QIODevice::WriteOnly)) return ErrorEscritura();
     archivo.close();
     if (!archivo.remove()) return ErrorEscritura();
-    Cambios = 0;
+    hayCambios = false;
     return;
   }
   QByteArray datos;
-  for (int i = 0; i < MaxPuntos && !List1.list(i).isEmpty(); ++i) datos += RegistroDePunto(List1.list(i), PuntoX[i], PuntoY[i]);
+  for (int i = 0; i < maxPuntos && !listaPuntos.list(i).isEmpty(); ++i) datos += RegistroDePunto(listaPuntos.list(i), puntoX[i], puntoY[i]);
   // The old file stays whole until the new one is completely written.
   QSaveFile archivo(nombre);
   // Unbuffered, because a buffered save file misses a write that fails while
@@ -36,5 +38,7 @@ void Form1::Command2_Click() {
   if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || archivo.write(datos) != datos.size() ||
       !archivo.commit())
     return ErrorEscritura();
-  Cambios = 0;
+  hayCambios = false;
 }
+
+}  // namespace brisoll

@@ -1,11 +1,13 @@
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 
 #include <algorithm>
 #include <cmath>
 
-void Form1::ColocaMarcador(int i) {
-  PPuntos[i].move(LeftMarcador(static_cast<float>(Image1.left()), PuntoX[i]),
-                  TopMarcador(static_cast<float>(Image1.top()), PuntoY[i]));
+namespace brisoll {
+
+void VentanaPrincipal::colocaMarcador(int i) {
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntoX[i]),
+                  TopMarcador(static_cast<float>(imagen.top()), puntoY[i]));
 }
 
 namespace {
@@ -19,64 +21,66 @@ void AjustaPasos(tk::ScrollBar& barra, double imagen, double vista) {
 }
 }  // namespace
 
-void Form1::EncajaImagen() {
-  if (Image1.width() >= Picture1.width()) {
-    Image1.setLeft(0);
-    HScroll1.setEnabled(true);
-    AjustaPasos(HScroll1, Image1.width(), Picture1.width());
-    HScroll1.setValue(0);
+void VentanaPrincipal::encajaImagen() {
+  if (imagen.width() >= visor.width()) {
+    imagen.setLeft(0);
+    barraHorizontal.setEnabled(true);
+    AjustaPasos(barraHorizontal, imagen.width(), visor.width());
+    barraHorizontal.setValue(0);
   } else {
-    Image1.setLeft(std::trunc((Picture1.width() - Image1.width()) / 2));
-    HScroll1.setEnabled(false);
+    imagen.setLeft(std::trunc((visor.width() - imagen.width()) / 2));
+    barraHorizontal.setEnabled(false);
   }
-  if (Image1.height() >= Picture1.height()) {
-    Image1.setTop(0);
-    VScroll1.setEnabled(true);
-    AjustaPasos(VScroll1, Image1.height(), Picture1.height());
-    VScroll1.setValue(0);
+  if (imagen.height() >= visor.height()) {
+    imagen.setTop(0);
+    barraVertical.setEnabled(true);
+    AjustaPasos(barraVertical, imagen.height(), visor.height());
+    barraVertical.setValue(0);
   } else {
-    Image1.setTop(std::trunc((Picture1.height() - Image1.height()) / 2));
-    VScroll1.setEnabled(false);
+    imagen.setTop(std::trunc((visor.height() - imagen.height()) / 2));
+    barraVertical.setEnabled(false);
   }
 }
 
-void Form1::CuadrarImage() {
-  EncajaImagen();
-  for (int i = 0; i <= UltimoPunto; ++i) PPuntos[i].hide();
-  for (int i = 0; i <= UltimoPunto; ++i) ColocaMarcador(i);
+void VentanaPrincipal::recolocaImagen() {
+  encajaImagen();
+  for (int i = 0; i <= ultimoPunto; ++i) marcadores[i].hide();
+  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
   // During a test the link points stay out of sight.
-  for (int k = 0; k <= UltimoPunto; ++k)
-    if (ModoTest == 0 || PPuntos[k].tag().toInt() == 0) PPuntos[k].show();
+  for (int k = 0; k <= ultimoPunto; ++k)
+    if (!enTest || marcadores[k].tag().toInt() == 0) marcadores[k].show();
 }
 
-void Form1::HScroll1_Change() {
-  const float paso = static_cast<float>((Image1.width() - Picture1.width()) / 100.0);
-  Image3.hide();
-  Image1.setLeft(-(static_cast<float>(HScroll1.value()) * (paso + 1)));
-  for (int i = 0; i <= UltimoPunto; ++i) ColocaMarcador(i);
-  if (Text1.visible()) Text1.setFocus();
+void VentanaPrincipal::alMoverBarraHorizontal() {
+  const float paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
+  marcaLugar.hide();
+  imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1)));
+  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 
-void Form1::VScroll1_Change() {
-  const float paso = static_cast<float>((Image1.height() - Picture1.height()) / 100.0);
-  Image3.hide();
-  Image1.setTop(-(static_cast<float>(VScroll1.value()) * (paso + 1)));
-  for (int i = 0; i <= UltimoPunto; ++i) ColocaMarcador(i);
-  if (Text1.visible()) Text1.setFocus();
+void VentanaPrincipal::alMoverBarraVertical() {
+  const float paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
+  marcaLugar.hide();
+  imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1)));
+  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 
-void Form1::Picture1_Wheel(int steps, bool horizontal) {
-  tk::ScrollBar& barra = horizontal ? HScroll1 : VScroll1;
+void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
+  tk::ScrollBar& barra = horizontal ? barraHorizontal : barraVertical;
   if (!barra.enabled()) return;
   barra.setValue(std::clamp(barra.value() + steps * barra.smallStep(), barra.min(), barra.max()));
 }
 
-void Form1::PuntosAmarillos() {
-  for (int i = 0; i < MaxPuntos; ++i) {
-    const int tag = PPuntos[i].tag().toInt();
+void VentanaPrincipal::restauraColores() {
+  for (int i = 0; i < maxPuntos; ++i) {
+    const int tag = marcadores[i].tag().toInt();
     if (tag == 0)
-      PPuntos[i].setPicture(Pamarillo);
+      marcadores[i].setPicture(bolaAmarilla);
     else if (tag == 1)
-      PPuntos[i].setPicture(Pazul);
+      marcadores[i].setPicture(bolaAzul);
   }
 }
+
+}  // namespace brisoll

@@ -1,6 +1,8 @@
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 
 #include <initializer_list>
+
+namespace brisoll {
 
 namespace {
 void Muestra(std::initializer_list<tk::Control*> controles, bool visible) {
@@ -8,46 +10,48 @@ void Muestra(std::initializer_list<tk::Control*> controles, bool visible) {
 }
 }  // namespace
 
-void Form1::Command7_Click() {
-  Image3.hide();
-  const std::initializer_list<tk::Control*> edicion = {&Text1,    &Label1,   &Label3, &Label4, &Command1,
-                                                       &Command2, &Command3, &Command4, &Command6, &List1,
-                                                       &Drive1,   &Dir1,     &File1,  &Shape2, &Shape3};
-  const std::initializer_list<tk::Control*> test = {&Label5[1], &Label5[2], &Label5[3], &Label5[4], &Label2[0],
-                                                    &Label2[1], &Label2[2], &Label2[3], &Frame1,    &Command5[0],
-                                                    &Command5[1]};
+void VentanaPrincipal::alPulsarMandos() {
+  marcaLugar.hide();
+  const std::initializer_list<tk::Control*> edicion = {&cajaNombre,    &rotuloNombre,   &rotuloMemorizados, &cuentaPuntos, &botonAnadir,
+                                                       &botonGrabarPuntos, &botonEliminar, &botonTest, &botonZuvovidodara, &listaPuntos,
+                                                       &listaUnidades,   &listaCarpetas,     &listaArchivos,  &fondoDatos, &fondoArchivos};
+  const std::initializer_list<tk::Control*> test = {&cifrasTest[0], &cifrasTest[1], &cifrasTest[2], &cifrasTest[3], &rotulosTest[0],
+                                                    &rotulosTest[1], &rotulosTest[2], &rotulosTest[3], &marcoBuho,    &botonReiniciarTest,
+                                                    &botonTerminarTest};
   bool ensancha = false;
-  if (ModoTest == 0 && MandosNormal == 1) {
+  if (!enTest && mandosEdicionVisibles) {
     Muestra(edicion, false);
-    MandosNormal = 0;
-    Command7.setCaption(QStringLiteral("Mostrar Mandos"));
+    mandosEdicionVisibles = false;
+    botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
     ensancha = true;
-  } else if (ModoTest == 0 && MandosNormal == 0) {
+  } else if (!enTest && !mandosEdicionVisibles) {
     Muestra(edicion, true);
-    MandosNormal = 1;
-    Command7.setCaption(QStringLiteral("Ocultar Mandos"));
-  } else if (ModoTest == 1 && MandosTest == 0) {
+    mandosEdicionVisibles = true;
+    botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
+  } else if (enTest && !mandosTestVisibles) {
     Muestra(test, true);
-    MandosTest = 1;
-    Command7.setCaption(QStringLiteral("Ocultar Mandos"));
-  } else if (ModoTest == 1 && MandosTest == 1) {
+    mandosTestVisibles = true;
+    botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
+  } else if (enTest && mandosTestVisibles) {
     Muestra(test, false);
-    MandosTest = 0;
-    Command7.setCaption(QStringLiteral("Mostrar Mandos"));
+    mandosTestVisibles = false;
+    botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
     ensancha = true;
   } else {
     return;
   }
   if (ensancha) {
-    Picture1.setLeft(Shape2.left());
-    HScroll1.setLeft(Shape2.left());
-    Picture1.setWidth(Label1.width() + Picture1.width() + 300);
-    HScroll1.setWidth(Picture1.width());
+    visor.setLeft(fondoDatos.left());
+    barraHorizontal.setLeft(fondoDatos.left());
+    visor.setWidth(rotuloNombre.width() + visor.width() + 300);
+    barraHorizontal.setWidth(visor.width());
   } else {
-    Picture1.setLeft(Label5[0].left());
-    HScroll1.setLeft(Label5[0].left());
-    Picture1.setWidth(Label5[0].width() - VScroll1.width());
-    HScroll1.setWidth(Label5[0].width() - VScroll1.width());
+    visor.setLeft(cartel.left());
+    barraHorizontal.setLeft(cartel.left());
+    visor.setWidth(cartel.width() - barraVertical.width());
+    barraHorizontal.setWidth(cartel.width() - barraVertical.width());
   }
-  CuadrarImage();
+  recolocaImagen();
 }
+
+}  // namespace brisoll

@@ -1,29 +1,33 @@
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 
 #include "toolkit/services.h"
+
+namespace brisoll {
 
 namespace {
 const QString PreguntaSalir = QStringLiteral("Hay cambios sin salvar ¿Salir de todos modos?");
 }
 
-int Form1::Avisa(const QString& Aviso) {
-  return tk::MsgBox(Aviso, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención"));
+int VentanaPrincipal::preguntaSiSeguir(const QString& aviso) {
+  return tk::MsgBox(aviso, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención"));
 }
 
-void Form1::Command8_Click() {
-  if (Cambios == 1 && Avisa(PreguntaSalir) == tk::ResultCancel) return;
+void VentanaPrincipal::alPulsarSalir() {
+  if (hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return;
   // No file stays open between events, so there is nothing to close here.
-  Form_Unload();
+  descarga();
 }
 
 // Closing by the title bar or Alt+F4 must not lose points silently either.
-bool Form1::Form_QueryUnload() {
-  if (Cambios == 1 && Avisa(PreguntaSalir) == tk::ResultCancel) return false;
-  Form_Unload();
+bool VentanaPrincipal::alPedirCierre() {
+  if (hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return false;
+  descarga();
   return true;
 }
 
-void Form1::Form_Unload() {
-  form2.hide();
+void VentanaPrincipal::descarga() {
+  visorTexto.hide();
   tk::services().endProgram();
 }
+
+}  // namespace brisoll

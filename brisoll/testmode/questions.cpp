@@ -1,9 +1,11 @@
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "brisoll/testmode/test_math.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+
+namespace brisoll {
 
 int PorcentajeAciertos(int aciertos, int preguntas) {
   if (preguntas <= 0) return 0;
@@ -42,50 +44,52 @@ int Sorteo::indice(int n, uint64_t ticks) {
   return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(motor_);
 }
 
-void Form1::GeneraPregunta() {
-  const int n = std::clamp<int>(UltimoPunto + 1, 0, 50);
+void VentanaPrincipal::siguientePregunta() {
+  const int n = std::clamp<int>(ultimoPunto + 1, 0, 50);
   int enlaces = 0;
   int libres = 0;
   for (int i = 0; i < n; ++i) {
-    if (NombresTest[i].startsWith(QLatin1Char('*')))
+    if (nombresTest[i].startsWith(QLatin1Char('*')))
       ++enlaces;
-    else if (Preguntado[i] == 0)
+    else if (preguntado[i] == 0)
       ++libres;
   }
   // The redraws below end only while an askable point is left; should the names
   // taken at the start no longer match the points, the test ends instead of hanging.
-  if (NumPregunta < n - enlaces && libres > 0) {
+  if (numPregunta < n - enlaces && libres > 0) {
     int k;
     do {
-      k = Azar.indice(n);
-    } while (NombresTest[k].startsWith(QLatin1Char('*')) || Preguntado[k] == 1);
-    PreguntaActual = k;
-    Preguntado[k] = 1;
-    ++NumPregunta;
-    Label5[0].setCaption(NombresTest[k]);
-    Label5[1].setCaption(QString::number(NumPregunta));
+      k = azar.indice(n);
+    } while (nombresTest[k].startsWith(QLatin1Char('*')) || preguntado[k] == 1);
+    preguntaActual = k;
+    preguntado[k] = 1;
+    ++numPregunta;
+    cartel.setCaption(nombresTest[k]);
+    cifrasTest[0].setCaption(QString::number(numPregunta));
   } else {
-    PreguntaActual = 100;
-    Label5[0].setCaption(RotuloFinalizado());
+    testTerminado = true;
+    cartel.setCaption(RotuloFinalizado());
   }
 }
 
-void Form1::PPuntos_MouseDown_Test(int Index, int Button) {
-  if (Button != tk::LeftButton || PreguntaActual == 100) return;
-  PuntosAmarillos();
-  const int q = PreguntaActual;
-  const bool correcta = List1.list(Index) == NombresTest[q];
+void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
+  if (boton != tk::LeftButton || testTerminado) return;
+  restauraColores();
+  const int q = preguntaActual;
+  const bool correcta = listaPuntos.list(indice) == nombresTest[q];
   if (correcta) {
-    ++Aciertos;
-    PPuntos[q].setPicture(Pazul);
+    ++aciertos;
+    marcadores[q].setPicture(bolaAzul);
   } else {
     // The asked point turns red, to show the student where it lies.
-    PPuntos[q].setPicture(Projo);
+    marcadores[q].setPicture(bolaRoja);
   }
-  Porcentaje = PorcentajeAciertos(Aciertos, NumPregunta);
-  Label5[1].setCaption(QString::number(NumPregunta));
-  Label5[2].setCaption(QString::number(Aciertos));
-  Label5[3].setCaption(QString::number(Porcentaje));
-  MuestraBuho(correcta ? 1 : 0);
-  GeneraPregunta();
+  porcentaje = PorcentajeAciertos(aciertos, numPregunta);
+  cifrasTest[0].setCaption(QString::number(numPregunta));
+  cifrasTest[1].setCaption(QString::number(aciertos));
+  cifrasTest[2].setCaption(QString::number(porcentaje));
+  muestraBuho(correcta ? 1 : 0);
+  siguientePregunta();
 }
+
+}  // namespace brisoll

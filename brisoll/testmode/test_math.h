@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <random>
 
+namespace brisoll {
+
 // What the banner says once every point has been asked; the timer stops on it.
 inline QString RotuloFinalizado() { return QStringLiteral("Test  Finalizado"); }
 
@@ -37,3 +39,5 @@ class Sorteo {
  private:
   std::mt19937 motor_;
 };
+
+}  // namespace brisoll

@@ -7,14 +7,25 @@
 #include <QString>
 #include <cstdint>
 
+namespace brisoll {
+
 struct EstadoTest {
-  QString NombresTest[50];
-  int16_t Preguntado[50] = {};
-  int NumPregunta = 0;
-  int Aciertos = 0;
-  int Porcentaje = 0;
-  int PreguntaActual = 0;
-  int16_t SegundosTest = 0;
+  bool enTest = false;
+  // The names as they were when the test began, and which have been asked.
+  QString nombresTest[50];
+  int16_t preguntado[50] = {};
+  int numPregunta = 0;
+  int aciertos = 0;
+  int porcentaje = 0;
+  // The point asked now; once every point has been asked the test is over.
+  int preguntaActual = 0;
+  bool testTerminado = false;
+  int16_t segundosTest = 0;
+  bool mandosTestVisibles = true;
+  // The owl picture on show (0 to 4).
+  int16_t buhoActual = 1;
   // The generator of the question order, kept for the life of the window.
-  Sorteo Azar;
+  Sorteo azar;
 };
+
+}  // namespace brisoll

@@ -23,7 +23,7 @@ const Condition Conditions[] = {
     {"folder deleted between loading and saving", Fault::FolderDeleted},
 };
 
-class FailingDisks : public Form1Test {
+class FailingDisks : public VentanaPrincipalTest {
  protected:
   // A small disk of its own for each condition, with the folder "fotos" on it.
   std::unique_ptr<SmallDisk> mountDisk() {
@@ -65,7 +65,7 @@ class FailingDisks : public Form1Test {
 
 TEST_F(FailingDisks, SavingPoints) {
   const QByteArray old = "\"Madrid\",10,10\r\n\"Lugo\",20,5\r\n";
-  Form1& f = start();
+  VentanaPrincipal& f = start();
   for (const Condition& row : Conditions) {
     SCOPED_TRACE(row.name);
     auto disk = mountDisk();
@@ -74,23 +74,23 @@ TEST_F(FailingDisks, SavingPoints) {
     const QString points = disk->path(QStringLiteral("fotos/mapa.PTS"));
     jpeg(picture);
     write(points, old);
-    f.CargaGrafico(picture);
-    ASSERT_EQ(f.UltimoPunto, 1);
+    f.cargaImagen(picture);
+    ASSERT_EQ(f.ultimoPunto, 1);
     addPoint(QStringLiteral("Toledo"), 450, 300);
-    ASSERT_EQ(f.Cambios, 1);
+    ASSERT_EQ(f.hayCambios, 1);
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, points);
 
-    tktest::click(f.Command2);
+    tktest::click(f.botonGrabarPuntos);
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
-      EXPECT_EQ(f.Cambios, 0);
+      EXPECT_FALSE(f.hayCambios);
       EXPECT_EQ(read(points), old + "\"Toledo\",30,20\r\n");
       continue;
     }
     EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
-    EXPECT_EQ(f.Cambios, 1);
-    EXPECT_EQ(f.UltimoPunto, 2);
+    EXPECT_TRUE(f.hayCambios);
+    EXPECT_EQ(f.ultimoPunto, 2);
     if (row.fault != Fault::FolderDeleted) {
       EXPECT_EQ(read(points), old);
     }
@@ -99,7 +99,7 @@ TEST_F(FailingDisks, SavingPoints) {
 
 TEST_F(FailingDisks, SavingAPointsText) {
   const QByteArray old = "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Muralla\"\r\n";
-  Form1& f = start();
+  VentanaPrincipal& f = start();
   for (const Condition& row : Conditions) {
     SCOPED_TRACE(row.name);
     auto disk = mountDisk();
@@ -108,18 +108,18 @@ TEST_F(FailingDisks, SavingAPointsText) {
     const QString texts = disk->path(QStringLiteral("fotos/mapa.DEF"));
     jpeg(picture);
     write(texts, old);
-    f.CargaGrafico(picture);
+    f.cargaImagen(picture);
     // A right click on the point Lugo.
-    f.Label5[0].setCaption(QStringLiteral("Lugo"));
-    f.EditarDefinicion();
-    ASSERT_TRUE(f.form4.visible());
-    ASSERT_EQ(f.form4.Text1.text(), "Muralla");
-    f.form4.Text1.setText(QStringLiteral("Romana"));
+    f.cartel.setCaption(QStringLiteral("Lugo"));
+    f.editaTextoDelPunto();
+    ASSERT_TRUE(f.editorTexto.visible());
+    ASSERT_EQ(f.editorTexto.cajaTexto.text(), "Muralla");
+    f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, texts);
 
-    tktest::click(f.form4.Command1);
-    EXPECT_FALSE(f.form4.visible());
+    tktest::click(f.editorTexto.botonAceptar);
+    EXPECT_FALSE(f.editorTexto.visible());
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
       EXPECT_EQ(read(texts), "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Romana\"\r\n");

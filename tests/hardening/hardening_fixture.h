@@ -4,7 +4,7 @@
 // file systems mounted for the test (the tests run as root, which ignores permission
 // bits), and pictures made to order.
 
-#include "../brisoll/form1_fixture.h"
+#include "../brisoll/main_window_fixture.h"
 #include "deffile/windows1252.h"
 
 #include <QBuffer>
@@ -102,6 +102,8 @@ inline QByteArray gifDeclaring(int width, int height) {
 }  // namespace hostile
 
 #include "definiciones/glossary_window.h"
+
+using namespace brisoll;
 
 // As a user adds a glossary entry: the term, Enter, the definition, Enter.
 inline void addEntry(zuvovidodara::VentanaGlosario& glossary, const QString& term, const QString& definition) {

@@ -7,33 +7,35 @@
 
 #include <QDir>
 
+using namespace brisoll;
+
 namespace {
 
 using namespace hostile;
 
-class HostileFiles : public Form1Test {
+class HostileFiles : public VentanaPrincipalTest {
  protected:
   // A small picture with three points, on show: what must survive a bad file.
-  Form1& startWithBase() {
+  VentanaPrincipal& startWithBase() {
     writeJpeg(QStringLiteral("base.jpg"), 40, 30);
     writeBytes(QStringLiteral("base.PTS"), BasePoints);
-    Form1& f = start();
-    f.CargaGrafico(QStringLiteral("base.jpg"));
+    VentanaPrincipal& f = start();
+    f.cargaImagen(QStringLiteral("base.jpg"));
     EXPECT_EQ(names(), BaseNames);
     services.messageBoxes.clear();
     return f;
   }
   void expectBaseKept() {
-    Form1& f = *form;
-    EXPECT_EQ(f.GraficoActual, "base.jpg");
-    EXPECT_EQ(f.Image1.width(), 40 * 15);
+    VentanaPrincipal& f = *form;
+    EXPECT_EQ(f.imagenActual, "base.jpg");
+    EXPECT_EQ(f.imagen.width(), 40 * 15);
     EXPECT_EQ(names(), BaseNames);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.PPuntos[i].visible()) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
     EXPECT_EQ(readBytes(QStringLiteral("base.PTS")), BasePoints);
   }
   QStringList names() const {
     QStringList list;
-    for (int i = 0; i < form->List1.listCount(); ++i) list << form->List1.list(i);
+    for (int i = 0; i < form->listaPuntos.listCount(); ++i) list << form->listaPuntos.list(i);
     return list;
   }
   QStringList messages() const {
@@ -72,17 +74,17 @@ TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) 
       {"JPEG with bytes after its end", "cola.jpg", jpeg + QByteArray(300, '\0'), 64},
       {"GIF of one pixel", "punto.gif", gifDeclaring(1, 1), 1},
   };
-  Form1& f = startWithBase();
+  VentanaPrincipal& f = startWithBase();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     services.messageBoxes.clear();
-    f.CargaGrafico(QStringLiteral("base.jpg"));
+    f.cargaImagen(QStringLiteral("base.jpg"));
     writeBytes(QString::fromLatin1(row.file), row.bytes);
-    f.CargaGrafico(QString::fromLatin1(row.file));
+    f.cargaImagen(QString::fromLatin1(row.file));
     if (row.shownWidth > 0) {
       EXPECT_EQ(messages(), QStringList());
-      EXPECT_EQ(f.GraficoActual, row.file);
-      EXPECT_EQ(f.Image1.width(), row.shownWidth * 15);
+      EXPECT_EQ(f.imagenActual, row.file);
+      EXPECT_EQ(f.imagen.width(), row.shownWidth * 15);
       continue;
     }
     EXPECT_EQ(messages(), QStringList{"Error cargando archivo"});
@@ -91,18 +93,18 @@ TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) 
     EXPECT_EQ(services.messageBoxes[0].icon, tk::Icon::Exclamation);
     expectBaseKept();
     // A save still writes the points under their own picture's name.
-    f.Cambios = 1;
-    tktest::click(f.Command2);
-    EXPECT_EQ(f.Cambios, 0);
+    f.hayCambios = true;
+    tktest::click(f.botonGrabarPuntos);
+    EXPECT_FALSE(f.hayCambios);
     EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(row.file).left(strlen(row.file) - 4) + ".PTS")));
     expectBaseKept();
   }
 }
 
 TEST_F(HostileFiles, AFolderNamedLikeAPictureIsReported) {
-  Form1& f = startWithBase();
+  VentanaPrincipal& f = startWithBase();
   QDir(folder.path()).mkpath(QStringLiteral("carpeta.gif"));
-  f.CargaGrafico(QStringLiteral("carpeta.gif"));
+  f.cargaImagen(QStringLiteral("carpeta.gif"));
   EXPECT_EQ(messages(), QStringList{"Error cargando archivo"});
   expectBaseKept();
 }
@@ -139,19 +141,19 @@ TEST_F(HostileFiles, APointsFileIsReadAsFarAsItGoesAndSavedBackByteForByte) {
       {"bytes that are not UTF-8 in a name", notUtf8, {desdeWindows1252("\xC3\x28\xFF\x81 \xE9")}, false, notUtf8},
       {"NUL bytes for a number", QByteArrayLiteral("\"a\",1,2\r\n\"b\",\0\0,2\r\n"), {"a"}, true, {}},
   };
-  Form1& f = startWithBase();
+  VentanaPrincipal& f = startWithBase();
   writeJpeg(QStringLiteral("m.jpg"), 50, 40);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     services.messageBoxes.clear();
     writeBytes(QStringLiteral("m.PTS"), row.file);
-    f.CargaGrafico(QStringLiteral("m.jpg"));
+    f.cargaImagen(QStringLiteral("m.jpg"));
     EXPECT_EQ(messages(), row.reported ? QStringList{"Error cargando archivo"} : QStringList());
     EXPECT_EQ(names(), row.names);
-    EXPECT_EQ(f.Label4.caption(), QString::number(row.names.size()));
+    EXPECT_EQ(f.cuentaPuntos.caption(), QString::number(row.names.size()));
     EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.file) << "reading changes nothing";
     if (row.savedAs.isEmpty()) continue;
-    tktest::click(f.Command2);
+    tktest::click(f.botonGrabarPuntos);
     EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.savedAs);
   }
 }
@@ -182,7 +184,7 @@ TEST_F(HostileFiles, ALinkThatCannotBeFollowedIsReportedAndNothingIsLost) {
        desdeWindows1252("C\xE1" "diz\r\n\x81\xFF\r\n")},
       {"link whose name holds a NUL byte", "*a" + nul + "b.txt", Make::Nothing, {}, "Error tratando de mostrar el archivo de texto", {}},
   };
-  Form1& f = startWithBase();
+  VentanaPrincipal& f = startWithBase();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const QString reference = row.link.mid(1);
@@ -192,12 +194,12 @@ TEST_F(HostileFiles, ALinkThatCannotBeFollowedIsReportedAndNothingIsLost) {
     if (row.make == Make::File) writeBytes(reference, row.bytes);
     services.messageBoxes.clear();
     services.soundsPlayed.clear();
-    tktest::click(f.form2.Command1);
-    f.EjecutarLink(row.link);
+    tktest::click(f.visorTexto.botonAceptar);
+    f.sigueEnlace(row.link);
 
     EXPECT_EQ(messages(), row.message ? QStringList{QString::fromUtf8(row.message)} : QStringList());
-    EXPECT_EQ(f.form2.visible(), !row.viewerText.isEmpty());
-    EXPECT_EQ(f.form2.Text1.text(), row.viewerText);
+    EXPECT_EQ(f.visorTexto.visible(), !row.viewerText.isEmpty());
+    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.viewerText);
     expectBaseKept();
     if (ClaseDeEnlace(row.link) != ClaseEnlace::Sonido) continue;
     EXPECT_EQ(services.soundsPlayed, QStringList{reference});
@@ -220,7 +222,7 @@ TEST_F(HostileFiles, A200MegabyteTextShowsItsBeginningAndSaysSo) {
       {"lines", lines, QString::fromUtf8("línea 0")},
       {"no line end at all", {}, {}},
   };
-  Form1& f = startWithBase();
+  VentanaPrincipal& f = startWithBase();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     {
@@ -230,12 +232,12 @@ TEST_F(HostileFiles, A200MegabyteTextShowsItsBeginningAndSaysSo) {
       ASSERT_TRUE(file.resize(qint64(200) * 1024 * 1024));
     }
     services.messageBoxes.clear();
-    tktest::click(f.form2.Command1);
-    f.EjecutarLink(QStringLiteral("*grande.txt"));
+    tktest::click(f.visorTexto.botonAceptar);
+    f.sigueEnlace(QStringLiteral("*grande.txt"));
 
     EXPECT_EQ(messages(), QStringList());
-    ASSERT_TRUE(f.form2.visible());
-    const QString shown = f.form2.Text1.text();
+    ASSERT_TRUE(f.visorTexto.visible());
+    const QString shown = f.visorTexto.cajaTexto.text();
     EXPECT_LE(shown.size(), LimiteArchivoTexto + 200);
     if (!row.firstLine.isEmpty()) {
       EXPECT_TRUE(shown.startsWith(row.firstLine + "\r\n"));
@@ -261,24 +263,24 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
        QString::fromUtf8("Cádiz"), desdeWindows1252("\x81\x8D\xFF\xC3\x28"), false},
   };
   writeJpeg(QStringLiteral("mapa.jpg"), 40, 30);
-  Form1& f = start();
+  VentanaPrincipal& f = start();
   zuvovidodara::VentanaGlosario glossary;
   glossary.carga();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     writeBytes(QStringLiteral("mapa.DEF"), row.file);
-    f.CargaGrafico(QStringLiteral("mapa.jpg"));
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
     services.messageBoxes.clear();
 
     // Brisoll's lookup finds what comes before the damage and shows nothing after it.
-    tktest::click(f.form2.Command1);
-    f.Text1.setText(row.firstTerm);
-    f.MirarDefinicion();
-    EXPECT_EQ(f.form2.Text1.text(), row.firstText);
-    tktest::click(f.form2.Command1);
-    f.Text1.setText(QStringLiteral("Lugo"));
-    f.MirarDefinicion();
-    EXPECT_EQ(f.form2.visible(), !row.damaged);
+    tktest::click(f.visorTexto.botonAceptar);
+    f.cajaNombre.setText(row.firstTerm);
+    f.muestraTextoDelPunto();
+    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.firstText);
+    tktest::click(f.visorTexto.botonAceptar);
+    f.cajaNombre.setText(QStringLiteral("Lugo"));
+    f.muestraTextoDelPunto();
+    EXPECT_EQ(f.visorTexto.visible(), !row.damaged);
     EXPECT_EQ(messages(), QStringList());
 
     // Zuvovidodara opens the records before the damage; a whole file saves back
@@ -296,17 +298,17 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
 
     // Brisoll's editor refuses a damaged file rather than write back part of it, and
     // keeps every other byte of a whole one.
-    f.Label5[0].setCaption(QStringLiteral("Lugo"));
-    f.EditarDefinicion();
+    f.cartel.setCaption(QStringLiteral("Lugo"));
+    f.editaTextoDelPunto();
     if (row.damaged) {
       EXPECT_EQ(messages(), QStringList{"Error al tratar de leer los datos desde el disco"});
-      EXPECT_FALSE(f.form4.visible());
+      EXPECT_FALSE(f.editorTexto.visible());
     } else {
       EXPECT_EQ(messages(), QStringList());
-      ASSERT_TRUE(f.form4.visible());
-      EXPECT_EQ(f.form4.Text1.text(), "Muralla");
-      f.form4.Text1.setText(QStringLiteral("Romana"));
-      tktest::click(f.form4.Command1);
+      ASSERT_TRUE(f.editorTexto.visible());
+      EXPECT_EQ(f.editorTexto.cajaTexto.text(), "Muralla");
+      f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
+      tktest::click(f.editorTexto.botonAceptar);
       QByteArray expected = row.file;
       expected.replace("Muralla", "Romana");
       EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), expected);

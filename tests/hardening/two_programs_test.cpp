@@ -9,7 +9,7 @@ namespace {
 
 enum class Saver { Brisoll, Zuvovidodara };
 
-class TwoPrograms : public Form1Test {
+class TwoPrograms : public VentanaPrincipalTest {
  protected:
   QByteArray read(const QString& file) const {
     QFile f(file);
@@ -42,7 +42,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
       {"the point-text editor saves, then Zuvovidodara", Saver::Brisoll, Saver::Zuvovidodara},
   };
   writeJpeg(QStringLiteral("mapa.jpg"), 60, 40);
-  Form1& f = start();
+  VentanaPrincipal& f = start();
   zuvovidodara::VentanaGlosario glossary;
   glossary.carga();
   glossary.show();
@@ -51,11 +51,11 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
     SCOPED_TRACE(row.name);
     writeBytes(QStringLiteral("mapa.DEF"), old);
     // Both programs open the file before either saves.
-    f.CargaGrafico(QStringLiteral("mapa.jpg"));
-    f.Label5[0].setCaption(QStringLiteral("Lugo"));
-    f.EditarDefinicion();
-    ASSERT_TRUE(f.form4.visible());
-    f.form4.Text1.setText(QStringLiteral("Romana"));
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
+    f.cartel.setCaption(QStringLiteral("Lugo"));
+    f.editaTextoDelPunto();
+    ASSERT_TRUE(f.editorTexto.visible());
+    f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonAbrir);
     ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 1);
@@ -67,7 +67,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
       ASSERT_TRUE(openBefore.open(QIODevice::ReadOnly));
       const QByteArray before = read(file);
       if (saver == Saver::Brisoll) {
-        tktest::click(f.form4.Command1);
+        tktest::click(f.editorTexto.botonAceptar);
       } else {
         services.fileDialogAnswers = {file};
         tktest::click(glossary.botonGrabar);

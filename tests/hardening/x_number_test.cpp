@@ -9,6 +9,8 @@
 #include <clocale>
 #include <string>
 
+using namespace brisoll;
+
 namespace {
 
 float readX(const QByteArray& x) {

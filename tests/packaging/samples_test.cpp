@@ -18,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace brisoll;
+
 namespace {
 
 const QString kMuestras = QStringLiteral(BRISOLL_SAMPLES_DIR);

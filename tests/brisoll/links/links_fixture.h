@@ -4,12 +4,14 @@
 // a folder of its own.
 
 #include "deffile/windows1252.h"
-#include "../form1_fixture.h"
+#include "../main_window_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
 #include <vector>
+
+using namespace brisoll;
 
 using Fichas = std::vector<std::pair<QString, QString>>;
 
@@ -21,7 +23,7 @@ inline QByteArray bytesDeFichas(const Fichas& fichas) {
   return bytes;
 }
 
-class LinksTest : public Form1Test {
+class LinksTest : public VentanaPrincipalTest {
  protected:
   // A fresh folder, made current, for one row of a table.
   QString nuevaCarpeta() {
@@ -55,18 +57,18 @@ class LinksTest : public Form1Test {
   }
 
   // Starts the program in a new folder and opens "mapa.jpg" with these points.
-  Form1& abre(const QStringList& puntos) {
+  VentanaPrincipal& abre(const QStringList& puntos) {
     nuevaCarpeta();
     imagen(QStringLiteral("mapa.jpg"), puntos);
-    Form1& f = start();
-    f.CargaGrafico(QStringLiteral("mapa.jpg"));
-    EXPECT_EQ(f.UltimoPunto + 1, puntos.size());
+    VentanaPrincipal& f = start();
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
+    EXPECT_EQ(f.ultimoPunto + 1, puntos.size());
     return f;
   }
 
   QStringList puntos() const {
     QStringList nombres;
-    for (int i = 0; i < form->List1.listCount(); ++i) nombres << form->List1.list(i);
+    for (int i = 0; i < form->listaPuntos.listCount(); ++i) nombres << form->listaPuntos.list(i);
     return nombres;
   }
 

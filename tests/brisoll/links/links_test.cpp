@@ -6,6 +6,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace brisoll;
+
 namespace {
 
 const QString Grafico = QStringLiteral("Enlace a otro gráfico");
@@ -35,24 +37,24 @@ TEST_F(LinksTest, MarkerClicksSelectThePointAndSetTheBanner) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({QStringLiteral("Sevilla"), row.point});
+    VentanaPrincipal& f = abre({QStringLiteral("Sevilla"), row.point});
     // A place marked for the next point, which a click on a marker takes away.
-    tktest::type(f.Text1, QStringLiteral("x"));
-    tktest::mouseDown(f.Image1, tk::LeftButton, 3000, 2000);
-    ASSERT_TRUE(f.Image3.visible());
-    ASSERT_EQ(f.Label5[0].caption(), "");
+    tktest::type(f.cajaNombre, QStringLiteral("x"));
+    tktest::mouseDown(f.imagen, tk::LeftButton, 3000, 2000);
+    ASSERT_TRUE(f.marcaLugar.visible());
+    ASSERT_EQ(f.cartel.caption(), "");
 
-    tktest::mouseDown(f.PPuntos[1], row.button, 150, 150);
+    tktest::mouseDown(f.marcadores[1], row.button, 150, 150);
 
-    EXPECT_EQ(f.Label5[0].caption(), row.banner);
-    EXPECT_EQ(f.List1.listIndex(), row.selected ? 1 : -1);
-    EXPECT_EQ(colourOf(f.PPuntos[1]), row.selected ? "red" : row.point.startsWith('*') ? "blue" : "yellow");
-    EXPECT_EQ(colourOf(f.PPuntos[0]), "yellow");
-    EXPECT_EQ(f.Image3.visible(), !row.selected);
-    EXPECT_EQ(f.Text1.text(), "x");
-    EXPECT_EQ(f.form4.visible(), row.editor);
+    EXPECT_EQ(f.cartel.caption(), row.banner);
+    EXPECT_EQ(f.listaPuntos.listIndex(), row.selected ? 1 : -1);
+    EXPECT_EQ(colourOf(f.marcadores[1]), row.selected ? "red" : row.point.startsWith('*') ? "blue" : "yellow");
+    EXPECT_EQ(colourOf(f.marcadores[0]), "yellow");
+    EXPECT_EQ(f.marcaLugar.visible(), !row.selected);
+    EXPECT_EQ(f.cajaNombre.text(), "x");
+    EXPECT_EQ(f.editorTexto.visible(), row.editor);
     if (row.editor) {
-      EXPECT_EQ(f.form4.caption(), row.point);
+      EXPECT_EQ(f.editorTexto.caption(), row.point);
     }
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
@@ -90,32 +92,32 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({QStringLiteral("Sevilla"), row.link});
+    VentanaPrincipal& f = abre({QStringLiteral("Sevilla"), row.link});
     imagen(QStringLiteral("otro.jpg"), {QStringLiteral("Lisboa")});
     imagen(QStringLiteral("MAPA2.JPG"), {QStringLiteral("Lisboa")});
     escribe(QStringLiteral("notas.txt"), "uno\r\ndos");
     escribe(QStringLiteral("notas.rtf"), "{\\rtf1 uno}");
     ASSERT_EQ(::mkfifo(QFile::encodeName(QDir::current().filePath(QStringLiteral("tuberia.txt"))).constData(), 0600), 0);
-    f.Cambios = row.cambios;
+    f.hayCambios = row.cambios;
     services.messageBoxAnswers = {row.answer};
     const QString folderBefore = QDir::currentPath();
 
-    tktest::doubleClick(f.PPuntos[1]);
+    tktest::doubleClick(f.marcadores[1]);
 
     EXPECT_EQ(mensajes(), row.messages);
-    EXPECT_EQ(f.Cambios, row.cambiosAfter);
+    EXPECT_EQ(f.hayCambios, row.cambiosAfter);
     if (row.picture == Loaded) {
-      EXPECT_EQ(f.GraficoActual, row.link.mid(1));
+      EXPECT_EQ(f.imagenActual, row.link.mid(1));
       EXPECT_EQ(puntos(), QStringList{"Lisboa"});
-      EXPECT_EQ(f.Label5[0].caption(), "");
+      EXPECT_EQ(f.cartel.caption(), "");
     } else {
-      EXPECT_EQ(f.GraficoActual, "mapa.jpg");
+      EXPECT_EQ(f.imagenActual, "mapa.jpg");
       EXPECT_EQ(puntos(), QStringList({"Sevilla", row.link}));
     }
-    EXPECT_EQ(f.form2.visible(), !row.viewer.isEmpty());
-    EXPECT_EQ(f.form2.Text1.text(), row.viewer);
+    EXPECT_EQ(f.visorTexto.visible(), !row.viewer.isEmpty());
+    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.viewer);
     if (!row.viewer.isEmpty()) {
-      EXPECT_EQ(f.form2.caption(), row.link.mid(1));
+      EXPECT_EQ(f.visorTexto.caption(), row.link.mid(1));
     }
     EXPECT_EQ(services.soundsPlayed, row.sounds);
     EXPECT_EQ(QDir::currentPath(), folderBefore);
@@ -125,13 +127,13 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
 }
 
 TEST_F(LinksTest, InTestModeAMarkerDoubleClickFollowsNothing) {
-  Form1& f = abre({QStringLiteral("Madrid"), QStringLiteral("*campana.wav")});
-  f.ModoTest = 1;
-  f.PPuntos_DblClick(1);
-  f.PPuntos_DblClick(0);
+  VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("*campana.wav")});
+  f.enTest = true;
+  f.alDobleClicMarcador(1);
+  f.alDobleClicMarcador(0);
   EXPECT_TRUE(services.soundsPlayed.isEmpty());
-  EXPECT_EQ(f.Text1.text(), "");
-  EXPECT_EQ(f.List1.listIndex(), -1);
+  EXPECT_EQ(f.cajaNombre.text(), "");
+  EXPECT_EQ(f.listaPuntos.listIndex(), -1);
 }
 
 TEST_F(LinksTest, TheNameBoxDoubleClickPicksALinkFile) {
@@ -158,27 +160,27 @@ TEST_F(LinksTest, TheNameBoxDoubleClickPicksALinkFile) {
   ASSERT_TRUE(QFile::link(base + QStringLiteral("/fotos"), base + QStringLiteral("/FOTOS")));
   for (const char* file : {"fotos/sub/foto.gif", "fotos2/foto.gif", "Fotos/sub/foto.gif", "notas.txt"})
     writeBytes(QString::fromLatin1(file), "GIF89a");
-  Form1& f = start();
+  VentanaPrincipal& f = start();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const QString working = row.folder == "/" ? QStringLiteral("/") : base + QLatin1Char('/') + row.folder;
     ASSERT_TRUE(QDir::setCurrent(working));
-    f.Text1.setText(QString());
+    f.cajaNombre.setText(QString());
     services.openDialogs.clear();
     services.fileDialogAnswers = {row.chosen ? std::optional(base + QLatin1Char('/') + *row.chosen) : std::nullopt};
     if (row.folder == "/") {
       // From the root the reference is the whole path without its first "/".
       QString expected = row.nameBox;
       expected.replace(QStringLiteral("*@/"), QStringLiteral("*") + base.mid(1) + QLatin1Char('/'));
-      tktest::doubleClick(f.Text1);
-      EXPECT_EQ(f.Text1.text(), expected);
+      tktest::doubleClick(f.cajaNombre);
+      EXPECT_EQ(f.cajaNombre.text(), expected);
     } else {
-      tktest::doubleClick(f.Text1);
+      tktest::doubleClick(f.cajaNombre);
       QString expected = row.nameBox;
       expected.replace(QLatin1Char('@'), base);
-      EXPECT_EQ(f.Text1.text(), expected);
+      EXPECT_EQ(f.cajaNombre.text(), expected);
     }
-    EXPECT_EQ(f.Label5[0].caption(), row.banner);
+    EXPECT_EQ(f.cartel.caption(), row.banner);
     ASSERT_EQ(services.openDialogs.size(), 1);
     EXPECT_EQ(services.openDialogs[0].filter,
               "Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|");
@@ -202,7 +204,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = start();
+    VentanaPrincipal& f = start();
     const QString working = nuevaCarpeta();
     services.processStarts = row.starts;
     services.processesStarted.clear();
@@ -212,7 +214,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
         [](QtMsgType type, const QMessageLogContext&, const QString& text) {
           if (type == QtWarningMsg) warnings << text;
         });
-    tktest::click(f.Command6);
+    tktest::click(f.botonZuvovidodara);
     qInstallMessageHandler(earlierHandler);
     QStringList programs;
     for (const tktest::ProcessCall& call : services.processesStarted) {
@@ -220,7 +222,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
       EXPECT_EQ(call.workingFolder, working);
     }
     QStringList expected = row.programs;
-    expected.replaceInStrings(QStringLiteral("@"), f.CarpetaInicio);
+    expected.replaceInStrings(QStringLiteral("@"), f.carpetaInicio);
     EXPECT_EQ(programs, expected);
     // Silent on screen; the reason goes to standard error, naming both places tried.
     EXPECT_TRUE(services.messageBoxes.isEmpty());
@@ -228,7 +230,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     EXPECT_EQ(reasons.size(), row.reasonLogged ? 1 : 0) << warnings.join('\n').toStdString();
     if (row.reasonLogged) {
       EXPECT_TRUE(reasons.first().contains(beside));
-      EXPECT_TRUE(reasons.first().contains(f.CarpetaInicio));
+      EXPECT_TRUE(reasons.first().contains(f.carpetaInicio));
     }
   }
 }

@@ -44,28 +44,28 @@ TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({QStringLiteral("Madrid"), QStringLiteral("Ávila")});
+    VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("Ávila")});
     if (!row.picture.isNull()) escribe(row.pictureFile, row.picture);
     if (!row.common.isNull()) escribe(row.commonFile, row.common);
     // Text shown before is replaced, not appended to.
-    f.form2.Text1.setText(QStringLiteral("antes\r\n"));
+    f.visorTexto.cajaTexto.setText(QStringLiteral("antes\r\n"));
 
     if (row.via == List) {
-      f.Text1.setText(row.nameBox);
-      tktest::doubleClickItem(f.List1, 1);
+      f.cajaNombre.setText(row.nameBox);
+      tktest::doubleClickItem(f.listaPuntos, 1);
     } else {
-      tktest::doubleClick(f.PPuntos[0]);
-      EXPECT_EQ(f.List1.listIndex(), 0);
-      EXPECT_EQ(colourOf(f.PPuntos[0]), "red");
+      tktest::doubleClick(f.marcadores[0]);
+      EXPECT_EQ(f.listaPuntos.listIndex(), 0);
+      EXPECT_EQ(colourOf(f.marcadores[0]), "red");
     }
 
-    EXPECT_EQ(f.form2.visible(), !row.caption.isEmpty());
+    EXPECT_EQ(f.visorTexto.visible(), !row.caption.isEmpty());
     if (!row.caption.isEmpty()) {
-      EXPECT_EQ(f.form2.caption(), row.caption);
-      EXPECT_EQ(f.form2.Text1.text(), row.text);
+      EXPECT_EQ(f.visorTexto.caption(), row.caption);
+      EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.text);
     }
-    EXPECT_EQ(f.Label5[0].caption(), row.banner);
-    EXPECT_EQ(f.Text1.text(), row.nameBoxAfter);
+    EXPECT_EQ(f.cartel.caption(), row.banner);
+    EXPECT_EQ(f.cajaNombre.text(), row.nameBoxAfter);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
 }
@@ -124,35 +124,35 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({row.point});
+    VentanaPrincipal& f = abre({row.point});
     const QDir carpeta = QDir::current();
     if (!row.before.isNull()) escribe(row.file, row.before);
 
-    tktest::mouseDown(f.PPuntos[0], tk::RightButton, 150, 150);
-    EXPECT_EQ(f.form4.caption(), row.caption);
-    EXPECT_EQ(f.form4.visible(), row.action != NotOpened);
+    tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
+    EXPECT_EQ(f.editorTexto.caption(), row.caption);
+    EXPECT_EQ(f.editorTexto.visible(), row.action != NotOpened);
     if (row.action == NotOpened) {
       EXPECT_EQ(mensajes(), QStringList{"Error al tratar de leer los datos desde el disco"});
     } else {
       EXPECT_TRUE(services.messageBoxes.isEmpty());
-      f.form4.Text1.setText(QString());
+      f.editorTexto.cajaTexto.setText(QString());
       const QStringList lineas = row.typed.split(QLatin1Char('\n'));
       for (int i = 0; i < lineas.size(); ++i) {
-        if (i > 0) tktest::pressEnter(f.form4.Text1);
-        tktest::type(f.form4.Text1, lineas[i]);
+        if (i > 0) tktest::pressEnter(f.editorTexto.cajaTexto);
+        tktest::type(f.editorTexto.cajaTexto, lineas[i]);
       }
       if (row.leaveAndReturn) {
         tktest::focusWindow(f);
-        tktest::focusWindow(f.form4);
+        tktest::focusWindow(f.editorTexto);
       }
       if (row.folderChanges) QDir::setCurrent(nuevaCarpeta());
       switch (row.action) {
-        case Aceptar: tktest::click(f.form4.Command1); break;
-        case Cancelar: tktest::click(f.form4.Command2); break;
-        case CloseBox: tktest::closeWindow(f.form4); break;
+        case Aceptar: tktest::click(f.editorTexto.botonAceptar); break;
+        case Cancelar: tktest::click(f.editorTexto.botonCancelar); break;
+        case CloseBox: tktest::closeWindow(f.editorTexto); break;
         case NotOpened: break;
       }
-      EXPECT_FALSE(f.form4.visible());
+      EXPECT_FALSE(f.editorTexto.visible());
       EXPECT_TRUE(services.messageBoxes.isEmpty());
     }
 
@@ -167,18 +167,18 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
 }
 
 TEST_F(LinksTest, TheEditedTextIsWhatTheViewerShows) {
-  Form1& f = abre({QStringLiteral("Madrid")});
-  tktest::mouseDown(f.PPuntos[0], tk::RightButton, 150, 150);
-  tktest::type(f.form4.Text1, QStringLiteral("La capital"));
-  tktest::click(f.form4.Command1);
-  tktest::doubleClick(f.PPuntos[0]);
-  EXPECT_TRUE(f.form2.visible());
-  EXPECT_EQ(f.form2.caption(), " Madrid");
-  EXPECT_EQ(f.form2.Text1.text(), "La capital");
+  VentanaPrincipal& f = abre({QStringLiteral("Madrid")});
+  tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
+  tktest::type(f.editorTexto.cajaTexto, QStringLiteral("La capital"));
+  tktest::click(f.editorTexto.botonAceptar);
+  tktest::doubleClick(f.marcadores[0]);
+  EXPECT_TRUE(f.visorTexto.visible());
+  EXPECT_EQ(f.visorTexto.caption(), " Madrid");
+  EXPECT_EQ(f.visorTexto.cajaTexto.text(), "La capital");
   // A second right click shows the text written.
-  tktest::mouseDown(f.PPuntos[0], tk::RightButton, 150, 150);
-  EXPECT_EQ(f.form4.Text1.text(), "La capital");
-  EXPECT_EQ(f.form4.caption(), " Madrid");
+  tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
+  EXPECT_EQ(f.editorTexto.cajaTexto.text(), "La capital");
+  EXPECT_EQ(f.editorTexto.caption(), " Madrid");
 }
 
 }  // namespace

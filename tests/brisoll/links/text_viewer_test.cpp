@@ -2,6 +2,8 @@
 
 #include "brisoll/links/links.h"
 
+using namespace brisoll;
+
 namespace {
 
 TEST_F(LinksTest, TextFilesAreReadLineByLine) {
@@ -52,28 +54,28 @@ TEST_F(LinksTest, TheViewerAppendsUntilItIsEmptied) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({QStringLiteral("*uno.txt"), QStringLiteral("*vacio.txt"), QStringLiteral("*tres.txt")});
+    VentanaPrincipal& f = abre({QStringLiteral("*uno.txt"), QStringLiteral("*vacio.txt"), QStringLiteral("*tres.txt")});
     escribe(QStringLiteral("uno.txt"), "uno\r\ndos\r\n");
     escribe(QStringLiteral("vacio.txt"), "");
     escribe(QStringLiteral("tres.txt"), "tres");
-    tktest::doubleClick(f.PPuntos[0]);
-    ASSERT_TRUE(f.form2.visible());
+    tktest::doubleClick(f.marcadores[0]);
+    ASSERT_TRUE(f.visorTexto.visible());
     switch (row.between) {
       case Nothing: break;
-      case Aceptar: tktest::click(f.form2.Command1); break;
-      case CloseBox: tktest::closeWindow(f.form2); break;
+      case Aceptar: tktest::click(f.visorTexto.botonAceptar); break;
+      case CloseBox: tktest::closeWindow(f.visorTexto); break;
     }
-    EXPECT_EQ(f.form2.visible(), row.between == Nothing);
+    EXPECT_EQ(f.visorTexto.visible(), row.between == Nothing);
     // An empty file shows the viewer and adds nothing.
-    tktest::doubleClick(f.PPuntos[1]);
-    EXPECT_TRUE(f.form2.visible());
-    EXPECT_EQ(f.form2.caption(), "vacio.txt");
-    tktest::doubleClick(f.PPuntos[2]);
-    EXPECT_EQ(f.form2.Text1.text(), row.text);
-    EXPECT_EQ(f.form2.caption(), "tres.txt");
+    tktest::doubleClick(f.marcadores[1]);
+    EXPECT_TRUE(f.visorTexto.visible());
+    EXPECT_EQ(f.visorTexto.caption(), "vacio.txt");
+    tktest::doubleClick(f.marcadores[2]);
+    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.text);
+    EXPECT_EQ(f.visorTexto.caption(), "tres.txt");
     // The main window still takes clicks while the viewer is open.
-    tktest::mouseDown(f.PPuntos[0], tk::LeftButton, 150, 150);
-    EXPECT_EQ(f.Label5[0].caption(), "Enlace a archivo de texto");
+    tktest::mouseDown(f.marcadores[0], tk::LeftButton, 150, 150);
+    EXPECT_EQ(f.cartel.caption(), "Enlace a archivo de texto");
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brisoll;
+
 TEST(PointSet, MarkerPlacementFromStoredPixels) {
   struct Row {
     const char* name;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+using namespace brisoll;
+
 namespace {
 
 QList<RegistroPuntos> readAll(const QByteArray& data, bool* damaged = nullptr) {

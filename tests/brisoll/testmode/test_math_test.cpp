@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace brisoll;
+
 TEST(TestMath, PercentageDividesFirstAndRoundsDown) {
   struct Row {
     const char* name;

@@ -1,9 +1,11 @@
-#include "../form1_fixture.h"
+#include "../main_window_fixture.h"
 #include "brisoll/points/points_file.h"
 
 #include <functional>
 #include <initializer_list>
 #include <vector>
+
+using namespace brisoll;
 
 namespace {
 
@@ -11,11 +13,11 @@ const QString Finalizado = QStringLiteral("Test  Finalizado");
 
 // A started window with the real one-second timer stopped: the tests tick it
 // themselves.
-class TestMode : public Form1Test {
+class TestMode : public VentanaPrincipalTest {
  protected:
-  Form1& abre(const QStringList& nombres) {
-    Form1& f = start();
-    f.Timer1.setEnabled(false);
+  VentanaPrincipal& abre(const QStringList& nombres) {
+    VentanaPrincipal& f = start();
+    f.reloj.setEnabled(false);
     cargaImagen(QStringLiteral("mapa.jpg"), nombres);
     return f;
   }
@@ -28,14 +30,14 @@ class TestMode : public Form1Test {
     for (int i = 0; i < nombres.size(); ++i)
       puntos += RegistroDePunto(nombres[i], static_cast<float>(40 + 60 * (i % 9)), 40 + 60 * (i / 9));
     writeBytes(archivo.left(archivo.size() - 4) + QStringLiteral(".PTS"), puntos);
-    form->CargaGrafico(archivo);
-    ASSERT_EQ(form->UltimoPunto + 1, nombres.size());
+    form->cargaImagen(archivo);
+    ASSERT_EQ(form->ultimoPunto + 1, nombres.size());
   }
 
   // The point whose name the banner asks for, or -1.
   int preguntado() const {
-    for (int i = 0; i <= form->UltimoPunto; ++i)
-      if (form->List1.list(i) == form->Label5[0].caption()) return i;
+    for (int i = 0; i <= form->ultimoPunto; ++i)
+      if (form->listaPuntos.list(i) == form->cartel.caption()) return i;
     return -1;
   }
 
@@ -44,14 +46,14 @@ class TestMode : public Form1Test {
   int responde(bool correcta) {
     const int q = preguntado();
     int marcador = q;
-    for (int i = 0; !correcta && i <= form->UltimoPunto; ++i)
-      if (i != q && !form->List1.list(i).startsWith(QLatin1Char('*'))) {
+    for (int i = 0; !correcta && i <= form->ultimoPunto; ++i)
+      if (i != q && !form->listaPuntos.list(i).startsWith(QLatin1Char('*'))) {
         marcador = i;
         break;
       }
     EXPECT_GE(marcador, 0);
     EXPECT_TRUE(correcta || marcador != q) << "no other plain point to click";
-    if (marcador >= 0) tktest::mouseDown(form->PPuntos[marcador], tk::LeftButton, 150, 150);
+    if (marcador >= 0) tktest::mouseDown(form->marcadores[marcador], tk::LeftButton, 150, 150);
     return marcador;
   }
 
@@ -61,44 +63,45 @@ class TestMode : public Form1Test {
   }
 
   void tic(int veces) {
-    for (int i = 0; i < veces; ++i) form->Timer1_Timer();
+    for (int i = 0; i < veces; ++i) form->alTicReloj();
   }
 
   // The one owl picture on show, -1 for none, -2 for more than one.
   int buhoVisible() const {
     int visto = -1;
     for (int i = 0; i < 5; ++i)
-      if (form->Image2[i].visible()) visto = visto == -1 ? i : -2;
+      if (form->buhos[i].visible()) visto = visto == -1 ? i : -2;
     return visto;
   }
 
   QString colores() const {
     QStringList c;
-    for (int i = 0; i <= form->UltimoPunto; ++i) c << colourOf(form->PPuntos[i]);
+    for (int i = 0; i <= form->ultimoPunto; ++i) c << colourOf(form->marcadores[i]);
     return c.join(QLatin1Char(' '));
   }
 
   // Everything a student sees of the test, and the counters behind it.
   QString estado() const {
-    const Form1& f = *form;
+    const VentanaPrincipal& f = *form;
     QStringList e;
-    for (int i = 0; i <= 4; ++i) e << f.Label5[i].caption();
+    e << f.cartel.caption();
+    for (int i = 0; i < 4; ++i) e << f.cifrasTest[i].caption();
     e << colores() << QString::number(buhoVisible());
-    for (int v : {f.NumPregunta, f.Aciertos, f.Porcentaje, f.PreguntaActual, int(f.SegundosTest)})
+    for (int v : {f.numPregunta, f.aciertos, f.porcentaje, f.preguntaActual, int(f.testTerminado), int(f.segundosTest)})
       e << QString::number(v);
-    for (int i = 0; i < 50; ++i) e << QString::number(f.Preguntado[i]);
+    for (int i = 0; i < 50; ++i) e << QString::number(f.preguntado[i]);
     return e.join(QLatin1Char('|'));
   }
 
   std::vector<tk::Control*> panelTest() const {
-    Form1& f = *form;
-    return {&f.Label5[1], &f.Label5[2], &f.Label5[3], &f.Label5[4], &f.Label2[0], &f.Label2[1],
-            &f.Label2[2], &f.Label2[3], &f.Frame1,    &f.Command5[0], &f.Command5[1]};
+    VentanaPrincipal& f = *form;
+    return {&f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
+            &f.rotulosTest[2], &f.rotulosTest[3], &f.marcoBuho,    &f.botonReiniciarTest, &f.botonTerminarTest};
   }
   std::vector<tk::Control*> panelEdicion() const {
-    Form1& f = *form;
-    return {&f.Text1,    &f.Label1, &f.Label3, &f.Label4, &f.Command1, &f.Command2, &f.Command3, &f.Command4,
-            &f.Command6, &f.List1,  &f.Drive1, &f.Dir1,   &f.File1,    &f.Shape2,   &f.Shape3};
+    VentanaPrincipal& f = *form;
+    return {&f.cajaNombre,    &f.rotuloNombre, &f.rotuloMemorizados, &f.cuentaPuntos, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest,
+            &f.botonZuvovidodara, &f.listaPuntos,  &f.listaUnidades, &f.listaCarpetas,   &f.listaArchivos,    &f.fondoDatos,   &f.fondoArchivos};
   }
   void esperaPaneles(bool test) const {
     for (tk::Control* c : panelTest()) EXPECT_EQ(tktest::onScreen(*c), test) << c->name().toStdString();
@@ -130,30 +133,30 @@ TEST_F(TestMode, EveryPlainPointIsAskedOnceAndNoLinkPoint) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre(row.nombres);
+    VentanaPrincipal& f = abre(row.nombres);
     const QStringList llanos = Llanos(row.nombres);
-    tktest::click(f.Command4);
-    EXPECT_EQ(f.ModoTest, 1);
+    tktest::click(f.botonTest);
+    EXPECT_TRUE(f.enTest);
     esperaPaneles(true);
     QStringList preguntados;
-    while (f.Label5[0].caption() != Finalizado && preguntados.size() <= llanos.size()) {
+    while (f.cartel.caption() != Finalizado && preguntados.size() <= llanos.size()) {
       const int q = preguntado();
-      ASSERT_GE(q, 0) << f.Label5[0].caption().toStdString();
-      preguntados << f.Label5[0].caption();
-      EXPECT_EQ(f.Label5[1].caption(), QString::number(preguntados.size()));
+      ASSERT_GE(q, 0) << f.cartel.caption().toStdString();
+      preguntados << f.cartel.caption();
+      EXPECT_EQ(f.cifrasTest[0].caption(), QString::number(preguntados.size()));
       for (int i = 0; i < row.nombres.size(); ++i)
-        EXPECT_EQ(f.PPuntos[i].visible(), !row.nombres[i].startsWith(QLatin1Char('*'))) << i;
+        EXPECT_EQ(f.marcadores[i].visible(), !row.nombres[i].startsWith(QLatin1Char('*'))) << i;
       responde(true);
-      EXPECT_EQ(colourOf(f.PPuntos[q]), "blue");
+      EXPECT_EQ(colourOf(f.marcadores[q]), "blue");
     }
     preguntados.sort();
     QStringList esperados = llanos;
     esperados.sort();
     EXPECT_EQ(preguntados, esperados);
-    EXPECT_EQ(f.PreguntaActual, 100);
-    EXPECT_EQ(f.Label5[1].caption(), QString::number(llanos.size()));
-    EXPECT_EQ(f.Label5[2].caption(), QString::number(llanos.size()));
-    EXPECT_EQ(f.Label5[3].caption(), "100");
+    EXPECT_TRUE(f.testTerminado);
+    EXPECT_EQ(f.cifrasTest[0].caption(), QString::number(llanos.size()));
+    EXPECT_EQ(f.cifrasTest[1].caption(), QString::number(llanos.size()));
+    EXPECT_EQ(f.cifrasTest[2].caption(), "100");
   }
 }
 
@@ -163,27 +166,27 @@ TEST_F(TestMode, EveryPlainPointIsAskedOnceAndNoLinkPoint) {
 TEST_F(TestMode, TheTestAsksThePictureOnShowWhereverTheFocusGoes) {
   for (const bool unsaved : {false, true}) {
     SCOPED_TRACE(unsaved ? "with an unsaved point" : "all saved");
-    Form1& f = start();
-    f.Timer1.setEnabled(false);
+    VentanaPrincipal& f = start();
+    f.reloj.setEnabled(false);
     cargaImagen(QStringLiteral("a_primera.jpg"), {"Lejos", "Otro"});
     cargaImagen(QStringLiteral("mapa.jpg"), {"Madrid", "Toledo"});
-    f.File1.refresh();
-    ASSERT_EQ(f.File1.list(0), "a_primera.jpg");
-    ASSERT_EQ(f.File1.listIndex(), -1);
+    f.listaArchivos.refresh();
+    ASSERT_EQ(f.listaArchivos.list(0), "a_primera.jpg");
+    ASSERT_EQ(f.listaArchivos.listIndex(), -1);
     if (unsaved) addPoint(QStringLiteral("Soria"), 3000, 3000);
     services.messageBoxes.clear();
-    f.Text1.setFocus();
-    tktest::click(f.Command4);
+    f.cajaNombre.setFocus();
+    tktest::click(f.botonTest);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
-    EXPECT_EQ(f.GraficoActual, "mapa.jpg");
-    EXPECT_GE(preguntado(), 0) << f.Label5[0].caption().toStdString();
-    EXPECT_NE(f.Label5[0].caption(), "Lejos");
+    EXPECT_EQ(f.imagenActual, "mapa.jpg");
+    EXPECT_GE(preguntado(), 0) << f.cartel.caption().toStdString();
+    EXPECT_NE(f.cartel.caption(), "Lejos");
 
-    tktest::click(f.Command5[1]);
-    EXPECT_EQ(f.GraficoActual, "mapa.jpg");
-    EXPECT_EQ(f.UltimoPunto, unsaved ? 2 : 1);
-    EXPECT_EQ(f.List1.list(0), "Madrid");
-    EXPECT_EQ(f.Cambios, unsaved ? 1 : 0);
+    tktest::click(f.botonTerminarTest);
+    EXPECT_EQ(f.imagenActual, "mapa.jpg");
+    EXPECT_EQ(f.ultimoPunto, unsaved ? 2 : 1);
+    EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
+    EXPECT_EQ(f.hayCambios, unsaved ? 1 : 0);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
 }
@@ -205,27 +208,27 @@ TEST_F(TestMode, EachAnswerIsJudgedCountedAndCommented) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({"Madrid", "Sevilla", "Toledo"});
-    tktest::click(f.Command4);
+    VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo"});
+    tktest::click(f.botonTest);
     for (size_t j = 0; j < row.pasos.size(); ++j) {
       const Paso& paso = row.pasos[j];
       SCOPED_TRACE(j + 1);
       const int q = preguntado();
       ASSERT_GE(q, 0);
       const int clicado = responde(paso.correcta);
-      EXPECT_EQ(f.NumPregunta, int(j) + (j + 1 < row.pasos.size() ? 2 : 1));
-      EXPECT_EQ(f.Label5[2].caption(), paso.aciertos);
-      EXPECT_EQ(f.Label5[3].caption(), paso.porcentaje);
+      EXPECT_EQ(f.numPregunta, int(j) + (j + 1 < row.pasos.size() ? 2 : 1));
+      EXPECT_EQ(f.cifrasTest[1].caption(), paso.aciertos);
+      EXPECT_EQ(f.cifrasTest[2].caption(), paso.porcentaje);
       EXPECT_EQ(buhoVisible(), paso.buho);
-      EXPECT_EQ(f.BuhoActual, paso.buho);
+      EXPECT_EQ(f.buhoActual, paso.buho);
       // Only the asked point shows the verdict; a wrongly clicked marker stays yellow.
-      for (int i = 0; i <= f.UltimoPunto; ++i) {
+      for (int i = 0; i <= f.ultimoPunto; ++i) {
         const char* color = i != q ? "yellow" : paso.correcta ? "blue" : "red";
-        EXPECT_EQ(colourOf(f.PPuntos[i]), color) << "marker " << i << ", clicked " << clicado;
+        EXPECT_EQ(colourOf(f.marcadores[i]), color) << "marker " << i << ", clicked " << clicado;
       }
     }
-    EXPECT_EQ(f.Label5[0].caption(), Finalizado);
-    EXPECT_EQ(f.Label5[1].caption(), "3");
+    EXPECT_EQ(f.cartel.caption(), Finalizado);
+    EXPECT_EQ(f.cifrasTest[0].caption(), "3");
   }
 }
 
@@ -248,28 +251,28 @@ TEST_F(TestMode, ProfesorBuhoCommentsAtTheBoundariesAndCanBeSilenced) {
       {79, 1, 1, "Muy bien", true, 0},
       {80, 1, 0, "Yupiiii", false, 1},
   };
-  Form1& f = abre({"Madrid", "Sevilla", "Toledo"});
-  tktest::click(f.Command4);
+  VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo"});
+  tktest::click(f.botonTest);
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << row.porcentaje << "% after a " << (row.respuesta ? "right" : "wrong")
                                       << " answer");
-    tktest::click(f.Command5[0]);
-    f.Porcentaje = row.porcentaje;
-    f.MuestraBuho(row.respuesta);
+    tktest::click(f.botonReiniciarTest);
+    f.porcentaje = row.porcentaje;
+    f.muestraBuho(row.respuesta);
     EXPECT_EQ(buhoVisible(), row.buho);
-    EXPECT_EQ(f.Image2[row.buho].toolTip(), QString::fromUtf8(row.tooltip));
+    EXPECT_EQ(f.buhos[row.buho].toolTip(), QString::fromUtf8(row.tooltip));
 
-    tktest::click(f.Check1);
-    EXPECT_EQ(f.Check1.value(), 0);
+    tktest::click(f.casillaBuho);
+    EXPECT_EQ(f.casillaBuho.value(), 0);
     EXPECT_EQ(buhoVisible(), -1);
     responde(row.silenciosaCorrecta);
     EXPECT_EQ(buhoVisible(), -1);
-    EXPECT_EQ(f.BuhoActual, row.buho);
+    EXPECT_EQ(f.buhoActual, row.buho);
 
-    tktest::click(f.Check1);
-    EXPECT_EQ(f.Check1.value(), 1);
+    tktest::click(f.casillaBuho);
+    EXPECT_EQ(f.casillaBuho.value(), 1);
     EXPECT_EQ(buhoVisible(), row.buhoAlVolver);
-    EXPECT_TRUE(tktest::onScreen(f.Image2[row.buhoAlVolver]));
+    EXPECT_TRUE(tktest::onScreen(f.buhos[row.buhoAlVolver]));
   }
 }
 
@@ -287,16 +290,16 @@ TEST_F(TestMode, OwlGreetsANewTestWithThePercentageThePreviousOneEndedAt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({"Madrid", "Sevilla", "Toledo", "Lugo", "Soria"});
+    VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo", "Lugo", "Soria"});
     if (*row.previo) {
-      tktest::click(f.Command4);
+      tktest::click(f.botonTest);
       juega(row.previo);
-      tktest::click(f.Command5[1]);
+      tktest::click(f.botonTerminarTest);
     }
-    tktest::click(f.Command4);
+    tktest::click(f.botonTest);
     EXPECT_EQ(buhoVisible(), row.buho);
-    EXPECT_TRUE(tktest::onScreen(f.Image2[row.buho]));
-    EXPECT_EQ(f.Label5[3].caption(), "0");
+    EXPECT_TRUE(tktest::onScreen(f.buhos[row.buho]));
+    EXPECT_EQ(f.cifrasTest[2].caption(), "0");
   }
 }
 
@@ -313,55 +316,55 @@ TEST_F(TestMode, APictureWithNoPlainPointEndsAtOnce) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({"Madrid", "Sevilla", "Toledo"});
+    VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo"});
     if (*row.previo) {
-      tktest::click(f.Command4);
+      tktest::click(f.botonTest);
       juega(row.previo);
-      tktest::click(f.Command5[1]);
+      tktest::click(f.botonTerminarTest);
     }
     cargaImagen(QStringLiteral("vacio.jpg"), row.nombres);
-    tktest::click(f.Command4);
+    tktest::click(f.botonTest);
     esperaPaneles(true);
-    EXPECT_EQ(f.Label5[0].caption(), Finalizado);
-    EXPECT_EQ(f.PreguntaActual, 100);
-    EXPECT_EQ(f.Label5[1].caption(), row.numero);
+    EXPECT_EQ(f.cartel.caption(), Finalizado);
+    EXPECT_TRUE(f.testTerminado);
+    EXPECT_EQ(f.cifrasTest[0].caption(), row.numero);
     tic(3);
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(f.Label5[i].caption(), "0") << i;
-    EXPECT_EQ(f.SegundosTest, 0);
-    for (int i = 0; i < row.nombres.size(); ++i) EXPECT_FALSE(f.PPuntos[i].visible()) << i;
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(f.cifrasTest[i].caption(), "0") << i;
+    EXPECT_EQ(f.segundosTest, 0);
+    for (int i = 0; i < row.nombres.size(); ++i) EXPECT_FALSE(f.marcadores[i].visible()) << i;
   }
 }
 
 TEST_F(TestMode, RestartingMidTestResetsSecondsCountersAndQuestions) {
-  Form1& f = abre({"Madrid", "Sevilla", "*rio.jpg", "Toledo"});
-  tktest::click(f.Command4);
+  VentanaPrincipal& f = abre({"Madrid", "Sevilla", "*rio.jpg", "Toledo"});
+  tktest::click(f.botonTest);
   tic(5);
   juega("WR");
-  ASSERT_EQ(f.Label5[4].caption(), "5");
-  ASSERT_EQ(f.Label5[2].caption(), "1");
+  ASSERT_EQ(f.cifrasTest[3].caption(), "5");
+  ASSERT_EQ(f.cifrasTest[1].caption(), "1");
   ASSERT_NE(colores(), "yellow yellow blue yellow");  // the right answer still shows blue
 
-  tktest::click(f.Command5[0]);
-  EXPECT_EQ(f.SegundosTest, 0);
-  EXPECT_EQ(f.Label5[4].caption(), "0");
-  EXPECT_EQ(f.Label5[1].caption(), "1");
-  EXPECT_EQ(f.Label5[2].caption(), "0");
-  EXPECT_EQ(f.Label5[3].caption(), "0");
-  EXPECT_EQ(f.NumPregunta, 1);
-  EXPECT_EQ(f.Aciertos, 0);
+  tktest::click(f.botonReiniciarTest);
+  EXPECT_EQ(f.segundosTest, 0);
+  EXPECT_EQ(f.cifrasTest[3].caption(), "0");
+  EXPECT_EQ(f.cifrasTest[0].caption(), "1");
+  EXPECT_EQ(f.cifrasTest[1].caption(), "0");
+  EXPECT_EQ(f.cifrasTest[2].caption(), "0");
+  EXPECT_EQ(f.numPregunta, 1);
+  EXPECT_EQ(f.aciertos, 0);
   EXPECT_EQ(colores(), "yellow yellow blue yellow");
-  EXPECT_FALSE(f.PPuntos[2].visible());
+  EXPECT_FALSE(f.marcadores[2].visible());
   tic(2);
-  EXPECT_EQ(f.Label5[4].caption(), "2");
+  EXPECT_EQ(f.cifrasTest[3].caption(), "2");
 
   QStringList preguntados;
-  while (f.Label5[0].caption() != Finalizado && preguntados.size() <= 3) {
-    preguntados << f.Label5[0].caption();
+  while (f.cartel.caption() != Finalizado && preguntados.size() <= 3) {
+    preguntados << f.cartel.caption();
     responde(true);
   }
   preguntados.sort();
   EXPECT_EQ(preguntados, QStringList({"Madrid", "Sevilla", "Toledo"}));
-  EXPECT_EQ(f.Label5[3].caption(), "100");
+  EXPECT_EQ(f.cifrasTest[2].caption(), "100");
 }
 
 TEST_F(TestMode, ClicksThatAreNoAnswerChangeNothing) {
@@ -377,13 +380,13 @@ TEST_F(TestMode, ClicksThatAreNoAnswerChangeNothing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({"Madrid", "Sevilla", "Toledo"});
-    tktest::click(f.Command4);
+    VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo"});
+    tktest::click(f.botonTest);
     juega(row.antes);
     const QString antes = estado();
-    for (int i = 0; i <= f.UltimoPunto; ++i) tktest::mouseDown(f.PPuntos[i], row.boton, 150, 150);
-    if (f.PreguntaActual == 100) {
-      tktest::mouseDown(f.Image1, tk::LeftButton, 300, 300);
+    for (int i = 0; i <= f.ultimoPunto; ++i) tktest::mouseDown(f.marcadores[i], row.boton, 150, 150);
+    if (f.testTerminado) {
+      tktest::mouseDown(f.imagen, tk::LeftButton, 300, 300);
       tic(2);
     }
     EXPECT_EQ(estado(), antes);
@@ -401,25 +404,25 @@ TEST_F(TestMode, EndingTheTestShowsEveryMarkerInItsColour) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre({"*inicio.gif", "Madrid", "*notas.txt", "Sevilla", "Toledo"});
-    tktest::click(f.Command4);
+    VentanaPrincipal& f = abre({"*inicio.gif", "Madrid", "*notas.txt", "Sevilla", "Toledo"});
+    tktest::click(f.botonTest);
     tic(4);
     juega(row.respuestas);
-    const QStringList contadores = {f.Label5[1].caption(), f.Label5[2].caption(), f.Label5[3].caption(),
-                                    f.Label5[4].caption()};
-    tktest::click(f.Command5[1]);
-    EXPECT_EQ(f.ModoTest, 0);
+    const QStringList contadores = {f.cifrasTest[0].caption(), f.cifrasTest[1].caption(), f.cifrasTest[2].caption(),
+                                    f.cifrasTest[3].caption()};
+    tktest::click(f.botonTerminarTest);
+    EXPECT_FALSE(f.enTest);
     esperaPaneles(false);
-    for (int i = 0; i <= f.UltimoPunto; ++i) EXPECT_TRUE(f.PPuntos[i].visible()) << i;
+    for (int i = 0; i <= f.ultimoPunto; ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
     EXPECT_EQ(colores(), "blue yellow blue yellow yellow");
-    EXPECT_EQ(f.Label5[0].caption(), "");
-    EXPECT_EQ(f.Text1.text(), "");
-    EXPECT_FALSE(f.Image3.visible());
-    EXPECT_EQ(QStringList({f.Label5[1].caption(), f.Label5[2].caption(), f.Label5[3].caption(),
-                           f.Label5[4].caption()}),
+    EXPECT_EQ(f.cartel.caption(), "");
+    EXPECT_EQ(f.cajaNombre.text(), "");
+    EXPECT_FALSE(f.marcaLugar.visible());
+    EXPECT_EQ(QStringList({f.cifrasTest[0].caption(), f.cifrasTest[1].caption(), f.cifrasTest[2].caption(),
+                           f.cifrasTest[3].caption()}),
               contadores);
     tic(2);
-    EXPECT_EQ(f.Label5[4].caption(), "4");
+    EXPECT_EQ(f.cifrasTest[3].caption(), "4");
   }
 }
 
@@ -427,66 +430,66 @@ TEST_F(TestMode, TheTimerCountsOnlyWhileAQuestionIsOnScreen) {
   struct Row {
     const char* name;
     QStringList nombres;
-    std::function<void(Form1&)> prepara;
+    std::function<void(VentanaPrincipal&)> prepara;
     const char* segundos;  // after three more ticks
   };
   const Row rows[] = {
-      {"editing mode", {"Madrid", "Sevilla"}, [](Form1&) {}, "0"},
-      {"running test", {"Madrid", "Sevilla"}, [](Form1& f) { tktest::click(f.Command4); }, "3"},
+      {"editing mode", {"Madrid", "Sevilla"}, [](VentanaPrincipal&) {}, "0"},
+      {"running test", {"Madrid", "Sevilla"}, [](VentanaPrincipal& f) { tktest::click(f.botonTest); }, "3"},
       {"finished test",
        {"Madrid", "Sevilla"},
-       [this](Form1& f) {
-         tktest::click(f.Command4);
+       [this](VentanaPrincipal& f) {
+         tktest::click(f.botonTest);
          tic(2);
          juega("RR");
        },
        "2"},
       {"at the limit the count stays",
        {"Madrid", "Sevilla"},
-       [](Form1& f) {
-         tktest::click(f.Command4);
-         f.SegundosTest = 32765;
+       [](VentanaPrincipal& f) {
+         tktest::click(f.botonTest);
+         f.segundosTest = 32765;
        },
        "32767"},
       {"a question that reads like the end",
        {"Test  Finalizado"},
-       [](Form1& f) { tktest::click(f.Command4); },
+       [](VentanaPrincipal& f) { tktest::click(f.botonTest); },
        "0"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form1& f = abre(row.nombres);
+    VentanaPrincipal& f = abre(row.nombres);
     row.prepara(f);
     tic(3);
-    EXPECT_EQ(f.Label5[4].caption(), row.segundos);
-    EXPECT_EQ(QString::number(f.SegundosTest), row.segundos);
+    EXPECT_EQ(f.cifrasTest[3].caption(), row.segundos);
+    EXPECT_EQ(QString::number(f.segundosTest), row.segundos);
   }
 }
 
 TEST_F(TestMode, HidingTheTestPanelLeavesTheTestRunning) {
-  Form1& f = abre({"Madrid", "Sevilla", "Toledo"});
-  tktest::click(f.Command4);
-  tktest::click(f.Command7);
-  EXPECT_EQ(f.MandosTest, 0);
-  EXPECT_EQ(f.Command7.caption(), "Mostrar Mandos");
+  VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo"});
+  tktest::click(f.botonTest);
+  tktest::click(f.botonMandos);
+  EXPECT_FALSE(f.mandosTestVisibles);
+  EXPECT_EQ(f.botonMandos.caption(), "Mostrar Mandos");
   for (tk::Control* c : panelTest()) EXPECT_FALSE(tktest::onScreen(*c)) << c->name().toStdString();
-  EXPECT_TRUE(tktest::onScreen(f.Label5[0]));
+  EXPECT_TRUE(tktest::onScreen(f.cartel));
 
   tic(2);
   responde(true);
-  EXPECT_EQ(f.SegundosTest, 2);
-  EXPECT_EQ(f.NumPregunta, 2);
-  EXPECT_EQ(f.Aciertos, 1);
-  EXPECT_EQ(f.BuhoActual, 0);
-  EXPECT_FALSE(tktest::onScreen(f.Image2[0]));
+  EXPECT_EQ(f.segundosTest, 2);
+  EXPECT_EQ(f.numPregunta, 2);
+  EXPECT_EQ(f.aciertos, 1);
+  EXPECT_EQ(f.buhoActual, 0);
+  EXPECT_FALSE(tktest::onScreen(f.buhos[0]));
 
-  tktest::click(f.Command7);
-  EXPECT_EQ(f.MandosTest, 1);
+  tktest::click(f.botonMandos);
+  EXPECT_TRUE(f.mandosTestVisibles);
   esperaPaneles(true);
-  EXPECT_EQ(f.Label5[4].caption(), "2");
-  EXPECT_EQ(f.Label5[2].caption(), "1");
-  EXPECT_TRUE(tktest::onScreen(f.Image2[0]));
-  tktest::click(f.Command5[1]);
-  EXPECT_EQ(f.ModoTest, 0);
+  EXPECT_EQ(f.cifrasTest[3].caption(), "2");
+  EXPECT_EQ(f.cifrasTest[1].caption(), "1");
+  EXPECT_TRUE(tktest::onScreen(f.buhos[0]));
+  tktest::click(f.botonTerminarTest);
+  EXPECT_FALSE(f.enTest);
   esperaPaneles(false);
 }

@@ -3,7 +3,7 @@
 // A started main window in a folder of its own, with scripted desktop services:
 // the common ground of the main program's tests.
 
-#include "brisoll/shell/form1.h"
+#include "brisoll/shell/main_window.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 
@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class Form1Test : public ::testing::Test {
+using namespace brisoll;
+
+class VentanaPrincipalTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -28,13 +30,13 @@ class Form1Test : public ::testing::Test {
 
   // Starts the program as a user would, and dismisses the welcome window unless
   // told not to.
-  Form1& start(QSizeF screenPixels = {1024, 768}, bool dismissWelcome = true) {
+  VentanaPrincipal& start(QSizeF screenPixels = {1024, 768}, bool dismissWelcome = true) {
     services.screen = screenPixels * 15.0;
     form.reset();
-    form = std::make_unique<Form1>();
-    form->Form_Load();
+    form = std::make_unique<VentanaPrincipal>();
+    form->arranca();
     if (dismissWelcome) {
-      tktest::click(form->form3.Command1);
+      tktest::click(form->bienvenida.botonAceptar);
       tktest::focusWindow(*form);
     }
     return *form;
@@ -68,24 +70,24 @@ class Form1Test : public ::testing::Test {
 
   // Types the name, marks the place (twips on the picture) and presses "Añadir".
   void addPoint(const QString& name, double xTwips, double yTwips) {
-    Form1& f = *form;
-    f.Text1.setText(QString());
-    tktest::type(f.Text1, name);
-    tktest::mouseDown(f.Image1, tk::LeftButton, xTwips, yTwips);
-    tktest::click(f.Command1);
+    VentanaPrincipal& f = *form;
+    f.cajaNombre.setText(QString());
+    tktest::type(f.cajaNombre, name);
+    tktest::mouseDown(f.imagen, tk::LeftButton, xTwips, yTwips);
+    tktest::click(f.botonAnadir);
   }
 
   // Which of the three source pictures a marker shows.
   QString colourOf(const tk::Image& marker) const {
     const qint64 key = marker.picture().cacheKey();
-    if (key == form->Pamarillo.picture().cacheKey()) return QStringLiteral("yellow");
-    if (key == form->Pazul.picture().cacheKey()) return QStringLiteral("blue");
-    if (key == form->Projo.picture().cacheKey()) return QStringLiteral("red");
+    if (key == form->bolaAmarilla.picture().cacheKey()) return QStringLiteral("yellow");
+    if (key == form->bolaAzul.picture().cacheKey()) return QStringLiteral("blue");
+    if (key == form->bolaRoja.picture().cacheKey()) return QStringLiteral("red");
     return QStringLiteral("other");
   }
 
   tktest::FakeServices services;
   QTemporaryDir folder;
   QString previous;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<VentanaPrincipal> form;
 };

@@ -5,20 +5,24 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
-class Form2 : public tk::Form {
+namespace brisoll {
+
+class VisorTexto : public tk::Form {
  public:
-  Form2();
-  tk::TextBox Text1{*this, QStringLiteral("Text1"), tk::TextBox::MultiLine};
-  tk::Button Command1{*this, QStringLiteral("Command1")};
+  VisorTexto();
+  tk::TextBox cajaTexto{*this, QStringLiteral("cajaTexto"), tk::TextBox::MultiLine};
+  tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
 
   // Shows the window without blocking the main one; after the close box it comes
   // back centred, as a window loaded anew.
-  void Muestra();
+  void muestra();
   // "Aceptar".
-  void Command1_Click();
+  void alPulsarAceptar();
   // The close box: the window goes with its text.
-  bool Form_QueryUnload();
+  bool alPedirCierre();
 
  private:
-  bool descargado_ = true;
+  bool cerrado_ = true;
 };
+
+}  // namespace brisoll

@@ -1,0 +1,161 @@
+#pragma once
+
+// The main window of Brisoll. All state of the program lives here; the handlers of
+// each feature are defined in that feature's folder.
+
+#include "brisoll/links/text_viewer_window.h"
+#include "brisoll/links/point_text_editor.h"
+#include "brisoll/points/point_set.h"
+#include "brisoll/shell/welcome_window.h"
+#include "brisoll/testmode/test_state.h"
+#include "toolkit/controls.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/form.h"
+
+#include <QMap>
+
+namespace brisoll {
+
+class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest, public EstadoVentana {
+ public:
+  VentanaPrincipal();
+  ~VentanaPrincipal() override;
+
+  // Start-up: lays the window out over the screen, shows it and hands over to the
+  // welcome window.
+  void arranca();
+
+  // The secondary windows, loaded hidden with the main window.
+  VisorTexto visorTexto;
+  VentanaBienvenida bienvenida;
+  EditorTexto editorTexto;
+
+  // Controls, in the order they are stacked: later ones are drawn above.
+  tk::Shape fondoDatos{*this, QStringLiteral("fondoDatos")};
+  tk::Shape fondoArchivos{*this, QStringLiteral("fondoArchivos")};
+  tk::TextBox cajaNombre{*this, QStringLiteral("cajaNombre")};
+  tk::Button botonAnadir{*this, QStringLiteral("botonAnadir")};
+  tk::Label rotuloNombre{*this, QStringLiteral("rotuloNombre")};
+  tk::Button botonGrabarPuntos{*this, QStringLiteral("botonGrabarPuntos")};
+  tk::Label rotuloMemorizados{*this, QStringLiteral("rotuloMemorizados")};
+  tk::Label cuentaPuntos{*this, QStringLiteral("cuentaPuntos")};
+  tk::Button botonEliminar{*this, QStringLiteral("botonEliminar")};
+  tk::DirList listaCarpetas{*this, QStringLiteral("listaCarpetas")};
+  tk::DriveList listaUnidades{*this, QStringLiteral("listaUnidades")};
+  tk::Button botonTest{*this, QStringLiteral("botonTest")};
+  // The test panel: the captions and figures of the question number, the right
+  // answers, the percentage and the seconds.
+  tk::ControlArray<tk::Label> rotulosTest{*this, QStringLiteral("rotulosTest"), 4};
+  tk::Button botonReiniciarTest{*this, QStringLiteral("botonReiniciarTest")};
+  tk::Button botonTerminarTest{*this, QStringLiteral("botonTerminarTest")};
+  // The banner over the picture: the name asked, typed or clicked.
+  tk::Label cartel{*this, QStringLiteral("cartel")};
+  tk::ControlArray<tk::Label> cifrasTest{*this, QStringLiteral("cifrasTest"), 4};
+  tk::Button botonZuvovidodara{*this, QStringLiteral("botonZuvovidodara")};
+  tk::PictureBox visor{*this, QStringLiteral("visor")};
+  tk::Image imagen{visor, QStringLiteral("imagen")};
+  tk::ControlArray<tk::Image> marcadores{visor, QStringLiteral("marcadores"), MaxPuntosPorImagen};
+  tk::Image bolaAzul{visor, QStringLiteral("bolaAzul")};
+  tk::Image bolaAmarilla{visor, QStringLiteral("bolaAmarilla")};
+  tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
+  tk::Image marcaLugar{visor, QStringLiteral("marcaLugar")};
+  tk::FileList listaArchivos{*this, QStringLiteral("listaArchivos")};
+  tk::ScrollBar barraHorizontal{*this, QStringLiteral("barraHorizontal"), tk::ScrollBar::Horizontal};
+  tk::ScrollBar barraVertical{*this, QStringLiteral("barraVertical"), tk::ScrollBar::Vertical};
+  tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
+  tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
+  tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
+  tk::ControlArray<tk::Image> buhos{marcoBuho, QStringLiteral("buhos"), 5, tk::Image::Stretch};
+  tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
+  tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
+  tk::Timer reloj{1000};
+
+  // Unsaved-changes guard and exit.
+  int preguntaSiSeguir(const QString& aviso);
+  void alPulsarSalir();
+  void descarga();
+  // The window system asks to close the window; false keeps it open.
+  bool alPedirCierre();
+
+  // Welcome window.
+  void alPulsarAceptarBienvenida();
+  void alPulsarInformacion();
+  void alDesactivarBienvenida();
+
+  // Control panel.
+  void alPulsarMandos();
+
+  // Points file and picture loading.
+  void alPulsarGrabarPuntos();
+  void cargaImagen(const QString& ArchivoG);
+
+  // Viewport.
+  void recolocaImagen();
+  void restauraColores();
+  void alMoverBarraHorizontal();
+  void alMoverBarraVertical();
+  void alGirarRueda(int steps, bool horizontal);
+
+  // Picture browser.
+  // Opens a picture named from outside (the command line, a file manager) as if the
+  // user had browsed to its folder and clicked it.
+  void abreImagen(const QString& ruta);
+  void alPulsarArchivo();
+  void alCambiarCarpeta();
+  void alCambiarUnidad();
+
+  // Point editing.
+  void alPulsarImagen(int boton, int mayusculas, float x, float y);
+  void alSoltarEnImagen(tk::Control& origen, float x, float y);
+  void alCambiarNombre();
+  void alPulsarAnadir();
+  void alPulsarListaPuntos();
+  void alPulsarEliminar();
+
+  // A mouse button on a marker: an answer in test mode, a selection otherwise.
+  void alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y);
+
+  // Test mode.
+  void alPulsarTest();
+  void alPulsarReiniciarTest();
+  void alPulsarTerminarTest();
+  void entraEnModoTest();
+  void saleDeModoTest();
+  void alTicReloj();
+  void siguientePregunta();
+  void alPulsarMarcadorEnTest(int indice, int boton);
+  void muestraBuho(const int16_t& i);
+  void alPulsarCasillaBuho();
+
+  // Marker clicks in editing mode, links and texts.
+  void alPulsarMarcadorEnEdicion(int indice, int boton);
+  void alDobleClicMarcador(int indice);
+  void alDobleClicNombre();
+  void sigueEnlace(const QString& enlace);
+  void reproduceSonido(const QString& archivoSonido);
+  void muestraArchivoTexto(const QString& archivoTexto);
+  QString eligeArchivoEnlace();
+  void muestraTextoDelPunto();
+  void editaTextoDelPunto();
+  void alPulsarZuvovidodara();
+  void alDobleClicListaPuntos();
+
+ private:
+  // Each feature connects the events it handles.
+  void conectaTest();
+  void conectaEnlaces();
+  void disena();
+  void conectaEventos();
+  // The common steps of emptying the point set.
+  void vaciaPuntos();
+  // Fits the picture into the viewport; the scroll steps follow its size.
+  void encajaImagen();
+  void colocaMarcador(int i);
+
+  // The folder each volume showed last, so that coming back to a drive returns
+  // to where the user was, as a drive's current folder did.
+  QMap<QString, QString> carpetaDeUnidad;
+  bool restaurandoUnidad = false;
+};
+
+}  // namespace brisoll

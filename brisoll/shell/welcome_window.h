@@ -1,0 +1,26 @@
+#pragma once
+
+// The welcome window shown over the main window at start-up.
+
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+#include <cstdint>
+
+namespace brisoll {
+
+class VentanaBienvenida : public tk::Form {
+ public:
+  VentanaBienvenida();
+  void abre();
+
+  // 1 from loading until the user dismisses the window; start-up waits on it.
+  int16_t abierta = 0;
+
+  tk::PictureBox marco{*this, QStringLiteral("marco")};
+  tk::Image imagen{marco, QStringLiteral("marco.Image")};
+  tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
+  tk::Button botonInformacion{*this, QStringLiteral("botonInformacion")};
+};
+
+}  // namespace brisoll
