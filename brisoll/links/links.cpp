@@ -49,7 +49,7 @@ void VentanaPrincipal::alDobleClicMarcador(int indice) {
   try {
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    const QString nombre = listaPuntos.list(indice);
+    const QString nombre = puntos[indice].nombre;
     if (!nombre.startsWith(QLatin1Char('*'))) {
       cajaNombre.setText(nombre);
       muestraTextoDelPunto();

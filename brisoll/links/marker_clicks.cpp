@@ -26,18 +26,18 @@ void VentanaPrincipal::conectaEnlaces() {
 
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
-    if (marcadores[indice].tag().toInt() != 0 || enTest) return;
+    if (puntos[indice].esEnlace() || enTest) return;
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    cartel.setCaption(listaPuntos.list(indice));
+    cartel.setCaption(puntos[indice].nombre);
     editaTextoDelPunto();
   } else if (boton == tk::LeftButton && !enTest) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    const QString nombre = listaPuntos.list(indice);
+    const QString nombre = puntos[indice].nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeMarcadorEnlace(nombre) : nombre);
   }
 }

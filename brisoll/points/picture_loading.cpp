@@ -131,10 +131,10 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   const QString archivoPuntos = NombreArchivoPuntos(imagenActual);
   const QFileInfo info(archivoPuntos);
   if (info.exists() && !info.isHidden()) {
-    QFile puntos(archivoPuntos);
-    if (!puntos.open(QIODevice::ReadOnly) || info.isDir()) return ErrorCarga();
-    const QByteArray datos = puntos.readAll();
-    puntos.close();
+    QFile archivoLeido(archivoPuntos);
+    if (!archivoLeido.open(QIODevice::ReadOnly) || info.isDir()) return ErrorCarga();
+    const QByteArray datos = archivoLeido.readAll();
+    archivoLeido.close();
     qsizetype pos = 0;
     for (int i = 0; i < maxPuntos; ++i) {
       RegistroPuntos registro;
@@ -148,11 +148,12 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
       if (registro.nombre.isEmpty()) continue;
       listaPuntos.addItem(registro.nombre);
       const int k = ++ultimoPunto;
-      puntoX[k] = registro.x;
-      puntoY[k] = registro.y;
+      puntos[k].nombre = registro.nombre;
+      puntos[k].x = registro.x;
+      puntos[k].y = registro.y;
       colocaMarcador(k);
       marcadores[k].setTag(TagDeNombre(registro.nombre));
-      marcadores[k].setPicture(marcadores[k].tag() == QLatin1String("1") ? bolaAzul : bolaAmarilla);
+      marcadores[k].setPicture(puntos[k].esEnlace() ? bolaAzul : bolaAmarilla);
       marcadores[k].show();
     }
     listaPuntos.setListIndex(-1);
@@ -163,8 +164,7 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
 
 void VentanaPrincipal::vaciaPuntos() {
   for (int i = 0; i < maxPuntos; ++i) {
-    puntoX[i] = 0;
-    puntoY[i] = 0;
+    puntos[i] = Punto{};
     marcadores[i].hide();
   }
   listaPuntos.clear();

@@ -57,7 +57,7 @@ void VentanaPrincipal::alCambiarNombre() {
   if (texto.isEmpty()) marcaLugar.hide();
   cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto) : texto);
   for (int i = 0; i <= ultimoPunto; ++i) {
-    if (!mismoTermino(listaPuntos.list(i), texto)) continue;
+    if (!mismoTermino(puntos[i].nombre, texto)) continue;
     listaPuntos.setListIndex(i);
     if (mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
   }
@@ -76,7 +76,7 @@ void VentanaPrincipal::alPulsarAnadir() {
   }
   marcaLugar.hide();
   for (int i = 0; i <= ultimoPunto; ++i) {
-    if (!mismoTermino(listaPuntos.list(i), cajaNombre.text())) continue;
+    if (!mismoTermino(puntos[i].nombre, cajaNombre.text())) continue;
     tk::MsgBox(QStringLiteral("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok,
                tk::Icon::Critical, QStringLiteral("Brisoll"));
     cajaNombre.setText(QString());
@@ -91,11 +91,12 @@ void VentanaPrincipal::alPulsarAnadir() {
   const QString nombre = cajaNombre.text();
   listaPuntos.addItem(nombre);
   const int n = ++ultimoPunto;
-  puntoX[n] = PuntoXDesdeTwips(clicX);
-  puntoY[n] = PuntoYDesdeTwips(clicY);
+  puntos[n].x = PuntoXDesdeTwips(clicX);
+  puntos[n].y = PuntoYDesdeTwips(clicY);
   marcadores[n].move(marcaLugar.left(), marcaLugar.top());
+  puntos[n].nombre = nombre;
   marcadores[n].setTag(TagDeNombre(nombre));
-  marcadores[n].setPicture(marcadores[n].tag() == QLatin1String("1") ? bolaAzul : bolaAmarilla);
+  marcadores[n].setPicture(puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
   marcadores[n].show();
   cuentaPuntos.setCaption(QString::number(n + 1));
   cajaNombre.setText(QString());
@@ -108,7 +109,7 @@ void VentanaPrincipal::alPulsarAnadir() {
 void VentanaPrincipal::alPulsarListaPuntos() {
   const int i = listaPuntos.listIndex();
   if (i < 0) return;
-  cartel.setCaption(listaPuntos.list(i));
+  cartel.setCaption(puntos[i].nombre);
   restauraColores();
   marcadores[i].setPicture(bolaRoja);
 }
@@ -118,12 +119,12 @@ void VentanaPrincipal::alPulsarEliminar() {
   if (ultimoPunto < 0 || s < 0) return;
   const int m = ultimoPunto;
   for (int i = s; i < m; ++i) {
-    puntoX[i] = puntoX[i + 1];
-    puntoY[i] = puntoY[i + 1];
+    puntos[i] = puntos[i + 1];
     marcadores[i].move(marcadores[i + 1].left(), marcadores[i + 1].top());
-    marcadores[i].setTag(marcadores[i + 1].tag());
-    listaPuntos.setList(i, listaPuntos.list(i + 1));
+    marcadores[i].setTag(TagDeNombre(puntos[i].nombre));
+    listaPuntos.setList(i, puntos[i].nombre);
   }
+  puntos[m] = Punto{};
   restauraColores();
   cajaNombre.setText(QString());
   marcadores[m].setPicture(bolaAmarilla);

@@ -9,11 +9,20 @@ namespace brisoll {
 
 inline constexpr int MaxPuntosPorImagen = 50;
 
-struct EstadoPuntos {
-  // y is kept 32 bits wide, so that points below pixel 2184 of a tall picture keep
+// A named place on the picture, in picture pixels.
+struct Punto {
+  QString nombre;
+  float x = 0;
+  // Kept 32 bits wide, so that points below pixel 2184 of a tall picture keep
   // their place.
-  float puntoX[MaxPuntosPorImagen] = {};
-  int32_t puntoY[MaxPuntosPorImagen] = {};
+  int32_t y = 0;
+  // A name beginning with "*" links to another picture, a text or a sound.
+  bool esEnlace() const { return nombre.startsWith(QLatin1Char('*')); }
+};
+
+struct EstadoPuntos {
+  // Points 0 to ultimoPunto are in use; the list box and the markers show them.
+  Punto puntos[MaxPuntosPorImagen];
   int32_t ultimoPunto = -1;
   int16_t maxPuntos = MaxPuntosPorImagen;
   // Place of the last click on the picture, in twips from the picture's corner.

@@ -30,7 +30,7 @@ void VentanaPrincipal::alPulsarGrabarPuntos() {
     return;
   }
   QByteArray datos;
-  for (int i = 0; i < maxPuntos && !listaPuntos.list(i).isEmpty(); ++i) datos += RegistroDePunto(listaPuntos.list(i), puntoX[i], puntoY[i]);
+  for (int i = 0; i <= ultimoPunto; ++i) datos += RegistroDePunto(puntos[i].nombre, puntos[i].x, puntos[i].y);
   // The old file stays whole until the new one is completely written.
   QSaveFile archivo(nombre);
   // Unbuffered, because a buffered save file misses a write that fails while

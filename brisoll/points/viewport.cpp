@@ -6,8 +6,8 @@
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntoX[i]),
-                  TopMarcador(static_cast<float>(imagen.top()), puntoY[i]));
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x),
+                  TopMarcador(static_cast<float>(imagen.top()), puntos[i].y));
 }
 
 namespace {
@@ -48,7 +48,7 @@ void VentanaPrincipal::recolocaImagen() {
   for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
   // During a test the link points stay out of sight.
   for (int k = 0; k <= ultimoPunto; ++k)
-    if (!enTest || marcadores[k].tag().toInt() == 0) marcadores[k].show();
+    if (!enTest || !puntos[k].esEnlace()) marcadores[k].show();
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
@@ -74,13 +74,7 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 }
 
 void VentanaPrincipal::restauraColores() {
-  for (int i = 0; i < maxPuntos; ++i) {
-    const int tag = marcadores[i].tag().toInt();
-    if (tag == 0)
-      marcadores[i].setPicture(bolaAmarilla);
-    else if (tag == 1)
-      marcadores[i].setPicture(bolaAzul);
-  }
+  for (int i = 0; i < maxPuntos; ++i) marcadores[i].setPicture(puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
 }
 
 }  // namespace brisoll

@@ -216,8 +216,7 @@ void VentanaPrincipal::arranca() {
 
   // 2, 3. An empty point set.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    puntoX[i] = 0;
-    puntoY[i] = 0;
+    puntos[i] = Punto{};
     marcadores[i].hide();
     marcadores[i].setTag(QStringLiteral("0"));
   }

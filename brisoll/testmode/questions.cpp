@@ -76,7 +76,7 @@ void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
   if (boton != tk::LeftButton || testTerminado) return;
   restauraColores();
   const int q = preguntaActual;
-  const bool correcta = listaPuntos.list(indice) == nombresTest[q];
+  const bool correcta = puntos[indice].nombre == nombresTest[q];
   if (correcta) {
     ++aciertos;
     marcadores[q].setPicture(bolaAzul);

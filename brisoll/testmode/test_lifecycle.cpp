@@ -68,11 +68,10 @@ void VentanaPrincipal::entraEnModoTest() {
   // Link points are never asked and leave the picture for the whole test.
   for (int i = 0; i < maxPuntos; ++i) {
     preguntado[i] = 1;
-    if (marcadores[i].tag().toInt() == 1) marcadores[i].hide();
+    if (puntos[i].esEnlace()) marcadores[i].hide();
   }
-  const int n = std::min(listaPuntos.listCount(), 50);
-  for (int i = 0; i < n; ++i) {
-    nombresTest[i] = listaPuntos.list(i);
+  for (int i = 0; i <= ultimoPunto; ++i) {
+    nombresTest[i] = puntos[i].nombre;
     preguntado[i] = 0;
   }
 }
@@ -90,7 +89,7 @@ void VentanaPrincipal::saleDeModoTest() {
     c->show();
   for (int i = 0; i <= ultimoPunto; ++i) {
     marcadores[i].show();
-    if (marcadores[i].tag().toInt() == 1) marcadores[i].setPicture(bolaAzul);
+    if (puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
   }
 }
 

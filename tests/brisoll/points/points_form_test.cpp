@@ -54,7 +54,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 100 * 15 - 127);
   EXPECT_EQ(f.marcadores[0].top(), f.imagen.top() + 150 * 15 - 127);
-  EXPECT_FLOAT_EQ(f.puntoX[1], 200.4f);
+  EXPECT_FLOAT_EQ(f.puntos[1].x, 200.4f);
   EXPECT_EQ(f.cajaNombre.text(), "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -102,8 +102,8 @@ TEST_F(PointsTest, PointsFileLimitsAndGaps) {
   // The point after the empty name keeps its own coordinates.
   writeBytes(QStringLiteral("m.PTS"), rows[0].file);
   f.cargaImagen(QStringLiteral("m.jpg"));
-  EXPECT_FLOAT_EQ(f.puntoX[1], 5);
-  EXPECT_EQ(f.puntoY[1], 6);
+  EXPECT_FLOAT_EQ(f.puntos[1].x, 5);
+  EXPECT_EQ(f.puntos[1].y, 6);
 
   writeBytes(QStringLiteral("m.PTS"), sixty);
   f.cargaImagen(QStringLiteral("m.jpg"));
@@ -348,8 +348,8 @@ TEST_F(PointsTest, ClickPositionsBecomePixels) {
     f.cajaNombre.setText(QStringLiteral("P%1").arg(row.y));
     f.alPulsarImagen(tk::LeftButton, 0, row.x, row.y);
     tktest::click(f.botonAnadir);
-    EXPECT_FLOAT_EQ(f.puntoX[f.ultimoPunto], row.puntoX);
-    EXPECT_EQ(f.puntoY[f.ultimoPunto], row.puntoY);
+    EXPECT_FLOAT_EQ(f.puntos[f.ultimoPunto].x, row.puntoX);
+    EXPECT_EQ(f.puntos[f.ultimoPunto].y, row.puntoY);
   }
 }
 
@@ -364,8 +364,8 @@ TEST_F(PointsTest, ThePlaceMarkCanBeDraggedOntoThePicture) {
   EXPECT_EQ(f.clicY, 2400);
   EXPECT_EQ(f.marcaLugar.left(), f.imagen.left() + 3000 - 150);
   tktest::click(f.botonAnadir);
-  EXPECT_FLOAT_EQ(f.puntoX[0], 200);
-  EXPECT_EQ(f.puntoY[0], 160);
+  EXPECT_FLOAT_EQ(f.puntos[0].x, 200);
+  EXPECT_EQ(f.puntos[0].y, 160);
 }
 
 TEST_F(PointsTest, TheBannerFollowsTheNameBox) {
@@ -422,7 +422,7 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
   EXPECT_EQ(markerColours(), QStringList({"yellow", "blue"}));
   EXPECT_EQ(f.marcadores[1].tag(), "1");
   EXPECT_EQ(f.marcadores[1].left(), linkLeft);
-  EXPECT_FLOAT_EQ(f.puntoX[1], 0.8f);
+  EXPECT_FLOAT_EQ(f.puntos[1].x, 0.8f);
   EXPECT_FALSE(f.marcadores[2].visible());
   EXPECT_EQ(f.cuentaPuntos.caption(), "2");
   EXPECT_TRUE(f.hayCambios);
