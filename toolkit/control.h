@@ -5,6 +5,7 @@
 // the value really changes.
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -81,7 +82,8 @@ class Control {
 
   // The control the widget belongs to, or nullptr.
   static Control* of(const QWidget* widget);
-  QWidget* widget() const { return widget_; }
+  // Null once the widget has gone with its window or container.
+  QWidget* widget() const;
 
  protected:
   Control(Container& parent, const QString& name, QWidget* widget);
@@ -90,7 +92,8 @@ class Control {
   virtual QString accessibleText() const;
 
  private:
-  QWidget* widget_;
+  // Guarded: a window or container that goes first deletes the widget with it.
+  QPointer<QWidget> widget_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   QString tag_;

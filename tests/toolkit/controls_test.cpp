@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tk;
 
@@ -258,6 +259,39 @@ TEST_F(ToolkitTest, ControlArraysAreNamedAndIndexedLikeTheForm) {
   EXPECT_EQ(labels[3].name(), "Label5(3)");
   EXPECT_EQ(labels.indexOf(labels[4]), 4);
   EXPECT_EQ(form.widget()->findChild<QWidget*>(QStringLiteral("Label5(0)")), labels[0].widget());
+}
+
+// A window or container may go before its controls (a window made apart from them):
+// the control then leaves alone the widget its container already deleted.
+TEST_F(ToolkitTest, ControlsAndTheirContainersEndInAnyOrder) {
+  enum Part { TheLabel, TheBox, TheWindow };
+  struct Row {
+    const char* name;
+    Part order[3];
+  };
+  const Row rows[] = {
+      {"controls first", {TheLabel, TheBox, TheWindow}},
+      {"the window first", {TheWindow, TheBox, TheLabel}},
+      {"the container first", {TheBox, TheLabel, TheWindow}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto window = std::make_unique<Form>(QStringLiteral("Form2"));
+    auto box = std::make_unique<PictureBox>(*window, QStringLiteral("Picture1"));
+    auto label = std::make_unique<Label>(*box, QStringLiteral("Label1"));
+    int widgetsDeleted = 0;
+    QObject::connect(label->widget(), &QObject::destroyed, [&] { ++widgetsDeleted; });
+    for (const Part part : row.order) {
+      switch (part) {
+        case TheLabel: label.reset(); break;
+        case TheBox: box.reset(); break;
+        case TheWindow: window.reset(); break;
+      }
+      // A control whose widget has gone says so, rather than hold a dangling one.
+      if (label) EXPECT_EQ(label->widget() == nullptr, widgetsDeleted == 1);
+    }
+    EXPECT_EQ(widgetsDeleted, 1);
+  }
 }
 
 TEST_F(ToolkitTest, AccessibleNameIsTheCaptionOrElseTheTooltip) {
