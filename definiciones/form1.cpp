@@ -45,7 +45,7 @@ void aplica(const Fila& fila) {
     }
   } else if (auto* button = dynamic_cast<tk::Button*>(&c)) {
     button->setCaption(fila.texto);
-  } else if (auto* box = dynamic_cast<tk::TextBox*>(&c)) {
+  } else if (auto* box = dynamic_cast<tk::TextInput*>(&c)) {
     box->setText(fila.texto);
   }
 }
@@ -57,7 +57,7 @@ Form1::Form1()
       Label1(*this, QStringLiteral("Label1"), 2),
       List1(*this, QStringLiteral("List1"), tk::ListBox::Sorted),
       Textbuscar(*this, QStringLiteral("Textbuscar")),
-      TextDef(*this, QStringLiteral("TextDef"), tk::TextBox::MultiLine),
+      TextDef(*this, QStringLiteral("TextDef")),
       Command1(*this, QStringLiteral("Command1")),
       Command2(*this, QStringLiteral("Command2")),
       Command3(*this, QStringLiteral("Command3")),

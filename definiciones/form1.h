@@ -28,7 +28,7 @@ class Form1 : public tk::Form {
   tk::ControlArray<tk::Label> Label1;
   tk::ListBox List1;
   tk::TextBox Textbuscar;
-  tk::TextBox TextDef;
+  tk::TextArea TextDef;
   tk::Button Command1;
   tk::Button Command2;
   tk::Button Command3;

@@ -32,12 +32,13 @@ QString fontFamily(const QString& classicName) {
   return QStringLiteral("Liberation Sans");
 }
 
-Control::Control(Container& parent, const QString& name, QWidget* widget) : widget_(widget) {
-  widget_->setParent(parent.contentWidget());
-  widget_->setObjectName(name);
-  widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
-  widget_->setFont(qtFont(Font{}));
-  widget_->show();
+void Control::place(Container& parent, const QString& name, QWidget* widget) {
+  widget_ = widget;
+  widget->setParent(parent.contentWidget());
+  widget->setObjectName(name);
+  widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+  widget->setFont(qtFont(Font{}));
+  widget->show();
 }
 
 Control::~Control() {

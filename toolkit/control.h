@@ -86,12 +86,21 @@ class Control {
   QWidget* widget() const;
 
  protected:
-  Control(Container& parent, const QString& name, QWidget* widget);
+  Control() = default;
+  // Places a new control's widget in its container under the control's name and
+  // hands it back, so that the control keeps it with its own type. Every control
+  // does this once, as it is made.
+  template <class W>
+  W* adopt(Container& parent, const QString& name, W* widget) {
+    place(parent, name, widget);
+    return widget;
+  }
   virtual void geometryChanged();
   void updateAccessibleName();
   virtual QString accessibleText() const;
 
  private:
+  void place(Container& parent, const QString& name, QWidget* widget);
   // Guarded: a window or container that goes first deletes the widget with it.
   QPointer<QWidget> widget_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

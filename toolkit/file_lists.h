@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
+class QListWidget;
+
 namespace tk {
+
+class ChoiceList;
 
 struct Volume {
   QString root;   // mount point, the volume's "drive"
@@ -42,6 +47,7 @@ class DriveList : public Control {
   void setIndexRaising(int index);
   QList<Volume> volumes_;
   int index_ = -1;
+  QComboBox* const box_;
 };
 
 class DirList : public Control {
@@ -59,6 +65,7 @@ class DirList : public Control {
   void openRow(int row);
   QString path_;
   QStringList rowPaths_;
+  QListWidget* const list_;
 };
 
 class FileList : public Control {
@@ -84,6 +91,7 @@ class FileList : public Control {
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
   bool changedByUser_ = false;
+  ChoiceList* const list_;
 };
 
 }  // namespace tk

@@ -8,7 +8,7 @@
 class Form2 : public tk::Form {
  public:
   Form2();
-  tk::TextBox Text1{*this, QStringLiteral("Text1"), tk::TextBox::MultiLine};
+  tk::TextArea Text1{*this, QStringLiteral("Text1")};
   tk::Button Command1{*this, QStringLiteral("Command1")};
 
   // Shows the window without blocking the main one; after the close box it comes

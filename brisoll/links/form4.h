@@ -13,7 +13,7 @@
 class Form4 : public tk::Form {
  public:
   Form4();
-  tk::TextBox Text1{*this, QStringLiteral("Text1"), tk::TextBox::MultiLine};
+  tk::TextArea Text1{*this, QStringLiteral("Text1")};
   tk::Button Command2{*this, QStringLiteral("Command2")};
   tk::Button Command1{*this, QStringLiteral("Command1")};
 

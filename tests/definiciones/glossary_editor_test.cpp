@@ -204,7 +204,7 @@ class ComillasDobles : public Zuvovidodara, public testing::WithParamInterface<C
 
 TEST_P(ComillasDobles, BecomeApostrophesWhereTheUserTypes) {
   const Comillas& fila = GetParam();
-  tk::TextBox& caja = fila.enDefinicion ? form.TextDef : form.Textbuscar;
+  tk::TextInput& caja = fila.enDefinicion ? static_cast<tk::TextInput&>(form.TextDef) : form.Textbuscar;
   tktest::type(caja, "ab");
   caja.setSelection(1, 0);
   if (fila.pegado) {

@@ -19,11 +19,11 @@ void click(Button& button);
 void click(CheckBox& box);
 void mouseDown(Image& image, int button, double xTwips, double yTwips);
 void doubleClick(Image& image, double xTwips = 150, double yTwips = 150);
-void doubleClick(TextBox& box);
+void doubleClick(TextInput& box);
 // Types text at the caret, one key at a time (accented letters included).
-void type(TextBox& box, const QString& text);
-void pressEnter(TextBox& box, bool control = false);
-void pressBackspace(TextBox& box, int times = 1);
+void type(TextInput& box, const QString& text);
+void pressEnter(TextInput& box, bool control = false);
+void pressBackspace(TextInput& box, int times = 1);
 void clickItem(ListBox& list, int row);
 void doubleClickItem(ListBox& list, int row);
 void clickFile(FileList& list, const QString& fileName);
