@@ -129,7 +129,6 @@ void Control::setTabStop(bool reachable) {
                                    : Qt::NoFocus);
 }
 
-void Control::bringToFront() { widget_->raise(); }
 void Control::sendToBack() { widget_->lower(); }
 
 QString Control::accessibleText() const { return {}; }

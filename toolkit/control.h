@@ -76,8 +76,7 @@ class Control {
   bool hasFocus() const;
   // Keyboard focus by Tab, or never (a control out of the keyboard's reach).
   void setTabStop(bool reachable);
-  // Drawn above, or below, the other controls of its container.
-  void bringToFront();
+  // Drawn below the other controls of its container.
   void sendToBack();
 
   // The control the widget belongs to, or nullptr.

@@ -86,8 +86,6 @@ void DriveList::refresh() {
   box_->setCurrentIndex(index_);
 }
 
-QString DriveList::drive() const { return index_ >= 0 && index_ < volumes_.size() ? volumes_[index_].display() : QString(); }
-
 QString DriveList::driveRoot() const {
   return index_ >= 0 && index_ < volumes_.size() ? volumes_[index_].root : QString();
 }

@@ -33,8 +33,6 @@ QString normalFolder(const QString& path);
 class DriveList : public Control {
  public:
   DriveList(Container& parent, const QString& name);
-  // The text shown for the selected volume ("/media/usb [FOTOS]").
-  QString drive() const;
   // The selected volume's root.
   QString driveRoot() const;
   // Selects the volume whose root or display text is given (a path selects the

@@ -27,7 +27,6 @@ class Image : public Control {
   // The control can be dragged with the mouse; the drop goes to the control under
   // the pointer.
   void setDragAutomatic(bool automatic);
-  bool dragAutomatic() const { return dragAutomatic_; }
 
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
   std::function<void()> onDblClick;

@@ -13,8 +13,6 @@ Timer::Timer(int intervalMs) : timer_(std::make_unique<QTimer>()) {
 
 Timer::~Timer() = default;
 
-void Timer::setInterval(int intervalMs) { timer_->setInterval(intervalMs); }
-
 void Timer::setEnabled(bool enabled) {
   if (enabled)
     timer_->start();

@@ -10,9 +10,8 @@ namespace tk {
 // Raises onTimer every interval while enabled; made disabled.
 class Timer {
  public:
-  explicit Timer(int intervalMs = 0);
+  explicit Timer(int intervalMs);
   ~Timer();
-  void setInterval(int intervalMs);
   void setEnabled(bool enabled);
   bool enabled() const;
   std::function<void()> onTimer;

@@ -151,8 +151,6 @@ void focusWindow(Form& form) {
 
 bool onScreen(const Control& control) { return control.widget()->isVisible(); }
 
-QImage grab(Form& form) { return form.widget()->grab().toImage(); }
-
 bool captionFits(const Control& control, const QString& caption, int reservedPixels) {
   const QFontMetrics metrics(control.widget()->font());
   return metrics.horizontalAdvance(caption) + reservedPixels <= control.widget()->width();

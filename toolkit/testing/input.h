@@ -7,8 +7,6 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
 
-#include <QImage>
-
 #include "toolkit/testing/printers.h"
 
 namespace tktest {
@@ -38,7 +36,6 @@ void focusWindow(Form& form);
 
 // Shown on screen: the control and every container above it are visible.
 bool onScreen(const Control& control);
-QImage grab(Form& form);
 // Whether the caption's text fits the control's width in its font, with the room
 // the control's own drawing takes (a button's margins, a check box's box).
 bool captionFits(const Control& control, const QString& caption, int reservedPixels = 0);
