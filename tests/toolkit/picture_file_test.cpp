@@ -1,6 +1,5 @@
 #include "toolkit/picture_file.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,34 +11,24 @@ namespace {
 const QByteArray TransparentGif = QByteArray::fromHex(
     "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
 
-QByteArray jpeg(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 }  // namespace
 
 TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
-  enum Kind { File, Folder, Missing };
+  enum Kind { Bytes, Jpeg40x30, Folder, Missing };
   struct Row {
     const char* name;
     const char* fileName;
     Kind kind;
-    QByteArray bytes;
-    QSize size;  // invalid: no picture
+    QByteArray bytes;  // of a file of Bytes
+    QSize size;        // invalid: no picture
     bool transparent;
   };
   const Row rows[] = {
-      {"GIF with a transparent colour", "bola.gif", File, TransparentGif, QSize(1, 1), true},
-      {"JPEG", "mapa.jpg", File, jpeg(40, 30), QSize(40, 30), false},
-      {"JPEG named .gif: the bytes decide", "mapa.gif", File, jpeg(40, 30), QSize(40, 30), false},
-      {"empty file", "vacio.gif", File, {}, QSize(), false},
-      {"text named .jpg", "notas.jpg", File, "no es una imagen", QSize(), false},
+      {"GIF with a transparent colour", "bola.gif", Bytes, TransparentGif, QSize(1, 1), true},
+      {"JPEG", "mapa.jpg", Jpeg40x30, {}, QSize(40, 30), false},
+      {"JPEG named .gif: the bytes decide", "mapa.gif", Jpeg40x30, {}, QSize(40, 30), false},
+      {"empty file", "vacio.gif", Bytes, {}, QSize(), false},
+      {"text named .jpg", "notas.jpg", Bytes, "no es una imagen", QSize(), false},
       {"a folder", "carpeta.jpg", Folder, {}, QSize(), false},
       {"missing", "nada.jpg", Missing, {}, QSize(), false},
   };
@@ -48,12 +37,21 @@ TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const QString path = folder.filePath(QString::fromLatin1(row.fileName));
-    if (row.kind == File) {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(row.bytes);
-    } else if (row.kind == Folder) {
-      ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(row.fileName)));
+    switch (row.kind) {
+      case Bytes: {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.bytes);
+        break;
+      }
+      case Jpeg40x30: {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(path, "JPG"));
+        break;
+      }
+      case Folder: ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(row.fileName))); break;
+      case Missing: break;
     }
     const QImage picture = tk::readPicture(path);
     EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), row.size);
