@@ -32,7 +32,7 @@ QString sinComillas(QString texto) {
 }
 
 // Replaces a pasted or dropped double quote in the box, keeping the caret in place.
-bool quitaComillas(tk::TextBox& caja) {
+bool quitaComillas(tk::TextInput& caja) {
   const QString texto = caja.text();
   if (!texto.contains(QLatin1Char('"'))) return false;
   const int caret = caja.cursorPosition();

@@ -47,7 +47,7 @@ void aplica(const Fila& fila) {
     }
   } else if (auto* button = dynamic_cast<tk::Button*>(&c)) {
     button->setCaption(fila.texto);
-  } else if (auto* box = dynamic_cast<tk::TextBox*>(&c)) {
+  } else if (auto* box = dynamic_cast<tk::TextInput*>(&c)) {
     box->setText(fila.texto);
   }
 }
@@ -60,7 +60,7 @@ VentanaGlosario::VentanaGlosario()
       rotuloDefinicion(*this, QStringLiteral("rotuloDefinicion")),
       listaTerminos(*this, QStringLiteral("listaTerminos"), tk::ListBox::Sorted),
       cajaTermino(*this, QStringLiteral("cajaTermino")),
-      cajaDefinicion(*this, QStringLiteral("cajaDefinicion"), tk::TextBox::MultiLine),
+      cajaDefinicion(*this, QStringLiteral("cajaDefinicion")),
       botonAnadir(*this, QStringLiteral("botonAnadir")),
       botonBorrar(*this, QStringLiteral("botonBorrar")),
       botonGrabar(*this, QStringLiteral("botonGrabar")),

@@ -28,7 +28,7 @@ class VentanaGlosario : public tk::Form {
   tk::Label rotuloDefinicion;
   tk::ListBox listaTerminos;
   tk::TextBox cajaTermino;
-  tk::TextBox cajaDefinicion;
+  tk::TextArea cajaDefinicion;
   tk::Button botonAnadir;
   tk::Button botonBorrar;
   tk::Button botonGrabar;

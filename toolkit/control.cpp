@@ -2,7 +2,6 @@
 
 #include "toolkit/widgets_p.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <cmath>
 
@@ -10,7 +9,10 @@ namespace tk {
 
 namespace {
 const char* const ControlProperty = "tkControl";
-}
+
+// Where the keyboard goes in a control made of several widgets.
+QWidget* focusTarget(QWidget* widget) { return widget->focusProxy() ? widget->focusProxy() : widget; }
+}  // namespace
 
 int twipsToPixels(double twips) { return static_cast<int>(std::floor(twips / TwipsPerPixel + 0.5)); }
 
@@ -30,21 +32,22 @@ QString fontFamily(const QString& classicName) {
   return QStringLiteral("Liberation Sans");
 }
 
-Control::Control(Container& parent, const QString& name, QWidget* widget) : widget_(widget) {
-  widget_->setParent(parent.contentWidget());
-  widget_->setObjectName(name);
-  widget_->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
-  widget_->setFont(qtFont(Font{}));
-  widget_->show();
+void Control::place(Container& parent, const QString& name, QWidget* widget) {
+  widget_ = widget;
+  widget->setParent(parent.contentWidget());
+  widget->setObjectName(name);
+  widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+  widget->setFont(qtFont(Font{}));
+  widget->show();
 }
 
 Control::~Control() {
-  QPointer<QWidget> alive(widget_);
-  if (alive) {
-    widget_->setProperty(ControlProperty, QVariant());
-    delete widget_;
-  }
+  if (!widget_) return;
+  widget_->setProperty(ControlProperty, QVariant());
+  delete widget_.data();
 }
+
+QWidget* Control::widget() const { return widget_.data(); }
 
 Control* Control::of(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -111,26 +114,21 @@ void Control::setForeColor(const QColor& color) {
 }
 
 void Control::setFocus() {
-  if (QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_) {
-    if (target->window()->isVisible()) target->window()->activateWindow();
-    target->setFocus(Qt::OtherFocusReason);
-  }
+  QWidget* target = focusTarget(widget_);
+  if (target->window()->isVisible()) target->window()->activateWindow();
+  target->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const {
-  QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_;
-  return target->hasFocus();
-}
+bool Control::hasFocus() const { return focusTarget(widget_)->hasFocus(); }
 
 void Control::setTabStop(bool reachable) {
-  QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_;
+  QWidget* target = focusTarget(widget_);
   if (!target->property("tkFocusPolicy").isValid())
     target->setProperty("tkFocusPolicy", static_cast<int>(target->focusPolicy()));
   target->setFocusPolicy(reachable ? static_cast<Qt::FocusPolicy>(target->property("tkFocusPolicy").toInt())
                                    : Qt::NoFocus);
 }
 
-void Control::bringToFront() { widget_->raise(); }
 void Control::sendToBack() { widget_->lower(); }
 
 QString Control::accessibleText() const { return {}; }

@@ -5,6 +5,7 @@
 // the value really changes.
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -75,22 +76,32 @@ class Control {
   bool hasFocus() const;
   // Keyboard focus by Tab, or never (a control out of the keyboard's reach).
   void setTabStop(bool reachable);
-  // Drawn above, or below, the other controls of its container.
-  void bringToFront();
+  // Drawn below the other controls of its container.
   void sendToBack();
 
   // The control the widget belongs to, or nullptr.
   static Control* of(const QWidget* widget);
-  QWidget* widget() const { return widget_; }
+  // Null once the widget has gone with its window or container.
+  QWidget* widget() const;
 
  protected:
-  Control(Container& parent, const QString& name, QWidget* widget);
+  Control() = default;
+  // Places a new control's widget in its container under the control's name and
+  // hands it back, so that the control keeps it with its own type. Every control
+  // does this once, as it is made.
+  template <class W>
+  W* adopt(Container& parent, const QString& name, W* widget) {
+    place(parent, name, widget);
+    return widget;
+  }
   virtual void geometryChanged();
   void updateAccessibleName();
   virtual QString accessibleText() const;
 
  private:
-  QWidget* widget_;
+  void place(Container& parent, const QString& name, QWidget* widget);
+  // Guarded: a window or container that goes first deletes the widget with it.
+  QPointer<QWidget> widget_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   QString tag_;

@@ -68,30 +68,23 @@ QString normalFolder(const QString& path) {
 
 // ---------------------------------------------------------------- DriveList
 
-namespace {
-QComboBox* combo(const DriveList& list) { return static_cast<QComboBox*>(list.widget()); }
-}  // namespace
-
-DriveList::DriveList(Container& parent, const QString& name) : Control(parent, name, new QComboBox) {
+DriveList::DriveList(Container& parent, const QString& name) : box_(adopt(parent, name, new QComboBox)) {
   refresh();
-  QObject::connect(combo(*this), &QComboBox::activated, combo(*this), [this](int index) { setIndexRaising(index); });
+  QObject::connect(box_, &QComboBox::activated, box_, [this](int index) { setIndexRaising(index); });
 }
 
 void DriveList::refresh() {
   const QString current = driveRoot();
   volumes_ = mountedVolumes();
-  QComboBox* box = combo(*this);
-  const QSignalBlocker blocker(box);
-  box->clear();
+  const QSignalBlocker blocker(box_);
+  box_->clear();
   const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
-  for (const Volume& v : volumes_) box->addItem(icon, v.display());
+  for (const Volume& v : volumes_) box_->addItem(icon, v.display());
   index_ = 0;
   for (int i = 0; i < volumes_.size(); ++i)
     if (volumes_[i].root == current) index_ = i;
-  box->setCurrentIndex(index_);
+  box_->setCurrentIndex(index_);
 }
-
-QString DriveList::drive() const { return index_ >= 0 && index_ < volumes_.size() ? volumes_[index_].display() : QString(); }
 
 QString DriveList::driveRoot() const {
   return index_ >= 0 && index_ < volumes_.size() ? volumes_[index_].root : QString();
@@ -117,10 +110,9 @@ void DriveList::setDrive(const QString& driveOrPath) {
 }
 
 void DriveList::setIndexRaising(int index) {
-  QComboBox* box = combo(*this);
   {
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
+    const QSignalBlocker blocker(box_);
+    box_->setCurrentIndex(index);
   }
   if (index == index_) return;
   index_ = index;
@@ -131,32 +123,27 @@ void DriveList::setIndexRaising(int index) {
 
 class DirListFilter : public QObject {
  public:
-  explicit DirListFilter(DirList* list) : QObject(list->widget()), list_(list) {}
+  explicit DirListFilter(DirList* dirs) : QObject(dirs->list_), dirs_(dirs) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    list_->openRow(static_cast<QListWidget*>(list_->widget())->currentRow());
+    dirs_->openRow(dirs_->list_->currentRow());
     return true;
   }
 
  private:
-  DirList* list_;
+  DirList* dirs_;
 };
 
-namespace {
-QListWidget* listOf(const Control& control) { return static_cast<QListWidget*>(control.widget()); }
-}  // namespace
-
-DirList::DirList(Container& parent, const QString& name) : Control(parent, name, new QListWidget) {
-  QListWidget* list = listOf(*this);
-  list->setUniformItemSizes(true);
-  list->installEventFilter(new DirListFilter(this));
+DirList::DirList(Container& parent, const QString& name) : list_(adopt(parent, name, new QListWidget)) {
+  list_->setUniformItemSizes(true);
+  list_->installEventFilter(new DirListFilter(this));
   // As in the classic folder list, a folder opens on a double-click.
-  QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                   [this](QListWidgetItem* item) { openRow(listOf(*this)->row(item)); });
+  QObject::connect(list_, &QListWidget::itemDoubleClicked, list_,
+                   [this](QListWidgetItem* item) { openRow(list_->row(item)); });
   path_ = normalFolder(QDir::currentPath());
   refresh();
 }
@@ -176,9 +163,8 @@ bool DirList::setPath(const QString& path) {
 }
 
 void DirList::refresh() {
-  QListWidget* list = listOf(*this);
-  const QSignalBlocker blocker(list);
-  list->clear();
+  const QSignalBlocker blocker(list_);
+  list_->clear();
   rowPaths_.clear();
   QStyle* style = QApplication::style();
   const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
@@ -192,20 +178,20 @@ void DirList::refresh() {
   int depth = 0;
   for (const QString& folder : chain) {
     const QString label = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
-    auto* item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + label, list);
+    auto* item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + label, list_);
     item->setToolTip(QDir::toNativeSeparators(folder));
     rowPaths_ << folder;
     ++depth;
   }
-  const int current = list->count() - 1;
+  const int current = list_->count() - 1;
   const QFileInfoList subfolders = QDir(path_).entryInfoList(
       QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
   for (const QFileInfo& info : subfolders) {
-    new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + info.fileName(), list);
+    new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + info.fileName(), list_);
     rowPaths_ << info.absoluteFilePath();
   }
-  list->setCurrentRow(current);
-  list->scrollToItem(list->item(current));
+  list_->setCurrentRow(current);
+  list_->scrollToItem(list_->item(current));
 }
 
 // ---------------------------------------------------------------- FileList
@@ -226,17 +212,16 @@ class PressWatcher : public QObject {
 };
 }  // namespace
 
-FileList::FileList(Container& parent, const QString& name) : Control(parent, name, new ChoiceList) {
-  QListWidget* list = listOf(*this);
-  list->setUniformItemSizes(true);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
+FileList::FileList(Container& parent, const QString& name) : list_(adopt(parent, name, new ChoiceList)) {
+  list_->setUniformItemSizes(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
   // A click on the file already chosen chooses it again.
-  list->viewport()->installEventFilter(new PressWatcher(list, &changedByUser_));
-  QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+  list_->viewport()->installEventFilter(new PressWatcher(list_, &changedByUser_));
+  QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
     changedByUser_ = true;
     if (row >= 0 && onClick) onClick();
   });
-  QObject::connect(list, &QListWidget::itemPressed, list, [this] {
+  QObject::connect(list_, &QListWidget::itemPressed, list_, [this] {
     if (!changedByUser_ && onClick) onClick();
     changedByUser_ = false;
   });
@@ -258,34 +243,32 @@ void FileList::setPattern(const QString& pattern) {
 }
 
 QString FileList::fileName() const {
-  const QListWidgetItem* item = listOf(*this)->currentItem();
+  const QListWidgetItem* item = list_->currentItem();
   return item ? item->text() : QString();
 }
 
-int FileList::listCount() const { return listOf(*this)->count(); }
+int FileList::listCount() const { return list_->count(); }
 
 QString FileList::list(int index) const {
-  const QListWidgetItem* item = index >= 0 ? listOf(*this)->item(index) : nullptr;
+  const QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
   return item ? item->text() : QString();
 }
 
-int FileList::listIndex() const { return listOf(*this)->currentRow(); }
+int FileList::listIndex() const { return list_->currentRow(); }
 
 void FileList::setListIndex(int index) {
-  QListWidget* list = listOf(*this);
-  const QSignalBlocker blocker(list);
-  list->setCurrentRow(index);
+  const QSignalBlocker blocker(list_);
+  list_->setCurrentRow(index);
 }
 
 void FileList::refresh() {
-  QListWidget* list = listOf(*this);
-  const QSignalBlocker blocker(list);
-  list->clear();
+  const QSignalBlocker blocker(list_);
+  list_->clear();
   QDir dir(path_);
   dir.setNameFilters(pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts));
   dir.setFilter(QDir::Files);
   dir.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-  list->addItems(dir.entryList());
+  list_->addItems(dir.entryList());
   changedByUser_ = false;
 }
 

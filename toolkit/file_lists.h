@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
+class QListWidget;
+
 namespace tk {
+
+class ChoiceList;
 
 struct Volume {
   QString root;   // mount point, the volume's "drive"
@@ -28,8 +33,6 @@ QString normalFolder(const QString& path);
 class DriveList : public Control {
  public:
   DriveList(Container& parent, const QString& name);
-  // The text shown for the selected volume ("/media/usb [FOTOS]").
-  QString drive() const;
   // The selected volume's root.
   QString driveRoot() const;
   // Selects the volume whose root or display text is given (a path selects the
@@ -42,6 +45,7 @@ class DriveList : public Control {
   void setIndexRaising(int index);
   QList<Volume> volumes_;
   int index_ = -1;
+  QComboBox* const box_;
 };
 
 class DirList : public Control {
@@ -59,6 +63,7 @@ class DirList : public Control {
   void openRow(int row);
   QString path_;
   QStringList rowPaths_;
+  QListWidget* const list_;
 };
 
 class FileList : public Control {
@@ -84,6 +89,7 @@ class FileList : public Control {
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
   bool changedByUser_ = false;
+  ChoiceList* const list_;
 };
 
 }  // namespace tk

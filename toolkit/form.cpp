@@ -162,8 +162,6 @@ void Form::activate() {
 
 void Form::setModal(bool modal) { widget_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal); }
 
-bool Form::isActive() const { return widget_->isActiveWindow(); }
-
 bool Form::minimizedOrMaximized() const {
   return widget_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
 }

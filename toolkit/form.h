@@ -55,7 +55,6 @@ class Form : public Container {
   void activate();
   // While shown, the program's other windows take no input.
   void setModal(bool modal);
-  bool isActive() const;
   bool minimizedOrMaximized() const;
   void showNormal();
 

@@ -158,7 +158,6 @@ int MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title
   return services().messageBox(call);
 }
 
-void doEvents() { QCoreApplication::processEvents(); }
 
 bool programEnding() { return ending; }
 

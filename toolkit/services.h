@@ -58,8 +58,6 @@ void setServices(Services* replacement);
 int MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
            const QString& title = {});
 
-// Processes every pending event once.
-void doEvents();
 
 // True once endProgram() has run: loops that pump events stop.
 bool programEnding();

@@ -15,7 +15,7 @@ namespace brisoll {
 class EditorTexto : public tk::Form {
  public:
   EditorTexto();
-  tk::TextBox cajaTexto{*this, QStringLiteral("cajaTexto"), tk::TextBox::MultiLine};
+  tk::TextArea cajaTexto{*this, QStringLiteral("cajaTexto")};
   tk::Button botonCancelar{*this, QStringLiteral("botonCancelar")};
   tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
 

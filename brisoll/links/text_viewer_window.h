@@ -10,7 +10,7 @@ namespace brisoll {
 class VisorTexto : public tk::Form {
  public:
   VisorTexto();
-  tk::TextBox cajaTexto{*this, QStringLiteral("cajaTexto"), tk::TextBox::MultiLine};
+  tk::TextArea cajaTexto{*this, QStringLiteral("cajaTexto")};
   tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
 
   // Shows the window without blocking the main one; after the close box it comes

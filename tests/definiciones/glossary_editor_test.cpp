@@ -203,7 +203,7 @@ class ComillasDobles : public Zuvovidodara, public testing::WithParamInterface<C
 
 TEST_P(ComillasDobles, BecomeApostrophesWhereTheUserTypes) {
   const Comillas& fila = GetParam();
-  tk::TextBox& caja = fila.enDefinicion ? form.cajaDefinicion : form.cajaTermino;
+  tk::TextInput& caja = fila.enDefinicion ? static_cast<tk::TextInput&>(form.cajaDefinicion) : form.cajaTermino;
   tktest::type(caja, "ab");
   caja.setSelection(1, 0);
   if (fila.pegado) {
@@ -381,7 +381,7 @@ class TamanoDeVentana : public Zuvovidodara, public testing::WithParamInterface<
 TEST_P(TamanoDeVentana, NeverGrowsBeyondTheDesignSize) {
   const Tamano& fila = GetParam();
   form.resize(fila.ancho, fila.alto);
-  tk::doEvents();
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.clientWidth(), fila.anchoEsperado);
   EXPECT_EQ(form.clientHeight(), fila.altoEsperado);
 }

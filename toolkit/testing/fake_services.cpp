@@ -7,12 +7,20 @@ using namespace tk;
 FakeServices::FakeServices() { setServices(this); }
 FakeServices::~FakeServices() { setServices(nullptr); }
 
+namespace {
+// The next answer the test scripted, or else the one given when the queue is empty.
+template <class Answer>
+Answer nextAnswer(std::deque<Answer>& answers, Answer whenEmpty) {
+  if (answers.empty()) return whenEmpty;
+  Answer answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+}  // namespace
+
 int FakeServices::messageBox(const MessageBoxCall& call) {
   messageBoxes.append(call);
-  if (messageBoxAnswers.empty()) return ResultOk;
-  const int answer = messageBoxAnswers.front();
-  messageBoxAnswers.pop_front();
-  return answer;
+  return nextAnswer(messageBoxAnswers, ResultOk);
 }
 
 std::optional<QString> FakeServices::nextFileDialogAnswer() {

@@ -1,6 +1,5 @@
 #include "toolkit/testing/input.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,11 +19,14 @@ QPoint pixels(double xTwips, double yTwips) {
 }
 
 // Keys go where a user's would: to the focused editor inside the control.
-QWidget* keyTarget(TextBox& box) {
+QWidget* keyTarget(TextInput& box) {
   QWidget* w = box.widget();
   w->setFocus(Qt::OtherFocusReason);
   return w;
 }
+
+// The lists' widgets, driven here as a user's mouse would.
+QListWidget* listWidget(const Control& list) { return qobject_cast<QListWidget*>(list.widget()); }
 
 QPoint rowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 }  // namespace
@@ -34,7 +36,7 @@ void click(Button& button) {
 }
 
 void click(CheckBox& box) {
-  auto* check = static_cast<QAbstractButton*>(box.widget());
+  QWidget* check = box.widget();
   QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
 }
 
@@ -53,13 +55,13 @@ void doubleClick(Image& image, double xTwips, double yTwips) {
   QTest::mouseDClick(image.widget(), Qt::LeftButton, {}, p);
 }
 
-void doubleClick(TextBox& box) {
+void doubleClick(TextInput& box) {
   QWidget* target = box.widget();
   if (auto* edit = qobject_cast<QPlainTextEdit*>(target)) target = edit->viewport();
   QTest::mouseDClick(target, Qt::LeftButton, {}, target->rect().center());
 }
 
-void type(TextBox& box, const QString& text) {
+void type(TextInput& box, const QString& text) {
   QWidget* target = keyTarget(box);
   for (const QChar c : text) {
     if (c.unicode() < 128 && c.isPrint())
@@ -69,28 +71,28 @@ void type(TextBox& box, const QString& text) {
   }
 }
 
-void pressEnter(TextBox& box, bool control) {
+void pressEnter(TextInput& box, bool control) {
   QTest::keyClick(keyTarget(box), Qt::Key_Return, control ? Qt::ControlModifier : Qt::NoModifier);
 }
 
-void pressBackspace(TextBox& box, int times) {
+void pressBackspace(TextInput& box, int times) {
   for (int i = 0; i < times; ++i) QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
 }
 
 void clickItem(ListBox& list, int row) {
-  auto* w = static_cast<QListWidget*>(list.widget());
+  QListWidget* w = listWidget(list);
   QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, rowCentre(w, row));
 }
 
 void doubleClickItem(ListBox& list, int row) {
-  auto* w = static_cast<QListWidget*>(list.widget());
+  QListWidget* w = listWidget(list);
   const QPoint p = rowCentre(w, row);
   QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, p);
   QTest::mouseDClick(w->viewport(), Qt::LeftButton, {}, p);
 }
 
 void clickFile(FileList& list, const QString& fileName) {
-  auto* w = static_cast<QListWidget*>(list.widget());
+  QListWidget* w = listWidget(list);
   const auto items = w->findItems(fileName, Qt::MatchExactly);
   if (items.isEmpty()) return;
   w->scrollToItem(items.first());
@@ -98,7 +100,7 @@ void clickFile(FileList& list, const QString& fileName) {
 }
 
 void openFolder(DirList& list, const QString& folderName) {
-  auto* w = static_cast<QListWidget*>(list.widget());
+  QListWidget* w = listWidget(list);
   for (int row = 0; row < w->count(); ++row) {
     if (w->item(row)->text().trimmed() != folderName) continue;
     w->scrollToItem(w->item(row));
@@ -110,7 +112,7 @@ void openFolder(DirList& list, const QString& folderName) {
 }
 
 void chooseDrive(DriveList& list, int index) {
-  auto* box = static_cast<QComboBox*>(list.widget());
+  auto* box = qobject_cast<QComboBox*>(list.widget());
   box->setCurrentIndex(index);
   emit box->activated(index);
 }
@@ -148,8 +150,6 @@ void focusWindow(Form& form) {
 }
 
 bool onScreen(const Control& control) { return control.widget()->isVisible(); }
-
-QImage grab(Form& form) { return form.widget()->grab().toImage(); }
 
 bool captionFits(const Control& control, const QString& caption, int reservedPixels) {
   const QFontMetrics metrics(control.widget()->font());

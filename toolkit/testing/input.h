@@ -7,8 +7,6 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
 
-#include <QImage>
-
 #include "toolkit/testing/printers.h"
 
 namespace tktest {
@@ -19,11 +17,11 @@ void click(Button& button);
 void click(CheckBox& box);
 void mouseDown(Image& image, int button, double xTwips, double yTwips);
 void doubleClick(Image& image, double xTwips = 150, double yTwips = 150);
-void doubleClick(TextBox& box);
+void doubleClick(TextInput& box);
 // Types text at the caret, one key at a time (accented letters included).
-void type(TextBox& box, const QString& text);
-void pressEnter(TextBox& box, bool control = false);
-void pressBackspace(TextBox& box, int times = 1);
+void type(TextInput& box, const QString& text);
+void pressEnter(TextInput& box, bool control = false);
+void pressBackspace(TextInput& box, int times = 1);
 void clickItem(ListBox& list, int row);
 void doubleClickItem(ListBox& list, int row);
 void clickFile(FileList& list, const QString& fileName);
@@ -38,7 +36,6 @@ void focusWindow(Form& form);
 
 // Shown on screen: the control and every container above it are visible.
 bool onScreen(const Control& control);
-QImage grab(Form& form);
 // Whether the caption's text fits the control's width in its font, with the room
 // the control's own drawing takes (a button's margins, a check box's box).
 bool captionFits(const Control& control, const QString& caption, int reservedPixels = 0);

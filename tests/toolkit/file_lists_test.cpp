@@ -1,0 +1,168 @@
+#include "toolkit_fixture.h"
+
+#include "toolkit/file_lists.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tk;
+
+namespace {
+
+class FileListsTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    ASSERT_TRUE(root.isValid());
+    QDir(root.path()).mkpath(QStringLiteral("Geo/Europa"));
+    QDir(root.path()).mkpath(QStringLiteral("Arte"));
+    for (const char* name : {"Geo/mapa.GIF", "Geo/rio.jpg", "Geo/notas.txt", "Geo/.oculto.gif", "Geo/Plano.Jpg"}) {
+      QFile f(root.filePath(QString::fromLatin1(name)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+  }
+  QTemporaryDir root;
+};
+
+}  // namespace
+
+TEST_F(FileListsTest, FileListMatchesThePatternInAnyCaseAndHidesDotFiles) {
+  FileList files(form, QStringLiteral("File1"));
+  files.setPattern(QStringLiteral("*.jpg;*.gif"));
+  ASSERT_TRUE(files.setPath(root.filePath(QStringLiteral("Geo"))));
+  QStringList names;
+  for (int i = 0; i < files.listCount(); ++i) names << files.list(i);
+  EXPECT_EQ(names, QStringList({"mapa.GIF", "Plano.Jpg", "rio.jpg"}));
+  EXPECT_FALSE(files.setPath(root.filePath(QStringLiteral("nada"))));
+  EXPECT_EQ(files.path(), normalFolder(root.filePath(QStringLiteral("Geo"))));
+}
+
+TEST_F(FileListsTest, ClickingAFileChoosesItEvenWhenAlreadyChosen) {
+  FileList files(form, QStringLiteral("File1"));
+  files.setGeometry(0, 0, 3000, 3000);
+  files.setPattern(QStringLiteral("*.jpg;*.gif"));
+  files.setPath(root.filePath(QStringLiteral("Geo")));
+  QStringList chosen;
+  files.onClick = [&] { chosen << files.fileName(); };
+  tktest::clickFile(files, QStringLiteral("rio.jpg"));
+  tktest::clickFile(files, QStringLiteral("rio.jpg"));
+  tktest::clickFile(files, QStringLiteral("mapa.GIF"));
+  EXPECT_EQ(chosen, QStringList({"rio.jpg", "rio.jpg", "mapa.GIF"}));
+}
+
+TEST_F(FileListsTest, FolderListOpensOnDoubleClickAndRaisesChangeOnlyOnChange) {
+  DirList dirs(form, QStringLiteral("Dir1"));
+  dirs.setGeometry(0, 0, 3000, 3000);
+  QStringList changes;
+  dirs.onChange = [&] { changes << QDir(dirs.path()).dirName(); };
+  ASSERT_TRUE(dirs.setPath(root.filePath(QStringLiteral("Geo"))));
+  EXPECT_TRUE(dirs.setPath(root.filePath(QStringLiteral("Geo/"))));
+  tktest::openFolder(dirs, QStringLiteral("Europa"));
+  EXPECT_FALSE(dirs.setPath(root.filePath(QStringLiteral("no-existe"))));
+  EXPECT_EQ(changes, QStringList({"Geo", "Europa"}));
+  EXPECT_EQ(dirs.path(), normalFolder(root.filePath(QStringLiteral("Geo/Europa"))));
+}
+
+TEST_F(FileListsTest, FolderChangeCanRestoreItselfNested) {
+  DirList dirs(form, QStringLiteral("Dir1"));
+  dirs.setPath(root.filePath(QStringLiteral("Geo")));
+  const QString old = dirs.path();
+  int runs = 0;
+  dirs.onChange = [&] {
+    ++runs;
+    if (dirs.path() != old) dirs.setPath(old);
+  };
+  dirs.setPath(root.filePath(QStringLiteral("Arte")));
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(dirs.path(), old);
+}
+
+TEST_F(FileListsTest, DriveListShowsTheRootVolumeAndSelectsByPath) {
+  DriveList drives(form, QStringLiteral("Drive1"));
+  const QList<Volume> volumes = mountedVolumes();
+  ASSERT_FALSE(volumes.isEmpty());
+  EXPECT_EQ(volumes.first().root, "/");
+  int changes = 0;
+  drives.onChange = [&] { ++changes; };
+  drives.setDrive(root.path());
+  EXPECT_EQ(drives.driveRoot(), volumeRoot(root.path()));
+  drives.setDrive(drives.driveRoot());
+  EXPECT_LE(changes, 1);
+  EXPECT_TRUE(volumeReady(QStringLiteral("/")));
+  EXPECT_FALSE(volumeReady(root.filePath(QStringLiteral("gone"))));
+}
+
+// Qt makes a list's first row current when a list with none takes the focus; that
+// must not reach the program as the user's choice, however the focus arrives.
+TEST_F(FileListsTest, FocusArrivingAtAListChoosesNothing) {
+  enum Arrival { ByTab, ByHidingTheFocusedControl, ByWindowActivation };
+  struct Row {
+    const char* name;
+    Arrival arrival;
+  };
+  const Row rows[] = {
+      {"Tab from the control before it", ByTab},
+      {"the focused control hidden", ByHidingTheFocusedControl},
+      {"the window activated again", ByWindowActivation},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Form window(QStringLiteral("Form2"));
+    window.setClientSize(6000, 6000);
+    TextBox before(window, QStringLiteral("Text1"));
+    before.setGeometry(0, 0, 1500, 300);
+    ListBox names(window, QStringLiteral("List1"));
+    names.setGeometry(0, 450, 2500, 1500);
+    names.addItem(QStringLiteral("Cádiz"));
+    names.addItem(QStringLiteral("Ebro"));
+    FileList files(window, QStringLiteral("File1"));
+    files.setGeometry(3000, 450, 2500, 1500);
+    files.setPattern(QStringLiteral("*.jpg;*.gif"));
+    ASSERT_TRUE(files.setPath(root.filePath(QStringLiteral("Geo"))));
+    window.setTabOrder({&before, &names, &files});
+    int raised = 0;
+    names.onClick = [&] { ++raised; };
+    files.onClick = [&] { ++raised; };
+    window.show();
+    tktest::focusWindow(window);
+
+    Control* const previous[] = {&before, &names};
+    Control* const lists[] = {&names, &files};
+    for (int i = 0; i < 2; ++i) {
+      Control* list = lists[i];
+      switch (row.arrival) {
+        case ByTab:
+          tktest::pressTab(*previous[i]);
+          break;
+        case ByHidingTheFocusedControl:
+          // The focus passes to the next control in the tab order that can take it.
+          previous[i]->show();
+          previous[i]->setFocus();
+          previous[i]->hide();
+          previous[i]->show();
+          break;
+        case ByWindowActivation:
+          list->setFocus();
+          tktest::focusWindow(form);
+          tktest::focusWindow(window);
+          break;
+      }
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(list->hasFocus());
+    }
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(names.listIndex(), -1);
+    EXPECT_EQ(files.listIndex(), -1);
+    EXPECT_EQ(files.fileName(), QString());
+
+    // The user's own keys and clicks still choose.
+    names.setFocus();
+    QTest::keyClick(names.widget(), Qt::Key_Down);
+    EXPECT_EQ(names.listIndex(), 0);
+    tktest::clickFile(files, QStringLiteral("rio.jpg"));
+    EXPECT_EQ(raised, 2);
+  }
+}

@@ -1,0 +1,57 @@
+#include "toolkit_fixture.h"
+
+#include <QList>
+
+using namespace tk;
+
+TEST_F(ToolkitTest, ImageMouseDownReportsButtonAndTwips) {
+  Image image(form, QStringLiteral("Image1"));
+  image.setPicture(solid(200, 100, Qt::white));
+  struct Call {
+    int button;
+    float x, y;
+  };
+  QList<Call> calls;
+  int doubles = 0;
+  image.onMouseDown = [&](int button, int, float x, float y) { calls.append({button, x, y}); };
+  image.onDblClick = [&] { ++doubles; };
+  tktest::mouseDown(image, LeftButton, 1500, 750);
+  tktest::mouseDown(image, RightButton, 30, 45);
+  tktest::doubleClick(image, 150, 150);
+  ASSERT_EQ(calls.size(), 3);
+  EXPECT_EQ(calls[0].button, LeftButton);
+  EXPECT_FLOAT_EQ(calls[0].x, 1500);
+  EXPECT_FLOAT_EQ(calls[0].y, 750);
+  EXPECT_EQ(calls[1].button, RightButton);
+  EXPECT_FLOAT_EQ(calls[1].x, 30);
+  // A double-click delivers one mouse-down first, then the double-click.
+  EXPECT_EQ(calls[2].button, LeftButton);
+  EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(ToolkitTest, DraggedImageDropsOnTheImageUnderThePointer) {
+  PictureBox box(form, QStringLiteral("Picture1"));
+  box.setGeometry(0, 0, 8000, 5000);
+  Image picture(box, QStringLiteral("Image1"));
+  picture.setPicture(solid(300, 200, Qt::white));
+  picture.move(300, 300);
+  Image marker(box, QStringLiteral("Image3"));
+  marker.setPicture(solid(20, 20, Qt::green));
+  marker.move(600, 600);
+  marker.setDragAutomatic(true);
+  int downs = 0;
+  marker.onMouseDown = [&](int, int, float, float) { ++downs; };
+  Control* source = nullptr;
+  float dropX = -1, dropY = -1;
+  picture.onDragDrop = [&](Control& from, float x, float y) {
+    source = &from;
+    dropX = x;
+    dropY = y;
+  };
+  tktest::dragDrop(marker, picture, 1500, 1200);
+  EXPECT_EQ(source, &marker);
+  EXPECT_FLOAT_EQ(dropX, 1500);
+  EXPECT_FLOAT_EQ(dropY, 1200);
+  EXPECT_EQ(downs, 0) << "a drag is not a mouse-down";
+  EXPECT_EQ(marker.left(), 600) << "the drop target decides where the marker goes";
+}

@@ -1,0 +1,31 @@
+#include "toolkit_fixture.h"
+
+#include <QStringList>
+
+using namespace tk;
+
+TEST_F(ToolkitTest, ListRemovalKeepsOrDropsTheSelectionSilently) {
+  ListBox list(form, QStringLiteral("List1"));
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+  for (const char* name : {"a", "b", "c", "d"}) list.addItem(QString::fromLatin1(name));
+  list.setListIndex(2);
+  clicks = 0;
+  list.removeItem(0);
+  EXPECT_EQ(list.listIndex(), 1) << "the same item stays selected";
+  EXPECT_EQ(list.list(1), "c");
+  list.removeItem(1);
+  EXPECT_EQ(list.listIndex(), -1) << "removing the selected item selects nothing";
+  list.clear();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(list.list(0), "") << "past the end reads as empty";
+  EXPECT_EQ(list.list(-1), "");
+}
+
+TEST_F(ToolkitTest, SortedListOrdersAsASpanishReaderIgnoringCase) {
+  ListBox list(form, QStringLiteral("List1"), ListBox::Sorted);
+  for (const char* name : {"zeta", "alpha", "Oso", "ñu", "nube", "Álamo", "Zar"}) list.addItem(QString::fromUtf8(name));
+  QStringList order;
+  for (int i = 0; i < list.listCount(); ++i) order << list.list(i);
+  EXPECT_EQ(order, QStringList({"Álamo", "alpha", "nube", "ñu", "Oso", "Zar", "zeta"}));
+}

@@ -1,0 +1,64 @@
+#include "toolkit/picture_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One pixel, transparent: the smallest GIF with a transparent colour.
+const QByteArray TransparentGif = QByteArray::fromHex(
+    "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
+
+}  // namespace
+
+TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
+  enum Kind { Bytes, Jpeg40x30, Folder, Missing };
+  struct Row {
+    const char* name;
+    const char* fileName;
+    Kind kind;
+    QByteArray bytes;  // of a file of Bytes
+    QSize size;        // invalid: no picture
+    bool transparent;
+  };
+  const Row rows[] = {
+      {"GIF with a transparent colour", "bola.gif", Bytes, TransparentGif, QSize(1, 1), true},
+      {"JPEG", "mapa.jpg", Jpeg40x30, {}, QSize(40, 30), false},
+      {"JPEG named .gif: the bytes decide", "mapa.gif", Jpeg40x30, {}, QSize(40, 30), false},
+      {"empty file", "vacio.gif", Bytes, {}, QSize(), false},
+      {"text named .jpg", "notas.jpg", Bytes, "no es una imagen", QSize(), false},
+      {"a folder", "carpeta.jpg", Folder, {}, QSize(), false},
+      {"missing", "nada.jpg", Missing, {}, QSize(), false},
+  };
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString path = folder.filePath(QString::fromLatin1(row.fileName));
+    switch (row.kind) {
+      case Bytes: {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.bytes);
+        break;
+      }
+      case Jpeg40x30: {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(path, "JPG"));
+        break;
+      }
+      case Folder: ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(row.fileName))); break;
+      case Missing: break;
+    }
+    const QImage picture = tk::readPicture(path);
+    EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), row.size);
+    if (picture.isNull()) continue;
+    EXPECT_EQ(picture.hasAlphaChannel(), row.transparent);
+    if (row.transparent) {
+      EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+    }
+  }
+}

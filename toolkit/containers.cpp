@@ -1,0 +1,51 @@
+#include "toolkit/containers.h"
+
+#include <QFrame>
+#include <QWheelEvent>
+
+namespace tk {
+
+// ---------------------------------------------------------------- PictureBox
+
+class PictureBoxWidget : public QFrame {
+ public:
+  explicit PictureBoxWidget(PictureBox* owner) : owner_(owner) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setLineWidth(2);
+  }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (!owner_->onWheel) return;
+    QPoint delta = event->angleDelta();
+    const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || (delta.x() != 0 && delta.y() == 0);
+    const int amount = horizontal ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y();
+    pending_ += amount;
+    const int steps = pending_ / 120;
+    pending_ -= steps * 120;
+    if (steps != 0) owner_->onWheel(-steps, horizontal);
+    event->accept();
+  }
+
+ private:
+  PictureBox* owner_;
+  int pending_ = 0;
+};
+
+PictureBox::PictureBox(Container& parent, const QString& name)
+    : box_(adopt(parent, name, new PictureBoxWidget(this))), content_(new QWidget(box_)) {
+  content_->setObjectName(name + QStringLiteral(".content"));
+  content_->show();
+}
+
+void PictureBox::geometryChanged() { content_->setGeometry(box_->contentsRect()); }
+
+// ---------------------------------------------------------------- Frame
+
+Frame::Frame(Container& parent, const QString& name) : frame_(adopt(parent, name, new QFrame)) {
+  frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+}
+
+QWidget* Frame::contentWidget() const { return frame_; }
+
+}  // namespace tk

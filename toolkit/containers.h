@@ -1,0 +1,38 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <functional>
+
+class QFrame;
+
+namespace tk {
+
+class PictureBoxWidget;
+
+// A bordered box that clips its children, which may stand at negative positions.
+class PictureBox : public Control, public Container {
+ public:
+  PictureBox(Container& parent, const QString& name);
+  QWidget* contentWidget() const override { return content_; }
+  // Wheel turns over the box or its children: steps of 1 (negative = up or left).
+  std::function<void(int steps, bool horizontal)> onWheel;
+
+ protected:
+  void geometryChanged() override;
+
+ private:
+  PictureBoxWidget* const box_;
+  QWidget* const content_;
+};
+
+class Frame : public Control, public Container {
+ public:
+  Frame(Container& parent, const QString& name);
+  QWidget* contentWidget() const override;
+
+ private:
+  QFrame* const frame_;
+};
+
+}  // namespace tk

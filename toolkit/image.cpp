@@ -1,0 +1,161 @@
+#include "toolkit/image.h"
+
+#include "toolkit/picture_file.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace tk {
+
+class ImageWidget : public QWidget {
+ public:
+  explicit ImageWidget(Image* owner) : owner_(owner) {}
+
+  // A picture without transparency that covers the whole control hides what lies
+  // beneath it, so Qt need not paint the viewport's background there first.
+  void updateOpacity() {
+    const QImage& picture = owner_->picture_;
+    setAttribute(Qt::WA_OpaquePaintEvent, owner_->sizing_ == Image::NaturalSize && !picture.isNull() &&
+                                              !picture.hasAlphaChannel() && picture.rect().contains(rect()));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { updateOpacity(); }
+
+  void paintEvent(QPaintEvent* event) override {
+    const QImage& picture = owner_->picture_;
+    if (picture.isNull()) return;
+    QPainter p(this);
+    if (owner_->sizing_ == Image::Stretch) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(rect(), picture);
+    } else {
+      const QRect area = event->rect() & picture.rect();
+      if (!area.isEmpty()) p.drawImage(area.topLeft(), picture, area);
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (owner_->dragAutomatic_ && event->button() == Qt::LeftButton) {
+      startDrag(event->position().toPoint());
+      return;
+    }
+    if (!owner_->onMouseDown) return;
+    int button = 0;
+    switch (event->button()) {
+      case Qt::LeftButton: button = LeftButton; break;
+      case Qt::RightButton: button = RightButton; break;
+      case Qt::MiddleButton: button = MiddleButton; break;
+      default: return;
+    }
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (event->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPointF pos = event->position();
+    owner_->onMouseDown(button, shift, static_cast<float>(pos.x() * TwipsPerPixel),
+                        static_cast<float>(pos.y() * TwipsPerPixel));
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!outline_) return;
+    const QPoint delta = event->position().toPoint() - pressPos_;
+    outline_->move(mapTo(window(), QPoint(0, 0)) + delta);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!outline_) return;
+    delete outline_;
+    outline_ = nullptr;
+    drop(event->globalPosition().toPoint());
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent*) override {
+    if (owner_->onDblClick) owner_->onDblClick();
+  }
+
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+ private:
+  // The dragged control stays in place; a dotted outline follows the pointer.
+  void startDrag(const QPoint& pos) {
+    pressPos_ = pos;
+    outline_ = new DragOutline(window());
+    outline_->setGeometry(QRect(mapTo(window(), QPoint(0, 0)), size()));
+    outline_->show();
+    outline_->raise();
+  }
+
+  void drop(const QPoint& globalPos) {
+    QWidget* top = window();
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* hit = top->childAt(top->mapFromGlobal(globalPos));
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    auto* target = dynamic_cast<Image*>(Control::of(hit));
+    if (!target || !target->onDragDrop || !target->widget()->isVisible()) return;
+    const QPoint local = target->widget()->mapFromGlobal(globalPos);
+    target->onDragDrop(*owner_, static_cast<float>(local.x() * TwipsPerPixel),
+                       static_cast<float>(local.y() * TwipsPerPixel));
+  }
+
+  class DragOutline : public QWidget {
+   public:
+    using QWidget::QWidget;
+
+   protected:
+    void paintEvent(QPaintEvent*) override {
+      QPainter p(this);
+      p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  };
+
+  Image* owner_;
+  QWidget* outline_ = nullptr;
+  QPoint pressPos_;
+};
+
+Image::Image(Container& parent, const QString& name, Sizing sizing)
+    : sizing_(sizing), view_(adopt(parent, name, new ImageWidget(this))) {}
+
+bool Image::loadPicture(const QString& path) {
+  const QImage image = readPicture(path);
+  if (image.isNull()) return false;
+  setPicture(image);
+  return true;
+}
+
+void Image::setPicture(const QImage& picture) {
+  // Painting is fastest from the raster engine's own formats.
+  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied ||
+      picture.isNull())
+    picture_ = picture;
+  else if (picture.hasAlphaChannel())
+    picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  else
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  pictureChanged();
+}
+
+void Image::setPicture(const Image& source) {
+  picture_ = source.picture_;
+  pictureChanged();
+}
+
+void Image::clearPicture() {
+  picture_ = QImage();
+  pictureChanged();
+}
+
+void Image::setDragAutomatic(bool automatic) { dragAutomatic_ = automatic; }
+
+void Image::pictureChanged() {
+  if (sizing_ == NaturalSize && !picture_.isNull())
+    setGeometry(left(), top(), picture_.width() * TwipsPerPixel, picture_.height() * TwipsPerPixel);
+  view_->updateOpacity();
+  view_->update();
+}
+
+}  // namespace tk

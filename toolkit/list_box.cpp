@@ -1,0 +1,127 @@
+#include "toolkit/list_box.h"
+
+#include "toolkit/widgets_p.h"
+
+#include <QCollator>
+#include <QEvent>
+#include <QListWidget>
+
+namespace tk {
+
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+  const QPersistentModelIndex chosen = currentIndex();
+  {
+    const QSignalBlocker blocker(this);
+    QListWidget::focusInEvent(event);
+  }
+  if (currentIndex() != chosen) {
+    const QSignalBlocker blocker(this);
+    selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::NoUpdate);
+  }
+}
+
+class ListBoxFilter : public QObject {
+ public:
+  explicit ListBoxFilter(ListBox* box) : QObject(box->list_), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && box_->onGotFocus) box_->onGotFocus();
+    return false;
+  }
+
+ private:
+  ListBox* box_;
+};
+
+namespace {
+const QCollator& listCollator() {
+  static const QCollator collator = [] {
+    QCollator c(QLocale(QLocale::Spanish, QLocale::Spain));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator;
+}
+}  // namespace
+
+ListBox::ListBox(Container& parent, const QString& name, Order order)
+    : order_(order), list_(adopt(parent, name, new ChoiceList)) {
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setUniformItemSizes(true);
+  list_->installEventFilter(new ListBoxFilter(this));
+  QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+    if (row == index_) return;
+    index_ = row;
+    if (onClick) onClick();
+  });
+  QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this] {
+    if (onDblClick) onDblClick();
+  });
+}
+
+void ListBox::silently(const std::function<void()>& change) {
+  const QSignalBlocker blocker(list_);
+  change();
+  list_->setCurrentRow(index_);
+  if (index_ < 0) list_->clearSelection();
+}
+
+void ListBox::addItem(const QString& text) {
+  silently([&] {
+    int row = list_->count();
+    if (order_ == Sorted) {
+      const QCollator& collator = listCollator();
+      int lo = 0, hi = list_->count();
+      while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (collator.compare(text, list_->item(mid)->text()) < 0)
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      row = lo;
+    }
+    list_->insertItem(row, text);
+    if (index_ >= row) ++index_;
+  });
+}
+
+void ListBox::removeItem(int index) {
+  if (index < 0 || index >= listCount()) return;
+  silently([&] {
+    delete list_->takeItem(index);
+    if (index == index_)
+      index_ = -1;
+    else if (index < index_)
+      --index_;
+  });
+}
+
+void ListBox::clear() {
+  silently([&] {
+    list_->clear();
+    index_ = -1;
+  });
+}
+
+QString ListBox::list(int index) const {
+  const QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
+  return item ? item->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text) {
+  if (QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr) item->setText(text);
+}
+
+int ListBox::listCount() const { return list_->count(); }
+
+int ListBox::listIndex() const { return index_; }
+
+void ListBox::setListIndex(int index) {
+  if (index < -1 || index >= listCount() || index == index_) return;
+  list_->setCurrentRow(index);
+  if (index < 0) list_->clearSelection();
+}
+
+}  // namespace tk

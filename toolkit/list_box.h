@@ -1,0 +1,40 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <functional>
+
+namespace tk {
+
+class ChoiceList;
+
+class ListBox : public Control {
+ public:
+  enum Order { Unsorted, Sorted };
+  ListBox(Container& parent, const QString& name, Order order = Unsorted);
+
+  // A sorted list places items ignoring letter case, in the user's collation.
+  void addItem(const QString& text);
+  void removeItem(int index);
+  void clear();
+  // Reads "" past the last item.
+  QString list(int index) const;
+  void setList(int index, const QString& text);
+  int listCount() const;
+  int listIndex() const;
+  // Raises onClick when the selected index changes; -1 selects nothing.
+  void setListIndex(int index);
+
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  std::function<void()> onGotFocus;
+
+ private:
+  friend class ListBoxFilter;
+  void silently(const std::function<void()>& change);
+  Order order_;
+  int index_ = -1;
+  ChoiceList* const list_;
+};
+
+}  // namespace tk

@@ -1,0 +1,117 @@
+#include "toolkit/simple_controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tk {
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Container& parent, const QString& name) : label_(adopt(parent, name, new QLabel)) {
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString& caption) {
+  caption_ = caption;
+  label_->setText(caption);
+  updateAccessibleName();
+}
+
+void Label::setAlignment(Alignment alignment) {
+  Qt::Alignment a = Qt::AlignTop;
+  switch (alignment) {
+    case Alignment::Left: a |= Qt::AlignLeft; break;
+    case Alignment::Center: a |= Qt::AlignHCenter; break;
+    case Alignment::Right: a |= Qt::AlignRight; break;
+  }
+  label_->setAlignment(a);
+}
+
+void Label::setBorder(bool single) {
+  label_->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  label_->setLineWidth(1);
+}
+
+QString Label::accessibleText() const { return caption_; }
+
+// ---------------------------------------------------------------- Button
+
+Button::Button(Container& parent, const QString& name) : button_(adopt(parent, name, new QPushButton)) {
+  button_->setAutoDefault(false);
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] { click(); });
+}
+
+QString Button::caption() const { return button_->text(); }
+
+void Button::setCaption(const QString& caption) {
+  button_->setText(caption);
+  updateAccessibleName();
+}
+
+void Button::click() {
+  if (onClick) onClick();
+}
+
+QString Button::accessibleText() const { return caption(); }
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Container& parent, const QString& name) : box_(adopt(parent, name, new QCheckBox)) {
+  QObject::connect(box_, &QCheckBox::toggled, box_, [this] {
+    if (onClick) onClick();
+  });
+}
+
+QString CheckBox::caption() const { return box_->text(); }
+
+void CheckBox::setCaption(const QString& caption) {
+  box_->setText(caption);
+  box_->setAccessibleName(caption);
+}
+
+int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
+
+void CheckBox::setValue(int value) { box_->setChecked(value != 0); }
+
+// ---------------------------------------------------------------- Shape
+
+class ShapeWidget : public QWidget {
+ public:
+  QColor fill = Qt::transparent;
+  QColor border = Qt::black;
+  int borderWidth = 1;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), fill);
+    if (borderWidth > 0) {
+      const int w = borderWidth;
+      p.fillRect(0, 0, width(), w, border);
+      p.fillRect(0, height() - w, width(), w, border);
+      p.fillRect(0, 0, w, height(), border);
+      p.fillRect(width() - w, 0, w, height(), border);
+    }
+  }
+};
+
+Shape::Shape(Container& parent, const QString& name) : shape_(adopt(parent, name, new ShapeWidget)) {
+  shape_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setFill(const QColor& color) {
+  shape_->fill = color;
+  shape_->update();
+}
+
+void Shape::setBorder(const QColor& color, int widthPixels) {
+  shape_->border = color;
+  shape_->borderWidth = widthPixels;
+  shape_->update();
+}
+
+}  // namespace tk
