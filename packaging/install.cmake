@@ -68,7 +68,7 @@ install(CODE "
     \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_MANDIR}\" \"\${prefix}/${CMAKE_INSTALL_DATADIR}\"
     ${PROJECT_VERSION} ${BRISOLL_RELEASE_DATE} COMMAND_ERROR_IS_FATAL ANY)")
 
-# The installed programs bind every symbol at start, so that their relocations
+# Both programs bind every symbol at start, so that their relocations
 # can be made read-only, as Debian's hardened builds do.
 foreach(program brisoll definiciones)
   target_link_options(${program} PRIVATE LINKER:-z,now)
