@@ -3,10 +3,23 @@
 #include "toolkit/services.h"
 #include "toolkit/start_up.h"
 
+namespace {
+tk::ProgramAbout about() {
+  return {QStringLiteral("brisoll"), QStringLiteral("Brisoll"),
+          {QStringLiteral("Marca y nombra los puntos de un mapa o un dibujo (.jpg o .gif) y ponte a prueba con ellos."),
+           QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
+          {QStringLiteral("el dibujo que se abre al empezar, con sus puntos"),
+           QStringLiteral("a picture to open at the start, with its points")}};
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Before the application object, which needs a display: --help and --version need none.
+  int exitStatus = 0;
+  const std::optional<tk::StartRequest> request = tk::readCommandLine(argc, argv, about(), exitStatus);
+  if (!request) return exitStatus;
   tk::Application app(argc, argv, QStringLiteral("Brisoll"));
-  const std::optional<tk::StartRequest> request = tk::prepareStart();
-  if (!request) return 2;
+  tk::prepareStart(*request);
   brisoll::VentanaPrincipal form;
   form.arranca();
   if (tk::programEnding()) return 0;

@@ -2,10 +2,23 @@
 #include "toolkit/application.h"
 #include "toolkit/start_up.h"
 
+namespace {
+tk::ProgramAbout about() {
+  return {QStringLiteral("definiciones"), QStringLiteral("Zuvovidodara"),
+          {QStringLiteral("Escribe glosarios de términos con sus definiciones y practica con ellos."),
+           QStringLiteral("Write glossaries of terms with their definitions, and practise on them.")},
+          {QStringLiteral("el glosario (.def) que se abre al empezar"),
+           QStringLiteral("a glossary (.def) to open at the start")}};
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Before the application object, which needs a display: --help and --version need none.
+  int exitStatus = 0;
+  const std::optional<tk::StartRequest> request = tk::readCommandLine(argc, argv, about(), exitStatus);
+  if (!request) return exitStatus;
   tk::Application app(argc, argv, QStringLiteral("Zuvovidodara"));
-  const std::optional<tk::StartRequest> request = tk::prepareStart();
-  if (!request) return 2;
+  tk::prepareStart(*request);
   zuvovidodara::VentanaGlosario form;
   form.carga();
   form.show();

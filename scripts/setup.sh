@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   espeak-ng sox desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev locales
+  python3 dpkg-dev file lintian appstream man-db
 )
 
 missing=()

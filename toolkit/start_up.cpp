@@ -7,19 +7,98 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace tk {
 
 namespace {
 const QString DesktopOption = QStringLiteral("--escritorio");
+const QString HelpOption = QStringLiteral("--help");
+const QString ShortHelpOption = QStringLiteral("-h");
+const QString VersionOption = QStringLiteral("--version");
 const QString FolderName = QStringLiteral("Brisoll");
 // Shared by both programs: whichever the user starts first makes the folder.
 const QString SamplesCopiedKey = QStringLiteral("carpetaPersonal/muestrasCopiadas");
 
 QSettings sharedSettings() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
+
+// The language code of a locale name such as "es_ES.UTF-8" or "en@quot".
+QByteArray languageCode(const QByteArray& locale) {
+  qsizetype end = 0;
+  while (end < locale.size() && ((locale[end] >= 'a' && locale[end] <= 'z') || (locale[end] >= 'A' && locale[end] <= 'Z')))
+    ++end;
+  return locale.left(end).toLower();
+}
+
+// Lays the words out after `line` in lines of at most 79 columns, each new line indented
+// to `indent`, and the first word too when `line` is shorter.
+QString wrapped(QString line, const QString& words, qsizetype indent) {
+  constexpr qsizetype LineWidth = 79;
+  QString text;
+  for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (line.size() > indent && line.size() + 1 + word.size() > LineWidth) {
+      text += line + QLatin1Char('\n');
+      line.clear();
+    }
+    if (line.size() < indent || line.isEmpty())
+      line = line.leftJustified(indent, QLatin1Char(' ')) + word;
+    else
+      line += QLatin1Char(' ') + word;
+  }
+  return text + line + QLatin1Char('\n');
+}
+
+// "  NAME" and its description, which begins in the 18th column.
+void appendOption(QString& text, const QString& name, const QString& description) {
+  text += wrapped(QStringLiteral("  ") + name, description, 17);
+}
+
+QString helpText(const ProgramAbout& about, Language language) {
+  const bool english = language == Language::English;
+  const QString file = english ? QStringLiteral("FILE") : QStringLiteral("ARCHIVO");
+  QString text = (english ? QStringLiteral("Usage: ") : QStringLiteral("Uso: ")) +
+                 QStringLiteral("%1 [--escritorio] [--] [%2]\n").arg(about.command, file);
+  text += QString(english ? 7 : 5, QLatin1Char(' ')) + QStringLiteral("%1 --help | --version\n").arg(about.command);
+  text += wrapped(QString(), about.purpose.in(language), 0) + QLatin1Char('\n');
+  appendOption(text, file, about.file.in(language));
+  appendOption(text, DesktopOption,
+               english ? QStringLiteral("work in the folder Brisoll in your documents folder, made on the first "
+                                        "start from a copy of the samples (as when started from the menu)")
+                       : QStringLiteral("trabaja en la carpeta Brisoll de tus documentos, que la primera vez se crea "
+                                        "con una copia de las muestras (como al abrirlo desde el menú)"));
+  appendOption(text, QStringLiteral("--"),
+               english ? QStringLiteral("what follows is a file name, even if it begins with -")
+                       : QStringLiteral("lo que sigue es el nombre de un archivo, aunque empiece por -"));
+  appendOption(text, ShortHelpOption + QStringLiteral(", ") + HelpOption,
+               english ? QStringLiteral("show this help and exit") : QStringLiteral("muestra esta ayuda y termina"));
+  appendOption(text, VersionOption,
+               english ? QStringLiteral("show the version and exit") : QStringLiteral("muestra la versión y termina"));
+  text += (english ? QStringLiteral("\nManual page: man %1\n") : QStringLiteral("\nManual: man %1\n")).arg(about.command);
+  return text;
+}
 }  // namespace
 
-std::optional<StartRequest> readStartRequest(const QStringList& arguments, QString& whyNot) {
+Language languageFor(const QByteArray& languageList, const QByteArray& allCategories, const QByteArray& messages,
+                     const QByteArray& lang) {
+  const QByteArray locale = !allCategories.isEmpty() ? allCategories : !messages.isEmpty() ? messages : lang;
+  // Like gettext, the C locale ignores LANGUAGE: nobody chose a language.
+  if (locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX") return Language::Spanish;
+  for (const QByteArray& wanted : languageList.split(':')) {
+    const QByteArray code = languageCode(wanted);
+    if (code == "es") return Language::Spanish;
+    if (code == "en") return Language::English;
+  }
+  return languageCode(locale) == "en" ? Language::English : Language::Spanish;
+}
+
+Language userLanguage() {
+  return languageFor(qgetenv("LANGUAGE"), qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
+}
+
+QString programVersion() { return QStringLiteral(BRISOLL_VERSION); }
+
+std::optional<StartRequest> readStartRequest(const QStringList& arguments, QString& whyNot, Language language) {
+  const bool english = language == Language::English;
   StartRequest request;
   bool optionsEnded = false;
   for (const QString& argument : arguments) {
@@ -28,21 +107,61 @@ std::optional<StartRequest> readStartRequest(const QStringList& arguments, QStri
     } else if (!optionsEnded && argument == DesktopOption) {
       request.fromDesktop = true;
     } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-      whyNot = QStringLiteral("opción desconocida: %1").arg(argument);
+      whyNot = (english ? QStringLiteral("unknown option: %1") : QStringLiteral("opción desconocida: %1")).arg(argument);
       return std::nullopt;
     } else if (!request.file.isEmpty()) {
-      whyNot = QStringLiteral("sólo se puede abrir un archivo: %1").arg(argument);
+      whyNot = (english ? QStringLiteral("only one file can be opened: %1")
+                        : QStringLiteral("sólo se puede abrir un archivo: %1"))
+                   .arg(argument);
       return std::nullopt;
     } else {
       const QFileInfo info(argument);
       if (!info.isFile()) {
-        whyNot = QStringLiteral("no se encuentra el archivo %1").arg(argument);
+        whyNot = (english ? QStringLiteral("cannot find the file %1") : QStringLiteral("no se encuentra el archivo %1"))
+                     .arg(argument);
+        return std::nullopt;
+      }
+      if (!info.isReadable()) {
+        whyNot = (english ? QStringLiteral("cannot read the file %1") : QStringLiteral("no se puede leer el archivo %1"))
+                     .arg(argument);
         return std::nullopt;
       }
       request.file = QDir::toNativeSeparators(info.absoluteFilePath());
     }
   }
   return request;
+}
+
+CommandLineAnswer answerCommandLine(const QStringList& arguments, const ProgramAbout& about, Language language) {
+  CommandLineAnswer answer;
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--")) break;
+    if (argument == HelpOption || argument == ShortHelpOption) {
+      answer.output = helpText(about, language);
+      return answer;
+    }
+    if (argument == VersionOption) {
+      answer.output = QStringLiteral("%1 (%2) %3\n").arg(about.command, about.name, programVersion());
+      return answer;
+    }
+  }
+  QString whyNot;
+  answer.start = readStartRequest(arguments, whyNot, language);
+  if (!answer.start) {
+    answer.exitStatus = 2;
+    answer.error = QStringLiteral("%1: %2\n").arg(about.command, whyNot);
+  }
+  return answer;
+}
+
+std::optional<StartRequest> readCommandLine(int argc, char** argv, const ProgramAbout& about, int& exitStatus) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLineAnswer answer = answerCommandLine(arguments, about, userLanguage());
+  std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+  std::fputs(answer.error.toLocal8Bit().constData(), stderr);
+  exitStatus = answer.exitStatus;
+  return answer.start;
 }
 
 bool copyMissing(const QString& from, const QString& to, QString& whyNot) {
@@ -96,22 +215,15 @@ QString installedSamplesFolder() {
   return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BRISOLL_SAMPLES_FROM_BIN)));
 }
 
-std::optional<StartRequest> prepareStart() {
+void prepareStart(const StartRequest& request) {
+  if (!request.fromDesktop) return;
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   QString whyNot;
-  const std::optional<StartRequest> request = readStartRequest(QCoreApplication::arguments().mid(1), whyNot);
-  if (!request) {
-    qCritical().noquote() << QStringLiteral("%1: %2").arg(program, whyNot);
-    return std::nullopt;
-  }
-  if (request->fromDesktop) {
-    const std::optional<QString> folder = prepareUserFolder(installedSamplesFolder(), whyNot);
-    if (!folder || !QDir::setCurrent(*folder))
-      qWarning().noquote() << QStringLiteral("%1: %2; se trabaja en %3")
-                                  .arg(program, folder ? QStringLiteral("no se puede entrar en %1").arg(*folder) : whyNot,
-                                       QDir::toNativeSeparators(QDir::currentPath()));
-  }
-  return request;
+  const std::optional<QString> folder = prepareUserFolder(installedSamplesFolder(), whyNot);
+  if (!folder || !QDir::setCurrent(*folder))
+    qWarning().noquote() << QStringLiteral("%1: %2; se trabaja en %3")
+                                .arg(program, folder ? QStringLiteral("no se puede entrar en %1").arg(*folder) : whyNot,
+                                     QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 }  // namespace tk

@@ -16,9 +16,56 @@ struct StartRequest {
   QString file;
 };
 
+// The language of what a program writes on its command line: Spanish, the programs' own,
+// unless the user's locale asks for English.
+enum class Language { Spanish, English };
+
+// Chooses the language from the locale variables as gettext reads them: the list in
+// LANGUAGE first, unless the locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX,
+// then the locale's own language.
+Language languageFor(const QByteArray& languageList, const QByteArray& allCategories, const QByteArray& messages,
+                     const QByteArray& lang);
+// The same, from this process's environment.
+Language userLanguage();
+
+// A text in each language of the command line.
+struct Texts {
+  QString spanish;
+  QString english;
+  const QString& in(Language language) const { return language == Language::English ? english : spanish; }
+};
+
+// What --help and --version say of a program.
+struct ProgramAbout {
+  QString command;  // the executable's name, "brisoll"
+  QString name;     // the name on its window, "Brisoll"
+  Texts purpose;    // one sentence: what the program is for
+  Texts file;       // what the file named on the command line is
+};
+
+// The version both programs print, the project's own.
+QString programVersion();
+
 // Reads the arguments after the program's name: "--escritorio" and at most one file,
-// which must exist. Nothing, with a one-line reason in Spanish, for anything else.
-std::optional<StartRequest> readStartRequest(const QStringList& arguments, QString& whyNot);
+// which must exist and be readable. Nothing, with a one-line reason, for anything else.
+std::optional<StartRequest> readStartRequest(const QStringList& arguments, QString& whyNot,
+                                             Language language = Language::Spanish);
+
+// What a command line asks: a start, or an end with the given status after the help or
+// the version on standard output, or a one-line refusal on standard error.
+struct CommandLineAnswer {
+  std::optional<StartRequest> start;
+  int exitStatus = 0;
+  QString output;
+  QString error;
+};
+// "--help" (or "-h") and "--version" anywhere before "--" are answered, whatever else is there.
+CommandLineAnswer answerCommandLine(const QStringList& arguments, const ProgramAbout& about, Language language);
+
+// Reads the program's own command line before its application object exists, so that
+// the help, the version and a refusal need no display. Nothing when the program is to
+// end at once, with the status it ends with.
+std::optional<StartRequest> readCommandLine(int argc, char** argv, const ProgramAbout& about, int& exitStatus);
 
 // The folder a program started from the desktop works in: "Brisoll" in the user's
 // documents folder. On the first such start it gets a copy of the installed samples,
@@ -32,10 +79,9 @@ bool copyMissing(const QString& from, const QString& to, QString& whyNot);
 // Where the package puts the samples, found from the running program's folder.
 QString installedSamplesFolder();
 
-// Reads the program's arguments and, for a start from the desktop, moves into the
-// user's folder (staying where it is, with the reason on standard error, when that
-// folder cannot be made). Nothing, with the reason on standard error, when the
-// arguments ask for what cannot be done: the program then ends with status 2.
-std::optional<StartRequest> prepareStart();
+// For a start from the desktop, moves into the user's folder (staying where it is, with
+// the reason on standard error, when that folder cannot be made). Needs the program's
+// application object.
+void prepareStart(const StartRequest& request);
 
 }  // namespace tk

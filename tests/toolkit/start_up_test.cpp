@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace tk;
 
@@ -63,6 +64,129 @@ TEST(StartRequest, ReadsTheDesktopOptionAndOneFile) {
     }
   }
   QDir::setCurrent(previous);
+}
+
+const ProgramAbout Program{QStringLiteral("brisoll"), QStringLiteral("Brisoll"),
+                           {QStringLiteral("Marca los puntos."), QStringLiteral("Mark the points.")},
+                           {QStringLiteral("el dibujo"), QStringLiteral("a picture")}};
+
+TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString map = dir.filePath(QStringLiteral("mapa.jpg"));
+  ASSERT_TRUE(write(map, "x"));
+  const QString locked = dir.filePath(QStringLiteral("cerrado.jpg"));
+  ASSERT_TRUE(write(locked, "x"));
+  QFile(locked).setPermissions(QFile::WriteOwner);
+  const QString version = QStringLiteral("brisoll (Brisoll) %1\n").arg(programVersion());
+
+  struct Row {
+    const char* name;
+    QStringList arguments;
+    Language language;
+    bool starts;
+    int exitStatus;
+    QStringList outputHas;  // empty: nothing on standard output
+    QString errorIs;        // the whole refusal, one line
+  };
+  std::vector<Row> rows = {
+      {"a plain start prints nothing", {map}, Language::Spanish, true, 0, {}, {}},
+      {"help in Spanish",
+       {"--help"},
+       Language::Spanish,
+       false,
+       0,
+       {"Uso: brisoll [--escritorio] [--] [ARCHIVO]", "Marca los puntos.", "  ARCHIVO        el dibujo",
+        "--escritorio", "muestra la versión y termina", "man brisoll"},
+       {}},
+      {"help in English",
+       {"--help"},
+       Language::English,
+       false,
+       0,
+       {"Usage: brisoll [--escritorio] [--] [FILE]", "Mark the points.", "  FILE           a picture",
+        "show the version and exit"},
+       {}},
+      {"-h is the help too", {"-h"}, Language::Spanish, false, 0, {"Uso: brisoll"}, {}},
+      {"the help wins over what cannot be done", {"--zoom", "falta.jpg", "--help"}, Language::Spanish, false, 0,
+       {"Uso: brisoll"}, {}},
+      {"--version", {"--version"}, Language::English, false, 0, {version}, {}},
+      {"--version with a file", {map, "--version"}, Language::Spanish, false, 0, {version}, {}},
+      {"after --, --help is a file name", {"--", "--help"}, Language::Spanish, false, 2, {},
+       "brisoll: no se encuentra el archivo --help\n"},
+      {"an unknown option", {"--zoom"}, Language::Spanish, false, 2, {}, "brisoll: opción desconocida: --zoom\n"},
+      {"an unknown option, in English", {"--zoom"}, Language::English, false, 2, {},
+       "brisoll: unknown option: --zoom\n"},
+      {"a file that is not there", {"falta.jpg"}, Language::Spanish, false, 2, {},
+       "brisoll: no se encuentra el archivo falta.jpg\n"},
+      {"a file that is not there, in English", {"falta.jpg"}, Language::English, false, 2, {},
+       "brisoll: cannot find the file falta.jpg\n"},
+      {"two files, in English", {map, map}, Language::English, false, 2, {},
+       QStringLiteral("brisoll: only one file can be opened: %1\n").arg(map)},
+  };
+  // Root reads every file: the refusal of an unreadable one shows only to a user.
+  if (geteuid() != 0)
+    rows.push_back({"a file that cannot be read", {locked}, Language::Spanish, false, 2, {},
+                    QStringLiteral("brisoll: no se puede leer el archivo %1\n").arg(locked)});
+
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CommandLineAnswer answer = answerCommandLine(row.arguments, Program, row.language);
+    EXPECT_EQ(answer.start.has_value(), row.starts);
+    EXPECT_EQ(answer.exitStatus, row.exitStatus);
+    EXPECT_EQ(answer.error, row.errorIs);
+    EXPECT_EQ(answer.output.isEmpty(), row.outputHas.isEmpty()) << answer.output.toStdString();
+    for (const QString& part : row.outputHas) EXPECT_TRUE(answer.output.contains(part)) << answer.output.toStdString();
+  }
+  QDir::setCurrent(previous);
+}
+
+TEST(CommandLine, HelpFitsATerminalInBothLanguages) {
+  // A long purpose and a long file text must wrap, never run past 79 columns.
+  const ProgramAbout wordy{QStringLiteral("definiciones"), QStringLiteral("Zuvovidodara"),
+                           {QString(QStringLiteral("palabra ")).repeated(20), QString(QStringLiteral("word ")).repeated(30)},
+                           {QString(QStringLiteral("glosario ")).repeated(15), QString(QStringLiteral("file ")).repeated(25)}};
+  for (const Language language : {Language::Spanish, Language::English}) {
+    const QStringList lines = answerCommandLine({QStringLiteral("--help")}, wordy, language).output.split('\n');
+    ASSERT_GT(lines.size(), 10);
+    for (const QString& line : lines) {
+      EXPECT_LE(line.size(), 79) << line.toStdString();
+      EXPECT_FALSE(line.endsWith(QLatin1Char(' '))) << line.toStdString();
+    }
+  }
+}
+
+TEST(CommandLine, SpeaksTheUsersLanguageSpanishByDefault) {
+  struct Row {
+    const char* name;
+    const char* languageList;
+    const char* allCategories;
+    const char* messages;
+    const char* lang;
+    Language expected;
+  };
+  const Row rows[] = {
+      {"nothing set", "", "", "", "", Language::Spanish},
+      {"an English desktop", "", "", "", "en_GB.UTF-8", Language::English},
+      {"a Spanish desktop", "", "", "", "es_ES.UTF-8", Language::Spanish},
+      {"a language we do not speak", "", "", "", "fr_FR.UTF-8", Language::Spanish},
+      {"LC_ALL wins over LANG", "", "en_US.UTF-8", "", "es_ES.UTF-8", Language::English},
+      {"LC_MESSAGES wins over LANG", "", "", "es_MX.UTF-8", "en_US.UTF-8", Language::Spanish},
+      {"LANGUAGE's first language we speak", "fr:en:es", "", "", "de_DE.UTF-8", Language::English},
+      {"LANGUAGE over the locale", "es", "", "", "en_US.UTF-8", Language::Spanish},
+      {"LANGUAGE with no language we speak", "fr:de", "", "", "en_US.UTF-8", Language::English},
+      {"the C locale ignores LANGUAGE", "en", "C.UTF-8", "", "", Language::Spanish},
+      {"POSIX ignores LANGUAGE", "en", "", "", "POSIX", Language::Spanish},
+      {"a bare language code", "", "", "", "en", Language::English},
+      {"a modifier", "", "", "", "en_US@euro", Language::English},
+      {"a language that only begins with en", "", "", "", "eng_XX", Language::Spanish},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(languageFor(row.languageList, row.allCategories, row.messages, row.lang), row.expected);
+  }
 }
 
 // The user's documents folder is the one the desktop names in user-dirs.dirs.
