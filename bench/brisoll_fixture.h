@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+using namespace comun;
+
 using namespace brisoll;
 
 namespace bench {

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <unistd.h>
 
+using namespace comun;
+
 using namespace brisoll;
 
 namespace {

@@ -3,14 +3,16 @@
 
 #include "bench/common.h"
 #include "definiciones/glossary_window.h"
-#include "deffile/deffile.h"
-#include "deffile/windows1252.h"
+#include "common/deffile.h"
+#include "common/windows1252.h"
 #include "toolkit/testing/fake_services.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTest>
 #include <benchmark/benchmark.h>
+
+using namespace comun;
 
 namespace {
 

@@ -3,11 +3,17 @@
 // What Zuvovidodara works on, apart from its window: the glossary on show and the
 // state of a quiz on it.
 
+#include "common/deffile.h"
+#include "common/quiz_math.h"
+
 #include <QList>
 #include <QString>
 #include <vector>
 
 namespace zuvovidodara {
+
+// The file formats and the quiz arithmetic both programs share.
+using namespace comun;
 
 struct Entrada {
   QString termino;
@@ -37,7 +43,7 @@ struct EstadoQuiz {
   int preguntas = 0;  // asked so far, the one on show included
   int actual = 0;     // the entry on show
   int aciertos = 0;
-  double porcentaje = 0;
+  int porcentaje = 0;
   // While the quiz's end is on show, so that a definition that happens to read
   // the same does not end a quiz.
   bool terminado = false;

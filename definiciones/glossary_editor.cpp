@@ -1,6 +1,6 @@
 #include "definiciones/glossary_window.h"
 
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 #include "toolkit/services.h"
 
 #include <QFileInfo>

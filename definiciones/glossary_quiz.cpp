@@ -1,6 +1,6 @@
 #include "definiciones/glossary_window.h"
 
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 
 namespace zuvovidodara {
 
@@ -64,8 +64,8 @@ void VentanaGlosario::alTeclearRespuesta(int& codigo) {
     correccion.setCaption(termino);
   }
   cajaRespuesta.setText(QString());
-  cuestionario.porcentaje = quiz::porcentaje(cuestionario.aciertos, cuestionario.preguntas);
-  contadores[2].setCaption(QString::number(static_cast<long long>(cuestionario.porcentaje)));
+  cuestionario.porcentaje = comun::porcentajeAciertos(cuestionario.aciertos, cuestionario.preguntas);
+  contadores[2].setCaption(QString::number(cuestionario.porcentaje));
   siguientePregunta();
 }
 

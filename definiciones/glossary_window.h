@@ -5,7 +5,7 @@
 // that glossary.
 
 #include "definiciones/glossary.h"
-#include "definiciones/quiz.h"
+#include "common/quiz_math.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -15,7 +15,7 @@ namespace zuvovidodara {
 
 class VentanaGlosario : public tk::Form {
  public:
-  static inline const QString FinDelQuiz = QStringLiteral(" Test  Finalizado");
+  static inline const QString FinDelQuiz = QLatin1Char(' ') + comun::TestFinalizado();
   // The save keeps a name exactly as typed, so a glossary saved without ".def" must
   // still be found again: every file is the second choice.
   static inline const QString FiltroDefiniciones =
@@ -92,7 +92,7 @@ class VentanaGlosario : public tk::Form {
   void alcanceDelTeclado(bool controlesDelQuiz);
   QString carpetaDeDialogos() const;
 
-  quiz::Sorteo sorteo_;
+  comun::Sorteo sorteo_;
   QString ultimoArchivo_;
 };
 

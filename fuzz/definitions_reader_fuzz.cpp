@@ -1,13 +1,15 @@
 // The definitions-file reader over arbitrary bytes: the plain parser, and the file
 // reader and writer around it as the programs use them.
 
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 #include "fuzz/fuzz_targets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
+
+using namespace comun;
 
 namespace {
 

@@ -98,6 +98,8 @@ void fuzzPictureDone() { window().reset(); }
 #ifdef BRISOLL_LIBFUZZER
 #include <QApplication>
 
+using namespace comun;
+
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,12 +1,13 @@
 // The points-file reader over arbitrary bytes, as cargaImagen reads a file.
 
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/x_tolerance.h"
 
 #include <cmath>
 
-using namespace brisoll;
+using namespace comun;
+
 
 namespace {
 

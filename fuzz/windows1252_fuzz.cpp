@@ -1,11 +1,13 @@
 // The Windows-1252 conversion both ways over arbitrary bytes and arbitrary text.
 
-#include "deffile/windows1252.h"
+#include "common/windows1252.h"
 #include "fuzz/fuzz_targets.h"
 
 #include <QSet>
 #include <QString>
 #include <cstring>
+
+using namespace comun;
 
 namespace {
 

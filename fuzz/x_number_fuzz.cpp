@@ -1,14 +1,15 @@
 // The x number of the points file: written by FormateaX, read back by the points
 // reader, over every single-precision value (the input's first four bytes).
 
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/x_tolerance.h"
 
 #include <cmath>
 #include <cstring>
 
-using namespace brisoll;
+using namespace comun;
+
 
 namespace {
 

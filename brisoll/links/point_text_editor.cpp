@@ -1,12 +1,14 @@
 #include "brisoll/links/point_text_editor.h"
 
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 #include "toolkit/services.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace brisoll {
+
+using namespace comun;
 
 EditorTexto::EditorTexto() : tk::Form(QStringLiteral("EditorTexto")) {
   setBorder(Sizable);

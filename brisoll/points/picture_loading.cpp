@@ -1,4 +1,4 @@
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 #include "brisoll/shell/main_window.h"
 #include "toolkit/services.h"
 

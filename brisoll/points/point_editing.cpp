@@ -1,5 +1,5 @@
 #include "brisoll/shell/main_window.h"
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 #include "toolkit/services.h"
 
 namespace brisoll {

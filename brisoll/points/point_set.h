@@ -2,10 +2,17 @@
 
 // The points of the picture on show, and where their markers and clicks stand.
 
+#include "common/deffile.h"
+#include "common/points_file.h"
+#include "common/windows1252.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace brisoll {
+
+// The file formats and the quiz arithmetic both programs share.
+using namespace comun;
 
 inline constexpr int MaxPuntosPorImagen = 50;
 

@@ -95,7 +95,7 @@ void VentanaPrincipal::saleDeModoTest() {
 
 void VentanaPrincipal::alTicReloj() {
   // The end of a test is known by the banner's words.
-  if (!enTest || cartel.caption() == RotuloFinalizado()) return;
+  if (!enTest || cartel.caption() == TestFinalizado()) return;
   segundosTest = SiguienteSegundo(segundosTest);
   cifrasTest[3].setCaption(QString::number(segundosTest));
 }

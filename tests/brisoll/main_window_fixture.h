@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace comun;
+
 using namespace brisoll;
 
 class VentanaPrincipalTest : public ::testing::Test {

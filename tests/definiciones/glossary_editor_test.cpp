@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace comun;
+
 namespace zuvo {
 namespace {
 

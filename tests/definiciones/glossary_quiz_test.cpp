@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace comun;
+
 namespace zuvo {
 namespace {
 

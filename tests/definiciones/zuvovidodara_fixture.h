@@ -3,7 +3,7 @@
 // The real window, shown offscreen, driven with a user's keys and clicks; the
 // desktop's dialogs and message boxes are scripted.
 
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 #include "definiciones/glossary_window.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
@@ -17,6 +17,8 @@
 
 #include <ostream>
 #include <vector>
+
+using namespace comun;
 
 namespace zuvo {
 
@@ -126,8 +128,10 @@ class Zuvovidodara : public testing::Test {
 
 }  // namespace zuvo
 
+namespace comun {
 inline bool operator==(const FichaDef& a, const FichaDef& b) { return a.Termino == b.Termino && a.Texto == b.Texto; }
 
 inline void PrintTo(const FichaDef& f, std::ostream* os) {
   *os << "{\"" << f.Termino.toStdString() << "\", \"" << f.Texto.toStdString() << "\"}";
 }
+}  // namespace comun

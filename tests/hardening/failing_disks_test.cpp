@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+using namespace comun;
+
 namespace {
 
 enum class Fault { ReadOnlyFolder, FullDisk, FileDeleted, FolderDeleted };

@@ -5,7 +5,7 @@
 // bits), and pictures made to order.
 
 #include "../brisoll/main_window_fixture.h"
-#include "deffile/windows1252.h"
+#include "common/windows1252.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -102,6 +102,8 @@ inline QByteArray gifDeclaring(int width, int height) {
 }  // namespace hostile
 
 #include "definiciones/glossary_window.h"
+
+using namespace comun;
 
 using namespace brisoll;
 

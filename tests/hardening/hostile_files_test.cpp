@@ -2,10 +2,12 @@
 // failure, or read as far as it goes, and no file or point the user had is lost.
 
 #include "brisoll/links/links.h"
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 #include "hardening_fixture.h"
 
 #include <QDir>
+
+using namespace comun;
 
 using namespace brisoll;
 

@@ -2,12 +2,14 @@
 // click can mark.
 
 #include "brisoll/points/point_set.h"
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 #include "fuzz/x_tolerance.h"
 
 #include <gtest/gtest.h>
 #include <clocale>
 #include <string>
+
+using namespace comun;
 
 using namespace brisoll;
 

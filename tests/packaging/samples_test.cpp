@@ -2,9 +2,9 @@
 // read back through the programs' own readers exactly as the programs would
 // have written it, and every point, link and text must lead somewhere.
 
-#include "brisoll/points/points_file.h"
-#include "deffile/deffile.h"
-#include "deffile/windows1252.h"
+#include "common/points_file.h"
+#include "common/deffile.h"
+#include "common/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,8 @@
 #include <cmath>
 #include <vector>
 
-using namespace brisoll;
+using namespace comun;
+
 
 namespace {
 

@@ -3,13 +3,15 @@
 // A started main window showing "mapa.jpg" with the points it is given, each case in
 // a folder of its own.
 
-#include "deffile/windows1252.h"
+#include "common/windows1252.h"
 #include "../main_window_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
 #include <vector>
+
+using namespace comun;
 
 using namespace brisoll;
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace comun;
+
 using namespace brisoll;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "brisoll/links/links.h"
 
+using namespace comun;
+
 using namespace brisoll;
 
 namespace {

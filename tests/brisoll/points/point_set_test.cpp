@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace comun;
+
 using namespace brisoll;
 
 TEST(PointSet, MarkerPlacementFromStoredPixels) {

@@ -1,9 +1,11 @@
 #include "../main_window_fixture.h"
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <cmath>
+
+using namespace comun;
 
 using namespace brisoll;
 

@@ -1,5 +1,7 @@
 #include "../main_window_fixture.h"
 
+using namespace comun;
+
 using namespace brisoll;
 
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace comun;
+
 using namespace brisoll;
 
 TEST(TestMath, PercentageDividesFirstAndRoundsDown) {
@@ -21,7 +23,7 @@ TEST(TestMath, PercentageDividesFirstAndRoundsDown) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(PorcentajeAciertos(row.aciertos, row.preguntas), row.porcentaje);
+    EXPECT_EQ(porcentajeAciertos(row.aciertos, row.preguntas), row.porcentaje);
   }
 }
 

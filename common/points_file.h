@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace brisoll {
+namespace comun {
 
 // The picture's path with its last four characters replaced by ".PTS".
 QString NombreArchivoPuntos(const QString& grafico);
@@ -37,4 +37,4 @@ inline constexpr qsizetype LargoMaximoNombre = 32767;
 // longer than LargoMaximoNombre.
 LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPuntos& registro);
 
-}  // namespace brisoll
+}  // namespace comun

@@ -1,8 +1,10 @@
-#include "definiciones/quiz.h"
+#include "common/quiz_math.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+using namespace comun;
 
 namespace {
 
@@ -18,7 +20,7 @@ class PorcentajeDeAciertos : public testing::TestWithParam<Porcentaje> {};
 
 TEST_P(PorcentajeDeAciertos, DividesFirstAndRoundsDown) {
   const Porcentaje& fila = GetParam();
-  EXPECT_EQ(quiz::porcentaje(fila.aciertos, fila.preguntas), fila.esperado);
+  EXPECT_EQ(comun::porcentajeAciertos(fila.aciertos, fila.preguntas), fila.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, PorcentajeDeAciertos,
@@ -32,14 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Quiz, PorcentajeDeAciertos,
 
 struct Reloj {
   const char* nombre;
-  quiz::Sorteo::Reloj reloj;  // empty: the system's
+  comun::Sorteo::Reloj reloj;  // empty: the system's
 };
 void PrintTo(const Reloj& fila, std::ostream* os) { *os << fila.nombre; }
 
 class SorteoUniforme : public testing::TestWithParam<Reloj> {};
 
 TEST_P(SorteoUniforme, DrawsEveryValueOfTheRangeAndNothingElse) {
-  quiz::Sorteo sorteo(GetParam().reloj);
+  comun::Sorteo sorteo(GetParam().reloj);
   std::set<int> vistos;
   for (int i = 0; i < 2000; ++i) {
     const int v = sorteo.entreCeroY(9);
@@ -59,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Quiz, SorteoUniforme,
                          [](const testing::TestParamInfo<Reloj>& p) { return std::string(p.param.nombre); });
 
 TEST(Sorteo, TwoGeneratorsOnTheSameClockTickDrawDifferently) {
-  const quiz::Sorteo::Reloj quieto = [] { return std::uint64_t{42}; };
-  quiz::Sorteo a(quieto), b(quieto);
+  const comun::Sorteo::Reloj quieto = [] { return std::uint64_t{42}; };
+  comun::Sorteo a(quieto), b(quieto);
   std::vector<int> sa, sb;
   for (int i = 0; i < 20; ++i) {
     sa.push_back(a.entreCeroY(999));

@@ -1,7 +1,9 @@
-#include "windows1252.h"
+#include "common/windows1252.h"
 
 #include <array>
 #include <cstdint>
+
+namespace comun {
 
 namespace {
 
@@ -68,3 +70,5 @@ QByteArray aWindows1252(QStringView text)
     bytes.truncate(j);
     return bytes;
 }
+
+}  // namespace comun

@@ -1,12 +1,12 @@
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 
-#include "deffile/windows1252.h"
+#include "common/windows1252.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-namespace brisoll {
+namespace comun {
 
 QString NombreArchivoPuntos(const QString& grafico) { return grafico.left(grafico.size() - 4) + QStringLiteral(".PTS"); }
 
@@ -128,4 +128,4 @@ LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPu
   return LecturaPuntos::Leido;
 }
 
-}  // namespace brisoll
+}  // namespace comun

@@ -8,6 +8,8 @@
 
 class QSaveFile;
 
+namespace comun {
+
 // One record of a definitions file. Both fields are kept exactly as typed:
 // surrounding spaces belong to them and line breaks are CR LF.
 struct FichaDef {
@@ -78,3 +80,5 @@ private:
 // is none, or when `nombre` is not a plain file name (empty, ".", "..", or
 // holding a path separator).
 QString buscaArchivoSinMayusculas(const QString& carpeta, const QString& nombre);
+
+}  // namespace comun

@@ -1,9 +1,10 @@
-#include "brisoll/points/points_file.h"
+#include "common/points_file.h"
 
 #include <QList>
 #include <gtest/gtest.h>
 
-using namespace brisoll;
+using namespace comun;
+
 
 namespace {
 

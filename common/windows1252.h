@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace comun {
+
 // Definitions files hold one byte per character in Windows-1252.
 // The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // map to the C1 controls with the same value, so any byte sequence survives
@@ -15,3 +17,5 @@ QString desdeWindows1252(QByteArrayView bytes);
 // Characters the code page cannot hold become '?': one per QChar, and one for a
 // whole surrogate pair.
 QByteArray aWindows1252(QStringView text);
+
+}  // namespace comun

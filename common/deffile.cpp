@@ -1,6 +1,6 @@
-#include "deffile.h"
+#include "common/deffile.h"
 
-#include "windows1252.h"
+#include "common/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <optional>
+
+namespace comun {
 
 namespace {
 
@@ -278,3 +280,5 @@ QString buscaArchivoSinMayusculas(const QString& carpeta, const QString& nombre)
     }
     return {};
 }
+
+}  // namespace comun

@@ -1,4 +1,4 @@
-#include "deffile/deffile.h"
+#include "common/deffile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include <ostream>
 #include <vector>
 
+using namespace comun;
+
 using Fichas = std::vector<FichaDef>;
 
+namespace comun {
 bool operator==(const FichaDef& a, const FichaDef& b)
 {
     return a.Termino == b.Termino && a.Texto == b.Texto;
@@ -21,6 +24,7 @@ void PrintTo(const FichaDef& f, std::ostream* os)
 {
     *os << "{\"" << f.Termino.toStdString() << "\", \"" << f.Texto.toStdString() << "\"}";
 }
+}  // namespace comun
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "deffile/windows1252.h"
+#include "common/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 #include <vector>
+
+using namespace comun;
 
 namespace {
 
