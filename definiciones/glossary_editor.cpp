@@ -32,14 +32,7 @@ QString sinComillas(QString texto) {
 }
 
 // Replaces a pasted or dropped double quote in the box, keeping the caret in place.
-bool quitaComillas(tk::TextInput& caja) {
-  const QString texto = caja.text();
-  if (!texto.contains(QLatin1Char('"'))) return false;
-  const int caret = caja.cursorPosition();
-  caja.setText(sinComillas(texto));
-  caja.setSelection(caret, 0);
-  return true;
-}
+bool quitaComillas(tk::TextInput& caja) { return caja.replaceEvery(QLatin1Char('"'), QLatin1Char('\'')); }
 
 }  // namespace
 

@@ -138,4 +138,13 @@ int TextArea::cursorPosition() const { return edit_->textCursor().position(); }
 void TextArea::insert(const QString& text) { edit_->insertPlainText(text); }
 bool TextArea::breaksLineOnEnter() const { return !readOnly(); }
 
+bool TextInput::replaceEvery(QChar from, QChar to) {
+  const QString current = text();
+  if (!current.contains(from)) return false;
+  const int caret = cursorPosition();
+  setText(QString(current).replace(from, to));
+  setSelection(caret, 0);
+  return true;
+}
+
 }  // namespace tk

@@ -20,6 +20,10 @@ class TextInput : public Control {
   virtual void setReadOnly(bool readOnly) = 0;
   virtual void setSelection(int start, int length) = 0;
   virtual int cursorPosition() const = 0;
+  // Replaces every `from` by `to`, with the caret left where the user was typing;
+  // the new text raises onChange, nested. False, with nothing changed, when the
+  // text holds no `from`.
+  bool replaceEvery(QChar from, QChar to);
 
   std::function<void()> onChange;
   // The character code of a key typed into the box (13 for Enter, 10 for

@@ -20,7 +20,9 @@ ClaseEnlace ClaseDeEnlace(const QString& enlace) {
   return ClaseEnlace::Desconocido;
 }
 
-QString RotuloDeMarcadorEnlace(const QString& nombre) {
+QString RotuloDeEnlace(const QString& nombre, ComoSeMuestra como) {
+  if (como == ComoSeMuestra::AlTeclear && nombre.right(4).toLower() == QLatin1String(".rtf"))
+    return RotuloDeEnlace(nombre.chopped(4) + QStringLiteral(".txt"), como);
   switch (ClaseDeEnlace(nombre)) {
     case ClaseEnlace::Grafico: return QStringLiteral("Enlace a otro gráfico");
     case ClaseEnlace::Texto: return QStringLiteral("Enlace a archivo de texto");

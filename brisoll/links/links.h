@@ -13,9 +13,11 @@ namespace brisoll {
 enum class ClaseEnlace { Grafico, Texto, Sonido, Desconocido };
 ClaseEnlace ClaseDeEnlace(const QString& enlace);
 
-// The banner of a clicked link marker: ".rtf" names no followable kind, so it gets
-// an empty caption here although typing it announces a text link.
-QString RotuloDeMarcadorEnlace(const QString& nombre);
+// The banner of a link name. While it is typed, ".rtf" is announced as a text, as it
+// always has been; on a clicked marker it names no kind that can be followed, and
+// gets an empty caption.
+enum class ComoSeMuestra { AlTeclear, AlPulsarMarcador };
+QString RotuloDeEnlace(const QString& nombre, ComoSeMuestra como);
 
 // The filter of the link file picker.
 extern const QString FiltroEnlaces;

@@ -38,7 +38,7 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
     const QString nombre = puntos[indice].nombre;
-    cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeMarcadorEnlace(nombre) : nombre);
+    cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador) : nombre);
   }
 }
 

@@ -112,12 +112,7 @@ void EditorTexto::alPulsarCancelar() {
 
 void EditorTexto::alActivarse() { cajaTexto.setFocus(); }
 
-void EditorTexto::alCambiarTexto() {
-  const QString texto = cajaTexto.text();
-  if (!texto.contains(QLatin1Char('"'))) return;
-  const int cursor = cajaTexto.cursorPosition();
-  cajaTexto.setText(QString(texto).replace(QLatin1Char('"'), QLatin1Char('\'')));
-  cajaTexto.setSelection(cursor, 0);
-}
+// A definitions file has no escape for a double quote.
+void EditorTexto::alCambiarTexto() { cajaTexto.replaceEvery(QLatin1Char('"'), QLatin1Char('\'')); }
 
 }  // namespace brisoll

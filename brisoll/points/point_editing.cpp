@@ -1,22 +1,9 @@
+#include "brisoll/links/links.h"
 #include "brisoll/shell/main_window.h"
 #include "common/deffile.h"
 #include "toolkit/services.h"
 
 namespace brisoll {
-
-namespace {
-
-// What the banner says of a link name while it is typed.
-QString RotuloDeEnlace(const QString& nombre) {
-  const QString final = nombre.right(4).toLower();
-  if (final == QLatin1String(".jpg") || final == QLatin1String(".gif")) return QStringLiteral("Enlace a otro gráfico");
-  if (final == QLatin1String(".txt") || final == QLatin1String(".rtf"))
-    return QStringLiteral("Enlace a archivo de texto");
-  if (final == QLatin1String(".wav")) return QStringLiteral("Enlace a archivo de sonido");
-  return QString();
-}
-
-}  // namespace
 
 void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
   if (boton == tk::RightButton) {
@@ -46,16 +33,12 @@ void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
 }
 
 void VentanaPrincipal::alCambiarNombre() {
+  // The points file has no escape for a double quote; an apostrophe reads back. The
+  // replacement changes the text again, and that nested change does the rest.
+  if (cajaNombre.replaceEvery(QLatin1Char('"'), QLatin1Char('\''))) return;
   const QString texto = cajaNombre.text();
-  // The points file has no escape for a double quote; an apostrophe reads back.
-  if (texto.contains(QLatin1Char('"'))) {
-    const int cursor = cajaNombre.cursorPosition();
-    cajaNombre.setText(QString(texto).replace(QLatin1Char('"'), QLatin1Char('\'')));
-    cajaNombre.setSelection(cursor, 0);
-    return;
-  }
   if (texto.isEmpty()) marcaLugar.hide();
-  cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto) : texto);
+  cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto, ComoSeMuestra::AlTeclear) : texto);
   for (int i = 0; i <= ultimoPunto; ++i) {
     if (!mismoTermino(puntos[i].nombre, texto)) continue;
     listaPuntos.setListIndex(i);

@@ -1,23 +1,31 @@
 #include "brisoll/shell/main_window.h"
 
-#include <initializer_list>
+#include <array>
 
 namespace brisoll {
 
 namespace {
-void Muestra(std::initializer_list<tk::Control*> controles, bool visible) {
+template <class Controles>
+void Muestra(const Controles& controles, bool visible) {
   for (tk::Control* c : controles) c->setVisible(visible);
 }
 }  // namespace
 
+std::array<tk::Control*, 15> VentanaPrincipal::panelEdicion() {
+  return {&cajaNombre,    &rotuloNombre,  &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,
+          &botonGrabarPuntos, &botonEliminar, &botonTest,      &botonZuvovidodara, &listaPuntos,
+          &listaUnidades, &listaCarpetas, &listaArchivos,     &fondoDatos,    &fondoArchivos};
+}
+
+std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
+  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2],  &cifrasTest[3], &rotulosTest[0],    &rotulosTest[1],
+          &rotulosTest[2], &rotulosTest[3], &marcoBuho,      &botonReiniciarTest, &botonTerminarTest};
+}
+
 void VentanaPrincipal::alPulsarMandos() {
   marcaLugar.hide();
-  const std::initializer_list<tk::Control*> edicion = {&cajaNombre,    &rotuloNombre,   &rotuloMemorizados, &cuentaPuntos, &botonAnadir,
-                                                       &botonGrabarPuntos, &botonEliminar, &botonTest, &botonZuvovidodara, &listaPuntos,
-                                                       &listaUnidades,   &listaCarpetas,     &listaArchivos,  &fondoDatos, &fondoArchivos};
-  const std::initializer_list<tk::Control*> test = {&cifrasTest[0], &cifrasTest[1], &cifrasTest[2], &cifrasTest[3], &rotulosTest[0],
-                                                    &rotulosTest[1], &rotulosTest[2], &rotulosTest[3], &marcoBuho,    &botonReiniciarTest,
-                                                    &botonTerminarTest};
+  const auto edicion = panelEdicion();
+  const auto test = panelTest();
   bool ensancha = false;
   if (!enTest && mandosEdicionVisibles) {
     Muestra(edicion, false);

@@ -13,6 +13,7 @@
 #include "toolkit/form.h"
 
 #include <QMap>
+#include <array>
 
 namespace brisoll {
 
@@ -84,6 +85,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
 
   // Control panel.
   void alPulsarMandos();
+  // The editing column that test mode and "Ocultar Mandos" put away, and the test
+  // panel that takes its place.
+  std::array<tk::Control*, 15> panelEdicion();
+  std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
   void alPulsarGrabarPuntos();

@@ -6,14 +6,6 @@
 
 namespace brisoll {
 
-namespace {
-// The editing column that test mode puts away.
-std::array<tk::Control*, 15> PanelEdicion(VentanaPrincipal& f) {
-  return {&f.cajaNombre,    &f.rotuloNombre, &f.rotuloMemorizados, &f.cuentaPuntos, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest,
-          &f.botonZuvovidodara, &f.listaPuntos,  &f.listaUnidades, &f.listaCarpetas,   &f.listaArchivos,    &f.fondoDatos,   &f.fondoArchivos};
-}
-}  // namespace
-
 void VentanaPrincipal::conectaTest() {
   botonTest.onClick = [this] { alPulsarTest(); };
   botonReiniciarTest.onClick = [this] { alPulsarReiniciarTest(); };
@@ -44,7 +36,7 @@ void VentanaPrincipal::entraEnModoTest() {
   enTest = true;
   segundosTest = 0;
   marcaLugar.hide();
-  for (tk::Control* c : PanelEdicion(*this))
+  for (tk::Control* c : panelEdicion())
     c->hide();
   cartel.show();
   for (int i = 0; i < 4; ++i) cifrasTest[i].show();
@@ -85,7 +77,7 @@ void VentanaPrincipal::saleDeModoTest() {
   marcoBuho.hide();
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
-  for (tk::Control* c : PanelEdicion(*this))
+  for (tk::Control* c : panelEdicion())
     c->show();
   for (int i = 0; i <= ultimoPunto; ++i) {
     marcadores[i].show();
