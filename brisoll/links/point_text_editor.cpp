@@ -13,7 +13,7 @@ using namespace comun;
 EditorTexto::EditorTexto() : tk::Form(QStringLiteral("EditorTexto")) {
   setBorder(Sizable);
   setClientSize(6120, 3300);
-  setCaption(QStringLiteral("textos asociado al punto"));
+  setCaption(QStringLiteral("Texto asociado al punto"));
   cajaTexto.setGeometry(180, 180, 5775, 2175);
   cajaTexto.setFont({QStringLiteral("MS Sans Serif"), 9.75, false});
   botonAceptar.setGeometry(1680, 2640, 1275, 435);

@@ -104,13 +104,13 @@ void VentanaPrincipal::disena() {
   botonTerminarTest.setCaption(QStringLiteral("Terminar Test"));
   botonZuvovidodara.setCaption(QStringLiteral("Zuvovidodara"));
   botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
-  botonSalir.setCaption(QStringLiteral("x"));
+  botonSalir.setCaption(QStringLiteral("X"));
   rotuloNombre.setCaption(QStringLiteral("Nombre del Punto:"));
   rotuloMemorizados.setCaption(QStringLiteral("Memorizados:"));
   cuentaPuntos.setCaption(QStringLiteral("0"));
   rotulosTest[0].setCaption(QStringLiteral("Pregunta Nº"));
-  rotulosTest[1].setCaption(QStringLiteral("Número de aciertos"));
-  rotulosTest[2].setCaption(QStringLiteral("porcentaje aciertos"));
+  rotulosTest[1].setCaption(QStringLiteral("Número de Aciertos"));
+  rotulosTest[2].setCaption(QStringLiteral("Porcentaje Aciertos"));
   rotulosTest[3].setCaption(QStringLiteral("Segundos"));
   cartel.setCaption(QStringLiteral(" "));
   for (int i = 0; i < 4; ++i) cifrasTest[i].setCaption(QStringLiteral("0"));

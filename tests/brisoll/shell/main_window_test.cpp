@@ -127,24 +127,39 @@ TEST_F(StartedForm, TestPanelStandsInTheDataEntryColumn) {
   EXPECT_EQ(f.botonTerminarTest.left(), 45);
 }
 
-TEST_F(StartedForm, EveryCaptionFitsItsControl) {
+// The captions are the program's own words, each within its control's width.
+TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
   VentanaPrincipal& f = start();
-  const std::pair<tk::Control*, QString> captions[] = {
-      {&f.botonAnadir, f.botonAnadir.caption()},     {&f.botonGrabarPuntos, f.botonGrabarPuntos.caption()},
-      {&f.botonEliminar, f.botonEliminar.caption()},     {&f.botonTest, f.botonTest.caption()},
-      {&f.botonReiniciarTest, f.botonReiniciarTest.caption()}, {&f.botonTerminarTest, f.botonTerminarTest.caption()},
-      {&f.botonZuvovidodara, f.botonZuvovidodara.caption()},     {&f.botonMandos, f.botonMandos.caption()},
-      {&f.botonSalir, f.botonSalir.caption()},     {&f.rotuloNombre, f.rotuloNombre.caption()},
-      {&f.rotuloMemorizados, f.rotuloMemorizados.caption()},         {&f.rotulosTest[0], f.rotulosTest[0].caption()},
-      {&f.rotulosTest[1], f.rotulosTest[1].caption()},   {&f.rotulosTest[2], f.rotulosTest[2].caption()},
-      {&f.rotulosTest[3], f.rotulosTest[3].caption()},   {&f.casillaBuho, f.casillaBuho.caption()},
+  const std::pair<tk::Control*, const char*> captions[] = {
+      {&f.botonAnadir, "Añadir"},
+      {&f.botonGrabarPuntos, "Grabar Archivo .PTS"},
+      {&f.botonEliminar, "Eliminar"},
+      {&f.botonTest, "TEST"},
+      {&f.botonReiniciarTest, "Reiniciar Test"},
+      {&f.botonTerminarTest, "Terminar Test"},
+      {&f.botonZuvovidodara, "Zuvovidodara"},
+      {&f.botonMandos, "Ocultar Mandos"},
+      {&f.botonSalir, "X"},
+      {&f.rotuloNombre, "Nombre del Punto:"},
+      {&f.rotuloMemorizados, "Memorizados:"},
+      {&f.rotulosTest[0], "Pregunta Nº"},
+      {&f.rotulosTest[1], "Número de Aciertos"},
+      {&f.rotulosTest[2], "Porcentaje Aciertos"},
+      {&f.rotulosTest[3], "Segundos"},
+      {&f.casillaBuho, "Profesor Buho"},
   };
-  for (const auto& [control, caption] : captions) {
-    EXPECT_FALSE(caption.isEmpty()) << control->name().toStdString();
+  for (const auto& [control, expected] : captions) {
+    SCOPED_TRACE(control->name().toStdString());
+    QString caption;
+    if (auto* label = dynamic_cast<tk::Label*>(control)) caption = label->caption();
+    if (auto* button = dynamic_cast<tk::Button*>(control)) caption = button->caption();
+    if (auto* box = dynamic_cast<tk::CheckBox*>(control)) caption = box->caption();
+    EXPECT_EQ(caption, QString::fromUtf8(expected));
     const bool label = dynamic_cast<tk::Label*>(control) != nullptr;
     const int reserved = control == &f.casillaBuho ? 22 : label ? 0 : 8;
-    EXPECT_TRUE(tktest::captionFits(*control, caption, reserved)) << control->name().toStdString();
+    EXPECT_TRUE(tktest::captionFits(*control, caption, reserved));
   }
+  EXPECT_EQ(f.editorTexto.caption(), "Texto asociado al punto");
 }
 
 TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
