@@ -92,8 +92,7 @@ struct Line {
 QList<Line> lines;
 
 // One timed case beside its floor; goal 0 means shown for information only.
-void timed(const QString& what, const QString& measured, const QString& floorName, const QString& floor,
-           double goal) {
+void timed(const QString& what, const QString& measured, const QString& floorName, const QString& floor, double goal) {
   Line line{what, {}, floorName, {}, {}, goal > 0 ? QStringLiteral("<= %1 x").arg(goal) : QStringLiteral("-"), {}};
   const std::optional<Result> m = results.contains(measured) ? std::optional(results[measured]) : std::nullopt;
   const std::optional<Result> f = results.contains(floor) ? std::optional(results[floor]) : std::nullopt;
@@ -102,7 +101,9 @@ void timed(const QString& what, const QString& measured, const QString& floorNam
   if (m && f && !m->failed && !f->failed && f->ms > 0) {
     const double ratio = m->ms / f->ms;
     line.ratio = QStringLiteral("%1 x").arg(ratio, 0, 'f', 2);
-    line.verdict = goal <= 0 ? QStringLiteral("info") : ratio <= goal ? QStringLiteral("met") : QStringLiteral("MISSED");
+    line.verdict = goal <= 0       ? QStringLiteral("info")
+                   : ratio <= goal ? QStringLiteral("met")
+                                   : QStringLiteral("MISSED");
   } else {
     line.ratio = QStringLiteral("-");
     line.verdict = goal > 0 ? QStringLiteral("MISSED") : QStringLiteral("info");
@@ -128,8 +129,13 @@ void absolute(const QString& what, const QString& measured, double limitMs) {
 }
 
 void peakMemory() {
-  Line line{QStringLiteral("Peak memory, JPEG 48 MP, fresh process"), {}, QStringLiteral("decoded + empty"), {}, {},
-            QStringLiteral("<= 1.25 x"), {}};
+  Line line{QStringLiteral("Peak memory, JPEG 48 MP, fresh process"),
+            {},
+            QStringLiteral("decoded + empty"),
+            {},
+            {},
+            QStringLiteral("<= 1.25 x"),
+            {}};
   const double peak = memory.value(QStringLiteral("loaded_peak_kib")) * 1024;
   const double empty = memory.value(QStringLiteral("empty_peak_kib")) * 1024;
   const double decoded = memory.value(QStringLiteral("decoded_bytes"));
@@ -148,9 +154,9 @@ void peakMemory() {
 }
 
 void print() {
-  const QStringList header = {QStringLiteral("Case"),  QStringLiteral("Median"), QStringLiteral("Floor"),
-                              QStringLiteral("Floor median"), QStringLiteral("Ratio"), QStringLiteral("Goal"),
-                              QStringLiteral("")};
+  const QStringList header = {
+      QStringLiteral("Case"),  QStringLiteral("Median"), QStringLiteral("Floor"), QStringLiteral("Floor median"),
+      QStringLiteral("Ratio"), QStringLiteral("Goal"),   QStringLiteral("")};
   QList<QStringList> rows{header};
   for (const Line& l : lines) rows.append({l.what, l.measured, l.floorName, l.floor, l.ratio, l.goal, l.verdict});
   QList<qsizetype> widths(header.size(), 0);
@@ -184,8 +190,8 @@ int main(int argc, char** argv) {
       readResults(arg);
   }
 
-  timed(QStringLiteral("Load JPEG 1 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_1mp"), QStringLiteral("djpeg"),
-        QStringLiteral("BM_Djpeg/jpeg_1mp"), 1.2);
+  timed(QStringLiteral("Load JPEG 1 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_1mp"),
+        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_1mp"), 1.2);
   timed(QStringLiteral("Load JPEG 12 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_12mp"),
         QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_12mp"), 1.2);
   timed(QStringLiteral("Load JPEG 48 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_48mp"),
@@ -199,8 +205,8 @@ int main(int argc, char** argv) {
   peakMemory();
   timed(QStringLiteral("Scroll step down, 48 MP, 50 markers, 1920x1080"), QStringLiteral("BM_ScrollStep/down"),
         QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 2);
-  timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"),
-        QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 2);
+  timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("drawImage"),
+        QStringLiteral("BM_DrawImageFloor"), 2);
   timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
         QStringLiteral("BM_DrawImageFloor"), 2);
   timed(QStringLiteral("Start-up to main window painted"), QStringLiteral("BM_StartBrisoll"),

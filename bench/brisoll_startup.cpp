@@ -6,10 +6,10 @@
 #include "toolkit/application.h"
 #include "toolkit/services.h"
 
+#include <unistd.h>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <unistd.h>
 
 using namespace comun;
 
@@ -26,7 +26,8 @@ class ExitWhenPainted : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !posted_) {
       posted_ = true;
-      QMetaObject::invokeMethod(this, [] { _exit(0); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [] { _exit(0); }, Qt::QueuedConnection);
     }
     return false;
   }

@@ -2,13 +2,13 @@
 
 #include "toolkit/application.h"
 
-#include <QApplication>
-#include <QDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <QApplication>
+#include <QDir>
+#include <cstring>
 #include <vector>
 
 extern char** environ;

@@ -2,15 +2,15 @@
 // decoding its bytes alone, one keystroke of the incremental search, and saving.
 
 #include "bench/common.h"
-#include "definiciones/glossary_window.h"
 #include "common/deffile.h"
 #include "common/windows1252.h"
+#include "definiciones/glossary_window.h"
 #include "toolkit/testing/fake_services.h"
 
+#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QSaveFile>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
 using namespace comun;
 

@@ -1,12 +1,12 @@
 // The floor of start-up: a Qt Widgets program that shows one window as large as the
 // screen, with a caption and a button, and ends once it has been painted.
 
+#include <unistd.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <unistd.h>
 
 namespace {
 class ExitWhenPainted : public QObject {
@@ -17,7 +17,8 @@ class ExitWhenPainted : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !posted_) {
       posted_ = true;
-      QMetaObject::invokeMethod(this, [] { _exit(0); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [] { _exit(0); }, Qt::QueuedConnection);
     }
     return false;
   }

@@ -4,11 +4,11 @@
 #include "bench/brisoll_fixture.h"
 #include "bench/common.h"
 
+#include <benchmark/benchmark.h>
 #include <QBackingStore>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
-#include <benchmark/benchmark.h>
 
 using namespace brisoll;
 

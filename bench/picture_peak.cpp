@@ -5,9 +5,9 @@
 #include "bench/brisoll_fixture.h"
 #include "toolkit/application.h"
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace brisoll;
 

@@ -3,9 +3,9 @@
 
 #include "bench/common.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 

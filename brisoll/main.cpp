@@ -5,11 +5,13 @@
 
 namespace {
 tk::ProgramAbout about() {
-  return {QStringLiteral("brisoll"), QStringLiteral("Brisoll"),
-          {QStringLiteral("Marca y nombra los puntos de un mapa o un dibujo (.jpg o .gif) y ponte a prueba con ellos."),
-           QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
-          {QStringLiteral("el dibujo que se abre al empezar, con sus puntos"),
-           QStringLiteral("a picture to open at the start, with its points")}};
+  return {
+      QStringLiteral("brisoll"),
+      QStringLiteral("Brisoll"),
+      {QStringLiteral("Marca y nombra los puntos de un mapa o un dibujo (.jpg o .gif) y ponte a prueba con ellos."),
+       QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
+      {QStringLiteral("el dibujo que se abre al empezar, con sus puntos"),
+       QStringLiteral("a picture to open at the start, with its points")}};
 }
 }  // namespace
 

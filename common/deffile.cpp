@@ -14,271 +14,214 @@ namespace comun {
 
 namespace {
 
-bool esBlanco(char c)
-{
-    return c == ' ' || c == '\r' || c == '\n';
-}
+bool esBlanco(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-bool esFinDeLinea(char c)
-{
-    return c == '\r' || c == '\n';
-}
+bool esFinDeLinea(char c) { return c == '\r' || c == '\n'; }
 
 // The first comma or line break at or after `i`, or the end of the data.
-qsizetype buscaSeparador(QByteArrayView d, qsizetype i)
-{
-    while (i < d.size() && d[i] != ',' && !esFinDeLinea(d[i]))
-        ++i;
-    return i;
+qsizetype buscaSeparador(QByteArrayView d, qsizetype i) {
+  while (i < d.size() && d[i] != ',' && !esFinDeLinea(d[i])) ++i;
+  return i;
 }
 
 // The position after the separator at `i`; a CR LF pair is one line end.
-qsizetype trasSeparador(QByteArrayView d, qsizetype i)
-{
-    if (i >= d.size())
-        return i;
-    if (d[i] == '\r' && i + 1 < d.size() && d[i + 1] == '\n')
-        return i + 2;
-    return i + 1;
+qsizetype trasSeparador(QByteArrayView d, qsizetype i) {
+  if (i >= d.size()) return i;
+  if (d[i] == '\r' && i + 1 < d.size() && d[i + 1] == '\n') return i + 2;
+  return i + 1;
 }
 
 struct Campo {
-    qsizetype inicio;
-    qsizetype fin;
+  qsizetype inicio;
+  qsizetype fin;
 };
 
 // Reads one field at `p` and leaves `p` past its separator.
 // Empty when a quoted field has no closing quote.
-std::optional<Campo> leeCampo(QByteArrayView d, qsizetype& p)
-{
-    const qsizetype n = d.size();
-    while (p < n && d[p] == ' ')
-        ++p;
+std::optional<Campo> leeCampo(QByteArrayView d, qsizetype& p) {
+  const qsizetype n = d.size();
+  while (p < n && d[p] == ' ') ++p;
 
-    if (p < n && d[p] == '"') {
-        const void* cierre = std::memchr(d.data() + p + 1, '"', size_t(n - p - 1));
-        if (!cierre)
-            return std::nullopt;
-        const Campo campo{p + 1, static_cast<const char*>(cierre) - d.data()};
-        // Whatever lies between the closing quote and the separator is dropped.
-        p = trasSeparador(d, buscaSeparador(d, campo.fin + 1));
-        return campo;
-    }
-
-    const qsizetype separador = buscaSeparador(d, p);
-    Campo campo{p, separador};
-    while (campo.fin > campo.inicio && d[campo.fin - 1] == ' ')
-        --campo.fin;
-    p = trasSeparador(d, separador);
+  if (p < n && d[p] == '"') {
+    const void* cierre = std::memchr(d.data() + p + 1, '"', size_t(n - p - 1));
+    if (!cierre) return std::nullopt;
+    const Campo campo{p + 1, static_cast<const char*>(cierre) - d.data()};
+    // Whatever lies between the closing quote and the separator is dropped.
+    p = trasSeparador(d, buscaSeparador(d, campo.fin + 1));
     return campo;
+  }
+
+  const qsizetype separador = buscaSeparador(d, p);
+  Campo campo{p, separador};
+  while (campo.fin > campo.inicio && d[campo.fin - 1] == ' ') --campo.fin;
+  p = trasSeparador(d, separador);
+  return campo;
 }
 
-QString decodifica(QByteArrayView d, Campo c)
-{
-    return desdeWindows1252(d.sliced(c.inicio, c.fin - c.inicio));
+QString decodifica(QByteArrayView d, Campo c) { return desdeWindows1252(d.sliced(c.inicio, c.fin - c.inicio)); }
+
+}  // namespace
+
+bool mismoTermino(const QString& a, const QString& b) {
+  // Upper-casing may change the length (ß becomes SS), so whole strings are compared.
+  return a == b || a.toUpper() == b.toUpper();
 }
 
-} // namespace
-
-bool mismoTermino(const QString& a, const QString& b)
-{
-    // Upper-casing may change the length (ß becomes SS), so whole strings are compared.
-    return a == b || a.toUpper() == b.toUpper();
+bool fichaEscribible(const FichaDef& ficha) {
+  return !ficha.Termino.contains(QLatin1Char('"')) && !ficha.Texto.contains(QLatin1Char('"'));
 }
 
-bool fichaEscribible(const FichaDef& ficha)
-{
-    return !ficha.Termino.contains(QLatin1Char('"')) && !ficha.Texto.contains(QLatin1Char('"'));
+bool soloLineasEnBlanco(QByteArrayView datos, qsizetype pos) {
+  for (qsizetype i = qMax<qsizetype>(pos, 0); i < datos.size(); ++i) {
+    if (!esBlanco(datos[i])) return false;
+  }
+  return true;
 }
 
-bool soloLineasEnBlanco(QByteArrayView datos, qsizetype pos)
-{
-    for (qsizetype i = qMax<qsizetype>(pos, 0); i < datos.size(); ++i) {
-        if (!esBlanco(datos[i]))
-            return false;
-    }
-    return true;
+LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha) {
+  const qsizetype n = datos.size();
+  if (pos < 0 || pos > n) return LecturaFicha::Danada;
+  if (soloLineasEnBlanco(datos, pos)) return LecturaFicha::Fin;
+
+  qsizetype p = pos;
+  // A blank line between records is not an empty term: reading it as one would
+  // pair every later term with the wrong text.
+  while (p < n && esBlanco(datos[p])) ++p;
+
+  const auto termino = leeCampo(datos, p);
+  if (!termino) return LecturaFicha::Danada;
+
+  qsizetype inicioTexto = p;
+  while (inicioTexto < n && datos[inicioTexto] == ' ') ++inicioTexto;
+  if (inicioTexto >= n) return LecturaFicha::Danada;
+
+  const auto texto = leeCampo(datos, p);
+  if (!texto) return LecturaFicha::Danada;
+
+  ficha.Termino = decodifica(datos, *termino);
+  ficha.Texto = decodifica(datos, *texto);
+  pos = p;
+  return LecturaFicha::Leida;
 }
 
-LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha)
-{
-    const qsizetype n = datos.size();
-    if (pos < 0 || pos > n)
-        return LecturaFicha::Danada;
-    if (soloLineasEnBlanco(datos, pos))
-        return LecturaFicha::Fin;
-
-    qsizetype p = pos;
-    // A blank line between records is not an empty term: reading it as one would
-    // pair every later term with the wrong text.
-    while (p < n && esBlanco(datos[p]))
-        ++p;
-
-    const auto termino = leeCampo(datos, p);
-    if (!termino)
-        return LecturaFicha::Danada;
-
-    qsizetype inicioTexto = p;
-    while (inicioTexto < n && datos[inicioTexto] == ' ')
-        ++inicioTexto;
-    if (inicioTexto >= n)
-        return LecturaFicha::Danada;
-
-    const auto texto = leeCampo(datos, p);
-    if (!texto)
-        return LecturaFicha::Danada;
-
-    ficha.Termino = decodifica(datos, *termino);
-    ficha.Texto = decodifica(datos, *texto);
-    pos = p;
-    return LecturaFicha::Leida;
+bool LectorDef::open(const QString& path) {
+  close();
+  if (QFileInfo(path).isDir()) return false;
+  QFile archivo(path);
+  if (!archivo.open(QIODevice::ReadOnly)) return false;
+  QByteArray datos = archivo.readAll();
+  if (archivo.error() != QFileDevice::NoError) return false;
+  datos_ = std::move(datos);
+  pos_ = 0;
+  abierto_ = true;
+  return true;
 }
 
-bool LectorDef::open(const QString& path)
-{
-    close();
-    if (QFileInfo(path).isDir())
-        return false;
-    QFile archivo(path);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray datos = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
-        return false;
-    datos_ = std::move(datos);
-    pos_ = 0;
-    abierto_ = true;
-    return true;
-}
+bool LectorDef::atEnd() const { return !abierto_ || soloLineasEnBlanco(datos_, pos_); }
 
-bool LectorDef::atEnd() const
-{
-    return !abierto_ || soloLineasEnBlanco(datos_, pos_);
-}
-
-bool LectorDef::next(FichaDef& ficha)
-{
-    if (!abierto_)
-        return false;
-    switch (leeFicha(datos_, pos_, ficha)) {
+bool LectorDef::next(FichaDef& ficha) {
+  if (!abierto_) return false;
+  switch (leeFicha(datos_, pos_, ficha)) {
     case LecturaFicha::Leida:
-        return true;
+      return true;
     case LecturaFicha::Fin:
-        return false;
+      return false;
     case LecturaFicha::Danada:
-        break;
-    }
-    close();
-    return false;
+      break;
+  }
+  close();
+  return false;
 }
 
-QByteArray LectorDef::resto() const
-{
-    if (!abierto_)
-        return {};
-    return datos_.sliced(pos_);
+QByteArray LectorDef::resto() const {
+  if (!abierto_) return {};
+  return datos_.sliced(pos_);
 }
 
-void LectorDef::close()
-{
-    datos_.clear();
-    pos_ = 0;
-    abierto_ = false;
+void LectorDef::close() {
+  datos_.clear();
+  pos_ = 0;
+  abierto_ = false;
 }
 
 EscritorDef::EscritorDef() = default;
 
-EscritorDef::~EscritorDef()
-{
-    descarta();
-}
+EscritorDef::~EscritorDef() { descarta(); }
 
-void EscritorDef::descarta()
-{
-    if (archivo_) {
-        // Destroying an uncommitted QSaveFile removes its temporary file.
-        archivo_->cancelWriting();
-        archivo_.reset();
-    }
-    pendiente_.clear();
-    fallido_ = false;
-}
-
-bool EscritorDef::create(const QString& path)
-{
-    descarta();
-    auto archivo = std::make_unique<QSaveFile>(path);
-    // Unbuffered: a buffered QSaveFile misses a write that fails while flushing
-    // (a full disk) and commits a truncated file over the old one.
-    if (!archivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    archivo_ = std::move(archivo);
-    return true;
-}
-
-bool EscritorDef::write(const FichaDef& ficha)
-{
-    if (!archivo_ || fallido_)
-        return false;
-    if (!fichaEscribible(ficha)) {
-        fallido_ = true;
-        return false;
-    }
-    const QByteArray termino = aWindows1252(ficha.Termino);
-    const QByteArray texto = aWindows1252(ficha.Texto);
-    QByteArray linea;
-    linea.reserve(termino.size() + texto.size() + 7);
-    linea.append('"').append(termino).append("\",\"").append(texto).append("\"\r\n");
-    return writeRaw(linea);
-}
-
-bool EscritorDef::writeRaw(QByteArrayView bytes)
-{
-    if (!archivo_ || fallido_)
-        return false;
-    pendiente_.append(bytes.data(), bytes.size());
-    return true;
-}
-
-bool EscritorDef::close()
-{
-    if (!archivo_)
-        return false;
-    if (fallido_) {
-        descarta();
-        return false;
-    }
-    // The whole file goes down in one write, so a failure is seen and nothing
-    // replaces the old file.
-    if (archivo_->write(pendiente_) != pendiente_.size()) {
-        descarta();
-        return false;
-    }
-    pendiente_.clear();
-    const bool ok = archivo_->commit();
+void EscritorDef::descarta() {
+  if (archivo_) {
+    // Destroying an uncommitted QSaveFile removes its temporary file.
+    archivo_->cancelWriting();
     archivo_.reset();
-    return ok;
+  }
+  pendiente_.clear();
+  fallido_ = false;
 }
 
-QString buscaArchivoSinMayusculas(const QString& carpeta, const QString& nombre)
-{
-    // The name may come from another file; it must not reach outside the folder.
-    if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")
-        || nombre.contains(QLatin1Char('/')) || nombre.contains(QChar(u'\0')))
-        return {};
+bool EscritorDef::create(const QString& path) {
+  descarta();
+  auto archivo = std::make_unique<QSaveFile>(path);
+  // Unbuffered: a buffered QSaveFile misses a write that fails while flushing
+  // (a full disk) and commits a truncated file over the old one.
+  if (!archivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  archivo_ = std::move(archivo);
+  return true;
+}
 
-    const QDir dir(carpeta);
-    const QString exacto = dir.filePath(nombre);
-    if (QFileInfo(exacto).isFile())
-        return exacto;
+bool EscritorDef::write(const FichaDef& ficha) {
+  if (!archivo_ || fallido_) return false;
+  if (!fichaEscribible(ficha)) {
+    fallido_ = true;
+    return false;
+  }
+  const QByteArray termino = aWindows1252(ficha.Termino);
+  const QByteArray texto = aWindows1252(ficha.Texto);
+  QByteArray linea;
+  linea.reserve(termino.size() + texto.size() + 7);
+  linea.append('"').append(termino).append("\",\"").append(texto).append("\"\r\n");
+  return writeRaw(linea);
+}
 
-    // Without QDir::Hidden the listing leaves out names starting with a dot.
-    const QStringList entradas = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entrada : entradas) {
-        if (entrada.compare(nombre, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entrada);
-    }
+bool EscritorDef::writeRaw(QByteArrayView bytes) {
+  if (!archivo_ || fallido_) return false;
+  pendiente_.append(bytes.data(), bytes.size());
+  return true;
+}
+
+bool EscritorDef::close() {
+  if (!archivo_) return false;
+  if (fallido_) {
+    descarta();
+    return false;
+  }
+  // The whole file goes down in one write, so a failure is seen and nothing
+  // replaces the old file.
+  if (archivo_->write(pendiente_) != pendiente_.size()) {
+    descarta();
+    return false;
+  }
+  pendiente_.clear();
+  const bool ok = archivo_->commit();
+  archivo_.reset();
+  return ok;
+}
+
+QString buscaArchivoSinMayusculas(const QString& carpeta, const QString& nombre) {
+  // The name may come from another file; it must not reach outside the folder.
+  if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..") ||
+      nombre.contains(QLatin1Char('/')) || nombre.contains(QChar(u'\0')))
     return {};
+
+  const QDir dir(carpeta);
+  QString exacto = dir.filePath(nombre);
+  if (QFileInfo(exacto).isFile()) return exacto;
+
+  // Without QDir::Hidden the listing leaves out names starting with a dot.
+  const QStringList entradas = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& entrada : entradas) {
+    if (entrada.compare(nombre, Qt::CaseInsensitive) == 0) return dir.filePath(entrada);
+  }
+  return {};
 }
 
 }  // namespace comun

@@ -13,8 +13,8 @@ namespace comun {
 // One record of a definitions file. Both fields are kept exactly as typed:
 // surrounding spaces belong to them and line breaks are CR LF.
 struct FichaDef {
-    QString Termino;
-    QString Texto;
+  QString Termino;
+  QString Texto;
 };
 
 // Terms are the same when their upper-case forms are equal; nothing is trimmed.
@@ -26,9 +26,9 @@ bool fichaEscribible(const FichaDef& ficha);
 
 // The parser works on a plain byte buffer so that it can be driven directly.
 enum class LecturaFicha {
-    Leida,   // `ficha` holds the record and `pos` stands on the byte after it
-    Fin,     // only spaces and line breaks remain
-    Danada,  // the record is incomplete; `pos` and `ficha` are left untouched
+  Leida,   // `ficha` holds the record and `pos` stands on the byte after it
+  Fin,     // only spaces and line breaks remain
+  Danada,  // the record is incomplete; `pos` and `ficha` are left untouched
 };
 LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha);
 
@@ -36,42 +36,42 @@ LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha);
 bool soloLineasEnBlanco(QByteArrayView datos, qsizetype pos);
 
 class LectorDef {
-public:
-    bool open(const QString& path);
-    bool atEnd() const;
-    bool next(FichaDef& ficha);
-    // The raw bytes not read yet, so that a caller can carry records over unchanged.
-    QByteArray resto() const;
-    void close();
+ public:
+  bool open(const QString& path);
+  bool atEnd() const;
+  bool next(FichaDef& ficha);
+  // The raw bytes not read yet, so that a caller can carry records over unchanged.
+  QByteArray resto() const;
+  void close();
 
-private:
-    QByteArray datos_;
-    qsizetype pos_ = 0;
-    bool abierto_ = false;
+ private:
+  QByteArray datos_;
+  qsizetype pos_ = 0;
+  bool abierto_ = false;
 };
 
 // Replaces the file atomically: nothing reaches the target until close() succeeds.
 class EscritorDef {
-public:
-    EscritorDef();
-    ~EscritorDef();
-    EscritorDef(const EscritorDef&) = delete;
-    EscritorDef& operator=(const EscritorDef&) = delete;
+ public:
+  EscritorDef();
+  ~EscritorDef();
+  EscritorDef(const EscritorDef&) = delete;
+  EscritorDef& operator=(const EscritorDef&) = delete;
 
-    bool create(const QString& path);
-    // Fails, and dooms the whole file, for a record fichaEscribible() rejects.
-    bool write(const FichaDef& ficha);
-    bool writeRaw(QByteArrayView bytes);
-    // Commits; false when the file could not be written or a write failed,
-    // in which case the old file is left as it was.
-    bool close();
+  bool create(const QString& path);
+  // Fails, and dooms the whole file, for a record fichaEscribible() rejects.
+  bool write(const FichaDef& ficha);
+  bool writeRaw(QByteArrayView bytes);
+  // Commits; false when the file could not be written or a write failed,
+  // in which case the old file is left as it was.
+  bool close();
 
-private:
-    void descarta();
+ private:
+  void descarta();
 
-    std::unique_ptr<QSaveFile> archivo_;
-    QByteArray pendiente_;
-    bool fallido_ = false;
+  std::unique_ptr<QSaveFile> archivo_;
+  QByteArray pendiente_;
+  bool fallido_ = false;
 };
 
 // The path of an existing file named `nombre` in `carpeta`: the exact name when

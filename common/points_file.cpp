@@ -8,7 +8,9 @@
 
 namespace comun {
 
-QString NombreArchivoPuntos(const QString& grafico) { return grafico.left(grafico.size() - 4) + QStringLiteral(".PTS"); }
+QString NombreArchivoPuntos(const QString& grafico) {
+  return grafico.left(grafico.size() - 4) + QStringLiteral(".PTS");
+}
 
 QByteArray FormateaX(float x) {
   const double v = x;
@@ -25,8 +27,10 @@ QByteArray FormateaX(float x) {
     while (s.endsWith('0')) s.chop(1);
     if (s.endsWith('.')) s.chop(1);
   }
-  if (s.startsWith("0.")) s.remove(0, 1);
-  else if (s.startsWith("-0.")) s.remove(1, 1);
+  if (s.startsWith("0."))
+    s.remove(0, 1);
+  else if (s.startsWith("-0."))
+    s.remove(1, 1);
   if (s.isEmpty() || s == "-") s = "0";
   return s;
 }
@@ -71,8 +75,10 @@ bool leeCampo(QByteArrayView d, qsizetype& pos, QByteArray& campo) {
     pos = cierre + 1;
     while (pos < d.size() && d[pos] != ',' && !esFinDeLinea(d[pos])) ++pos;
     if (pos < d.size()) {
-      if (d[pos] == ',') ++pos;
-      else saltaFinDeLinea(d, pos);
+      if (d[pos] == ',')
+        ++pos;
+      else
+        saltaFinDeLinea(d, pos);
     }
     return true;
   }
@@ -80,8 +86,10 @@ bool leeCampo(QByteArrayView d, qsizetype& pos, QByteArray& campo) {
   while (pos < d.size() && d[pos] != ',' && !esFinDeLinea(d[pos])) ++pos;
   campo = d.sliced(inicio, pos - inicio).toByteArray().trimmed();
   if (pos < d.size()) {
-    if (d[pos] == ',') ++pos;
-    else saltaFinDeLinea(d, pos);
+    if (d[pos] == ',')
+      ++pos;
+    else
+      saltaFinDeLinea(d, pos);
   }
   return true;
 }
@@ -119,8 +127,7 @@ LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPu
   if (!leeNumero(campoX, x) || !leeNumero(campoY, y)) return LecturaPuntos::Danado;
   if (std::fabs(x) > std::numeric_limits<float>::max()) return LecturaPuntos::Danado;
   y = std::nearbyint(y);
-  if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max())
-    return LecturaPuntos::Danado;
+  if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max()) return LecturaPuntos::Danado;
   registro.nombre = desdeWindows1252(nombre);
   registro.x = static_cast<float>(x);
   registro.y = static_cast<int32_t>(y);

@@ -28,7 +28,7 @@ int Sorteo::indice(int n, std::uint64_t ticks) {
   // still moves the generator on instead of starting its sequence again.
   std::seed_seq mezcla{static_cast<std::uint32_t>(motor_()), static_cast<std::uint32_t>(motor_()),
                        static_cast<std::uint32_t>(motor_()), static_cast<std::uint32_t>(motor_()),
-                       static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+                       static_cast<std::uint32_t>(ticks),    static_cast<std::uint32_t>(ticks >> 32)};
   motor_.seed(mezcla);
   // An integer distribution: a real draw in [0, 1) times n can round up to n.
   return std::uniform_int_distribution<int>(0, std::max(n, 1) - 1)(motor_);

@@ -27,9 +27,7 @@ bool empiezaPor(const QString& entrada, const QString& buscado) {
 
 // Definitions files cannot hold a double quote, so none enters the glossary: one
 // would end its field early and every record after it would read wrong.
-QString sinComillas(QString texto) {
-  return texto.replace(QLatin1Char('"'), QLatin1Char('\''));
-}
+QString sinComillas(QString texto) { return texto.replace(QLatin1Char('"'), QLatin1Char('\'')); }
 
 // Replaces a pasted or dropped double quote in the box, keeping the caret in place.
 bool quitaComillas(tk::TextInput& caja) { return caja.replaceEvery(QLatin1Char('"'), QLatin1Char('\'')); }
@@ -130,8 +128,8 @@ void VentanaGlosario::alPulsarNuevo() {
 }
 
 void VentanaGlosario::alPulsarAbrir() {
-  const auto nombre = tk::services().openFileDialog(
-      {FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Abrir Archivo")});
+  const auto nombre =
+      tk::services().openFileDialog({FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Abrir Archivo")});
   if (nombre) abreGlosario(*nombre);
 }
 
@@ -161,8 +159,8 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
 }
 
 void VentanaGlosario::alPulsarGrabar() {
-  const auto nombre = tk::services().saveFileDialog(
-      {FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo")});
+  const auto nombre =
+      tk::services().saveFileDialog({FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo")});
   if (!nombre) return;
   ultimoArchivo_ = *nombre;
   // The file is replaced only once every record is written: a failed save leaves

@@ -19,8 +19,9 @@ void VentanaGlosario::alPulsarTest() {
 }
 
 void VentanaGlosario::muestraPantallaTest() {
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
-                                                            &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
+                                           &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
     c->hide();
   mueveControlesDelQuiz(-SubidaContadores, -SubidaRespuesta);
   alcanceDelTeclado(true);
@@ -78,8 +79,9 @@ void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
 
 void VentanaGlosario::muestraPantallaEdicion() {
   mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
-                                                            &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
+                                           &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
     c->show();
   cajaDefinicion.setText(QString());
   cajaTermino.setText(QString());
@@ -90,10 +92,12 @@ void VentanaGlosario::muestraPantallaEdicion() {
 }
 
 void VentanaGlosario::mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta) {
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotulosContadores[0], &rotulosContadores[1], &rotulosContadores[2], &contadores[0],
-                                                            &contadores[1], &contadores[2], &botonComenzarDeNuevo, &botonTerminarTest})
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotulosContadores[0], &rotulosContadores[1],
+                                                            &rotulosContadores[2], &contadores[0], &contadores[1],
+                                                            &contadores[2], &botonComenzarDeNuevo, &botonTerminarTest})
     c->setTop(c->top() + desplazamiento);
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotuloRespuesta, &rotuloCorreccion, &correccion, &cajaRespuesta})
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&rotuloRespuesta, &rotuloCorreccion, &correccion, &cajaRespuesta})
     c->setTop(c->top() + desplazamientoRespuesta);
 }
 

@@ -4,8 +4,8 @@
 // kept in definitions files) and, in a second layout of the same window, a quiz on
 // that glossary.
 
-#include "definiciones/glossary.h"
 #include "common/quiz_math.h"
+#include "definiciones/glossary.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 

@@ -4,7 +4,8 @@
 
 namespace {
 tk::ProgramAbout about() {
-  return {QStringLiteral("definiciones"), QStringLiteral("Zuvovidodara"),
+  return {QStringLiteral("definiciones"),
+          QStringLiteral("Zuvovidodara"),
           {QStringLiteral("Escribe glosarios de términos con sus definiciones y practica con ellos."),
            QStringLiteral("Write glossaries of terms with their definitions, and practise on them.")},
           {QStringLiteral("el glosario (.def) que se abre al empezar"),

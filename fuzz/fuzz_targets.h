@@ -25,10 +25,8 @@ void fuzzPictureDone();
 // One target per libFuzzer executable: its source defines the entry point when built
 // with BRISOLL_LIBFUZZER.
 #ifdef BRISOLL_LIBFUZZER
-#define BRISOLL_FUZZ_ENTRY(target)                                                   \
-  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {         \
-    return target(data, size);                                                       \
-  }
+#define BRISOLL_FUZZ_ENTRY(target) \
+  extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return target(data, size); }
 #else
 #define BRISOLL_FUZZ_ENTRY(target)
 #endif

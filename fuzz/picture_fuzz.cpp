@@ -32,7 +32,9 @@ class PictureWindow {
     QImage base(40, 30, QImage::Format_RGB32);
     base.fill(Qt::darkGreen);
     base.save(QStringLiteral("base.jpg"), "JPG");
-    writeFile(QStringLiteral("base.PTS"), "\"Madrid\",10,10\r\n\"*otro.jpg\",20.4,5\r\n\"C\xE1" "diz\",.8,29\r\n");
+    writeFile(QStringLiteral("base.PTS"),
+              "\"Madrid\",10,10\r\n\"*otro.jpg\",20.4,5\r\n\"C\xE1"
+              "diz\",.8,29\r\n");
     form_.arranca();
     tktest::click(form_.bienvenida.botonAceptar);
   }
@@ -99,7 +101,6 @@ void fuzzPictureDone() { window().reset(); }
 #include <QApplication>
 
 using namespace comun;
-
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

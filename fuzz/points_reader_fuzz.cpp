@@ -8,7 +8,6 @@
 
 using namespace comun;
 
-
 namespace {
 
 bool onlyBlanks(QByteArrayView data, qsizetype from) {

@@ -10,7 +10,6 @@
 
 using namespace comun;
 
-
 namespace {
 
 float readBack(const QByteArray& written) {

@@ -6,6 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # Here a warning fails the build.
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_WERROR=ON >/dev/null
 "$top/scripts/build.sh"
+"$top/scripts/lint.sh" "$top/build"
 cd "$top/build"
 ctest --output-on-failure -j"$(nproc)"
 "$top/scripts/test-sanitized.sh"

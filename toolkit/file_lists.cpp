@@ -15,9 +15,7 @@ namespace tk {
 
 // ---------------------------------------------------------------- volumes
 
-QString Volume::display() const {
-  return label.isEmpty() ? root : QStringLiteral("%1 [%2]").arg(root, label);
-}
+QString Volume::display() const { return label.isEmpty() ? root : QStringLiteral("%1 [%2]").arg(root, label); }
 
 namespace {
 bool userVolume(const QStorageInfo& info) {
@@ -30,7 +28,7 @@ bool userVolume(const QStorageInfo& info) {
     if (root.startsWith(prefix)) return true;
   static const QStringList system = {QStringLiteral("/boot"), QStringLiteral("/dev"), QStringLiteral("/etc"),
                                      QStringLiteral("/proc"), QStringLiteral("/run"), QStringLiteral("/snap"),
-                                     QStringLiteral("/sys"), QStringLiteral("/usr"), QStringLiteral("/var"),
+                                     QStringLiteral("/sys"),  QStringLiteral("/usr"), QStringLiteral("/var"),
                                      QStringLiteral("/tmp")};
   for (const QString& prefix : system)
     if (root == prefix || root.startsWith(prefix + QLatin1Char('/'))) return false;
@@ -171,23 +169,23 @@ void DirList::refresh() {
   const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
 
   QStringList chain;
-  for (QDir dir(path_);; ) {
+  for (QDir dir(path_);;) {
     chain.prepend(dir.absolutePath());
     if (dir.isRoot() || !dir.cdUp()) break;
   }
   int depth = 0;
   for (const QString& folder : chain) {
     const QString label = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
-    auto* item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + label, list_);
+    auto* item = new QListWidgetItem(open, QString(qsizetype{depth} * 2, QLatin1Char(' ')) + label, list_);
     item->setToolTip(QDir::toNativeSeparators(folder));
     rowPaths_ << folder;
     ++depth;
   }
   const int current = list_->count() - 1;
-  const QFileInfoList subfolders = QDir(path_).entryInfoList(
-      QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  const QFileInfoList subfolders =
+      QDir(path_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
   for (const QFileInfo& info : subfolders) {
-    new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + info.fileName(), list_);
+    new QListWidgetItem(closed, QString(qsizetype{depth} * 2, QLatin1Char(' ')) + info.fileName(), list_);
     rowPaths_ << info.absoluteFilePath();
   }
   list_->setCurrentRow(current);

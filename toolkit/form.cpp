@@ -66,10 +66,16 @@ void Form::setCaption(const QString& caption) {
 void Form::setBorder(Border border, bool minButton, bool maxButton) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
   switch (border) {
-    case NoBorder: flags |= Qt::FramelessWindowHint; break;
-    case FixedDialog: flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case NoBorder:
+      flags |= Qt::FramelessWindowHint;
+      break;
+    case FixedDialog:
+      flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
     case FixedSingle:
-    case Sizable: flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint; break;
+    case Sizable:
+      flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      break;
   }
   if (minButton && border != NoBorder) flags |= Qt::WindowMinimizeButtonHint;
   if (maxButton && border != NoBorder) flags |= Qt::WindowMaximizeButtonHint;
@@ -116,9 +122,7 @@ double Form::height() const {
   return widget_->heightTwips > 0 ? widget_->heightTwips : widget_->frameGeometry().height() * TwipsPerPixel;
 }
 
-void Form::move(double leftTwips, double topTwips) {
-  widget_->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
-}
+void Form::move(double leftTwips, double topTwips) { widget_->move(twipsToPixels(leftTwips), twipsToPixels(topTwips)); }
 
 void Form::resize(double widthTwips, double heightTwips) { setClientSize(widthTwips, heightTwips); }
 

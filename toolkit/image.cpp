@@ -45,10 +45,17 @@ class ImageWidget : public QWidget {
     if (!owner_->onMouseDown) return;
     int button = 0;
     switch (event->button()) {
-      case Qt::LeftButton: button = LeftButton; break;
-      case Qt::RightButton: button = RightButton; break;
-      case Qt::MiddleButton: button = MiddleButton; break;
-      default: return;
+      case Qt::LeftButton:
+        button = LeftButton;
+        break;
+      case Qt::RightButton:
+        button = RightButton;
+        break;
+      case Qt::MiddleButton:
+        button = MiddleButton;
+        break;
+      default:
+        return;
     }
     int shift = 0;
     if (event->modifiers() & Qt::ShiftModifier) shift |= 1;

@@ -58,9 +58,15 @@ class DesktopServices : public Services {
     box.setText(text);
     box.setWindowTitle(call.title);
     switch (call.icon) {
-      case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-      case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-      case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+      case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+      case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
     if (call.buttons == Buttons::OkCancel) {
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -157,7 +163,6 @@ int MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title
   MessageBoxCall call{text, title.isEmpty() ? QCoreApplication::applicationName() : title, buttons, icon};
   return services().messageBox(call);
 }
-
 
 bool programEnding() { return ending; }
 

@@ -55,9 +55,7 @@ Services& services();
 void setServices(Services* replacement);
 
 // A message box; an empty title is the program's name.
-int MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-           const QString& title = {});
-
+int MsgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None, const QString& title = {});
 
 // True once endProgram() has run: loops that pump events stop.
 bool programEnding();

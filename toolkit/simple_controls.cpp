@@ -24,9 +24,15 @@ void Label::setCaption(const QString& caption) {
 void Label::setAlignment(Alignment alignment) {
   Qt::Alignment a = Qt::AlignTop;
   switch (alignment) {
-    case Alignment::Left: a |= Qt::AlignLeft; break;
-    case Alignment::Center: a |= Qt::AlignHCenter; break;
-    case Alignment::Right: a |= Qt::AlignRight; break;
+    case Alignment::Left:
+      a |= Qt::AlignLeft;
+      break;
+    case Alignment::Center:
+      a |= Qt::AlignHCenter;
+      break;
+    case Alignment::Right:
+      a |= Qt::AlignRight;
+      break;
   }
   label_->setAlignment(a);
 }

@@ -1,10 +1,10 @@
 #include "toolkit/sound.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <QCoreApplication>
+#include <QFile>
 #include <vector>
 
 namespace tk {
@@ -20,8 +20,8 @@ struct SoundFile {
     if (file) sf_close(file);
   }
   bool playableWav() const {
-    return file && (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && info.samplerate > 0 &&
-           info.channels > 0 && info.channels <= 8 && info.frames > 0;
+    return file && (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV && info.samplerate > 0 && info.channels > 0 &&
+           info.channels <= 8 && info.frames > 0;
   }
   SF_INFO info{};
   SNDFILE* file = nullptr;
@@ -44,8 +44,8 @@ bool playWavToEnd(const QString& path) {
   spec.channels = static_cast<uint8_t>(sound.info.channels);
   int error = 0;
   const QByteArray app = QCoreApplication::applicationName().toUtf8();
-  pa_simple* stream = pa_simple_new(nullptr, app.isEmpty() ? "sonido" : app.constData(), PA_STREAM_PLAYBACK,
-                                    nullptr, "sonido", &spec, nullptr, nullptr, &error);
+  pa_simple* stream = pa_simple_new(nullptr, app.isEmpty() ? "sonido" : app.constData(), PA_STREAM_PLAYBACK, nullptr,
+                                    "sonido", &spec, nullptr, nullptr, &error);
   if (!stream) return false;
   std::vector<float> buffer(4096 * static_cast<size_t>(sound.info.channels));
   bool ok = true;

@@ -25,7 +25,8 @@ QSettings sharedSettings() { return QSettings(QStringLiteral("Brisoll"), QString
 // The language code of a locale name such as "es_ES.UTF-8" or "en@quot".
 QByteArray languageCode(const QByteArray& locale) {
   qsizetype end = 0;
-  while (end < locale.size() && ((locale[end] >= 'a' && locale[end] <= 'z') || (locale[end] >= 'A' && locale[end] <= 'Z')))
+  while (end < locale.size() &&
+         ((locale[end] >= 'a' && locale[end] <= 'z') || (locale[end] >= 'A' && locale[end] <= 'Z')))
     ++end;
   return locale.left(end).toLower();
 }
@@ -73,7 +74,8 @@ QString helpText(const ProgramAbout& about, Language language) {
                english ? QStringLiteral("show this help and exit") : QStringLiteral("muestra esta ayuda y termina"));
   appendOption(text, VersionOption,
                english ? QStringLiteral("show the version and exit") : QStringLiteral("muestra la versión y termina"));
-  text += (english ? QStringLiteral("\nManual page: man %1\n") : QStringLiteral("\nManual: man %1\n")).arg(about.command);
+  text +=
+      (english ? QStringLiteral("\nManual page: man %1\n") : QStringLiteral("\nManual: man %1\n")).arg(about.command);
   return text;
 }
 }  // namespace
@@ -107,7 +109,8 @@ std::optional<StartRequest> readStartRequest(const QStringList& arguments, QStri
     } else if (!optionsEnded && argument == DesktopOption) {
       request.fromDesktop = true;
     } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-      whyNot = (english ? QStringLiteral("unknown option: %1") : QStringLiteral("opción desconocida: %1")).arg(argument);
+      whyNot =
+          (english ? QStringLiteral("unknown option: %1") : QStringLiteral("opción desconocida: %1")).arg(argument);
       return std::nullopt;
     } else if (!request.file.isEmpty()) {
       whyNot = (english ? QStringLiteral("only one file can be opened: %1")
@@ -122,8 +125,9 @@ std::optional<StartRequest> readStartRequest(const QStringList& arguments, QStri
         return std::nullopt;
       }
       if (!info.isReadable()) {
-        whyNot = (english ? QStringLiteral("cannot read the file %1") : QStringLiteral("no se puede leer el archivo %1"))
-                     .arg(argument);
+        whyNot =
+            (english ? QStringLiteral("cannot read the file %1") : QStringLiteral("no se puede leer el archivo %1"))
+                .arg(argument);
         return std::nullopt;
       }
       request.file = QDir::toNativeSeparators(info.absoluteFilePath());
@@ -212,7 +216,8 @@ std::optional<QString> prepareUserFolder(const QString& installedSamples, QStrin
 }
 
 QString installedSamplesFolder() {
-  return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BRISOLL_SAMPLES_FROM_BIN)));
+  return QDir::cleanPath(
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BRISOLL_SAMPLES_FROM_BIN)));
 }
 
 void prepareStart(const StartRequest& request) {

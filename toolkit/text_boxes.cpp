@@ -118,7 +118,7 @@ void TextArea::setText(const QString& text) {
   // Qt wraps a long run without spaces in time that grows with the square of its
   // length (a line of a megabyte: most of a minute); such a text wraps anywhere.
   edit_->setWordWrapMode(longestWord(wanted) > 4096 ? QTextOption::WrapAnywhere
-                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
+                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
   // A text set by the program is read from its beginning.
   edit_->setPlainText(wanted);
   edit_->moveCursor(QTextCursor::Start);

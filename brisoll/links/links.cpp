@@ -24,19 +24,23 @@ QString RotuloDeEnlace(const QString& nombre, ComoSeMuestra como) {
   if (como == ComoSeMuestra::AlTeclear && nombre.right(4).toLower() == QLatin1String(".rtf"))
     return RotuloDeEnlace(nombre.chopped(4) + QStringLiteral(".txt"), como);
   switch (ClaseDeEnlace(nombre)) {
-    case ClaseEnlace::Grafico: return QStringLiteral("Enlace a otro gráfico");
-    case ClaseEnlace::Texto: return QStringLiteral("Enlace a archivo de texto");
-    case ClaseEnlace::Sonido: return QStringLiteral("Enlace a archivo de sonido");
-    case ClaseEnlace::Desconocido: break;
+    case ClaseEnlace::Grafico:
+      return QStringLiteral("Enlace a otro gráfico");
+    case ClaseEnlace::Texto:
+      return QStringLiteral("Enlace a archivo de texto");
+    case ClaseEnlace::Sonido:
+      return QStringLiteral("Enlace a archivo de sonido");
+    case ClaseEnlace::Desconocido:
+      break;
   }
-  return QString();
+  return {};
 }
 
 QString ReferenciaRelativa(const QString& carpeta, const QString& elegido) {
   const QString d = QDir::toNativeSeparators(carpeta);
   const QString prefijo = d.endsWith(QDir::separator()) ? d : d + QDir::separator();
   if (!elegido.startsWith(prefijo, Qt::CaseInsensitive)) return elegido;
-  const QString resto = elegido.mid(prefijo.size());
+  QString resto = elegido.mid(prefijo.size());
   if (elegido.startsWith(prefijo, Qt::CaseSensitive)) return resto;
   // Here two folders whose names differ only in letter case are two folders: the
   // shorter reference is kept only when it leads to the very file picked.
@@ -75,7 +79,8 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
   try {
     const QString final = enlace.right(4).toUpper();
     if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && hayCambios) {
-      if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) == tk::ResultCancel)
+      if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
+          tk::ResultCancel)
         return;
       hayCambios = false;
     }
@@ -85,8 +90,12 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
         cartel.setCaption(QString());
         cargaImagen(referencia);
         break;
-      case ClaseEnlace::Texto: muestraArchivoTexto(referencia); break;
-      case ClaseEnlace::Sonido: reproduceSonido(referencia); break;
+      case ClaseEnlace::Texto:
+        muestraArchivoTexto(referencia);
+        break;
+      case ClaseEnlace::Sonido:
+        reproduceSonido(referencia);
+        break;
       case ClaseEnlace::Desconocido:
         tk::MsgBox(QStringLiteral("Tipo de archivo no reconocido"), tk::Buttons::Ok, tk::Icon::Exclamation,
                    QStringLiteral("Error"));

@@ -28,7 +28,7 @@ QString ReferenciaRelativa(const QString& carpeta, const QString& elegido);
 
 // Text files larger than this are shown up to the last line end before it, with a
 // closing line that says so: a text box holding many megabytes stops responding.
-inline constexpr qint64 LimiteArchivoTexto = 1024 * 1024;
+inline constexpr qint64 LimiteArchivoTexto = qint64{1024} * 1024;
 
 // The lines of a text file; a line ends at CR, CR LF or LF, and the end is not part
 // of it. UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.

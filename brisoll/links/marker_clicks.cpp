@@ -38,7 +38,8 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
     const QString nombre = puntos[indice].nombre;
-    cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador) : nombre);
+    cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
+                                                          : nombre);
   }
 }
 

@@ -14,9 +14,7 @@ namespace brisoll {
 namespace {
 
 // The part of a path up to and including its last separator; "" for a bare name.
-QString CarpetaDe(const QString& ruta) {
-  return ruta.left(ruta.lastIndexOf(QDir::separator()) + 1);
-}
+QString CarpetaDe(const QString& ruta) { return ruta.left(ruta.lastIndexOf(QDir::separator()) + 1); }
 
 enum class Busqueda { Encontrada, NoEncontrada, Fallo };
 
@@ -48,7 +46,7 @@ QString ArchivoExistente(const QString& ruta) {
   const QString carpeta = CarpetaDe(ruta);
   const QString encontrado =
       buscaArchivoSinMayusculas(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, ruta.mid(carpeta.size()));
-  if (encontrado.isEmpty()) return QString();
+  if (encontrado.isEmpty()) return {};
   return carpeta + QFileInfo(encontrado).fileName();
 }
 

@@ -57,8 +57,8 @@ bool LeeArchivoDeTexto(const QString& ruta, QStringList& lineas) {
 void VentanaPrincipal::muestraArchivoTexto(const QString& archivoTexto) {
   QStringList lineas;
   if (!LeeArchivoDeTexto(archivoTexto, lineas)) {
-    tk::MsgBox(QStringLiteral("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(QStringLiteral("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               QStringLiteral("Error"));
     return;
   }
   QString texto = visorTexto.cajaTexto.text();

@@ -30,7 +30,8 @@ void VentanaPrincipal::abreImagen(const QString& ruta) {
                QStringLiteral("Error"));
     return;
   }
-  if (!listaCarpetas.setPath(archivo.absolutePath()) || tk::normalFolder(listaArchivos.path()) != tk::normalFolder(archivo.absolutePath()))
+  if (!listaCarpetas.setPath(archivo.absolutePath()) ||
+      tk::normalFolder(listaArchivos.path()) != tk::normalFolder(archivo.absolutePath()))
     return;  // the user kept unsaved points where they were
   for (int i = 0; i < listaArchivos.listCount(); ++i) {
     if (listaArchivos.list(i) == archivo.fileName()) {

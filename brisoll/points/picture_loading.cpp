@@ -1,5 +1,5 @@
-#include "common/points_file.h"
 #include "brisoll/shell/main_window.h"
+#include "common/points_file.h"
 #include "toolkit/services.h"
 
 #include <QBuffer>
@@ -62,7 +62,9 @@ bool JpegCompleto(QByteArrayView d) {
 // Walks the GIF's blocks to the end of its first image, the one shown: a file cut
 // inside it would show a partly empty picture.
 bool GifCompleto(QByteArrayView d) {
-  const auto paleta = [&](uchar indicadores) { return (indicadores & 0x80) ? 3 * (qsizetype(2) << (indicadores & 7)) : 0; };
+  const auto paleta = [&](uchar indicadores) {
+    return (indicadores & 0x80) ? 3 * (qsizetype(2) << (indicadores & 7)) : 0;
+  };
   // A chain of sub-blocks ends with an empty one.
   const auto saltaSubbloques = [&](qsizetype& i) {
     while (i < d.size() && Byte(d, i) != 0) i += Byte(d, i) + 1;

@@ -60,15 +60,16 @@ void VentanaPrincipal::alPulsarAnadir() {
   marcaLugar.hide();
   for (int i = 0; i <= ultimoPunto; ++i) {
     if (!mismoTermino(puntos[i].nombre, cajaNombre.text())) continue;
-    tk::MsgBox(QStringLiteral("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok,
-               tk::Icon::Critical, QStringLiteral("Brisoll"));
+    tk::MsgBox(QStringLiteral("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok, tk::Icon::Critical,
+               QStringLiteral("Brisoll"));
     cajaNombre.setText(QString());
     cajaNombre.setFocus();
     return;
   }
   if (ultimoPunto + 1 == maxPuntos) {
-    tk::MsgBox(QStringLiteral("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."),
-               tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
+    tk::MsgBox(
+        QStringLiteral("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."),
+        tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
     return;
   }
   const QString nombre = cajaNombre.text();

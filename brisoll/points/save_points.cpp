@@ -1,5 +1,5 @@
-#include "common/points_file.h"
 #include "brisoll/shell/main_window.h"
+#include "common/points_file.h"
 #include "toolkit/services.h"
 
 #include <QFile>
@@ -9,8 +9,8 @@ namespace brisoll {
 
 namespace {
 void ErrorEscritura() {
-  tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
-             tk::Icon::Exclamation, QStringLiteral("Error"));
+  tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok, tk::Icon::Exclamation,
+             QStringLiteral("Error"));
 }
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x),
-                  TopMarcador(static_cast<float>(imagen.top()), puntos[i].y));
+                     TopMarcador(static_cast<float>(imagen.top()), puntos[i].y));
 }
 
 namespace {
@@ -52,7 +52,7 @@ void VentanaPrincipal::recolocaImagen() {
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
-  const float paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
+  const auto paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
   marcaLugar.hide();
   imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1)));
   for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
@@ -60,7 +60,7 @@ void VentanaPrincipal::alMoverBarraHorizontal() {
 }
 
 void VentanaPrincipal::alMoverBarraVertical() {
-  const float paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
+  const auto paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
   marcaLugar.hide();
   imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1)));
   for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);

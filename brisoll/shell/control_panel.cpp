@@ -12,14 +12,14 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 15> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,    &rotuloNombre,  &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,
-          &botonGrabarPuntos, &botonEliminar, &botonTest,      &botonZuvovidodara, &listaPuntos,
-          &listaUnidades, &listaCarpetas, &listaArchivos,     &fondoDatos,    &fondoArchivos};
+  return {&cajaNombre,        &rotuloNombre,  &rotuloMemorizados, &cuentaPuntos,      &botonAnadir,
+          &botonGrabarPuntos, &botonEliminar, &botonTest,         &botonZuvovidodara, &listaPuntos,
+          &listaUnidades,     &listaCarpetas, &listaArchivos,     &fondoDatos,        &fondoArchivos};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
-  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2],  &cifrasTest[3], &rotulosTest[0],    &rotulosTest[1],
-          &rotulosTest[2], &rotulosTest[3], &marcoBuho,      &botonReiniciarTest, &botonTerminarTest};
+  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2], &cifrasTest[3],      &rotulosTest[0],   &rotulosTest[1],
+          &rotulosTest[2], &rotulosTest[3], &marcoBuho,     &botonReiniciarTest, &botonTerminarTest};
 }
 
 void VentanaPrincipal::alPulsarMandos() {

@@ -50,10 +50,12 @@ void VentanaPrincipal::disena() {
       {cajaNombre, 75, 795, 1935, 285, QStringLiteral("Nombre del punto de la imagen que se quiere memorizar.")},
       {botonAnadir, 90, 1170, 975, 375, QStringLiteral("Añade el punto a la lista de puntos (No lo graba en disco)")},
       {rotuloNombre, 105, 555, 1815, 255, {}},
-      {botonGrabarPuntos, 105, 3345, 1920, 375, QStringLiteral("Graba en disco los puntos memorizados, asociándolos a la imagen.")},
+      {botonGrabarPuntos, 105, 3345, 1920, 375,
+       QStringLiteral("Graba en disco los puntos memorizados, asociándolos a la imagen.")},
       {rotuloMemorizados, 150, 3000, 1215, 255, {}},
       {cuentaPuntos, 1410, 2910, 615, 375, QStringLiteral("Número de puntos memorizados para esta imagen.")},
-      {botonEliminar, 1050, 1170, 975, 375, QStringLiteral("Elimina el punto seleccionado de la lista (No lo borra del disco)")},
+      {botonEliminar, 1050, 1170, 975, 375,
+       QStringLiteral("Elimina el punto seleccionado de la lista (No lo borra del disco)")},
       {listaCarpetas, 90, 4320, 1935, 1215, QStringLiteral("Carpetas o directorios")},
       {listaUnidades, 90, 3975, 1935, 315, QStringLiteral("Unidades de disco")},
       {botonTest, 45, 7440, 2070, 615, QStringLiteral("Realiza un test con los puntos memorizados.")},
@@ -61,7 +63,8 @@ void VentanaPrincipal::disena() {
       {rotulosTest[1], 3825, 1425, 1815, 255, {}},
       {rotulosTest[2], 3825, 2325, 1815, 255, {}},
       {botonReiniciarTest, 3855, 6810, 2070, 585, QStringLiteral("Reinicializa el test desde el principio")},
-      {botonTerminarTest, 3855, 7440, 2070, 615, QStringLiteral("Termina el test y vuelve a pantalla de entrada de datos.")},
+      {botonTerminarTest, 3855, 7440, 2070, 615,
+       QStringLiteral("Termina el test y vuelve a pantalla de entrada de datos.")},
       {cartel, 2160, 30, 9615, 375, {}},
       {cifrasTest[0], 3855, 825, 1935, 540, {}},
       {cifrasTest[1], 3840, 1650, 1935, 540, {}},
@@ -167,8 +170,9 @@ void VentanaPrincipal::disena() {
   marcadores[49].move(15, 15);
   for (int i = 0; i < 5; ++i) buhos[i].loadPicture(QStringLiteral(":/assets/buho%1.gif").arg(i));
 
-  setTabOrder({&cajaNombre, &botonAnadir, &botonGrabarPuntos, &botonEliminar, &listaCarpetas, &listaUnidades, &botonTest, &botonReiniciarTest, &botonTerminarTest,
-               &botonZuvovidodara, &listaArchivos, &barraHorizontal, &barraVertical, &botonMandos, &casillaBuho, &botonSalir, &listaPuntos});
+  setTabOrder({&cajaNombre, &botonAnadir, &botonGrabarPuntos, &botonEliminar, &listaCarpetas, &listaUnidades,
+               &botonTest, &botonReiniciarTest, &botonTerminarTest, &botonZuvovidodara, &listaArchivos,
+               &barraHorizontal, &barraVertical, &botonMandos, &casillaBuho, &botonSalir, &listaPuntos});
 }
 
 void VentanaPrincipal::conectaEventos() {

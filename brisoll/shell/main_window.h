@@ -3,8 +3,8 @@
 // The main window of Brisoll. All state of the program lives here; the handlers of
 // each feature are defined in that feature's folder.
 
-#include "brisoll/links/text_viewer_window.h"
 #include "brisoll/links/point_text_editor.h"
+#include "brisoll/links/text_viewer_window.h"
 #include "brisoll/points/point_set.h"
 #include "brisoll/shell/welcome_window.h"
 #include "brisoll/testmode/test_state.h"

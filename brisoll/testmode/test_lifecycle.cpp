@@ -36,8 +36,7 @@ void VentanaPrincipal::entraEnModoTest() {
   enTest = true;
   segundosTest = 0;
   marcaLugar.hide();
-  for (tk::Control* c : panelEdicion())
-    c->hide();
+  for (tk::Control* c : panelEdicion()) c->hide();
   cartel.show();
   for (int i = 0; i < 4; ++i) cifrasTest[i].show();
   cifrasTest[3].setCaption(QStringLiteral("0"));
@@ -77,8 +76,7 @@ void VentanaPrincipal::saleDeModoTest() {
   marcoBuho.hide();
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
-  for (tk::Control* c : panelEdicion())
-    c->show();
+  for (tk::Control* c : panelEdicion()) c->show();
   for (int i = 0; i <= ultimoPunto; ++i) {
     marcadores[i].show();
     if (puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);

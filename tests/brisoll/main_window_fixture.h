@@ -7,11 +7,11 @@
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace comun;

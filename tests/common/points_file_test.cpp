@@ -1,10 +1,9 @@
 #include "common/points_file.h"
 
-#include <QList>
 #include <gtest/gtest.h>
+#include <QList>
 
 using namespace comun;
-
 
 namespace {
 
@@ -34,16 +33,16 @@ TEST(PointsFile, XIsWrittenWithSevenSignificantDigitsAtMost) {
     const char* written;
   };
   const Row rows[] = {
-      {100, "100"},          {100.4f, "100.4"}, {100.0f / 15, "6.666667"}, {0.8f, ".8"},
-      {1506.0f / 15, "100.4"}, {0, "0"},        {12345.67f, "12345.67"},   {1.0f / 15, ".06666667"},
-      {-0.5f, "-.5"},        {2183.933f, "2183.933"},
+      {100, "100"}, {100.4f, "100.4"},       {100.0f / 15, "6.666667"}, {0.8f, ".8"},   {1506.0f / 15, "100.4"},
+      {0, "0"},     {12345.67f, "12345.67"}, {1.0f / 15, ".06666667"},  {-0.5f, "-.5"}, {2183.933f, "2183.933"},
   };
   for (const Row& row : rows) EXPECT_EQ(FormateaX(row.x), row.written) << row.x;
 }
 
 TEST(PointsFile, RecordsAreQuotedNamesWithCrLf) {
   const QByteArray line = RegistroDePunto(QString::fromUtf8("Cádiz"), 100.4f, 150);
-  EXPECT_EQ(line, QByteArray("\"C\xE1" "diz\",100.4,150\r\n"));
+  EXPECT_EQ(line, QByteArray("\"C\xE1"
+                             "diz\",100.4,150\r\n"));
 }
 
 TEST(PointsFile, AwkwardNamesAndNumbersReadBackAsWritten) {

@@ -27,9 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Quiz, PorcentajeDeAciertos,
                          testing::Values(Porcentaje{"one_of_three", 1, 3, 33}, Porcentaje{"two_of_three", 2, 3, 66},
                                          // 29 / 50 * 100 is 57.99999999999999 in double precision.
                                          Porcentaje{"twenty_nine_of_fifty", 29, 50, 57},
-                                         Porcentaje{"seven_of_hundred", 7, 100, 7},
-                                         Porcentaje{"none", 0, 4, 0}, Porcentaje{"all", 4, 4, 100},
-                                         Porcentaje{"no_question_yet", 0, 0, 0}),
+                                         Porcentaje{"seven_of_hundred", 7, 100, 7}, Porcentaje{"none", 0, 4, 0},
+                                         Porcentaje{"all", 4, 4, 100}, Porcentaje{"no_question_yet", 0, 0, 0}),
                          [](const testing::TestParamInfo<Porcentaje>& p) { return std::string(p.param.nombre); });
 
 struct Reloj {

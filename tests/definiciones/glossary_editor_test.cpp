@@ -14,8 +14,8 @@ const QString YaExiste = QStringLiteral("YA EXISTE ESTE TÉRMINO");
 // The list sorts "  Barco" first (a space sorts before letters) and "Árbol" with
 // the a's; the search looks past the leading spaces but not past the accent.
 const Fichas Busqueda = {
-    {"arco", "def arco"}, {"Árbol", "def Árbol"}, {"  Barco", "def Barco"},
-    {"barca", "def barca"}, {"casa", "def casa"}, {"Casa grande", "def Casa grande"},
+    {"arco", "def arco"},   {"Árbol", "def Árbol"}, {"  Barco", "def Barco"},
+    {"barca", "def barca"}, {"casa", "def casa"},   {"Casa grande", "def Casa grande"},
 };
 
 QByteArray comoArchivo(const Fichas& fichas) {
@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         Busca{"accented_capitals", "ÁRB", {"Árbol", "Árbol", "Árbol"}},
         Busca{"leading_spaces_of_entries_ignored", "barca", {"  Barco", "  Barco", "  Barco", "  Barco", "barca"}},
         Busca{"any_case", "CASA G", {"casa", "casa", "casa", "casa", "Casa grande", "Casa grande"}},
-        Busca{"search_beginning_with_a_space", " b", {"", ""}},
-        Busca{"no_entry_begins_so", "cx", {"casa", ""}}),
+        Busca{"search_beginning_with_a_space", " b", {"", ""}}, Busca{"no_entry_begins_so", "cx", {"casa", ""}}),
     nombreDeFila<Busca>);
 
 // --- Enter in the term box -----------------------------------------------------
@@ -126,8 +125,7 @@ TEST_P(EnterEnElTermino, RefusesAnExistingTermOrStartsANewOne) {
 INSTANTIATE_TEST_SUITE_P(Editor, EnterEnElTermino,
                          testing::Values(EnterTermino{"same_term_other_case", "ARCO", true},
                                          EnterTermino{"accented_capitals", "ÁRBOL", true},
-                                         EnterTermino{"empty_box", "", true},
-                                         EnterTermino{"new_term", "perro", false},
+                                         EnterTermino{"empty_box", "", true}, EnterTermino{"new_term", "perro", false},
                                          EnterTermino{"beginning_of_a_longer_term", "arc", false},
                                          EnterTermino{"entry_with_leading_spaces_typed_without", "barco", false}),
                          nombreDeFila<EnterTermino>);
@@ -320,10 +318,18 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
   const Abrir& fila = GetParam();
   guarda(ruta("g.def"), fila.bytes);
   switch (fila.dialogo) {
-    case Dialogo::Archivo: abre(ruta("g.def")); break;
-    case Dialogo::Carpeta: abre(dir.path()); break;
-    case Dialogo::NoExiste: abre(ruta("falta.def")); break;
-    case Dialogo::Cancelado: abre(std::nullopt); break;
+    case Dialogo::Archivo:
+      abre(ruta("g.def"));
+      break;
+    case Dialogo::Carpeta:
+      abre(dir.path());
+      break;
+    case Dialogo::NoExiste:
+      abre(ruta("falta.def"));
+      break;
+    case Dialogo::Cancelado:
+      abre(std::nullopt);
+      break;
   }
   EXPECT_EQ(glosario(), fila.esperado);
   EXPECT_EQ(form.listaTerminos.listCount(), static_cast<int>(fila.esperado.size()));
@@ -334,14 +340,15 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editor, AbreArchivo,
-    testing::Values(
-        Abrir{"empty_file", "", Dialogo::Archivo, {}},
-        Abrir{"file_order_kept", "\"zeta\",\"z\"\r\n\"alfa\",\"a\r\nb\"\r\n", Dialogo::Archivo,
-              {{"zeta", "z"}, {"alfa", "a\r\nb"}}},
-        Abrir{"damaged_last_record", "\"uno\",\"1\"\r\n\"dos\"", Dialogo::Archivo, {{"uno", "1"}}},
-        Abrir{"name_that_does_not_exist", "", Dialogo::NoExiste, {{"previo", "antes"}}},
-        Abrir{"a_folder", "", Dialogo::Carpeta, {{"previo", "antes"}}},
-        Abrir{"cancelled", "", Dialogo::Cancelado, {{"previo", "antes"}}}),
+    testing::Values(Abrir{"empty_file", "", Dialogo::Archivo, {}},
+                    Abrir{"file_order_kept",
+                          "\"zeta\",\"z\"\r\n\"alfa\",\"a\r\nb\"\r\n",
+                          Dialogo::Archivo,
+                          {{"zeta", "z"}, {"alfa", "a\r\nb"}}},
+                    Abrir{"damaged_last_record", "\"uno\",\"1\"\r\n\"dos\"", Dialogo::Archivo, {{"uno", "1"}}},
+                    Abrir{"name_that_does_not_exist", "", Dialogo::NoExiste, {{"previo", "antes"}}},
+                    Abrir{"a_folder", "", Dialogo::Carpeta, {{"previo", "antes"}}},
+                    Abrir{"cancelled", "", Dialogo::Cancelado, {{"previo", "antes"}}}),
     nombreDeFila<Abrir>);
 
 TEST_F(Zuvovidodara, OpensTheFirst1001RecordsOfALongerFile) {

@@ -85,19 +85,16 @@ TEST_P(Puntua, AsksEveryEntryOnceAndShowsTheTruncatedPercentage) {
 
   EXPECT_EQ(ordenado(preguntas), ordenado(todasLasDefiniciones(fila.entradas)));
   EXPECT_EQ(form.cajaDefinicion.text(), Fin);
-  EXPECT_EQ(contadores(),
-            QStringList({QString::number(fila.entradas), QString::number(fila.bien), fila.porcentaje}));
+  EXPECT_EQ(contadores(), QStringList({QString::number(fila.entradas), QString::number(fila.bien), fila.porcentaje}));
   // The quiz reads the glossary and never changes it.
   EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), fila.entradas - 1);
   EXPECT_EQ(form.listaTerminos.listCount(), fila.entradas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, Puntua,
-                         testing::Values(Puntuacion{"one_of_three", 3, 1, "33"},
-                                         Puntuacion{"two_of_three", 3, 2, "66"},
+                         testing::Values(Puntuacion{"one_of_three", 3, 1, "33"}, Puntuacion{"two_of_three", 3, 2, "66"},
                                          Puntuacion{"twenty_nine_of_fifty", 50, 29, "57"},
-                                         Puntuacion{"none_right", 4, 0, "0"},
-                                         Puntuacion{"all_right", 5, 5, "100"},
+                                         Puntuacion{"none_right", 4, 0, "0"}, Puntuacion{"all_right", 5, 5, "100"},
                                          Puntuacion{"one_entry", 1, 1, "100"}),
                          nombreDeFila<Puntuacion>);
 
@@ -291,24 +288,37 @@ TEST_P(Disposicion, QuizControlsMoveUpIntoTheWindowAndBack) {
 INSTANTIATE_TEST_SUITE_P(
     Quiz, Disposicion,
     testing::Values(
-        Posicion{"rotulosContadores_0", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[0]; }, 4440, 720},
-        Posicion{"rotulosContadores_1", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[1]; }, 5160, 1440},
-        Posicion{"rotulosContadores_2", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[2]; }, 5880, 2160},
-        Posicion{"contadores_0", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[0]; }, 4320, 600},
-        Posicion{"contadores_1", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[1]; }, 5040, 1320},
-        Posicion{"contadores_2", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[2]; }, 5760, 2040},
-        Posicion{"botonComenzarDeNuevo", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.botonComenzarDeNuevo; }, 6600, 2880},
-        Posicion{"botonTerminarTest", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.botonTerminarTest; }, 7080, 3360},
-        Posicion{"cajaRespuesta", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.cajaRespuesta; }, 4200, 2880},
-        Posicion{"rotuloRespuesta", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotuloRespuesta; }, 4320, 3000},
-        Posicion{"rotuloCorreccion", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotuloCorreccion; }, 4800, 3480},
-        Posicion{"correccion", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.correccion; }, 4680, 3360}),
+        Posicion{"rotulosContadores_0",
+                 [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[0]; }, 4440, 720},
+        Posicion{"rotulosContadores_1",
+                 [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[1]; }, 5160, 1440},
+        Posicion{"rotulosContadores_2",
+                 [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotulosContadores[2]; }, 5880, 2160},
+        Posicion{"contadores_0", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[0]; }, 4320,
+                 600},
+        Posicion{"contadores_1", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[1]; }, 5040,
+                 1320},
+        Posicion{"contadores_2", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.contadores[2]; }, 5760,
+                 2040},
+        Posicion{"botonComenzarDeNuevo",
+                 [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.botonComenzarDeNuevo; }, 6600, 2880},
+        Posicion{"botonTerminarTest",
+                 [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.botonTerminarTest; }, 7080, 3360},
+        Posicion{"cajaRespuesta", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.cajaRespuesta; },
+                 4200, 2880},
+        Posicion{"rotuloRespuesta", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotuloRespuesta; },
+                 4320, 3000},
+        Posicion{"rotuloCorreccion",
+                 [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.rotuloCorreccion; }, 4800, 3480},
+        Posicion{"correccion", [](zuvovidodara::VentanaGlosario& f) -> tk::Control& { return f.correccion; }, 4680,
+                 3360}),
     nombreDeFila<Posicion>);
 
 TEST_F(Quiz, TheQuizLayoutHidesTheEditorAndLocksTheQuestion) {
   anade("gato", "felino");
-  tk::Control* editor[] = {&form.rotuloTermino, &form.cajaTermino, &form.botonAnadir, &form.botonBorrar, &form.listaTerminos,
-                           &form.botonGrabar,  &form.botonAbrir,   &form.botonNuevo, &form.botonTest, &form.botonSalir};
+  tk::Control* editor[] = {&form.rotuloTermino, &form.cajaTermino, &form.botonAnadir, &form.botonBorrar,
+                           &form.listaTerminos, &form.botonGrabar, &form.botonAbrir,  &form.botonNuevo,
+                           &form.botonTest,     &form.botonSalir};
   tktest::click(form.botonTest);
   for (tk::Control* c : editor) EXPECT_FALSE(tktest::onScreen(*c)) << c->name().toStdString();
   EXPECT_TRUE(tktest::onScreen(form.cajaDefinicion));
@@ -324,8 +334,8 @@ TEST_F(Quiz, TheQuizLayoutHidesTheEditorAndLocksTheQuestion) {
 TEST_F(Quiz, TheKeyboardReachesTheQuizControlsOnlyInTheQuiz) {
   form.listaTerminos.setFocus();
   EXPECT_EQ(recorridoDelTabulador().mid(0, 10),
-            QStringList({"cajaTermino", "cajaDefinicion", "botonAnadir", "botonBorrar", "botonGrabar", "botonAbrir", "botonTest",
-                         "botonSalir", "botonNuevo", "listaTerminos"}));
+            QStringList({"cajaTermino", "cajaDefinicion", "botonAnadir", "botonBorrar", "botonGrabar", "botonAbrir",
+                         "botonTest", "botonSalir", "botonNuevo", "listaTerminos"}));
 
   tktest::click(form.botonTest);
   const QStringList enElTest = recorridoDelTabulador();
@@ -343,10 +353,11 @@ TEST_F(Quiz, TheKeyboardReachesTheQuizControlsOnlyInTheQuiz) {
 }
 
 TEST_F(Quiz, CaptionsFitTheirControls) {
-  tk::Control* conTexto[] = {&form.rotuloTermino, &form.rotuloDefinicion, &form.botonAnadir,  &form.botonBorrar,  &form.botonGrabar,
-                             &form.botonAbrir,  &form.botonNuevo,  &form.botonTest,  &form.botonSalir,  &form.rotuloRespuesta,
-                             &form.rotuloCorreccion, &form.rotulosContadores[0], &form.rotulosContadores[1], &form.rotulosContadores[2], &form.botonComenzarDeNuevo,
-                             &form.botonTerminarTest};
+  tk::Control* conTexto[] = {
+      &form.rotuloTermino,        &form.rotuloDefinicion,     &form.botonAnadir,          &form.botonBorrar,
+      &form.botonGrabar,          &form.botonAbrir,           &form.botonNuevo,           &form.botonTest,
+      &form.botonSalir,           &form.rotuloRespuesta,      &form.rotuloCorreccion,     &form.rotulosContadores[0],
+      &form.rotulosContadores[1], &form.rotulosContadores[2], &form.botonComenzarDeNuevo, &form.botonTerminarTest};
   for (tk::Control* c : conTexto) {
     QString texto;
     if (auto* l = dynamic_cast<tk::Label*>(c)) texto = l->caption();

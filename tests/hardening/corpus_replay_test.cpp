@@ -3,9 +3,9 @@
 
 #include "fuzz/fuzz_targets.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 void fuzzFailure(const char* condition, const char* file, int line) {
   ADD_FAILURE_AT(file, line) << "property broken: " << condition;
@@ -23,8 +23,8 @@ void nothing() {}
 
 TEST(CorpusReplay, EveryKeptInputPasses) {
   const Target targets[] = {
-      {"points_reader", fuzzPointsReader, nothing},   {"definitions_reader", fuzzDefinitionsReader, nothing},
-      {"windows1252", fuzzWindows1252, nothing},      {"x_number", fuzzXNumber, nothing},
+      {"points_reader", fuzzPointsReader, nothing}, {"definitions_reader", fuzzDefinitionsReader, nothing},
+      {"windows1252", fuzzWindows1252, nothing},    {"x_number", fuzzXNumber, nothing},
       {"picture", fuzzPicture, fuzzPictureDone},
   };
   for (const Target& target : targets) {

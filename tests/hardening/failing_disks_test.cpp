@@ -50,10 +50,18 @@ class FailingDisks : public VentanaPrincipalTest {
   // Brings the fault about on the disk, for the file `target`.
   void breakDisk(SmallDisk& disk, Fault fault, const QString& target) {
     switch (fault) {
-      case Fault::ReadOnlyFolder: ASSERT_TRUE(disk.makeReadOnly()); break;
-      case Fault::FullDisk: disk.fill(); break;
-      case Fault::FileDeleted: ASSERT_TRUE(QFile::remove(target)); break;
-      case Fault::FolderDeleted: ASSERT_TRUE(QDir(disk.path(QStringLiteral("fotos"))).removeRecursively()); break;
+      case Fault::ReadOnlyFolder:
+        ASSERT_TRUE(disk.makeReadOnly());
+        break;
+      case Fault::FullDisk:
+        disk.fill();
+        break;
+      case Fault::FileDeleted:
+        ASSERT_TRUE(QFile::remove(target));
+        break;
+      case Fault::FolderDeleted:
+        ASSERT_TRUE(QDir(disk.path(QStringLiteral("fotos"))).removeRecursively());
+        break;
     }
   }
   QStringList messages() const {

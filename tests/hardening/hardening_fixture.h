@@ -7,10 +7,10 @@
 #include "../brisoll/main_window_fixture.h"
 #include "common/windows1252.h"
 
+#include <sys/mount.h>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <sys/mount.h>
 
 // A small tmpfs at `folder` for one test: made read-only or filled to the last byte
 // on demand, and gone with the object.
@@ -94,9 +94,8 @@ inline QByteArray jpegDeclaring(int width, int height) {
 // The smallest GIF: one black pixel, whatever size its header declares.
 inline QByteArray gifDeclaring(int width, int height) {
   const auto word = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
-  return "GIF89a" + word(width) + word(height) + QByteArray("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9) +
-         "," + word(0) + word(0) + word(width) + word(height) + QByteArray(1, '\0') +
-         QByteArray("\x02\x02\x44\x01\x00;", 6);
+  return "GIF89a" + word(width) + word(height) + QByteArray("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9) + "," + word(0) +
+         word(0) + word(width) + word(height) + QByteArray(1, '\0') + QByteArray("\x02\x02\x44\x01\x00;", 6);
 }
 
 }  // namespace hostile

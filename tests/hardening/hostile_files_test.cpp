@@ -116,7 +116,7 @@ TEST_F(HostileFiles, APointsFileIsReadAsFarAsItGoesAndSavedBackByteForByte) {
     const char* name;
     QByteArray file;
     QStringList names;
-    bool reported;      // "Error cargando archivo"
+    bool reported;       // "Error cargando archivo"
     QByteArray savedAs;  // what "Grabar Archivo .PTS" then writes; nothing: not saved
   };
   const int tenMegabytes = 10 * 1024 * 1024;
@@ -175,16 +175,35 @@ TEST_F(HostileFiles, ALinkThatCannotBeFollowedIsReportedAndNothingIsLost) {
       {"text link to a folder", "*carpeta.txt", Make::Folder, {}, "Error tratando de mostrar el archivo de texto", {}},
       {"picture link to a folder", "*carpeta.gif", Make::Folder, {}, "Error cargando archivo", {}},
       {"sound link to a folder", "*carpeta.wav", Make::Folder, {}, nullptr, {}},
-      {"text link to a file that does not exist", "*falta.txt", Make::Nothing, {}, "Error tratando de mostrar el archivo de texto", {}},
+      {"text link to a file that does not exist",
+       "*falta.txt",
+       Make::Nothing,
+       {},
+       "Error tratando de mostrar el archivo de texto",
+       {}},
       {"picture link to a file that does not exist", "*falta.jpg", Make::Nothing, {}, "Error cargando archivo", {}},
       {"sound link to a file that does not exist", "*falta.wav", Make::Nothing, {}, nullptr, {}},
       {"sound link to a file that is not a .wav", "*cancion.wav", Make::File, pngBytes(4, 4), nullptr, {}},
-      {"sound link to text with NUL bytes", "*nulos.wav", Make::File, QByteArrayLiteral("RIFF\0\0\0\0WAVE\0"), nullptr, {}},
+      {"sound link to text with NUL bytes",
+       "*nulos.wav",
+       Make::File,
+       QByteArrayLiteral("RIFF\0\0\0\0WAVE\0"),
+       nullptr,
+       {}},
       {"text link to NUL bytes", "*nulos.txt", Make::File, QByteArrayLiteral("a\0b\r\n\0"), nullptr,
        "a" + nul + "b\r\n" + nul + "\r\n"},
-      {"text link to bytes that are not UTF-8", "*latin.txt", Make::File, "C\xE1" "diz\r\n\x81\xFF", nullptr,
-       desdeWindows1252("C\xE1" "diz\r\n\x81\xFF\r\n")},
-      {"link whose name holds a NUL byte", "*a" + nul + "b.txt", Make::Nothing, {}, "Error tratando de mostrar el archivo de texto", {}},
+      {"text link to bytes that are not UTF-8", "*latin.txt", Make::File,
+       "C\xE1"
+       "diz\r\n\x81\xFF",
+       nullptr,
+       desdeWindows1252("C\xE1"
+                        "diz\r\n\x81\xFF\r\n")},
+      {"link whose name holds a NUL byte",
+       "*a" + nul + "b.txt",
+       Make::Nothing,
+       {},
+       "Error tratando de mostrar el archivo de texto",
+       {}},
   };
   VentanaPrincipal& f = startWithBase();
   for (const Row& row : rows) {
@@ -261,7 +280,9 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
       {"unclosed quote", "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Mura", "Madrid", "Capital", true},
       {"NUL bytes in a term and its text", QByteArrayLiteral("\"Ma\0drid\",\"Cap\0ital\"\r\n\"Lugo\",\"Muralla\"\r\n"),
        "Ma" + nul + "drid", "Cap" + nul + "ital", false},
-      {"bytes that are not UTF-8", "\"C\xE1" "diz\",\"\x81\x8D\xFF\xC3\x28\"\r\n\"Lugo\",\"Muralla\"\r\n",
+      {"bytes that are not UTF-8",
+       "\"C\xE1"
+       "diz\",\"\x81\x8D\xFF\xC3\x28\"\r\n\"Lugo\",\"Muralla\"\r\n",
        QString::fromUtf8("Cádiz"), desdeWindows1252("\x81\x8D\xFF\xC3\x28"), false},
   };
   writeJpeg(QStringLiteral("mapa.jpg"), 40, 30);

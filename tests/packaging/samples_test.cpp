@@ -2,8 +2,8 @@
 // read back through the programs' own readers exactly as the programs would
 // have written it, and every point, link and text must lead somewhere.
 
-#include "common/points_file.h"
 #include "common/deffile.h"
+#include "common/points_file.h"
 #include "common/windows1252.h"
 
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <vector>
 
 using namespace comun;
-
 
 namespace {
 
@@ -51,8 +50,7 @@ QByteArray leeBytes(const QString& ruta) {
     const LecturaPuntos l = LeeRegistroPuntos(datos, pos, r);
     if (l == LecturaPuntos::Fin) break;
     if (l == LecturaPuntos::Danado)
-      return ::testing::AssertionFailure() << "damaged record " << puntos.size() + 1 << " in "
-                                           << ruta.toStdString();
+      return ::testing::AssertionFailure() << "damaged record " << puntos.size() + 1 << " in " << ruta.toStdString();
     puntos.push_back({r.nombre, r.x, r.y});
     reescrito += RegistroDePunto(r.nombre, r.x, r.y);
   }
@@ -68,8 +66,7 @@ QByteArray leeBytes(const QString& ruta) {
   while (!lector.atEnd()) {
     FichaDef ficha;
     if (!lector.next(ficha))
-      return ::testing::AssertionFailure() << "damaged record after " << fichas.size() << " in "
-                                           << ruta.toStdString();
+      return ::testing::AssertionFailure() << "damaged record after " << fichas.size() << " in " << ruta.toStdString();
     fichas.push_back(ficha);
   }
   return ::testing::AssertionSuccess();
@@ -253,8 +250,7 @@ TEST_P(ArchivosDef, ReadCompletelyAndNameRealPoints) {
   ASSERT_TRUE(leeDefiniciones(kMuestras + '/' + QString::fromLatin1(GetParam().ruta), fichas));
   ASSERT_FALSE(fichas.empty());
   std::vector<Punto> puntos;
-  for (const char* g : GetParam().graficos)
-    ASSERT_TRUE(leePuntos(kMuestras + '/' + QString::fromLatin1(g), puntos));
+  for (const char* g : GetParam().graficos) ASSERT_TRUE(leePuntos(kMuestras + '/' + QString::fromLatin1(g), puntos));
   for (size_t i = 0; i < fichas.size(); ++i) {
     const FichaDef& f = fichas[i];
     SCOPED_TRACE(f.Termino.toStdString());
@@ -270,12 +266,12 @@ TEST_P(ArchivosDef, ReadCompletelyAndNameRealPoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textos, ArchivosDef,
-    ::testing::Values(Definiciones{"Inicio", "Demo/Inicio.DEF", {"Demo/Inicio.PTS"}},
-                      Definiciones{"Comun", "Demo/comun.def", {"Demo/Inicio.PTS", "Demo/Europa.PTS"}},
-                      Definiciones{"Glosario", "Demo/Glosario.def", {}},
-                      Definiciones{"Planetas", "Planetas.DEF", {"Planetas.PTS"}}),
-    [](const auto& p) { return std::string(p.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Textos, ArchivosDef,
+                         ::testing::Values(Definiciones{"Inicio", "Demo/Inicio.DEF", {"Demo/Inicio.PTS"}},
+                                           Definiciones{
+                                               "Comun", "Demo/comun.def", {"Demo/Inicio.PTS", "Demo/Europa.PTS"}},
+                                           Definiciones{"Glosario", "Demo/Glosario.def", {}},
+                                           Definiciones{"Planetas", "Planetas.DEF", {"Planetas.PTS"}}),
+                         [](const auto& p) { return std::string(p.param.nombre); });
 
 }  // namespace

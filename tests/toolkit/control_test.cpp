@@ -58,9 +58,15 @@ TEST_F(ToolkitTest, ControlsAndTheirContainersEndInAnyOrder) {
     QObject::connect(label->widget(), &QObject::destroyed, [&] { ++widgetsDeleted; });
     for (const Part part : row.order) {
       switch (part) {
-        case TheLabel: label.reset(); break;
-        case TheBox: box.reset(); break;
-        case TheWindow: window.reset(); break;
+        case TheLabel:
+          label.reset();
+          break;
+        case TheBox:
+          box.reset();
+          break;
+        case TheWindow:
+          window.reset();
+          break;
       }
       // A control whose widget has gone says so, rather than hold a dangling one.
       if (label) {

@@ -1,15 +1,15 @@
 #include "toolkit/picture_file.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
 // One pixel, transparent: the smallest GIF with a transparent colour.
-const QByteArray TransparentGif = QByteArray::fromHex(
-    "47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
+const QByteArray TransparentGif =
+    QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c000000000100010000020144003b");
 
 }  // namespace
 
@@ -50,8 +50,11 @@ TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
         ASSERT_TRUE(image.save(path, "JPG"));
         break;
       }
-      case Folder: ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(row.fileName))); break;
-      case Missing: break;
+      case Folder:
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(row.fileName)));
+        break;
+      case Missing:
+        break;
     }
     const QImage picture = tk::readPicture(path);
     EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), row.size);

@@ -1,6 +1,12 @@
-#include "toolkit/services.h"
 #include "toolkit/sound.h"
+#include "toolkit/services.h"
 
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,15 +18,9 @@
 #include <QThread>
 #include <QtEndian>
 #include <cmath>
-#include <cstring>
-#include <gtest/gtest.h>
-#include <iostream>
 #include <csignal>
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <cstring>
+#include <iostream>
 
 namespace {
 
@@ -73,11 +73,11 @@ class SoundServer : public ::testing::Test {
     server->setProcessEnvironment(env);
     server->setChildProcessModifier(endsWithTheTest);
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server->start(QStringLiteral("pulseaudio"),
-                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                   QStringLiteral("--system=false"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
-                   QStringLiteral("module-null-sink"), QStringLiteral("-L"),
-                   QStringLiteral("module-native-protocol-unix")});
+    server->start(
+        QStringLiteral("pulseaudio"),
+        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+         QStringLiteral("--system=false"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
+         QStringLiteral("module-null-sink"), QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix")});
     socket = home->filePath(QStringLiteral("run/pulse/native"));
     // The server is ready once its socket exists.
     for (int i = 0; i < 500 && !QFileInfo::exists(socket); ++i) QThread::msleep(20);
@@ -89,8 +89,8 @@ class SoundServer : public ::testing::Test {
     silence = new QProcess;
     silence->setProcessEnvironment(env);
     silence->setChildProcessModifier(endsWithTheTest);
-    silence->start(QStringLiteral("pacat"), {QStringLiteral("--playback"), QStringLiteral("--latency-msec=20"),
-                                             QStringLiteral("/dev/zero")});
+    silence->start(QStringLiteral("pacat"),
+                   {QStringLiteral("--playback"), QStringLiteral("--latency-msec=20"), QStringLiteral("/dev/zero")});
     silence->waitForStarted(5000);
     // The silence already rendered ahead has to play out first.
     for (int i = 0; i < 250 && !sinkKeepsUp(env); ++i) QThread::msleep(20);

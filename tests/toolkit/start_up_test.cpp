@@ -1,12 +1,12 @@
 #include "toolkit/start_up.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace tk;
 
@@ -66,7 +66,8 @@ TEST(StartRequest, ReadsTheDesktopOptionAndOneFile) {
   QDir::setCurrent(previous);
 }
 
-const ProgramAbout Program{QStringLiteral("brisoll"), QStringLiteral("Brisoll"),
+const ProgramAbout Program{QStringLiteral("brisoll"),
+                           QStringLiteral("Brisoll"),
                            {QStringLiteral("Marca los puntos."), QStringLiteral("Mark the points.")},
                            {QStringLiteral("el dibujo"), QStringLiteral("a picture")}};
 
@@ -96,8 +97,8 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
        Language::Spanish,
        false,
        0,
-       {"Uso: brisoll [--escritorio] [--] [ARCHIVO]", "Marca los puntos.", "  ARCHIVO        el dibujo",
-        "--escritorio", "muestra la versión y termina", "man brisoll"},
+       {"Uso: brisoll [--escritorio] [--] [ARCHIVO]", "Marca los puntos.", "  ARCHIVO        el dibujo", "--escritorio",
+        "muestra la versión y termina", "man brisoll"},
        {}},
       {"help in English",
        {"--help"},
@@ -108,25 +109,60 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
         "show the version and exit"},
        {}},
       {"-h is the help too", {"-h"}, Language::Spanish, false, 0, {"Uso: brisoll"}, {}},
-      {"the help wins over what cannot be done", {"--zoom", "falta.jpg", "--help"}, Language::Spanish, false, 0,
-       {"Uso: brisoll"}, {}},
+      {"the help wins over what cannot be done",
+       {"--zoom", "falta.jpg", "--help"},
+       Language::Spanish,
+       false,
+       0,
+       {"Uso: brisoll"},
+       {}},
       {"--version", {"--version"}, Language::English, false, 0, {version}, {}},
       {"--version with a file", {map, "--version"}, Language::Spanish, false, 0, {version}, {}},
-      {"after --, --help is a file name", {"--", "--help"}, Language::Spanish, false, 2, {},
+      {"after --, --help is a file name",
+       {"--", "--help"},
+       Language::Spanish,
+       false,
+       2,
+       {},
        "brisoll: no se encuentra el archivo --help\n"},
       {"an unknown option", {"--zoom"}, Language::Spanish, false, 2, {}, "brisoll: opción desconocida: --zoom\n"},
-      {"an unknown option, in English", {"--zoom"}, Language::English, false, 2, {},
+      {"an unknown option, in English",
+       {"--zoom"},
+       Language::English,
+       false,
+       2,
+       {},
        "brisoll: unknown option: --zoom\n"},
-      {"a file that is not there", {"falta.jpg"}, Language::Spanish, false, 2, {},
+      {"a file that is not there",
+       {"falta.jpg"},
+       Language::Spanish,
+       false,
+       2,
+       {},
        "brisoll: no se encuentra el archivo falta.jpg\n"},
-      {"a file that is not there, in English", {"falta.jpg"}, Language::English, false, 2, {},
+      {"a file that is not there, in English",
+       {"falta.jpg"},
+       Language::English,
+       false,
+       2,
+       {},
        "brisoll: cannot find the file falta.jpg\n"},
-      {"two files, in English", {map, map}, Language::English, false, 2, {},
+      {"two files, in English",
+       {map, map},
+       Language::English,
+       false,
+       2,
+       {},
        QStringLiteral("brisoll: only one file can be opened: %1\n").arg(map)},
   };
   // Root reads every file: the refusal of an unreadable one shows only to a user.
   if (geteuid() != 0)
-    rows.push_back({"a file that cannot be read", {locked}, Language::Spanish, false, 2, {},
+    rows.push_back({"a file that cannot be read",
+                    {locked},
+                    Language::Spanish,
+                    false,
+                    2,
+                    {},
                     QStringLiteral("brisoll: no se puede leer el archivo %1\n").arg(locked)});
 
   const QString previous = QDir::currentPath();
@@ -145,9 +181,11 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
 
 TEST(CommandLine, HelpFitsATerminalInBothLanguages) {
   // A long purpose and a long file text must wrap, never run past 79 columns.
-  const ProgramAbout wordy{QStringLiteral("definiciones"), QStringLiteral("Zuvovidodara"),
-                           {QString(QStringLiteral("palabra ")).repeated(20), QString(QStringLiteral("word ")).repeated(30)},
-                           {QString(QStringLiteral("glosario ")).repeated(15), QString(QStringLiteral("file ")).repeated(25)}};
+  const ProgramAbout wordy{
+      QStringLiteral("definiciones"),
+      QStringLiteral("Zuvovidodara"),
+      {QString(QStringLiteral("palabra ")).repeated(20), QString(QStringLiteral("word ")).repeated(30)},
+      {QString(QStringLiteral("glosario ")).repeated(15), QString(QStringLiteral("file ")).repeated(25)}};
   for (const Language language : {Language::Spanish, Language::English}) {
     const QStringList lines = answerCommandLine({QStringLiteral("--help")}, wordy, language).output.split('\n');
     ASSERT_GT(lines.size(), 10);

@@ -7,9 +7,9 @@
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
-#include <gtest/gtest.h>
 
 class ToolkitTest : public ::testing::Test {
  protected:

@@ -1,7 +1,7 @@
 #include "toolkit/application.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 QtMessageHandler defaultHandler = nullptr;

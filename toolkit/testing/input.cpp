@@ -31,9 +31,7 @@ QListWidget* listWidget(const Control& list) { return qobject_cast<QListWidget*>
 QPoint rowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 }  // namespace
 
-void click(Button& button) {
-  QTest::mouseClick(button.widget(), Qt::LeftButton, {}, button.widget()->rect().center());
-}
+void click(Button& button) { QTest::mouseClick(button.widget(), Qt::LeftButton, {}, button.widget()->rect().center()); }
 
 void click(CheckBox& box) {
   QWidget* check = box.widget();
@@ -41,7 +39,7 @@ void click(CheckBox& box) {
 }
 
 void mouseDown(Image& image, int button, double xTwips, double yTwips) {
-  const Qt::MouseButton b = button == RightButton ? Qt::RightButton
+  const Qt::MouseButton b = button == RightButton    ? Qt::RightButton
                             : button == MiddleButton ? Qt::MiddleButton
                                                      : Qt::LeftButton;
   QTest::mousePress(image.widget(), b, {}, pixels(xTwips, yTwips));

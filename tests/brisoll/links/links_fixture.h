@@ -3,8 +3,8 @@
 // A started main window showing "mapa.jpg" with the points it is given, each case in
 // a folder of its own.
 
-#include "common/windows1252.h"
 #include "../main_window_fixture.h"
+#include "common/windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>

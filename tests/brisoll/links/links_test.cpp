@@ -2,9 +2,9 @@
 
 #include "brisoll/links/links.h"
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <optional>
-#include <sys/stat.h>
 
 using namespace comun;
 
@@ -87,10 +87,24 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
       {"rtf with changes, OK", "*notas.rtf", 1, tk::ResultOk, {Pregunta, NoReconocido}, Kept, 0, {}, {}},
       {"rtf with changes, Cancel", "*notas.rtf", 1, tk::ResultCancel, {Pregunta}, Kept, 1, {}, {}},
       {"asterisk alone", "*", 0, tk::ResultOk, {NoReconocido}, Kept, 0, {}, {}},
-      {"missing text file", "*falta.txt", 0, tk::ResultOk,
-       {QStringLiteral("Error tratando de mostrar el archivo de texto")}, Kept, 0, {}, {}},
-      {"a named pipe is no text file", "*tuberia.txt", 0, tk::ResultOk,
-       {QStringLiteral("Error tratando de mostrar el archivo de texto")}, Kept, 0, {}, {}},
+      {"missing text file",
+       "*falta.txt",
+       0,
+       tk::ResultOk,
+       {QStringLiteral("Error tratando de mostrar el archivo de texto")},
+       Kept,
+       0,
+       {},
+       {}},
+      {"a named pipe is no text file",
+       "*tuberia.txt",
+       0,
+       tk::ResultOk,
+       {QStringLiteral("Error tratando de mostrar el archivo de texto")},
+       Kept,
+       0,
+       {},
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -99,7 +113,8 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
     imagen(QStringLiteral("MAPA2.JPG"), {QStringLiteral("Lisboa")});
     escribe(QStringLiteral("notas.txt"), "uno\r\ndos");
     escribe(QStringLiteral("notas.rtf"), "{\\rtf1 uno}");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir::current().filePath(QStringLiteral("tuberia.txt"))).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir::current().filePath(QStringLiteral("tuberia.txt"))).constData(), 0600),
+              0);
     f.hayCambios = row.cambios;
     services.messageBoxAnswers = {row.answer};
     const QString folderBefore = QDir::currentPath();
@@ -212,8 +227,8 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     services.processesStarted.clear();
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler earlierHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    const QtMessageHandler earlierHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
           if (type == QtWarningMsg) warnings << text;
         });
     tktest::click(f.botonZuvovidodara);

@@ -24,23 +24,68 @@ TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {
        "del gráfico", "Madrid", ""},
       {"only in the common file", "mapa.DEF", bytesDeFichas({{"Sevilla", "s"}}), "comun.def", comun, List, "Madrid",
        " Madrid (Comun.def)", "de la carpeta", "Madrid", ""},
-      {"small letters find capitals; the caption as typed", "mapa.DEF", bytesDeFichas({{"MADRID", "m"}}),
-       "comun.def", {}, List, "madrid", " madrid", "m", "madrid", ""},
-      {"accented capitals", "mapa.DEF", bytesDeFichas({{"ÁVILA", "murallas"}}), "comun.def", {}, List, "ávila",
-       " ávila", "murallas", "ávila", ""},
-      {"a leading space makes another term", "mapa.DEF", bytesDeFichas({{" Madrid", "m"}}), "comun.def", {}, List,
-       "Madrid", "", "", "Madrid", ""},
+      {"small letters find capitals; the caption as typed",
+       "mapa.DEF",
+       bytesDeFichas({{"MADRID", "m"}}),
+       "comun.def",
+       {},
+       List,
+       "madrid",
+       " madrid",
+       "m",
+       "madrid",
+       ""},
+      {"accented capitals",
+       "mapa.DEF",
+       bytesDeFichas({{"ÁVILA", "murallas"}}),
+       "comun.def",
+       {},
+       List,
+       "ávila",
+       " ávila",
+       "murallas",
+       "ávila",
+       ""},
+      {"a leading space makes another term",
+       "mapa.DEF",
+       bytesDeFichas({{" Madrid", "m"}}),
+       "comun.def",
+       {},
+       List,
+       "Madrid",
+       "",
+       "",
+       "Madrid",
+       ""},
       {"an empty picture file: the common one is searched", "mapa.DEF", QByteArray(""), "comun.def", comun, List,
        "Madrid", " Madrid (Comun.def)", "de la carpeta", "Madrid", ""},
-      {"no file at all: the name moves to the banner", "mapa.DEF", {}, "comun.def", {}, List, "Madrid", "", "",
-       "Madrid", ""},
+      {"no file at all: the name moves to the banner",
+       "mapa.DEF",
+       {},
+       "comun.def",
+       {},
+       List,
+       "Madrid",
+       "",
+       "",
+       "Madrid",
+       ""},
       {"an empty name box", "mapa.DEF", madrid, "comun.def", comun, List, "", "", "", "", ""},
       {"files named in other letter case", "Mapa.def", bytesDeFichas({{"Sevilla", "s"}}), "COMUN.DEF", comun, List,
        "Madrid", " Madrid (Comun.def)", "de la carpeta", "Madrid", ""},
       {"a damaged picture file ends the lookup", "mapa.DEF", bytesDeFichas({{"Sevilla", "s"}}) + "\"Madrid\"",
        "comun.def", comun, List, "Madrid", "", "", "Ávila", "Madrid"},
-      {"double-click on the marker", "mapa.DEF", madrid, "comun.def", {}, Marker, "", " Madrid", "del gráfico",
-       "Madrid", ""},
+      {"double-click on the marker",
+       "mapa.DEF",
+       madrid,
+       "comun.def",
+       {},
+       Marker,
+       "",
+       " Madrid",
+       "del gráfico",
+       "Madrid",
+       ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -74,13 +119,13 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
   enum Action { Aceptar, Cancelar, CloseBox, NotOpened };
   struct Row {
     const char* name;
-    QString file;        // the definitions file on disk, before and after
-    QByteArray before;   // null: none
-    QString point;       // right-clicked
-    QString typed;       // replaces the editor's text; "\n" is the Enter key
+    QString file;       // the definitions file on disk, before and after
+    QByteArray before;  // null: none
+    QString point;      // right-clicked
+    QString typed;      // replaces the editor's text; "\n" is the Enter key
     Action action;
-    QByteArray after;    // null: no file afterwards
-    QString caption;     // of the editor
+    QByteArray after;  // null: no file afterwards
+    QString caption;   // of the editor
     bool leaveAndReturn = false;
     bool folderChanges = false;
   };
@@ -102,8 +147,14 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
        bytesDeFichas(cincoCambiada), " C"},
       {"a new record goes after the others", "mapa.DEF", dos, "Madrid", "capital", Aceptar,
        bytesDeFichas({{"A", "a"}, {"B", "b"}, {"Madrid", "capital"}}), "Madrid"},
-      {"no file before: one record", "mapa.DEF", {}, "Madrid", "capital", Aceptar,
-       bytesDeFichas({{"Madrid", "capital"}}), "Madrid"},
+      {"no file before: one record",
+       "mapa.DEF",
+       {},
+       "Madrid",
+       "capital",
+       Aceptar,
+       bytesDeFichas({{"Madrid", "capital"}}),
+       "Madrid"},
       {"Cancelar with no file before leaves none", "mapa.DEF", {}, "Madrid", "capital", Cancelar, {}, "Madrid"},
       {"Cancelar keeps the file as it was", "mapa.DEF", dos, "B", "otro", Cancelar, dos, " B"},
       {"the close box is Cancelar, no file before", "mapa.DEF", {}, "Madrid", "capital", CloseBox, {}, "Madrid"},
@@ -118,8 +169,14 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
        bytesDeFichas({{"A", "a"}, {"B", "b"}, {"Madrid", "capital"}}), "Madrid", false, true},
       {"a file named in small letters is the one edited", "mapa.def", dos, "B", "nuevo", Aceptar,
        bytesDeFichas({{"A", "a"}, {"B", "nuevo"}}), " B"},
-      {"double quotes become apostrophes, lines end in CR LF", "mapa.DEF", {}, "Madrid", "di \"hola\"\nadiós",
-       Aceptar, bytesDeFichas({{"Madrid", "di 'hola'\r\nadiós"}}), "Madrid"},
+      {"double quotes become apostrophes, lines end in CR LF",
+       "mapa.DEF",
+       {},
+       "Madrid",
+       "di \"hola\"\nadiós",
+       Aceptar,
+       bytesDeFichas({{"Madrid", "di 'hola'\r\nadiós"}}),
+       "Madrid"},
       {"a damaged file is not opened and stays", "mapa.DEF", danado, "B", "", NotOpened, danado, " B"},
   };
   for (const Row& row : rows) {
@@ -147,10 +204,17 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
       }
       if (row.folderChanges) QDir::setCurrent(nuevaCarpeta());
       switch (row.action) {
-        case Aceptar: tktest::click(f.editorTexto.botonAceptar); break;
-        case Cancelar: tktest::click(f.editorTexto.botonCancelar); break;
-        case CloseBox: tktest::closeWindow(f.editorTexto); break;
-        case NotOpened: break;
+        case Aceptar:
+          tktest::click(f.editorTexto.botonAceptar);
+          break;
+        case Cancelar:
+          tktest::click(f.editorTexto.botonCancelar);
+          break;
+        case CloseBox:
+          tktest::closeWindow(f.editorTexto);
+          break;
+        case NotOpened:
+          break;
       }
       EXPECT_FALSE(f.editorTexto.visible());
       EXPECT_TRUE(services.messageBoxes.isEmpty());

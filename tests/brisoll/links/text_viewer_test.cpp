@@ -63,9 +63,14 @@ TEST_F(LinksTest, TheViewerAppendsUntilItIsEmptied) {
     tktest::doubleClick(f.marcadores[0]);
     ASSERT_TRUE(f.visorTexto.visible());
     switch (row.between) {
-      case Nothing: break;
-      case Aceptar: tktest::click(f.visorTexto.botonAceptar); break;
-      case CloseBox: tktest::closeWindow(f.visorTexto); break;
+      case Nothing:
+        break;
+      case Aceptar:
+        tktest::click(f.visorTexto.botonAceptar);
+        break;
+      case CloseBox:
+        tktest::closeWindow(f.visorTexto);
+        break;
     }
     EXPECT_EQ(f.visorTexto.visible(), row.between == Nothing);
     // An empty file shows the viewer and adds nothing.

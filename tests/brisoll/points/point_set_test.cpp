@@ -34,10 +34,9 @@ TEST(PointSet, ClickInTwipsBecomesPicturePixels) {
     int32_t y;
   };
   const Row rows[] = {
-      {1506, 2257, 100.4f, 150},
-      {0, 562.5f, 0, 38},   // 37.5 rounds to the even 38
-      {12, 547.5f, 0.8f, 36},  // 36.5 rounds to the even 36
-      {100, 532.5f, 100.0f / 15, 36},  // 35.5 rounds up to 36
+      {1506, 2257, 100.4f, 150},      {0, 562.5f, 0, 38},  // 37.5 rounds to the even 38
+      {12, 547.5f, 0.8f, 36},                              // 36.5 rounds to the even 36
+      {100, 532.5f, 100.0f / 15, 36},                      // 35.5 rounds up to 36
       {15, 90000, 1, 6000},
   };
   for (const Row& row : rows) {

@@ -243,8 +243,8 @@ TEST_F(PointsTest, AddedPointsAreSavedByteForByteAndReopenWhereTheyWere) {
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 1500 - 150);
   tktest::click(f.botonGrabarPuntos);
   EXPECT_FALSE(f.hayCambios);
-  EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")),
-            QByteArray("\"Madrid\",100,150\r\n\"C\xE1" "diz\",40,200\r\n\"*otro.gif\",300,20\r\n"));
+  EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Madrid\",100,150\r\n\"C\xE1"
+                                                              "diz\",40,200\r\n\"*otro.gif\",300,20\r\n"));
 
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   EXPECT_EQ(listNames(), QStringList({"Madrid", QString::fromUtf8("Cádiz"), "*otro.gif"}));
@@ -269,7 +269,8 @@ TEST_F(PointsTest, AddingChecksNameAndPlace) {
     const char* nameBoxAfter;
   };
   const Row rows[] = {
-      {"empty name", "", true, "Es necesario escribir el nombre del punto primero.", "Error", tk::Icon::Exclamation, 1, ""},
+      {"empty name", "", true, "Es necesario escribir el nombre del punto primero.", "Error", tk::Icon::Exclamation, 1,
+       ""},
       {"no place marked", "Toledo", false, "Es necesario marcar un punto en el gráfico primero.", "Error",
        tk::Icon::Exclamation, 1, "Toledo"},
       {"same name in other letters", "MADRID", true, "El nombre indicado para el nuevo punto ya existe", "Brisoll",
@@ -307,8 +308,9 @@ TEST_F(PointsTest, TheFiftyFirstPointIsRefused) {
   EXPECT_TRUE(services.messageBoxes.isEmpty());
   addPoint(QStringLiteral("Uno mas"), 3000, 3000);
   ASSERT_EQ(services.messageBoxes.size(), 1);
-  EXPECT_EQ(lastBox().text,
-            QString::fromUtf8("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."));
+  EXPECT_EQ(
+      lastBox().text,
+      QString::fromUtf8("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."));
   EXPECT_EQ(lastBox().title, "Brisoll");
   EXPECT_EQ(f.ultimoPunto, 49);
   EXPECT_EQ(f.cajaNombre.text(), "Uno mas");
@@ -376,9 +378,13 @@ TEST_F(PointsTest, TheBannerFollowsTheNameBox) {
     const char* banner;
   };
   const Row rows[] = {
-      {"*Notas.RTF", "Enlace a archivo de texto"}, {"*x.doc", ""}, {"*", ""},
-      {"*mapa.GIF", "Enlace a otro gráfico"},     {"*s.wav", "Enlace a archivo de sonido"},
-      {"*t.txt", "Enlace a archivo de texto"},    {"Toledo", "Toledo"},
+      {"*Notas.RTF", "Enlace a archivo de texto"},
+      {"*x.doc", ""},
+      {"*", ""},
+      {"*mapa.GIF", "Enlace a otro gráfico"},
+      {"*s.wav", "Enlace a archivo de sonido"},
+      {"*t.txt", "Enlace a archivo de texto"},
+      {"Toledo", "Toledo"},
   };
   VentanaPrincipal& f = start();
   for (const Row& row : rows) {

@@ -2,11 +2,11 @@
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace comun;
@@ -95,12 +95,14 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
     EXPECT_EQ(f.marcadores[i].tag(), "0") << i;
   }
   for (tk::Control* hidden : std::initializer_list<tk::Control*>{
-           &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1], &f.rotulosTest[2],
-           &f.rotulosTest[3], &f.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest, &f.bolaAmarilla, &f.bolaRoja, &f.bolaAzul, &f.marcaLugar})
+           &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
+           &f.rotulosTest[2], &f.rotulosTest[3], &f.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest,
+           &f.bolaAmarilla, &f.bolaRoja, &f.bolaAzul, &f.marcaLugar})
     EXPECT_FALSE(tktest::onScreen(*hidden)) << hidden->name().toStdString();
   for (tk::Control* shown : std::initializer_list<tk::Control*>{
-           &f.cajaNombre, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest, &f.botonZuvovidodara, &f.botonMandos, &f.botonSalir,
-           &f.listaPuntos, &f.listaCarpetas, &f.listaUnidades, &f.listaArchivos, &f.cartel, &f.visor, &f.fondoDatos, &f.fondoArchivos})
+           &f.cajaNombre, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest, &f.botonZuvovidodara,
+           &f.botonMandos, &f.botonSalir, &f.listaPuntos, &f.listaCarpetas, &f.listaUnidades, &f.listaArchivos,
+           &f.cartel, &f.visor, &f.fondoDatos, &f.fondoArchivos})
     EXPECT_TRUE(tktest::onScreen(*shown)) << shown->name().toStdString();
   // The owl of the first test is the pleased one, waiting inside the hidden frame.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(f.buhos[i].visible(), i == 1) << i;
@@ -173,8 +175,10 @@ TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
   EXPECT_EQ(f.casillaBuho.value(), 1);
   EXPECT_EQ(f.cartel.caption(), " ");
   tktest::focusWindow(f);
-  const std::pair<tk::Control*, tk::Control*> tabs[] = {
-      {&f.cajaNombre, &f.botonAnadir}, {&f.botonAnadir, &f.botonGrabarPuntos}, {&f.botonEliminar, &f.listaCarpetas}, {&f.botonSalir, &f.listaPuntos}};
+  const std::pair<tk::Control*, tk::Control*> tabs[] = {{&f.cajaNombre, &f.botonAnadir},
+                                                        {&f.botonAnadir, &f.botonGrabarPuntos},
+                                                        {&f.botonEliminar, &f.listaCarpetas},
+                                                        {&f.botonSalir, &f.listaPuntos}};
   for (const auto& [from, to] : tabs) {
     tktest::pressTab(*from);
     EXPECT_EQ(f.focusedControl(), to) << from->name().toStdString();

@@ -33,7 +33,8 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   EXPECT_FALSE(f.mandosEdicionVisibles);
   EXPECT_EQ(f.botonMandos.caption(), "Mostrar Mandos");
   EXPECT_FALSE(f.marcaLugar.visible());
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cajaNombre, &f.listaPuntos, &f.listaArchivos, &f.botonTest, &f.fondoDatos})
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cajaNombre, &f.listaPuntos, &f.listaArchivos,
+                                                            &f.botonTest, &f.fondoDatos})
     EXPECT_FALSE(c->visible()) << c->name().toStdString();
   // The viewport's left edge moves to the column's, its right edge stays.
   EXPECT_EQ(viewport(f), (Geometry{45, 12780 + 1815 + 300, 45, 12780 + 1815 + 300}));

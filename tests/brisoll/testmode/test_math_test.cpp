@@ -13,12 +13,8 @@ TEST(TestMath, PercentageDividesFirstAndRoundsDown) {
     int aciertos, preguntas, porcentaje;
   };
   const Row rows[] = {
-      {"1 of 3", 1, 3, 33},
-      {"2 of 3", 2, 3, 66},
-      {"29 of 50 lies just below 58", 29, 50, 57},
-      {"4 of 5", 4, 5, 80},
-      {"all right", 7, 7, 100},
-      {"none right", 0, 4, 0},
+      {"1 of 3", 1, 3, 33},         {"2 of 3", 2, 3, 66},     {"29 of 50 lies just below 58", 29, 50, 57},
+      {"4 of 5", 4, 5, 80},         {"all right", 7, 7, 100}, {"none right", 0, 4, 0},
       {"no question yet", 0, 0, 0},
   };
   for (const Row& row : rows) {
@@ -34,8 +30,8 @@ TEST(TestMath, OwlFollowsThePercentageAndTheAnswer) {
     int buho;
   };
   const Row rows[] = {
-      {0, false, 4},  {29, false, 4}, {30, false, 3}, {69, false, 3}, {70, false, 2}, {71, false, 2},
-      {100, false, 2}, {0, true, 1},  {79, true, 1},  {80, true, 0},  {100, true, 0},
+      {0, false, 4},   {29, false, 4}, {30, false, 3}, {69, false, 3}, {70, false, 2}, {71, false, 2},
+      {100, false, 2}, {0, true, 1},   {79, true, 1},  {80, true, 0},  {100, true, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << row.porcentaje << (row.correcta ? "% right" : "% wrong"));

@@ -97,13 +97,15 @@ class TestMode : public VentanaPrincipalTest {
 
   std::vector<tk::Control*> panelTest() const {
     VentanaPrincipal& f = *form;
-    return {&f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
-            &f.rotulosTest[2], &f.rotulosTest[3], &f.marcoBuho,    &f.botonReiniciarTest, &f.botonTerminarTest};
+    return {&f.cifrasTest[0],  &f.cifrasTest[1],      &f.cifrasTest[2],    &f.cifrasTest[3],
+            &f.rotulosTest[0], &f.rotulosTest[1],     &f.rotulosTest[2],   &f.rotulosTest[3],
+            &f.marcoBuho,      &f.botonReiniciarTest, &f.botonTerminarTest};
   }
   std::vector<tk::Control*> panelEdicion() const {
     VentanaPrincipal& f = *form;
-    return {&f.cajaNombre,    &f.rotuloNombre, &f.rotuloMemorizados, &f.cuentaPuntos, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest,
-            &f.botonZuvovidodara, &f.listaPuntos,  &f.listaUnidades, &f.listaCarpetas,   &f.listaArchivos,    &f.fondoDatos,   &f.fondoArchivos};
+    return {&f.cajaNombre,        &f.rotuloNombre,  &f.rotuloMemorizados, &f.cuentaPuntos,      &f.botonAnadir,
+            &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest,         &f.botonZuvovidodara, &f.listaPuntos,
+            &f.listaUnidades,     &f.listaCarpetas, &f.listaArchivos,     &f.fondoDatos,        &f.fondoArchivos};
   }
   void esperaPaneles(bool test) const {
     for (tk::Control* c : panelTest()) EXPECT_EQ(tktest::onScreen(*c), test) << c->name().toStdString();
