@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace brisoll {
 
@@ -15,31 +16,29 @@ namespace {
 // arrow click moves about 50 pixels, a click in the trough most of a view.
 void AjustaPasos(tk::ScrollBar& barra, double imagen, double vista) {
   const double unidad = std::max(1.0, (imagen - vista) / 100.0 + 1.0);
-  const int pequeño = std::clamp(static_cast<int>(std::ceil(750.0 / unidad)), 1, 100);
-  const int grande = std::clamp(static_cast<int>(vista * 0.9 / unidad), pequeño, 100);
-  barra.setSteps(pequeño, grande);
+  const int corto = std::clamp(static_cast<int>(std::ceil(750.0 / unidad)), 1, 100);
+  const int grande = std::clamp(static_cast<int>(vista * 0.9 / unidad), corto, 100);
+  barra.setSteps(corto, grande);
+}
+
+// Along one axis: a picture larger than the view starts at its edge, with its scroll
+// bar on; a smaller one is centred in whole twips, with the bar off.
+void EncajaEje(double imagen, double vista, tk::ScrollBar& barra, const std::function<void(double)>& coloca) {
+  if (imagen >= vista) {
+    coloca(0);
+    barra.setEnabled(true);
+    AjustaPasos(barra, imagen, vista);
+    barra.setValue(0);
+  } else {
+    coloca(std::trunc((vista - imagen) / 2));
+    barra.setEnabled(false);
+  }
 }
 }  // namespace
 
 void VentanaPrincipal::encajaImagen() {
-  if (imagen.width() >= visor.width()) {
-    imagen.setLeft(0);
-    barraHorizontal.setEnabled(true);
-    AjustaPasos(barraHorizontal, imagen.width(), visor.width());
-    barraHorizontal.setValue(0);
-  } else {
-    imagen.setLeft(std::trunc((visor.width() - imagen.width()) / 2));
-    barraHorizontal.setEnabled(false);
-  }
-  if (imagen.height() >= visor.height()) {
-    imagen.setTop(0);
-    barraVertical.setEnabled(true);
-    AjustaPasos(barraVertical, imagen.height(), visor.height());
-    barraVertical.setValue(0);
-  } else {
-    imagen.setTop(std::trunc((visor.height() - imagen.height()) / 2));
-    barraVertical.setEnabled(false);
-  }
+  EncajaEje(imagen.width(), visor.width(), barraHorizontal, [this](double left) { imagen.setLeft(left); });
+  EncajaEje(imagen.height(), visor.height(), barraVertical, [this](double top) { imagen.setTop(top); });
 }
 
 void VentanaPrincipal::recolocaImagen() {
@@ -53,16 +52,19 @@ void VentanaPrincipal::recolocaImagen() {
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
   const auto paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
-  marcaLugar.hide();
   imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1)));
-  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
-  if (cajaNombre.visible()) cajaNombre.setFocus();
+  trasDesplazar();
 }
 
 void VentanaPrincipal::alMoverBarraVertical() {
   const auto paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
-  marcaLugar.hide();
   imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1)));
+  trasDesplazar();
+}
+
+// The markers follow the picture; the place mark does not, and goes.
+void VentanaPrincipal::trasDesplazar() {
+  marcaLugar.hide();
   for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }

@@ -155,6 +155,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void vaciaPuntos();
   // Fits the picture into the viewport; the scroll steps follow its size.
   void encajaImagen();
+  void trasDesplazar();
   void colocaMarcador(int i);
 
   // The folder each volume showed last, so that coming back to a drive returns

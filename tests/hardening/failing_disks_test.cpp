@@ -79,7 +79,7 @@ TEST_F(FailingDisks, SavingPoints) {
   for (const Condition& row : Conditions) {
     SCOPED_TRACE(row.name);
     auto disk = mountDisk();
-    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here (mounting a tmpfs needs root)";
     const QString picture = disk->path(QStringLiteral("fotos/mapa.jpg"));
     const QString points = disk->path(QStringLiteral("fotos/mapa.PTS"));
     jpeg(picture);
@@ -113,7 +113,7 @@ TEST_F(FailingDisks, SavingAPointsText) {
   for (const Condition& row : Conditions) {
     SCOPED_TRACE(row.name);
     auto disk = mountDisk();
-    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here (mounting a tmpfs needs root)";
     const QString picture = disk->path(QStringLiteral("fotos/mapa.jpg"));
     const QString texts = disk->path(QStringLiteral("fotos/mapa.DEF"));
     jpeg(picture);
@@ -150,7 +150,7 @@ TEST_F(FailingDisks, SavingAGlossary) {
   for (const Condition& row : Conditions) {
     SCOPED_TRACE(row.name);
     auto disk = mountDisk();
-    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    if (!disk->mounted()) GTEST_SKIP() << "no file system can be mounted here (mounting a tmpfs needs root)";
     const QString file = disk->path(QStringLiteral("fotos/glosario.def"));
     write(file, old);
     services.fileDialogAnswers = {file};

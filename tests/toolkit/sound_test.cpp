@@ -122,7 +122,9 @@ class SoundServer : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!server) GTEST_SKIP() << "pulseaudio (with pacat) is not installed: no sound server to measure against";
+    if (!server)
+      GTEST_SKIP() << "pulseaudio (with pacat) is not installed: no sound server to measure against (scripts/setup.sh "
+                      "installs it)";
     ASSERT_TRUE(QFileInfo::exists(socket)) << "the test's pulseaudio did not start";
     ASSERT_TRUE(folder.isValid());
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());

@@ -498,7 +498,7 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   const QString disk = path(QStringLiteral("disco"));
   QDir().mkpath(disk);
   if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8k", "tmpfs", disk}) != 0)
-    GTEST_SKIP() << "no small file system can be mounted here";
+    GTEST_SKIP() << "no small file system can be mounted here (mounting a tmpfs needs root)";
   const QByteArray old = ThreePoints;
   {
     QFile existing(disk + QStringLiteral("/lleno.PTS"));
@@ -655,7 +655,7 @@ class DriveTest : public PointsTest {
     QDir().mkpath(volume);
     if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", volume}) != 0) {
       QDir().rmdir(volume);
-      GTEST_SKIP() << "no file system can be mounted here";
+      GTEST_SKIP() << "no file system can be mounted here (mounting a tmpfs needs root)";
     }
     mounted = true;
     QDir(volume).mkpath(QStringLiteral("fotos"));
