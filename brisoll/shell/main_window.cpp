@@ -215,10 +215,10 @@ void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int, float, float
 }
 
 void VentanaPrincipal::arranca() {
-  // 1. The other windows, hidden.
+  // The other windows, hidden.
   bienvenida.abre();
 
-  // 2, 3. An empty point set.
+  // An empty point set.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
     puntos[i] = Punto{};
     marcadores[i].hide();
@@ -226,12 +226,12 @@ void VentanaPrincipal::arranca() {
   }
   maxPuntos = 50;
 
-  // 4. The whole screen.
+  // The whole screen.
   const QSizeF pantalla = tk::services().screenSizeTwips();
   resize(pantalla.width(), pantalla.height());
   move(0, 0);
 
-  // 5. The viewport fills what the left column leaves.
+  // The viewport fills what the left column leaves.
   visor.setWidth(width() - listaCarpetas.width() - 645);
   cartel.setWidth(barraVertical.width() + visor.width());
   visor.setHeight(height() - visor.top() - 1095);
@@ -240,18 +240,18 @@ void VentanaPrincipal::arranca() {
   barraHorizontal.setWidth(visor.width());
   barraHorizontal.setTop(visor.height() + visor.top() + 15);
 
-  // 6, 7.
+  // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);
   barraVertical.setEnabled(false);
   imagen.setHeight(7305);
   imagen.setWidth(9675);
 
-  // 8. The owl that greets the first test.
+  // The owl that greets the first test.
   for (int i = 0; i < 5; ++i) buhos[i].hide();
   buhoActual = 1;
   buhos[1].show();
 
-  // 9, 10.
+  // Editing mode, nothing unsaved, both panels shown.
   imagenActual = QString();
   ultimoPunto = -1;
   enTest = false;
@@ -261,11 +261,11 @@ void VentanaPrincipal::arranca() {
   barraHorizontal.setEnabled(false);
   barraVertical.setEnabled(false);
 
-  // 11. The folder the program was started in.
+  // The folder the program was started in.
   QDir::setCurrent(listaCarpetas.path());
   listaArchivos.setPath(listaCarpetas.path());
 
-  // 12. The test panel and the source pictures stay out of sight.
+  // The test panel and the source pictures stay out of sight.
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
   for (int i = 0; i <= 3; ++i) rotulosTest[i].hide();
   marcoBuho.hide();
@@ -275,19 +275,18 @@ void VentanaPrincipal::arranca() {
   bolaRoja.hide();
   bolaAzul.hide();
 
-  // 13. The test panel takes the place of the data-entry column.
+  // The test panel takes the place of the data-entry column.
   for (int i = 0; i < 4; ++i) cifrasTest[i].setLeft(rotuloNombre.left());
   for (int i = 0; i <= 3; ++i) rotulosTest[i].setLeft(rotuloNombre.left());
   marcoBuho.setLeft(rotuloNombre.left());
   botonReiniciarTest.setLeft(botonZuvovidodara.left());
   botonTerminarTest.setLeft(botonZuvovidodara.left());
 
-  // 14, 15.
   carpetaInicio = listaCarpetas.path();
   show();
   cajaNombre.setFocus();
 
-  // 16. The welcome window stays in front until the user dismisses it.
+  // The welcome window stays in front until the user dismisses it.
   bienvenida.centre();
   bienvenida.show();
   tk::services().waitWhile([this] { return bienvenida.abierta == 1; });
