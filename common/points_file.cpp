@@ -64,6 +64,20 @@ bool soloBlancos(QByteArrayView d, qsizetype pos) {
   return true;
 }
 
+// Moves to the comma or line end that closes a field, or to the end of the data.
+void hastaElSeparador(QByteArrayView d, qsizetype& pos) {
+  while (pos < d.size() && d[pos] != ',' && !esFinDeLinea(d[pos])) ++pos;
+}
+
+// Moves past the comma or the line end at pos.
+void trasElSeparador(QByteArrayView d, qsizetype& pos) {
+  if (pos >= d.size()) return;
+  if (d[pos] == ',')
+    ++pos;
+  else
+    saltaFinDeLinea(d, pos);
+}
+
 // One field; false when the data ends before it or inside its quotes.
 bool leeCampo(QByteArrayView d, qsizetype& pos, QByteArray& campo) {
   while (pos < d.size() && esEspacio(d[pos])) ++pos;
@@ -73,24 +87,15 @@ bool leeCampo(QByteArrayView d, qsizetype& pos, QByteArray& campo) {
     if (cierre < 0) return false;
     campo = d.sliced(pos + 1, cierre - pos - 1).toByteArray();
     pos = cierre + 1;
-    while (pos < d.size() && d[pos] != ',' && !esFinDeLinea(d[pos])) ++pos;
-    if (pos < d.size()) {
-      if (d[pos] == ',')
-        ++pos;
-      else
-        saltaFinDeLinea(d, pos);
-    }
+    // Whatever lies between the closing quote and the separator is dropped.
+    hastaElSeparador(d, pos);
+    trasElSeparador(d, pos);
     return true;
   }
   const qsizetype inicio = pos;
-  while (pos < d.size() && d[pos] != ',' && !esFinDeLinea(d[pos])) ++pos;
+  hastaElSeparador(d, pos);
   campo = d.sliced(inicio, pos - inicio).toByteArray().trimmed();
-  if (pos < d.size()) {
-    if (d[pos] == ',')
-      ++pos;
-    else
-      saltaFinDeLinea(d, pos);
-  }
+  trasElSeparador(d, pos);
   return true;
 }
 

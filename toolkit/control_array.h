@@ -7,7 +7,8 @@
 
 namespace tk {
 
-// Controls of one kind and role, indexed as the form names them: Label5[0]..Label5[4].
+// Controls of one kind and role, made together and indexed in the window's own order:
+// the markers marcadores[0] to marcadores[49], named "marcadores(0)" and so on.
 template <class T>
 class ControlArray {
  public:

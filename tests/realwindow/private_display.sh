@@ -1,0 +1,28 @@
+# Sourced by the scripts that drive the programs in a private X server.
+#
+# start_private_display FIRST LAST LOG: starts Xvfb (1024 x 768, no network) on the
+# first free display from :FIRST to :LAST and sets `display` and `xvfb_pid`; another
+# suite may take a display between our look and our start, so the next one is tried.
+# Returns 1, with `display` empty, when none could be started.
+start_private_display() {
+  local first=$1 last=$2 log=$3 n
+  display=
+  for n in $(seq "$first" "$last"); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      # Answered by our own server only if ours still runs once the display answers.
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+        display=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  return 1
+}
