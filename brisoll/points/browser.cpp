@@ -13,7 +13,7 @@ const QString PreguntaSeguir = QStringLiteral("Hay cambios sin salvar, ¿Seguir 
 void VentanaPrincipal::alPulsarArchivo() {
   marcaLugar.hide();
   if (hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
-  cargaImagen(listaArchivos.fileName());
+  cargaImagen(listaArchivos.path() + QLatin1Char('/') + listaArchivos.fileName());
   hayCambios = false;
   cartel.setCaption(QString());
   // The user goes on choosing pictures from where the click was.
@@ -42,7 +42,7 @@ void VentanaPrincipal::abreImagen(const QString& ruta) {
   // A picture the list hides (its name begins with ".") still opens, from its own folder.
   if (hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
   QDir::setCurrent(archivo.absolutePath());
-  cargaImagen(archivo.fileName());
+  cargaImagen(archivo.absoluteFilePath());
   hayCambios = false;
 }
 

@@ -121,7 +121,8 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   const QImage decodificada = tk::readPicture(archivo);
   if (decodificada.isNull()) return ErrorCarga();
 
-  imagenActual = archivo;
+  // Kept absolute: the folder list moves the process's current folder later.
+  imagenActual = QFileInfo(archivo).absoluteFilePath();
   for (int i = 0; i < maxPuntos; ++i) {
     marcadores[i].setPicture(bolaAmarilla);
     marcadores[i].hide();

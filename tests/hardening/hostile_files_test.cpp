@@ -29,7 +29,7 @@ class HostileFiles : public VentanaPrincipalTest {
   }
   void expectBaseKept() {
     VentanaPrincipal& f = *form;
-    EXPECT_EQ(f.imagenActual, "base.jpg");
+    EXPECT_EQ(f.imagenActual, path(QStringLiteral("base.jpg")));
     EXPECT_EQ(f.imagen.width(), 40 * 15);
     EXPECT_EQ(names(), BaseNames);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
@@ -85,7 +85,7 @@ TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) 
     f.cargaImagen(QString::fromLatin1(row.file));
     if (row.shownWidth > 0) {
       EXPECT_EQ(messages(), QStringList());
-      EXPECT_EQ(f.imagenActual, row.file);
+      EXPECT_EQ(f.imagenActual, path(row.file));
       EXPECT_EQ(f.imagen.width(), row.shownWidth * 15);
       continue;
     }

@@ -124,11 +124,11 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
     EXPECT_EQ(mensajes(), row.messages);
     EXPECT_EQ(f.hayCambios, row.cambiosAfter);
     if (row.picture == Loaded) {
-      EXPECT_EQ(f.imagenActual, row.link.mid(1));
+      EXPECT_EQ(f.imagenActual, QDir::current().absoluteFilePath(row.link.mid(1)));
       EXPECT_EQ(puntos(), QStringList{"Lisboa"});
       EXPECT_EQ(f.cartel.caption(), "");
     } else {
-      EXPECT_EQ(f.imagenActual, "mapa.jpg");
+      EXPECT_EQ(f.imagenActual, QDir::current().absoluteFilePath(QStringLiteral("mapa.jpg")));
       EXPECT_EQ(puntos(), QStringList({"Sevilla", row.link}));
     }
     EXPECT_EQ(f.visorTexto.visible(), !row.viewer.isEmpty());

@@ -42,7 +42,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
-  EXPECT_EQ(f.imagenActual, "mapa.jpg");
+  EXPECT_EQ(f.imagenActual, path(QStringLiteral("mapa.jpg")));
   EXPECT_EQ(listNames(), QStringList({"Madrid", "Rio, Ebro", "*otro.jpg"}));
   EXPECT_EQ(f.cuentaPuntos.caption(), "3");
   EXPECT_EQ(f.listaPuntos.listIndex(), -1);
@@ -76,7 +76,7 @@ TEST_F(PointsTest, OnlyJpgAndGifEndingsAreOpened) {
     else
       writeJpeg(name, 50, 40);
     f.cargaImagen(name);
-    EXPECT_EQ(f.imagenActual, row.opens ? name : QString());
+    EXPECT_EQ(f.imagenActual, row.opens ? path(name) : QString());
   }
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -129,7 +129,7 @@ TEST_F(PointsTest, APictureThatFailsChangesNothing) {
     EXPECT_EQ(lastBox().text, "Error cargando archivo");
     EXPECT_EQ(lastBox().title, "Error");
     EXPECT_EQ(lastBox().icon, tk::Icon::Exclamation);
-    EXPECT_EQ(f.imagenActual, "bueno.jpg");
+    EXPECT_EQ(f.imagenActual, path(QStringLiteral("bueno.jpg")));
     EXPECT_EQ(listNames(), QStringList({"Madrid", "Rio, Ebro", "*otro.jpg"}));
     EXPECT_EQ(visibleMarkers(), 3);
     EXPECT_EQ(f.imagen.width(), 300 * 15);
@@ -147,7 +147,7 @@ TEST_F(PointsTest, ADamagedPointsFileKeepsThePointsBeforeTheFault) {
   f.cargaImagen(QStringLiteral("m.jpg"));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(lastBox().text, "Error cargando archivo");
-  EXPECT_EQ(f.imagenActual, "m.jpg");
+  EXPECT_EQ(f.imagenActual, path(QStringLiteral("m.jpg")));
   EXPECT_EQ(listNames(), QStringList({"a", "b"}));
   EXPECT_EQ(f.cuentaPuntos.caption(), "2");
   EXPECT_EQ(visibleMarkers(), 2);
@@ -250,6 +250,20 @@ TEST_F(PointsTest, AddedPointsAreSavedByteForByteAndReopenWhereTheyWere) {
   EXPECT_EQ(listNames(), QStringList({"Madrid", QString::fromUtf8("Cádiz"), "*otro.gif"}));
   // Reloaded markers stand 23 twips right of and below where they were added.
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 1500 - 127);
+}
+
+TEST_F(PointsTest, PointsAreSavedBesideThePictureWhateverTheCurrentFolderBecomes) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  addPoint(QStringLiteral("Madrid"), 1500, 2250);
+  QDir(folder.path()).mkpath(QStringLiteral("otra"));
+  QDir::setCurrent(path(QStringLiteral("otra")));
+  tktest::click(f.botonGrabarPuntos);
+  EXPECT_TRUE(services.messageBoxes.isEmpty());
+  EXPECT_FALSE(f.hayCambios);
+  EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Madrid\",100,150\r\n"));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("mapa.PTS")));
 }
 
 TEST_F(PointsTest, AddingChecksNameAndPlace) {
@@ -546,7 +560,7 @@ TEST_F(PointsTest, OpeningAnotherFileAsksAboutUnsavedPoints) {
     ASSERT_EQ(services.messageBoxes.size(), 1);
     EXPECT_EQ(lastBox().text, QString::fromUtf8("Hay cambios sin salvar, ¿Seguir de todos modos?"));
     EXPECT_EQ(lastBox().title, QString::fromUtf8("Atención"));
-    EXPECT_EQ(f.imagenActual, row.shownAfter);
+    EXPECT_EQ(f.imagenActual, path(QString::fromLatin1(row.shownAfter)));
     EXPECT_EQ(f.hayCambios, row.cambiosAfter);
     EXPECT_EQ(f.ultimoPunto, row.answer == tk::ResultCancel ? 0 : -1);
     EXPECT_TRUE(f.listaArchivos.hasFocus() || row.answer == tk::ResultCancel);
@@ -580,7 +594,7 @@ TEST_F(PointsTest, APictureNamedFromOutsideOpensInItsFolderAsIfClicked) {
     EXPECT_EQ(f.listaCarpetas.path(), tk::normalFolder(info.absolutePath()));
     EXPECT_EQ(f.listaArchivos.path(), tk::normalFolder(info.absolutePath()));
     EXPECT_EQ(f.listaArchivos.fileName(), row.listed ? info.fileName() : QString());
-    EXPECT_EQ(f.imagenActual, info.fileName());
+    EXPECT_EQ(f.imagenActual, info.absoluteFilePath());
     EXPECT_EQ(f.cuentaPuntos.caption(), row.pointsRead);
     EXPECT_FALSE(f.hayCambios);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
@@ -687,7 +701,7 @@ TEST_F(DriveTest, ChoosingAnotherDriveMovesBothListsThere) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
   tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
-  ASSERT_EQ(f.imagenActual, "a.jpg");
+  ASSERT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
   const int index = driveIndex(f);
   ASSERT_GE(index, 0);
   tktest::chooseDrive(f.listaUnidades, index);
@@ -709,7 +723,7 @@ TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
   tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
-  ASSERT_EQ(f.imagenActual, "a.jpg");
+  ASSERT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
   addPoint(QStringLiteral("Punto"), 300, 300);
   const QString here = f.listaCarpetas.path();
   const int index = driveIndex(f);
@@ -728,7 +742,7 @@ TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
   tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
-  ASSERT_EQ(f.imagenActual, "a.jpg");
+  ASSERT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
   addPoint(QStringLiteral("Punto"), 300, 300);
   const QString here = f.listaCarpetas.path();
   const int index = driveIndex(f);
@@ -741,5 +755,5 @@ TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
   EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
   EXPECT_EQ(f.listaCarpetas.path(), here);
   EXPECT_EQ(f.ultimoPunto, 0);
-  EXPECT_EQ(f.imagenActual, "a.jpg");
+  EXPECT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
 }

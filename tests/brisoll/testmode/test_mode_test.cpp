@@ -182,12 +182,12 @@ TEST_F(TestMode, TheTestAsksThePictureOnShowWhereverTheFocusGoes) {
     f.cajaNombre.setFocus();
     tktest::click(f.botonTest);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
-    EXPECT_EQ(f.imagenActual, "mapa.jpg");
+    EXPECT_EQ(f.imagenActual, path(QStringLiteral("mapa.jpg")));
     EXPECT_GE(preguntado(), 0) << f.cartel.caption().toStdString();
     EXPECT_NE(f.cartel.caption(), "Lejos");
 
     tktest::click(f.botonTerminarTest);
-    EXPECT_EQ(f.imagenActual, "mapa.jpg");
+    EXPECT_EQ(f.imagenActual, path(QStringLiteral("mapa.jpg")));
     EXPECT_EQ(f.ultimoPunto, unsaved ? 2 : 1);
     EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
     EXPECT_EQ(f.hayCambios, unsaved ? 1 : 0);
