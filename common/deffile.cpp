@@ -1,5 +1,6 @@
 #include "common/deffile.h"
 
+#include "common/fields.h"
 #include "common/windows1252.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cstring>
 #include <optional>
 
 namespace comun {
@@ -16,49 +16,8 @@ namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-bool esFinDeLinea(char c) { return c == '\r' || c == '\n'; }
-
-// The first comma or line break at or after `i`, or the end of the data.
-qsizetype buscaSeparador(QByteArrayView d, qsizetype i) {
-  while (i < d.size() && d[i] != ',' && !esFinDeLinea(d[i])) ++i;
-  return i;
-}
-
-// The position after the separator at `i`; a CR LF pair is one line end.
-qsizetype trasSeparador(QByteArrayView d, qsizetype i) {
-  if (i >= d.size()) return i;
-  if (d[i] == '\r' && i + 1 < d.size() && d[i + 1] == '\n') return i + 2;
-  return i + 1;
-}
-
-struct Campo {
-  qsizetype inicio;
-  qsizetype fin;
-};
-
-// Reads one field at `p` and leaves `p` past its separator.
-// Empty when a quoted field has no closing quote.
-std::optional<Campo> leeCampo(QByteArrayView d, qsizetype& p) {
-  const qsizetype n = d.size();
-  while (p < n && d[p] == ' ') ++p;
-
-  if (p < n && d[p] == '"') {
-    const void* cierre = std::memchr(d.data() + p + 1, '"', size_t(n - p - 1));
-    if (!cierre) return std::nullopt;
-    const Campo campo{p + 1, static_cast<const char*>(cierre) - d.data()};
-    // Whatever lies between the closing quote and the separator is dropped.
-    p = trasSeparador(d, buscaSeparador(d, campo.fin + 1));
-    return campo;
-  }
-
-  const qsizetype separador = buscaSeparador(d, p);
-  Campo campo{p, separador};
-  while (campo.fin > campo.inicio && d[campo.fin - 1] == ' ') --campo.fin;
-  p = trasSeparador(d, separador);
-  return campo;
-}
-
-QString decodifica(QByteArrayView d, Campo c) { return desdeWindows1252(d.sliced(c.inicio, c.fin - c.inicio)); }
+bool esEspacio(char c) { return c == ' '; }
+constexpr RellenoDeCampo RellenoDef{esEspacio, esEspacio};
 
 }  // namespace
 
@@ -88,18 +47,12 @@ LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha) {
   // pair every later term with the wrong text.
   while (p < n && esBlanco(datos[p])) ++p;
 
-  const auto termino = leeCampo(datos, p);
-  if (!termino) return LecturaFicha::Danada;
-
-  qsizetype inicioTexto = p;
-  while (inicioTexto < n && datos[inicioTexto] == ' ') ++inicioTexto;
-  if (inicioTexto >= n) return LecturaFicha::Danada;
-
-  const auto texto = leeCampo(datos, p);
+  const auto termino = leeCampo(datos, p, RellenoDef);
+  const auto texto = termino ? leeCampo(datos, p, RellenoDef) : std::nullopt;
   if (!texto) return LecturaFicha::Danada;
 
-  ficha.Termino = decodifica(datos, *termino);
-  ficha.Texto = decodifica(datos, *texto);
+  ficha.Termino = desdeWindows1252(*termino);
+  ficha.Texto = desdeWindows1252(*texto);
   pos = p;
   return LecturaFicha::Leida;
 }

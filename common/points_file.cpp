@@ -1,5 +1,6 @@
 #include "common/points_file.h"
 
+#include "common/fields.h"
 #include "common/windows1252.h"
 
 #include <charconv>
@@ -50,58 +51,19 @@ QByteArray RegistroDePunto(const QString& nombre, float x, int32_t y) {
 namespace {
 
 bool esEspacio(char c) { return c == ' ' || c == '\t'; }
-bool esFinDeLinea(char c) { return c == '\r' || c == '\n'; }
-
-// Moves past a line end: CR LF, a lone CR or a lone LF.
-void saltaFinDeLinea(QByteArrayView d, qsizetype& pos) {
-  if (pos < d.size() && d[pos] == '\r') ++pos;
-  if (pos < d.size() && d[pos] == '\n') ++pos;
-}
+// What QByteArray::trimmed() has always cut from a name or number without quotes.
+bool esBlanco(char c) { return esEspacio(c) || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+constexpr RellenoDeCampo RellenoPuntos{esEspacio, esBlanco};
 
 bool soloBlancos(QByteArrayView d, qsizetype pos) {
   for (; pos < d.size(); ++pos)
-    if (!esEspacio(d[pos]) && !esFinDeLinea(d[pos])) return false;
-  return true;
-}
-
-// Moves to the comma or line end that closes a field, or to the end of the data.
-void hastaElSeparador(QByteArrayView d, qsizetype& pos) {
-  while (pos < d.size() && d[pos] != ',' && !esFinDeLinea(d[pos])) ++pos;
-}
-
-// Moves past the comma or the line end at pos.
-void trasElSeparador(QByteArrayView d, qsizetype& pos) {
-  if (pos >= d.size()) return;
-  if (d[pos] == ',')
-    ++pos;
-  else
-    saltaFinDeLinea(d, pos);
-}
-
-// One field; false when the data ends before it or inside its quotes.
-bool leeCampo(QByteArrayView d, qsizetype& pos, QByteArray& campo) {
-  while (pos < d.size() && esEspacio(d[pos])) ++pos;
-  if (pos >= d.size()) return false;
-  if (d[pos] == '"') {
-    const qsizetype cierre = d.indexOf('"', pos + 1);
-    if (cierre < 0) return false;
-    campo = d.sliced(pos + 1, cierre - pos - 1).toByteArray();
-    pos = cierre + 1;
-    // Whatever lies between the closing quote and the separator is dropped.
-    hastaElSeparador(d, pos);
-    trasElSeparador(d, pos);
-    return true;
-  }
-  const qsizetype inicio = pos;
-  hastaElSeparador(d, pos);
-  campo = d.sliced(inicio, pos - inicio).toByteArray().trimmed();
-  trasElSeparador(d, pos);
+    if (!esEspacio(d[pos]) && d[pos] != '\r' && d[pos] != '\n') return false;
   return true;
 }
 
 // A plain decimal number, optionally signed, with an optional exponent; an empty
 // field reads as 0.
-bool leeNumero(const QByteArray& campo, double& valor) {
+bool leeNumero(QByteArrayView campo, double& valor) {
   if (campo.isEmpty()) {
     valor = 0;
     return true;
@@ -112,7 +74,7 @@ bool leeNumero(const QByteArray& campo, double& valor) {
       return false;
   // from_chars reads "." whatever the locale, where strtod would want a comma
   // under a Spanish one; it takes no plus sign.
-  const char* inicio = campo.constData();
+  const char* inicio = campo.data();
   const char* fin = inicio + campo.size();
   if (*inicio == '+' && fin - inicio > 1 && inicio[1] != '-') ++inicio;
   const auto leido = std::from_chars(inicio, fin, valor);
@@ -124,16 +86,17 @@ bool leeNumero(const QByteArray& campo, double& valor) {
 LecturaPuntos LeeRegistroPuntos(QByteArrayView datos, qsizetype& pos, RegistroPuntos& registro) {
   if (soloBlancos(datos, pos)) return LecturaPuntos::Fin;
   qsizetype p = pos;
-  QByteArray nombre, campoX, campoY;
+  const auto nombre = leeCampo(datos, p, RellenoPuntos);
+  const auto campoX = nombre ? leeCampo(datos, p, RellenoPuntos) : std::nullopt;
+  const auto campoY = campoX ? leeCampo(datos, p, RellenoPuntos) : std::nullopt;
+  if (!campoY) return LecturaPuntos::Danado;
   double x = 0, y = 0;
-  if (!leeCampo(datos, p, nombre) || !leeCampo(datos, p, campoX) || !leeCampo(datos, p, campoY))
-    return LecturaPuntos::Danado;
-  if (nombre.size() > LargoMaximoNombre) return LecturaPuntos::Danado;
-  if (!leeNumero(campoX, x) || !leeNumero(campoY, y)) return LecturaPuntos::Danado;
+  if (nombre->size() > LargoMaximoNombre) return LecturaPuntos::Danado;
+  if (!leeNumero(*campoX, x) || !leeNumero(*campoY, y)) return LecturaPuntos::Danado;
   if (std::fabs(x) > std::numeric_limits<float>::max()) return LecturaPuntos::Danado;
   y = std::nearbyint(y);
   if (y < std::numeric_limits<int32_t>::min() || y > std::numeric_limits<int32_t>::max()) return LecturaPuntos::Danado;
-  registro.nombre = desdeWindows1252(nombre);
+  registro.nombre = desdeWindows1252(*nombre);
   registro.x = static_cast<float>(x);
   registro.y = static_cast<int32_t>(y);
   pos = p;
