@@ -59,6 +59,9 @@ void TextInput::listenTo(QWidget* editor, QWidget* surface) {
   if (surface != editor) surface->installEventFilter(filter);
 }
 
+bool TextInput::readOnly() const { return widget()->property("readOnly").toBool(); }
+void TextInput::setReadOnly(bool readOnly) { widget()->setProperty("readOnly", readOnly); }
+
 void TextInput::raiseChange() {
   if (onChange) onChange();
 }
@@ -72,8 +75,6 @@ TextBox::TextBox(Container& parent, const QString& name) : edit_(adopt(parent, n
 
 QString TextBox::text() const { return edit_->text(); }
 void TextBox::setText(const QString& text) { edit_->setText(text); }
-bool TextBox::readOnly() const { return edit_->isReadOnly(); }
-void TextBox::setReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
 void TextBox::setSelection(int start, int length) { edit_->setSelection(start, length); }
 int TextBox::cursorPosition() const { return edit_->cursorPosition(); }
 void TextBox::insert(const QString& text) { edit_->insert(text); }
@@ -124,8 +125,6 @@ void TextArea::setText(const QString& text) {
   edit_->moveCursor(QTextCursor::Start);
 }
 
-bool TextArea::readOnly() const { return edit_->isReadOnly(); }
-void TextArea::setReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
 
 void TextArea::setSelection(int start, int length) {
   QTextCursor cursor = edit_->textCursor();

@@ -16,8 +16,9 @@ class TextInput : public Control {
   virtual QString text() const = 0;
   // Raises onChange when the text changes.
   virtual void setText(const QString& text) = 0;
-  virtual bool readOnly() const = 0;
-  virtual void setReadOnly(bool readOnly) = 0;
+  // Both Qt editors have a readOnly property, with no common base that declares it.
+  bool readOnly() const;
+  void setReadOnly(bool readOnly);
   virtual void setSelection(int start, int length) = 0;
   virtual int cursorPosition() const = 0;
   // Replaces every `from` by `to`, with the caret left where the user was typing;
@@ -52,8 +53,6 @@ class TextBox final : public TextInput {
 
   QString text() const override;
   void setText(const QString& text) override;
-  bool readOnly() const override;
-  void setReadOnly(bool readOnly) override;
   void setSelection(int start, int length) override;
   int cursorPosition() const override;
 
@@ -71,8 +70,6 @@ class TextArea final : public TextInput {
   // Line breaks read and write as CR LF, whatever the widget keeps.
   QString text() const override;
   void setText(const QString& text) override;
-  bool readOnly() const override;
-  void setReadOnly(bool readOnly) override;
   void setSelection(int start, int length) override;
   int cursorPosition() const override;
 

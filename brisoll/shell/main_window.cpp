@@ -99,23 +99,29 @@ void VentanaPrincipal::disena() {
     if (!f.toolTip.isEmpty()) f.control.setToolTip(f.toolTip);
   }
 
-  botonAnadir.setCaption(QStringLiteral("Añadir"));
-  botonGrabarPuntos.setCaption(QStringLiteral("Grabar Archivo .PTS"));
-  botonEliminar.setCaption(QStringLiteral("Eliminar"));
-  botonTest.setCaption(QStringLiteral("TEST"));
-  botonReiniciarTest.setCaption(QStringLiteral("Reiniciar Test"));
-  botonTerminarTest.setCaption(QStringLiteral("Terminar Test"));
-  botonZuvovidodara.setCaption(QStringLiteral("Zuvovidodara"));
-  botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
-  botonSalir.setCaption(QStringLiteral("X"));
-  rotuloNombre.setCaption(QStringLiteral("Nombre del Punto:"));
-  rotuloMemorizados.setCaption(QStringLiteral("Memorizados:"));
-  cuentaPuntos.setCaption(QStringLiteral("0"));
-  rotulosTest[0].setCaption(QStringLiteral("Pregunta Nº"));
-  rotulosTest[1].setCaption(QStringLiteral("Número de Aciertos"));
-  rotulosTest[2].setCaption(QStringLiteral("Porcentaje Aciertos"));
-  rotulosTest[3].setCaption(QStringLiteral("Segundos"));
-  cartel.setCaption(QStringLiteral(" "));
+  const std::pair<tk::Button&, QString> botones[] = {
+      {botonAnadir, QStringLiteral("Añadir")},
+      {botonGrabarPuntos, QStringLiteral("Grabar Archivo .PTS")},
+      {botonEliminar, QStringLiteral("Eliminar")},
+      {botonTest, QStringLiteral("TEST")},
+      {botonReiniciarTest, QStringLiteral("Reiniciar Test")},
+      {botonTerminarTest, QStringLiteral("Terminar Test")},
+      {botonZuvovidodara, QStringLiteral("Zuvovidodara")},
+      {botonMandos, QStringLiteral("Ocultar Mandos")},
+      {botonSalir, QStringLiteral("X")},
+  };
+  for (const auto& [boton, rotulo] : botones) boton.setCaption(rotulo);
+  const std::pair<tk::Label&, QString> rotulos[] = {
+      {rotuloNombre, QStringLiteral("Nombre del Punto:")},
+      {rotuloMemorizados, QStringLiteral("Memorizados:")},
+      {cuentaPuntos, QStringLiteral("0")},
+      {rotulosTest[0], QStringLiteral("Pregunta Nº")},
+      {rotulosTest[1], QStringLiteral("Número de Aciertos")},
+      {rotulosTest[2], QStringLiteral("Porcentaje Aciertos")},
+      {rotulosTest[3], QStringLiteral("Segundos")},
+      {cartel, QStringLiteral(" ")},
+  };
+  for (const auto& [rotulo, texto] : rotulos) rotulo.setCaption(texto);
   for (int i = 0; i < 4; ++i) cifrasTest[i].setCaption(QStringLiteral("0"));
   casillaBuho.setCaption(QStringLiteral("Profesor Buho"));
   casillaBuho.setValue(1);
