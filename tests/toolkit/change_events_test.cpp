@@ -5,10 +5,10 @@
 using namespace tk;
 
 TEST_F(ToolkitTest, SettersRaiseTheirEventOnceAndOnlyOnChange) {
-  TextBox text(form, QStringLiteral("Text1"));
-  ListBox list(form, QStringLiteral("List1"));
-  ScrollBar bar(form, QStringLiteral("HScroll1"), ScrollBar::Horizontal);
-  CheckBox check(form, QStringLiteral("Check1"));
+  TextBox text(form, QStringLiteral("text"));
+  ListBox list(form, QStringLiteral("list"));
+  ScrollBar bar(form, QStringLiteral("bar"), ScrollBar::Horizontal);
+  CheckBox check(form, QStringLiteral("check"));
   int textChanges = 0, listClicks = 0, barChanges = 0, checkClicks = 0;
   text.onChange = [&] { ++textChanges; };
   list.onClick = [&] { ++listClicks; };
@@ -36,8 +36,8 @@ TEST_F(ToolkitTest, SettersRaiseTheirEventOnceAndOnlyOnChange) {
 }
 
 TEST_F(ToolkitTest, EventsRunNestedBeforeTheSetterReturns) {
-  TextBox text(form, QStringLiteral("Text1"));
-  ListBox list(form, QStringLiteral("List1"));
+  TextBox text(form, QStringLiteral("text"));
+  ListBox list(form, QStringLiteral("list"));
   list.addItem(QStringLiteral("Madrid"));
   QStringList trace;
   list.onClick = [&] { trace << QStringLiteral("click %1").arg(list.listIndex()); };
@@ -56,9 +56,9 @@ TEST_F(ToolkitTest, EventsRunNestedBeforeTheSetterReturns) {
 }
 
 TEST_F(ToolkitTest, UserClicksReachTheSameEvents) {
-  Button button(form, QStringLiteral("Command1"));
+  Button button(form, QStringLiteral("button"));
   button.setGeometry(0, 0, 1200, 400);
-  ListBox list(form, QStringLiteral("List1"));
+  ListBox list(form, QStringLiteral("list"));
   list.setGeometry(0, 600, 2000, 1500);
   list.addItem(QStringLiteral("uno"));
   list.addItem(QStringLiteral("dos"));

@@ -7,9 +7,9 @@
 using namespace tk;
 
 TEST_F(ToolkitTest, PictureBoxClipsChildrenAtNegativePositions) {
-  PictureBox box(form, QStringLiteral("Picture1"));
+  PictureBox box(form, QStringLiteral("box"));
   box.setGeometry(150, 150, 3000, 3000);
-  Image image(box, QStringLiteral("Image1"));
+  Image image(box, QStringLiteral("image"));
   image.setPicture(solid(400, 400, Qt::red));
   image.move(-1500, -1500);
   EXPECT_EQ(image.width(), 400 * 15);
@@ -21,9 +21,9 @@ TEST_F(ToolkitTest, PictureBoxClipsChildrenAtNegativePositions) {
 }
 
 TEST_F(ToolkitTest, WheelOverAPictureBoxReportsSteps) {
-  PictureBox box(form, QStringLiteral("Picture1"));
+  PictureBox box(form, QStringLiteral("box"));
   box.setGeometry(0, 0, 3000, 3000);
-  Image image(box, QStringLiteral("Image1"));
+  Image image(box, QStringLiteral("image"));
   image.setPicture(solid(100, 100, Qt::white));
   QList<QPair<int, bool>> turns;
   box.onWheel = [&](int steps, bool horizontal) { turns.append({steps, horizontal}); };

@@ -16,7 +16,7 @@ TEST_F(ToolkitTest, TwipsBecomePixelsAtFifteenPerPixel) {
       {"edges rounded, not sizes", 1373, 2123, 300, 300, QRect(92, 142, 20, 20)},
       {"negative positions", -3660, -127, 300, 300, QRect(-244, -8, 20, 20)},
   };
-  Label label(form, QStringLiteral("Label1"));
+  Label label(form, QStringLiteral("label"));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     label.setGeometry(row.left, row.top, row.width, row.height);
@@ -29,11 +29,11 @@ TEST_F(ToolkitTest, TwipsBecomePixelsAtFifteenPerPixel) {
 }
 
 TEST_F(ToolkitTest, ControlArraysAreNamedAndIndexedLikeTheForm) {
-  ControlArray<Label> labels(form, QStringLiteral("Label5"), 5);
+  ControlArray<Label> labels(form, QStringLiteral("labels"), 5);
   EXPECT_EQ(labels.size(), 5);
-  EXPECT_EQ(labels[3].name(), "Label5(3)");
+  EXPECT_EQ(labels[3].name(), "labels(3)");
   EXPECT_EQ(labels.indexOf(labels[4]), 4);
-  EXPECT_EQ(form.widget()->findChild<QWidget*>(QStringLiteral("Label5(0)")), labels[0].widget());
+  EXPECT_EQ(form.widget()->findChild<QWidget*>(QStringLiteral("labels(0)")), labels[0].widget());
 }
 
 // A window or container may go before its controls (a window made apart from them):
@@ -51,9 +51,9 @@ TEST_F(ToolkitTest, ControlsAndTheirContainersEndInAnyOrder) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    auto window = std::make_unique<Form>(QStringLiteral("Form2"));
-    auto box = std::make_unique<PictureBox>(*window, QStringLiteral("Picture1"));
-    auto label = std::make_unique<Label>(*box, QStringLiteral("Label1"));
+    auto window = std::make_unique<Form>(QStringLiteral("otherWindow"));
+    auto box = std::make_unique<PictureBox>(*window, QStringLiteral("box"));
+    auto label = std::make_unique<Label>(*box, QStringLiteral("label"));
     int widgetsDeleted = 0;
     QObject::connect(label->widget(), &QObject::destroyed, [&] { ++widgetsDeleted; });
     for (const Part part : row.order) {

@@ -30,7 +30,7 @@ class FileListsTest : public ToolkitTest {
 }  // namespace
 
 TEST_F(FileListsTest, FileListMatchesThePatternInAnyCaseAndHidesDotFiles) {
-  FileList files(form, QStringLiteral("File1"));
+  FileList files(form, QStringLiteral("files"));
   files.setPattern(QStringLiteral("*.jpg;*.gif"));
   ASSERT_TRUE(files.setPath(root.filePath(QStringLiteral("Geo"))));
   QStringList names;
@@ -41,7 +41,7 @@ TEST_F(FileListsTest, FileListMatchesThePatternInAnyCaseAndHidesDotFiles) {
 }
 
 TEST_F(FileListsTest, ClickingAFileChoosesItEvenWhenAlreadyChosen) {
-  FileList files(form, QStringLiteral("File1"));
+  FileList files(form, QStringLiteral("files"));
   files.setGeometry(0, 0, 3000, 3000);
   files.setPattern(QStringLiteral("*.jpg;*.gif"));
   files.setPath(root.filePath(QStringLiteral("Geo")));
@@ -54,7 +54,7 @@ TEST_F(FileListsTest, ClickingAFileChoosesItEvenWhenAlreadyChosen) {
 }
 
 TEST_F(FileListsTest, FolderListOpensOnDoubleClickAndRaisesChangeOnlyOnChange) {
-  DirList dirs(form, QStringLiteral("Dir1"));
+  DirList dirs(form, QStringLiteral("folders"));
   dirs.setGeometry(0, 0, 3000, 3000);
   QStringList changes;
   dirs.onChange = [&] { changes << QDir(dirs.path()).dirName(); };
@@ -67,7 +67,7 @@ TEST_F(FileListsTest, FolderListOpensOnDoubleClickAndRaisesChangeOnlyOnChange) {
 }
 
 TEST_F(FileListsTest, FolderChangeCanRestoreItselfNested) {
-  DirList dirs(form, QStringLiteral("Dir1"));
+  DirList dirs(form, QStringLiteral("folders"));
   dirs.setPath(root.filePath(QStringLiteral("Geo")));
   const QString old = dirs.path();
   int runs = 0;
@@ -81,7 +81,7 @@ TEST_F(FileListsTest, FolderChangeCanRestoreItselfNested) {
 }
 
 TEST_F(FileListsTest, DriveListShowsTheRootVolumeAndSelectsByPath) {
-  DriveList drives(form, QStringLiteral("Drive1"));
+  DriveList drives(form, QStringLiteral("drives"));
   const QList<Volume> volumes = mountedVolumes();
   ASSERT_FALSE(volumes.isEmpty());
   EXPECT_EQ(volumes.first().root, "/");
@@ -110,15 +110,15 @@ TEST_F(FileListsTest, FocusArrivingAtAListChoosesNothing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Form window(QStringLiteral("Form2"));
+    Form window(QStringLiteral("otherWindow"));
     window.setClientSize(6000, 6000);
-    TextBox before(window, QStringLiteral("Text1"));
+    TextBox before(window, QStringLiteral("text"));
     before.setGeometry(0, 0, 1500, 300);
-    ListBox names(window, QStringLiteral("List1"));
+    ListBox names(window, QStringLiteral("list"));
     names.setGeometry(0, 450, 2500, 1500);
     names.addItem(QStringLiteral("Cádiz"));
     names.addItem(QStringLiteral("Ebro"));
-    FileList files(window, QStringLiteral("File1"));
+    FileList files(window, QStringLiteral("files"));
     files.setGeometry(3000, 450, 2500, 1500);
     files.setPattern(QStringLiteral("*.jpg;*.gif"));
     ASSERT_TRUE(files.setPath(root.filePath(QStringLiteral("Geo"))));

@@ -5,7 +5,7 @@
 using namespace tk;
 
 TEST_F(ToolkitTest, ImageMouseDownReportsButtonAndTwips) {
-  Image image(form, QStringLiteral("Image1"));
+  Image image(form, QStringLiteral("image"));
   image.setPicture(solid(200, 100, Qt::white));
   struct Call {
     int button;
@@ -30,12 +30,12 @@ TEST_F(ToolkitTest, ImageMouseDownReportsButtonAndTwips) {
 }
 
 TEST_F(ToolkitTest, DraggedImageDropsOnTheImageUnderThePointer) {
-  PictureBox box(form, QStringLiteral("Picture1"));
+  PictureBox box(form, QStringLiteral("box"));
   box.setGeometry(0, 0, 8000, 5000);
-  Image picture(box, QStringLiteral("Image1"));
+  Image picture(box, QStringLiteral("image"));
   picture.setPicture(solid(300, 200, Qt::white));
   picture.move(300, 300);
-  Image marker(box, QStringLiteral("Image3"));
+  Image marker(box, QStringLiteral("marker"));
   marker.setPicture(solid(20, 20, Qt::green));
   marker.move(600, 600);
   marker.setDragAutomatic(true);

@@ -5,7 +5,7 @@
 using namespace tk;
 
 TEST_F(ToolkitTest, ListRemovalKeepsOrDropsTheSelectionSilently) {
-  ListBox list(form, QStringLiteral("List1"));
+  ListBox list(form, QStringLiteral("list"));
   int clicks = 0;
   list.onClick = [&] { ++clicks; };
   for (const char* name : {"a", "b", "c", "d"}) list.addItem(QString::fromLatin1(name));
@@ -23,7 +23,7 @@ TEST_F(ToolkitTest, ListRemovalKeepsOrDropsTheSelectionSilently) {
 }
 
 TEST_F(ToolkitTest, SortedListOrdersAsASpanishReaderIgnoringCase) {
-  ListBox list(form, QStringLiteral("List1"), ListBox::Sorted);
+  ListBox list(form, QStringLiteral("list"), ListBox::Sorted);
   for (const char* name : {"zeta", "alpha", "Oso", "ñu", "nube", "Álamo", "Zar"}) list.addItem(QString::fromUtf8(name));
   QStringList order;
   for (int i = 0; i < list.listCount(); ++i) order << list.list(i);

@@ -5,12 +5,12 @@
 using namespace tk;
 
 TEST_F(ToolkitTest, AccessibleNameIsTheCaptionOrElseTheTooltip) {
-  Label label(form, QStringLiteral("Label4"));
+  Label label(form, QStringLiteral("label"));
   label.setToolTip(QStringLiteral("Número de puntos"));
   EXPECT_EQ(label.widget()->accessibleName(), "Número de puntos");
   label.setCaption(QStringLiteral("3"));
   EXPECT_EQ(label.widget()->accessibleName(), "3");
-  Button button(form, QStringLiteral("Command8"));
+  Button button(form, QStringLiteral("button"));
   button.setToolTip(QStringLiteral("Salir del programa."));
   button.setCaption(QStringLiteral("X"));
   EXPECT_EQ(button.widget()->accessibleName(), "X");

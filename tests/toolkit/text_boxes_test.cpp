@@ -5,8 +5,8 @@
 using namespace tk;
 
 TEST_F(ToolkitTest, KeyPressGivesCharacterCodesAndCanSwallowThem) {
-  TextBox single(form, QStringLiteral("Text1"));
-  TextArea multi(form, QStringLiteral("Text2"));
+  TextBox single(form, QStringLiteral("text"));
+  TextArea multi(form, QStringLiteral("otherText"));
   QList<int> codes;
   single.onKeyPress = [&](int& key) { codes << key; };
   multi.onKeyPress = [&](int& key) {
@@ -26,7 +26,7 @@ TEST_F(ToolkitTest, KeyPressGivesCharacterCodesAndCanSwallowThem) {
 }
 
 TEST_F(ToolkitTest, MultiLineTextKeepsCrLfLineBreaks) {
-  TextArea box(form, QStringLiteral("Text1"));
+  TextArea box(form, QStringLiteral("text"));
   int changes = 0;
   box.onChange = [&] { ++changes; };
   box.setText(QStringLiteral("uno\r\ndos\r\n"));

@@ -18,7 +18,7 @@ class ToolkitTest : public ::testing::Test {
     form.show();
   }
   tktest::FakeServices services;
-  tk::Form form{QStringLiteral("Form1")};
+  tk::Form form{QStringLiteral("window")};
 };
 
 inline QImage solid(int w, int h, QColor color) {
