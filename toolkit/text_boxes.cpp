@@ -125,7 +125,6 @@ void TextArea::setText(const QString& text) {
   edit_->moveCursor(QTextCursor::Start);
 }
 
-
 void TextArea::setSelection(int start, int length) {
   QTextCursor cursor = edit_->textCursor();
   cursor.setPosition(start);

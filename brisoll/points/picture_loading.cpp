@@ -145,7 +145,7 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
       if (lectura == LecturaPuntos::Fin) break;
       if (lectura == LecturaPuntos::Danado) {
         // The points read so far stay, and the count says how many there are.
-        cuentaPuntos.setCaption(QString::number(ultimoPunto + 1));
+        muestraCuenta();
         return ErrorCarga();
       }
       if (registro.nombre.isEmpty()) continue;
@@ -160,7 +160,7 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
       marcadores[k].show();
     }
     listaPuntos.setListIndex(-1);
-    cuentaPuntos.setCaption(QString::number(ultimoPunto + 1));
+    muestraCuenta();
   }
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }
@@ -173,7 +173,9 @@ void VentanaPrincipal::vaciaPuntos() {
   listaPuntos.clear();
   ultimoPunto = -1;
   cajaNombre.setText(QString());
-  cuentaPuntos.setCaption(QStringLiteral("0"));
+  muestraCuenta();
 }
+
+void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(ultimoPunto + 1)); }
 
 }  // namespace brisoll

@@ -82,7 +82,7 @@ void VentanaPrincipal::alPulsarAnadir() {
   marcadores[n].setTag(TagDeNombre(nombre));
   marcadores[n].setPicture(puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
   marcadores[n].show();
-  cuentaPuntos.setCaption(QString::number(n + 1));
+  muestraCuenta();
   cajaNombre.setText(QString());
   cajaNombre.setFocus();
   restauraColores();
@@ -116,7 +116,7 @@ void VentanaPrincipal::alPulsarEliminar() {
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
   --ultimoPunto;
-  cuentaPuntos.setCaption(QString::number(ultimoPunto + 1));
+  muestraCuenta();
   hayCambios = true;
 }
 

@@ -153,6 +153,8 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void conectaEventos();
   // The common steps of emptying the point set.
   void vaciaPuntos();
+  // The count beside "Memorizados:", from the points in use.
+  void muestraCuenta();
   // Fits the picture into the viewport; the scroll steps follow its size.
   void encajaImagen();
   void trasDesplazar();

@@ -1,7 +1,7 @@
 #include "common/fields.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
+#include <QByteArray>
 
 #include <optional>
 #include <string>
@@ -38,8 +38,8 @@ TEST(FieldReader, ReadsQuotedAndBareFieldsUpToTheirSeparators) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.what);
-    const RellenoDeCampo relleno = caso.tabsArePadding ? RellenoDeCampo{esEspacioOTab, esEspacioOTab}
-                                                       : RellenoDeCampo{esEspacio, esEspacio};
+    const RellenoDeCampo relleno =
+        caso.tabsArePadding ? RellenoDeCampo{esEspacioOTab, esEspacioOTab} : RellenoDeCampo{esEspacio, esEspacio};
     const QByteArrayView datos(caso.data);
     qsizetype pos = 0;
     for (const auto& expected : caso.fields) {
