@@ -43,7 +43,8 @@ class PictureWindow {
   void load(QByteArrayView bytes, const QString& name) {
     // A failed load has just been checked to leave the base on show.
     if (!form_.imagenActual.endsWith(QStringLiteral("/base.jpg"))) form_.cargaImagen(QStringLiteral("base.jpg"));
-    FUZZ_CHECK(form_.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")) && form_.ultimoPunto == 2);
+    FUZZ_CHECK(form_.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")) &&
+               form_.ultimoPunto == 2);
     writeFile(name, bytes);
     services_.messageBoxes.clear();
     form_.cargaImagen(name);
