@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n libjpeg62-turbo-dev
   libpulse-dev libsndfile1-dev pulseaudio
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

@@ -1,9 +1,11 @@
 #include "toolkit/image.h"
 
+#include "toolkit/jpeg_decoder.h"
 #include "toolkit/picture_file.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -32,9 +34,22 @@ class ImageWidget : public QWidget {
       p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.drawImage(rect(), picture);
     } else {
-      const QRect area = event->rect() & picture.rect();
-      if (!area.isEmpty()) p.drawImage(area.topLeft(), picture, area);
+      paintNatural(p, event->rect() & rect());
     }
+  }
+
+  // A picture still being decoded shows its final rows, then its first view, and
+  // the viewport's colour where nothing is decoded yet.
+  void paintNatural(QPainter& p, const QRect& area) {
+    const QImage& picture = owner_->picture_;
+    const QRect ready = area & QRect(0, 0, picture.width(), owner_->rowsReady_);
+    if (!ready.isEmpty()) p.drawImage(ready.topLeft(), picture, ready);
+    if (ready == area) return;
+    const QRegion rest = QRegion(area) - ready;
+    const QRect first = area & owner_->firstView_.rect();
+    if (!first.isEmpty()) p.drawImage(first.topLeft(), owner_->firstView_, first);
+    const QColor background = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::gray;
+    for (const QRect& r : rest - first) p.fillRect(r, background);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -124,8 +139,87 @@ class ImageWidget : public QWidget {
   QPoint pressPos_;
 };
 
+struct Image::Decoding {
+  QByteArray jpeg;
+  std::function<void(bool)> finished;
+  std::atomic_bool cancel{false};
+  std::atomic_int rows{0};
+  std::atomic_bool done{false};
+  std::atomic_bool whole{false};
+  std::thread thread;
+};
+
 Image::Image(Container& parent, const QString& name, Sizing sizing)
     : sizing_(sizing), view_(adopt(parent, name, new ImageWidget(this))) {}
+
+Image::~Image() { stopDecoding(); }
+
+void Image::setPictureDecoding(QByteArray jpeg, QSize size, const QImage& firstView,
+                               std::function<void(bool whole)> finished) {
+  stopDecoding();
+  QImage target(size, QImage::Format_RGB32);
+  if (target.isNull()) {
+    finished(false);
+    return;
+  }
+  decoding_ = std::make_unique<Decoding>();
+  Decoding* d = decoding_.get();
+  picture_ = target;
+  firstView_ = firstView;
+  rowsReady_ = 0;
+  pictureChanged();
+  d->jpeg = std::move(jpeg);
+  d->finished = std::move(finished);
+  // The thread writes through an image of its own over the same pixels, which
+  // never copies them; the picture shown here reads only the rows reported done.
+  QImage pixels(picture_.bits(), picture_.width(), picture_.height(), picture_.bytesPerLine(), QImage::Format_RGB32);
+  QPointer<QWidget> view(view_);
+  const auto report = [this, d, view] {
+    QMetaObject::invokeMethod(
+        view,
+        [this, d] {
+          if (decoding_.get() == d) rowsDecoded(d->rows.load());
+        },
+        Qt::QueuedConnection);
+  };
+  d->thread = std::thread([d, pixels, report]() mutable {
+    const bool whole = decodeJpegInto(d->jpeg, pixels, d->cancel, [d, &report](int rows) {
+      d->rows.store(rows);
+      report();
+    });
+    d->whole.store(whole);
+    d->done.store(true);
+    report();
+  });
+}
+
+void Image::rowsDecoded(int rows) {
+  if (!decoding_) return;
+  const int before = rowsReady_;
+  rowsReady_ = std::max(rowsReady_, rows);
+  if (rowsReady_ > before) view_->update(0, before, picture_.width(), rowsReady_ - before);
+  if (decoding_->done.load()) finishDecoding();
+}
+
+void Image::finishDecoding() {
+  if (!decoding_) return;
+  decoding_->thread.join();
+  const bool whole = decoding_->whole.load();
+  const auto finished = std::move(decoding_->finished);
+  decoding_.reset();
+  firstView_ = QImage();
+  rowsReady_ = whole ? picture_.height() : 0;
+  view_->update();
+  finished(whole);
+}
+
+void Image::stopDecoding() {
+  if (!decoding_) return;
+  decoding_->cancel.store(true);
+  decoding_->thread.join();
+  decoding_.reset();
+  firstView_ = QImage();
+}
 
 bool Image::loadPicture(const QString& path) {
   const QImage image = readPicture(path);
@@ -135,6 +229,7 @@ bool Image::loadPicture(const QString& path) {
 }
 
 void Image::setPicture(const QImage& picture) {
+  stopDecoding();
   // Painting is fastest from the raster engine's own formats.
   if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied ||
       picture.isNull())
@@ -147,11 +242,13 @@ void Image::setPicture(const QImage& picture) {
 }
 
 void Image::setPicture(const Image& source) {
+  stopDecoding();
   picture_ = source.picture_;
   pictureChanged();
 }
 
 void Image::clearPicture() {
+  stopDecoding();
   picture_ = QImage();
   pictureChanged();
 }
@@ -159,6 +256,7 @@ void Image::clearPicture() {
 void Image::setDragAutomatic(bool automatic) { dragAutomatic_ = automatic; }
 
 void Image::pictureChanged() {
+  if (!decoding_) rowsReady_ = picture_.height();
   if (sizing_ == NaturalSize && !picture_.isNull())
     setGeometry(left(), top(), picture_.width() * TwipsPerPixel, picture_.height() * TwipsPerPixel);
   view_->updateOpacity();

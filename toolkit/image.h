@@ -2,8 +2,12 @@
 
 #include "toolkit/control.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 
 namespace tk {
 
@@ -24,6 +28,18 @@ class Image : public Control {
   const QImage& picture() const { return picture_; }
   bool hasPicture() const { return !picture_.isNull(); }
 
+  // Shows a JPEG of `size` at once while it is decoded on another thread: the
+  // `firstView` over the top left corner first, then each row as it is done.
+  // `finished` runs here, on this thread, with false when the data failed; the
+  // picture is then left as it was and it is the caller's to replace it.
+  void setPictureDecoding(QByteArray jpeg, QSize size, const QImage& firstView,
+                          std::function<void(bool whole)> finished);
+  bool decoding() const { return decoding_ != nullptr; }
+  // Waits for the decoding under way, if any, and reports it; for a caller that
+  // needs the whole picture now.
+  void finishDecoding();
+  ~Image() override;
+
   // The control can be dragged with the mouse; the drop goes to the control under
   // the pointer.
   void setDragAutomatic(bool automatic);
@@ -35,7 +51,14 @@ class Image : public Control {
  private:
   friend class ImageWidget;
   void pictureChanged();
+  void stopDecoding();
+  void rowsDecoded(int rows);
   QImage picture_;
+  QImage firstView_;
+  // Rows of picture_ that are final; all of them unless a decoding is under way.
+  int rowsReady_ = 0;
+  struct Decoding;
+  std::unique_ptr<Decoding> decoding_;
   Sizing sizing_;
   bool dragAutomatic_ = false;
   // Made last: the widget paints and resizes from the members above.

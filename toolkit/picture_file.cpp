@@ -1,5 +1,7 @@
 #include "toolkit/picture_file.h"
 
+#include "toolkit/jpeg_decoder.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -20,32 +22,65 @@ qint64 availableMemory() {
   }
   return qint64(2) << 30;
 }
-}  // namespace
 
-QImage readPicture(const QString& path) {
-  // The file is read once and decoded from memory, so that the size checked below
-  // is that of the very bytes decoded, whatever happens to the file meanwhile; the
-  // file itself must fit in the same half of the free memory.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const qint64 memory = availableMemory();
-  if (file.size() > memory / 2) return {};
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {};
-  QBuffer buffer(&bytes);
+PictureFile::Kind kindOf(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xD8")) return PictureFile::Jpeg;
+  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return PictureFile::Gif;
+  return PictureFile::Other;
+}
+
+QImage decodeWithQt(const QByteArray& bytes, QSize size) {
+  QBuffer buffer;
+  buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setAutoTransform(false);
-  // Qt refuses pictures over 128 MB by default; scanned wall maps are larger. The
-  // limit follows the picture's own size, up to half of the free memory.
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty()) return {};
+  // Qt refuses pictures over 128 MB by default; scanned wall maps are larger.
   const qint64 decoded = qint64(size.width()) * size.height() * 4;
-  if (decoded > memory / 2) return {};
   QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(decoded / (1 << 20) + 16, INT_MAX)));
   QImage image;
   if (!reader.read(&image)) return {};
   return image;
+}
+}  // namespace
+
+std::optional<PictureFile> readPictureFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // The file and the picture it holds must each fit in half of the free memory.
+  const qint64 memory = availableMemory();
+  if (file.size() > memory / 2) return std::nullopt;
+  PictureFile picture;
+  picture.bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  picture.kind = kindOf(picture.bytes);
+  if (picture.kind == PictureFile::Jpeg) {
+    if (const auto header = readJpegHeader(picture.bytes)) {
+      picture.size = header->size;
+      picture.rowByRow = !header->progressive;
+    }
+  }
+  if (!picture.size.isValid()) {
+    QBuffer buffer(&picture.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    picture.size = QImageReader(&buffer).size();
+  }
+  if (!picture.size.isValid() || picture.size.isEmpty()) return std::nullopt;
+  if (qint64(picture.size.width()) * picture.size.height() * 4 > memory / 2) return std::nullopt;
+  return picture;
+}
+
+QImage decodePicture(const PictureFile& file) {
+  if (file.kind == PictureFile::Jpeg) {
+    QImage image = decodeJpeg(file.bytes);
+    if (!image.isNull()) return image;
+  }
+  return decodeWithQt(file.bytes, file.size);
+}
+
+QImage readPicture(const QString& path) {
+  const auto file = readPictureFile(path);
+  return file ? decodePicture(*file) : QImage();
 }
 
 }  // namespace tk

@@ -153,6 +153,17 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void conectaEventos();
   // The common steps of emptying the point set.
   void vaciaPuntos();
+  // Reads the points of the picture on show; false when the file is damaged or
+  // cannot be read, with the points before the fault kept.
+  bool leePuntos(const QString& archivoPuntos);
+  // The list, the markers and the count, from the points in use.
+  void muestraPuntos();
+  // What a picture shown a part at a time replaced, for when its file fails late.
+  struct EstadoAnterior {
+    QImage imagen;
+    EstadoPuntos puntos;
+  };
+  void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);
   // The count beside "Memorizados:", from the points in use.
   void muestraCuenta();
   // Fits the picture into the viewport; the scroll steps follow its size.
