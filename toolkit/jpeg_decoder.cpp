@@ -4,6 +4,8 @@
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
+// After jpeglib.h, which it depends on.
+#include <jerror.h>
 
 namespace tk {
 
@@ -25,8 +27,13 @@ struct ErrorJump {
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->back, 1); }
-// Warnings (a corrupt stretch of data that libjpeg gets past) are not printed.
+// Warnings are not printed. Data that ends before the picture does (a file cut
+// short, with or without an end marker) fails: libjpeg would paint the rest grey.
+// Other corrupt stretches that libjpeg gets past are shown as it decodes them.
 void silent(j_common_ptr) {}
+void failWhenCut(j_common_ptr info, int level) {
+  if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) jumpBack(info);
+}
 
 // A decompressor over `bytes`, its header read and set to give RGB32. Owns nothing
 // that needs a destructor, because an error leaves it by a long jump.
@@ -38,6 +45,7 @@ struct Decompressor {
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jumpBack;
     error.manager.output_message = silent;
+    error.manager.emit_message = failWhenCut;
   }
   ~Decompressor() { jpeg_destroy_decompress(&info); }
   Decompressor(const Decompressor&) = delete;
@@ -118,9 +126,10 @@ QImage decodeJpegTopLeft(QByteArrayView bytes, QSize area) {
   }
   if (!start(d, bytes)) return {};
   jpeg_start_decompress(&d.info);
-  // The crop widens to whole blocks; the columns beyond `area` are cut after.
+  // The crop widens to whole blocks, and a margin more: smoothing the colour of its
+  // last columns needs their right-hand neighbours. What lies beyond `area` is cut after.
   JDIMENSION left = 0;
-  auto width = static_cast<JDIMENSION>(std::clamp(area.width(), 1, static_cast<int>(d.info.output_width)));
+  auto width = static_cast<JDIMENSION>(std::clamp(area.width() + 32, 1, static_cast<int>(d.info.output_width)));
   if (width < d.info.output_width) jpeg_crop_scanline(&d.info, &left, &width);
   const auto rows = static_cast<JDIMENSION>(std::clamp(area.height(), 1, static_cast<int>(d.info.output_height)));
   image = new QImage(static_cast<int>(d.info.output_width), static_cast<int>(rows), QImage::Format_RGB32);
