@@ -193,9 +193,13 @@ int main(int argc, char** argv) {
   timed(QStringLiteral("Load JPEG 1 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_1mp"),
         QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_1mp"), 1.2);
   timed(QStringLiteral("Load JPEG 12 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_12mp"),
-        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_12mp"), 1.2);
+        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_12mp"), 1.05);
   timed(QStringLiteral("Load JPEG 48 MP, 50 points"), QStringLiteral("BM_CargaGrafico/jpeg_48mp"),
-        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_48mp"), 1.2);
+        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_48mp"), 1.05);
+  timed(QStringLiteral("Load JPEG 200 MP, whole"), QStringLiteral("BM_CargaGrafico/jpeg_200mp"),
+        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_200mp"), 1.05);
+  timed(QStringLiteral("  first view on screen, 200 MP"), QStringLiteral("BM_PrimeraVista/jpeg_200mp"),
+        QStringLiteral("djpeg"), QStringLiteral("BM_Djpeg/jpeg_200mp"), 0.25);
   timed(QStringLiteral("Load GIF 12 MP, 50 points"), QStringLiteral("BM_CargaGrafico/gif_12mp"),
         QStringLiteral("giftopnm"), QStringLiteral("BM_Giftopnm/gif_12mp"), 1.2);
   timed(QStringLiteral("  Qt's reader alone, JPEG 48 MP"), QStringLiteral("BM_QImageReader/jpeg_48mp"),
@@ -204,18 +208,18 @@ int main(int argc, char** argv) {
         QStringLiteral("giftopnm"), QStringLiteral("BM_Giftopnm/gif_12mp"), 0);
   peakMemory();
   timed(QStringLiteral("Scroll step down, 48 MP, 50 markers, 1920x1080"), QStringLiteral("BM_ScrollStep/down"),
-        QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 2);
+        QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 1.3);
   timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 2);
+        QStringLiteral("BM_DrawImageFloor"), 1.3);
   timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 2);
+        QStringLiteral("BM_DrawImageFloor"), 1.3);
   timed(QStringLiteral("Start-up to main window painted"), QStringLiteral("BM_StartBrisoll"),
-        QStringLiteral("minimal window"), QStringLiteral("BM_StartMinimalWindow"), 2);
+        QStringLiteral("minimal window"), QStringLiteral("BM_StartMinimalWindow"), 1.3);
   timed(QStringLiteral("Open glossary, 1001 records"), QStringLiteral("BM_OpenGlossary"),
-        QStringLiteral("read + decode"), QStringLiteral("BM_ReadAndDecode"), 3);
+        QStringLiteral("read + decode"), QStringLiteral("BM_ReadAndDecode"), 1.3);
   absolute(QStringLiteral("Search keystroke, 1001 terms"), QStringLiteral("BM_SearchKeystroke"), 1.0);
   timed(QStringLiteral("Save glossary (Grabar en Archivo)"), QStringLiteral("BM_SaveGlossary"),
-        QStringLiteral("write bytes"), QStringLiteral("BM_WriteBytes"), 0);
+        QStringLiteral("write bytes"), QStringLiteral("BM_WriteBytes"), 1.3);
   print();
   return 0;
 }

@@ -78,10 +78,33 @@ void BM_CargaGrafico(benchmark::State& state, const char* file) {
     form.cargaImagen(small);
     state.ResumeTiming();
     form.cargaImagen(path);
+    // The whole picture: a large one goes on decoding after the first view.
+    form.imagen.finishDecoding();
   }
   if (form.imagenActual != path || form.ultimoPunto != 49 || services().messageBoxes.size() != boxesBefore)
     state.SkipWithError("the picture or its 50 points did not load");
   state.counters["megapixels"] = form.imagen.picture().width() * double(form.imagen.picture().height()) / 1e6;
+}
+
+// From the call to the first view painted into the window's store: a picture
+// larger than the viewport shows its top left corner before the rest is decoded.
+void BM_PrimeraVista(benchmark::State& state, const char* file) {
+  VentanaPrincipal& form = loadingForm();
+  const QString path = bench::data(QString::fromLatin1(file));
+  const QString small = bench::data(QStringLiteral("small.jpg"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.cargaImagen(small);
+    state.ResumeTiming();
+    form.cargaImagen(path);
+    form.visor.contentWidget()->repaint();
+    state.PauseTiming();
+    const bool shownInPart = form.imagen.decoding();
+    form.imagen.finishDecoding();
+    state.ResumeTiming();
+    if (!shownInPart) state.SkipWithError("the picture was not shown a part at a time");
+  }
+  if (form.imagenActual != path || form.ultimoPunto != 49) state.SkipWithError("the picture or its points did not load");
 }
 
 void BM_QImageReader(benchmark::State& state, const char* file) {
@@ -174,10 +197,22 @@ BENCHMARK_CAPTURE(BM_CargaGrafico, jpeg_48mp, "jpeg_48mp.jpg")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK_CAPTURE(BM_CargaGrafico, jpeg_200mp, "jpeg_200mp.jpg")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrimeraVista, jpeg_200mp, "jpeg_200mp.jpg")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_CargaGrafico, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Djpeg, jpeg_1mp, "jpeg_1mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Djpeg, jpeg_12mp, "jpeg_12mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Djpeg, jpeg_48mp, "jpeg_48mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Djpeg, jpeg_200mp, "jpeg_200mp.jpg")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Giftopnm, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QImageReader, jpeg_48mp, "jpeg_48mp.jpg")
     ->UseRealTime()

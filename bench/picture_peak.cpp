@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     const QString path = QString::fromLocal8Bit(argv[1]);
     form->cargaImagen(path);
+    form->imagen.finishDecoding();
     if (form->imagenActual != path || !services.messageBoxes.isEmpty()) {
       std::fprintf(stderr, "the picture did not load\n");
       return 1;

@@ -14,7 +14,7 @@ repetitions=${BENCH_REPETITIONS:-7}
 log() { echo "bench: $*" >&2; }
 
 # --- Tools: the decoders that give the floors, and ImageMagick for the pictures.
-declare -A tool_package=([djpeg]=libjpeg-turbo-progs [giftopnm]=netpbm [convert]=imagemagick)
+declare -A tool_package=([djpeg]=libjpeg-turbo-progs [cjpeg]=libjpeg-turbo-progs [giftopnm]=netpbm [pnmtile]=netpbm [convert]=imagemagick)
 missing=()
 for tool in "${!tool_package[@]}"; do
   command -v "$tool" >/dev/null || missing+=("${tool_package[$tool]}")
@@ -54,10 +54,18 @@ picture jpeg_1mp.jpg 1152 864
 picture jpeg_12mp.jpg 4000 3000
 picture jpeg_48mp.jpg 8000 6000
 picture gif_12mp.gif 4000 3000
+# 200 megapixels would take ImageMagick minutes and gigabytes; a 5000 x 2500 piece
+# tiled four by four, a row at a time, compresses alike.
+if [ ! -s "$data/jpeg_200mp.jpg" ]; then
+  log "making jpeg_200mp.jpg (20000x10000)"
+  convert -seed 8 -size 625x312 plasma:fractal -blur 0x1 -resize '5000x2500!' -seed 8 -attenuate 0.25 \
+    +noise Gaussian ppm:- | pnmtile 20000 10000 | cjpeg -quality 90 >"$data/jpeg_200mp.jpg.tmp" &&
+    mv "$data/jpeg_200mp.jpg.tmp" "$data/jpeg_200mp.jpg"
+fi
 
 # 50 points in a grid inside the first 1000 x 1000 pixels, so that all of them are
 # on show in the 1920 x 1080 viewport of the scrolling cases.
-for name in jpeg_1mp jpeg_12mp jpeg_48mp gif_12mp; do
+for name in jpeg_1mp jpeg_12mp jpeg_48mp jpeg_200mp gif_12mp; do
   for i in $(seq 0 49); do
     printf '"Punto %02d",%d,%d\r\n' "$i" $((60 + (i % 10) * 100)) $((80 + (i / 10) * 200))
   done >"$data/$name.PTS"
