@@ -140,19 +140,20 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
   if (!lector.open(nombre)) return;
   ultimoArchivo_ = nombre;
 
-  listaTerminos.clear();
   glosario.entradas.clear();
-  while (!lector.atEnd()) {
-    if (glosario.entradas.size() >= Glosario::MaximoDeArchivo) {
-      lector.close();
-      return;
-    }
+  // A file longer than a glossary holds, or damaged, gives the records before.
+  bool completo = true;
+  while (completo && !lector.atEnd()) {
     FichaDef ficha;
-    if (!lector.next(ficha)) return;
-    glosario.entradas.append({sinComillas(ficha.Termino), sinComillas(ficha.Texto)});
-    listaTerminos.addItem(glosario.entradas.last().termino);
+    completo = glosario.entradas.size() < Glosario::MaximoDeArchivo && lector.next(ficha);
+    if (completo) glosario.entradas.append({sinComillas(ficha.Termino), sinComillas(ficha.Texto)});
   }
   lector.close();
+  QStringList terminos;
+  terminos.reserve(glosario.entradas.size());
+  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  listaTerminos.setItems(terminos);
+  if (!completo) return;
   cajaDefinicion.setText(QString());
   cajaTermino.setText(QString());
   cajaTermino.setFocus();

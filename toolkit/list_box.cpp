@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QEvent>
 #include <QListWidget>
+#include <numeric>
+#include <vector>
 
 namespace tk {
 
@@ -84,6 +86,27 @@ void ListBox::addItem(const QString& text) {
     }
     list_->insertItem(row, text);
     if (index_ >= row) ++index_;
+  });
+}
+
+void ListBox::setItems(const QStringList& items) {
+  QStringList ordered = items;
+  if (order_ == Sorted) {
+    const QCollator& collator = listCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<size_t>(items.size()));
+    for (const QString& item : items) keys.push_back(collator.sortKey(item));
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Stable, as adding one by one places an item after its equals.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    for (size_t i = 0; i < order.size(); ++i) ordered[qsizetype(i)] = items[order[i]];
+  }
+  silently([&] {
+    list_->clear();
+    list_->addItems(ordered);
+    index_ = -1;
   });
 }
 

@@ -29,3 +29,26 @@ TEST_F(ToolkitTest, SortedListOrdersAsASpanishReaderIgnoringCase) {
   for (int i = 0; i < list.listCount(); ++i) order << list.list(i);
   EXPECT_EQ(order, QStringList({"Álamo", "alpha", "nube", "ñu", "Oso", "Zar", "zeta"}));
 }
+
+TEST_F(ToolkitTest, SettingAllItemsAtOnceOrdersThemAsAddingOneByOne) {
+  // Equal names in different case keep the order they came in.
+  const QStringList names{"zeta", "Oso", "ñu", "OSO", "nube", "Álamo", "oso", "Zar", "alpha"};
+  for (const ListBox::Order order : {ListBox::Sorted, ListBox::Unsorted}) {
+    SCOPED_TRACE(order == ListBox::Sorted ? "sorted" : "unsorted");
+    ListBox oneByOne(form, QStringLiteral("oneByOne"), order);
+    for (const QString& name : names) oneByOne.addItem(name);
+    ListBox atOnce(form, QStringLiteral("atOnce"), order);
+    int clicks = 0;
+    atOnce.onClick = [&] { ++clicks; };
+    atOnce.addItem(QStringLiteral("replaced"));
+    atOnce.setListIndex(0);
+    clicks = 0;
+    atOnce.setItems(names);
+    QStringList expected, got;
+    for (int i = 0; i < oneByOne.listCount(); ++i) expected << oneByOne.list(i);
+    for (int i = 0; i < atOnce.listCount(); ++i) got << atOnce.list(i);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(atOnce.listIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+  }
+}
