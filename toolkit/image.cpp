@@ -164,7 +164,8 @@ void Image::setPictureDecoding(QByteArray jpeg, QSize size, const QImage& firstV
   }
   decoding_ = std::make_unique<Decoding>();
   Decoding* d = decoding_.get();
-  picture_ = target;
+  // Moved, not shared: bits() below would otherwise copy the whole picture.
+  picture_ = std::move(target);
   firstView_ = firstView;
   rowsReady_ = 0;
   pictureChanged();
