@@ -104,7 +104,8 @@ void BM_PrimeraVista(benchmark::State& state, const char* file) {
     state.ResumeTiming();
     if (!shownInPart) state.SkipWithError("the picture was not shown a part at a time");
   }
-  if (form.imagenActual != path || form.ultimoPunto != 49) state.SkipWithError("the picture or its points did not load");
+  if (form.imagenActual != path || form.ultimoPunto != 49)
+    state.SkipWithError("the picture or its points did not load");
 }
 
 void BM_QImageReader(benchmark::State& state, const char* file) {
@@ -209,10 +210,7 @@ BENCHMARK_CAPTURE(BM_CargaGrafico, gif_12mp, "gif_12mp.gif")->UseRealTime()->Uni
 BENCHMARK_CAPTURE(BM_Djpeg, jpeg_1mp, "jpeg_1mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Djpeg, jpeg_12mp, "jpeg_12mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Djpeg, jpeg_48mp, "jpeg_48mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Djpeg, jpeg_200mp, "jpeg_200mp.jpg")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Djpeg, jpeg_200mp, "jpeg_200mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Giftopnm, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QImageReader, jpeg_48mp, "jpeg_48mp.jpg")
     ->UseRealTime()

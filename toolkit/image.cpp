@@ -1,6 +1,6 @@
 #include "toolkit/image.h"
 
-#include "toolkit/jpeg_decoder.h"
+#include "toolkit/jpeg_decoding.h"
 #include "toolkit/picture_file.h"
 
 #include <QMouseEvent>
@@ -139,74 +139,38 @@ class ImageWidget : public QWidget {
   QPoint pressPos_;
 };
 
-struct Image::Decoding {
-  QByteArray jpeg;
-  std::function<void(bool)> finished;
-  std::atomic_bool cancel{false};
-  std::atomic_int rows{0};
-  std::atomic_bool done{false};
-  std::atomic_bool whole{false};
-  std::thread thread;
-};
-
 Image::Image(Container& parent, const QString& name, Sizing sizing)
     : sizing_(sizing), view_(adopt(parent, name, new ImageWidget(this))) {}
 
 Image::~Image() { stopDecoding(); }
 
-void Image::setPictureDecoding(QByteArray jpeg, QSize size, const QImage& firstView,
+void Image::setPictureDecoding(std::unique_ptr<JpegDecoding> decoding, const QImage& firstView,
                                std::function<void(bool whole)> finished) {
   stopDecoding();
-  QImage target(size, QImage::Format_RGB32);
-  if (target.isNull()) {
-    finished(false);
-    return;
-  }
-  decoding_ = std::make_unique<Decoding>();
-  Decoding* d = decoding_.get();
-  // Moved, not shared: bits() below would otherwise copy the whole picture.
-  picture_ = std::move(target);
+  decoding_ = std::move(decoding);
+  finished_ = std::move(finished);
+  picture_ = decoding_->picture();
   firstView_ = firstView;
   rowsReady_ = 0;
   pictureChanged();
-  d->jpeg = std::move(jpeg);
-  d->finished = std::move(finished);
-  // The thread writes through an image of its own over the same pixels, which
-  // never copies them; the picture shown here reads only the rows reported done.
-  QImage pixels(picture_.bits(), picture_.width(), picture_.height(), picture_.bytesPerLine(), QImage::Format_RGB32);
-  QPointer<QWidget> view(view_);
-  const auto report = [this, d, view] {
-    QMetaObject::invokeMethod(
-        view,
-        [this, d] {
-          if (decoding_.get() == d) rowsDecoded(d->rows.load());
-        },
-        Qt::QueuedConnection);
-  };
-  d->thread = std::thread([d, pixels, report]() mutable {
-    const bool whole = decodeJpegInto(d->jpeg, pixels, d->cancel, [d, &report](int rows) {
-      d->rows.store(rows);
-      report();
-    });
-    d->whole.store(whole);
-    d->done.store(true);
-    report();
+  const JpegDecoding* current = decoding_.get();
+  decoding_->notify(view_, [this, current] {
+    if (decoding_.get() == current) rowsDecoded();
   });
 }
 
-void Image::rowsDecoded(int rows) {
-  if (!decoding_) return;
+void Image::rowsDecoded() {
   const int before = rowsReady_;
-  rowsReady_ = std::max(rowsReady_, rows);
+  rowsReady_ = std::max(rowsReady_, decoding_->rowsDone());
   if (rowsReady_ > before) view_->update(0, before, picture_.width(), rowsReady_ - before);
-  if (decoding_->done.load()) finishDecoding();
+  if (decoding_->ended()) finishDecoding();
 }
 
 void Image::finishDecoding() {
   if (!decoding_) return;
-  decoding_->thread.join();
-  const bool whole = decoding_->whole.load();
-  const auto finished = std::move(decoding_->finished);
+  decoding_->wait();
+  const bool whole = decoding_->whole();
+  const auto finished = std::move(finished_);
   decoding_.reset();
   firstView_ = QImage();
   rowsReady_ = whole ? picture_.height() : 0;
@@ -216,9 +180,8 @@ void Image::finishDecoding() {
 
 void Image::stopDecoding() {
   if (!decoding_) return;
-  decoding_->cancel.store(true);
-  decoding_->thread.join();
   decoding_.reset();
+  finished_ = nullptr;
   firstView_ = QImage();
 }
 

@@ -2,16 +2,14 @@
 
 #include "toolkit/control.h"
 
-#include <QByteArray>
 #include <QImage>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace tk {
 
 class ImageWidget;
+class JpegDecoding;
 
 enum MouseButton { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
@@ -28,11 +26,11 @@ class Image : public Control {
   const QImage& picture() const { return picture_; }
   bool hasPicture() const { return !picture_.isNull(); }
 
-  // Shows a JPEG of `size` at once while it is decoded on another thread: the
-  // `firstView` over the top left corner first, then each row as it is done.
-  // `finished` runs here, on this thread, with false when the data failed; the
-  // picture is then left as it was and it is the caller's to replace it.
-  void setPictureDecoding(QByteArray jpeg, QSize size, const QImage& firstView,
+  // Shows the picture `decoding` fills, at once: `firstView` over its top left
+  // corner first, then each row as it is done. `finished` runs here, on this
+  // thread, with false when the data failed; the picture is then left as it was
+  // and it is the caller's to replace it.
+  void setPictureDecoding(std::unique_ptr<JpegDecoding> decoding, const QImage& firstView,
                           std::function<void(bool whole)> finished);
   bool decoding() const { return decoding_ != nullptr; }
   // Waits for the decoding under way, if any, and reports it; for a caller that
@@ -52,13 +50,13 @@ class Image : public Control {
   friend class ImageWidget;
   void pictureChanged();
   void stopDecoding();
-  void rowsDecoded(int rows);
+  void rowsDecoded();
   QImage picture_;
   QImage firstView_;
   // Rows of picture_ that are final; all of them unless a decoding is under way.
   int rowsReady_ = 0;
-  struct Decoding;
-  std::unique_ptr<Decoding> decoding_;
+  std::unique_ptr<JpegDecoding> decoding_;
+  std::function<void(bool)> finished_;
   Sizing sizing_;
   bool dragAutomatic_ = false;
   // Made last: the widget paints and resizes from the members above.

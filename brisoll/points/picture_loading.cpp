@@ -2,6 +2,7 @@
 #include "brisoll/shell/main_window.h"
 #include "common/points_file.h"
 #include "toolkit/jpeg_decoder.h"
+#include "toolkit/jpeg_decoding.h"
 #include "toolkit/services.h"
 
 #include <QFile>
@@ -38,13 +39,15 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   const bool porPartes = grafico->rowByRow &&
                          qint64(grafico->size.width()) * grafico->size.height() > PixelesMostradosPorPartes &&
                          (grafico->size.width() > vista.width() || grafico->size.height() > vista.height());
+  // The whole picture decodes on another core while the view is decoded here.
+  auto resto = porPartes ? std::make_unique<tk::JpegDecoding>(grafico->bytes, grafico->size) : nullptr;
   const QImage primeraVista = porPartes ? tk::decodeJpegTopLeft(grafico->bytes, vista) : tk::decodePicture(*grafico);
-  if (primeraVista.isNull()) return ErrorCarga();
+  if (primeraVista.isNull() || (resto && resto->picture().isNull())) return ErrorCarga();
 
   if (porPartes) {
     // Should the rest of the file fail, the picture and points of before come back.
     auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{imagen.picture(), *this});
-    imagen.setPictureDecoding(grafico->bytes, grafico->size, primeraVista, [this, anterior](bool entero) {
+    imagen.setPictureDecoding(std::move(resto), primeraVista, [this, anterior](bool entero) {
       if (!entero) vuelveAlEstadoAnterior(*anterior);
     });
   } else {

@@ -1,5 +1,6 @@
-#include "toolkit/image.h"
 #include "toolkit/jpeg_decoder.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg_decoding.h"
 #include "toolkit_fixture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -146,14 +148,15 @@ TEST_F(ImageDecoding, ShowsTheFirstViewAtOnceAndTheWholePictureWhenDone) {
     SCOPED_TRACE(row.name);
     int calls = 0;
     bool reported = false;
-    image.setPictureDecoding(row.bytes, QSize(900, 700), tk::decodeJpegTopLeft(jpeg, QSize(200, 100)),
-                             [&](bool whole) {
+    image.setPictureDecoding(std::make_unique<tk::JpegDecoding>(row.bytes, QSize(900, 700)),
+                             tk::decodeJpegTopLeft(jpeg, QSize(200, 100)), [&](bool whole) {
                                ++calls;
                                reported = whole;
                              });
     EXPECT_EQ(image.picture().size(), QSize(900, 700));
     EXPECT_EQ(image.width(), 900 * 15);
-    image.finishDecoding();
+    // The end arrives through the event loop, as in the running program.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !image.decoding(); }, 20000));
     EXPECT_FALSE(image.decoding());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(reported, row.whole);
@@ -170,7 +173,8 @@ TEST_F(ImageDecoding, ANewPictureStopsTheDecodingWithoutReportingIt) {
   const QByteArray jpeg = jpegOf(pattern(1500, 1500));
   tk::Image image(form, QStringLiteral("image"));
   int calls = 0;
-  image.setPictureDecoding(jpeg, QSize(1500, 1500), QImage(), [&](bool) { ++calls; });
+  image.setPictureDecoding(std::make_unique<tk::JpegDecoding>(jpeg, QSize(1500, 1500)), QImage(),
+                           [&](bool) { ++calls; });
   image.setPicture(pattern(10, 10));
   QCoreApplication::processEvents();
   EXPECT_FALSE(image.decoding());
