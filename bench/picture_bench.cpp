@@ -55,6 +55,7 @@ Viewing& viewing() {
     made.form = bench::startBrisoll(services(), Viewport).release();
     const QString path = bench::data(QStringLiteral("jpeg_48mp.jpg"));
     made.form->cargaImagen(path);
+    made.form->imagen.finishDecoding();
     made.ready = made.form->imagenActual == path && made.form->ultimoPunto == 49 &&
                  made.form->visor.contentWidget()->size() == Viewport;
     made.picturePaints = new PaintCounter(made.form->imagen.widget());
