@@ -11,7 +11,7 @@ namespace zuvovidodara {
 
 namespace {
 
-const QString Icono = QStringLiteral(":/assets/icons/zuvovidodara.svg");
+const QString Icono = QStringLiteral(":/assets/icons/zuvovidodara-48.png");
 constexpr double AnchoDeDiseno = 7710;
 constexpr double AltoDeDiseno = 3885;
 
@@ -79,7 +79,7 @@ VentanaGlosario::VentanaGlosario()
   setCaption(QStringLiteral("Zuvovidodara"));
   setBorder(tk::Form::Sizable, /*minButton=*/true, /*maxButton=*/false);
   // The icon is compiled into the program, not into the tests.
-  if (QFile::exists(Icono)) setIcon(Icono);
+  if (QFile::exists(Icono)) setIcon({Icono, QStringLiteral(":/assets/icons/zuvovidodara-256.png")});
   setClientSize(AnchoDeDiseno, AltoDeDiseno);
   aplicaDiseno();
   conectaEventos();

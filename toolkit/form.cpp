@@ -96,7 +96,11 @@ void Form::setBackColor(const QColor& color) {
   widget_->setAutoFillBackground(true);
 }
 
-void Form::setIcon(const QString& resource) { widget_->setWindowIcon(QIcon(resource)); }
+void Form::setIcon(const QStringList& resources) {
+  QIcon icon;
+  for (const QString& resource : resources) icon.addFile(resource);
+  widget_->setWindowIcon(icon);
+}
 
 void Form::setClientSize(double widthTwips, double heightTwips) {
   widget_->widthTwips = widthTwips;

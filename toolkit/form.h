@@ -29,7 +29,9 @@ class Form : public Container {
   void setCaption(const QString& caption);
   void setBorder(Border border, bool minButton = false, bool maxButton = false);
   void setBackColor(const QColor& color);
-  void setIcon(const QString& resource);
+  // The window's icon from pictures of several sizes. Pictures, not a drawing: the
+  // SVG engine would be loaded at start for it alone.
+  void setIcon(const QStringList& resources);
 
   // The client area.
   void setClientSize(double widthTwips, double heightTwips);

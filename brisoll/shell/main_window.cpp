@@ -38,7 +38,7 @@ void VentanaPrincipal::disena() {
   setCaption(QStringLiteral("Brisoll 2.0"));
   setBorder(FixedSingle);
   setBackColor(GrisClaro);
-  setIcon(QStringLiteral(":/assets/icons/brisoll.svg"));
+  setIcon({QStringLiteral(":/assets/icons/brisoll-48.png"), QStringLiteral(":/assets/icons/brisoll-256.png")});
   setClientSize(11880, 8550);
 
   struct Fila {
@@ -174,7 +174,6 @@ void VentanaPrincipal::disena() {
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setPicture(bolaAmarilla);
   marcadores[0].move(165, 75);
   marcadores[49].move(15, 15);
-  for (int i = 0; i < 5; ++i) buhos[i].loadPicture(QStringLiteral(":/assets/buho%1.gif").arg(i));
 
   setTabOrder({&cajaNombre, &botonAnadir, &botonGrabarPuntos, &botonEliminar, &listaCarpetas, &listaUnidades,
                &botonTest, &botonReiniciarTest, &botonTerminarTest, &botonZuvovidodara, &listaArchivos,

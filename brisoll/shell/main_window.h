@@ -130,6 +130,8 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void siguientePregunta();
   void alPulsarMarcadorEnTest(int indice, int boton);
   void muestraBuho(const int16_t& i);
+  // The owls are decoded when the first test begins: until then nobody sees them.
+  void cargaBuhos();
   void alPulsarCasillaBuho();
 
   // Marker clicks in editing mode, links and texts.

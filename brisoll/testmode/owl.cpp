@@ -11,6 +11,11 @@ void VentanaPrincipal::muestraBuho(const int16_t& i) {
   buhoActual = static_cast<int16_t>(b);
 }
 
+void VentanaPrincipal::cargaBuhos() {
+  if (buhos[0].hasPicture()) return;
+  for (int i = 0; i < 5; ++i) buhos[i].loadPicture(QStringLiteral(":/assets/buho%1.gif").arg(i));
+}
+
 void VentanaPrincipal::alPulsarCasillaBuho() {
   if (casillaBuho.value() == 1)
     muestraBuho(1);

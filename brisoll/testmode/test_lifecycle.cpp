@@ -33,6 +33,7 @@ void VentanaPrincipal::alPulsarReiniciarTest() {
 }
 
 void VentanaPrincipal::entraEnModoTest() {
+  cargaBuhos();
   enTest = true;
   segundosTest = 0;
   marcaLugar.hide();
