@@ -148,20 +148,24 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
         return ErrorCarga();
       }
       if (registro.nombre.isEmpty()) continue;
-      listaPuntos.addItem(registro.nombre);
-      const int k = ++ultimoPunto;
-      puntos[k].nombre = registro.nombre;
-      puntos[k].x = registro.x;
-      puntos[k].y = registro.y;
-      colocaMarcador(k);
-      marcadores[k].setTag(TagDeNombre(registro.nombre));
-      marcadores[k].setPicture(puntos[k].esEnlace() ? bolaAzul : bolaAmarilla);
-      marcadores[k].show();
+      muestraPunto(registro.nombre, registro.x, registro.y);
     }
     listaPuntos.setListIndex(-1);
     cuentaPuntos.setCaption(QString::number(ultimoPunto + 1));
   }
   if (cajaNombre.visible()) cajaNombre.setFocus();
+}
+
+void VentanaPrincipal::muestraPunto(const QString& nombre, float x, int32_t y) {
+  listaPuntos.addItem(nombre);
+  const int k = ++ultimoPunto;
+  puntos[k].nombre = nombre;
+  puntos[k].x = x;
+  puntos[k].y = y;
+  colocaMarcador(k);
+  marcadores[k].setTag(TagDeNombre(nombre));
+  marcadores[k].setPicture(puntos[k].esEnlace() ? bolaAzul : bolaAmarilla);
+  marcadores[k].show();
 }
 
 void VentanaPrincipal::vaciaPuntos() {

@@ -12,6 +12,7 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
 
+#include <QList>
 #include <QMap>
 #include <array>
 
@@ -109,6 +110,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alCambiarCarpeta();
   void alCambiarUnidad();
 
+  // Unsaved points brought back from a recovery copy, in place of those of the
+  // picture on show, shown as unsaved.
+  void restauraPuntosSinGrabar(const QList<Punto>& recuperados);
+
   // Point editing.
   void alPulsarImagen(int boton, int mayusculas, float x, float y);
   void alSoltarEnImagen(tk::Control& origen, float x, float y);
@@ -157,6 +162,8 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void encajaImagen();
   void trasDesplazar();
   void colocaMarcador(int i);
+  // Appends a point read from a file or a recovery copy, with its marker.
+  void muestraPunto(const QString& nombre, float x, int32_t y);
 
   // The folder each volume showed last, so that coming back to a drive returns
   // to where the user was, as a drive's current folder did.

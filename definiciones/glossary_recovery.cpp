@@ -1,0 +1,90 @@
+#include "definiciones/glossary_recovery.h"
+
+#include "definiciones/glossary_window.h"
+#include "toolkit/services.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <optional>
+
+namespace zuvovidodara {
+
+namespace {
+
+const QString Archivo = QStringLiteral("archivo");
+const QString Entradas = QStringLiteral("entradas");
+const QString Termino = QStringLiteral("termino");
+const QString Definicion = QStringLiteral("definicion");
+
+std::optional<QList<Entrada>> LeeEntradas(const QJsonValue& valor) {
+  const QJsonArray lista = valor.toArray();
+  if (!valor.isArray() || lista.size() > Glosario::MaximoDeArchivo) return std::nullopt;
+  QList<Entrada> entradas;
+  for (const QJsonValue& v : lista) {
+    const QJsonObject o = v.toObject();
+    if (!o.value(Termino).isString() || !o.value(Definicion).isString()) return std::nullopt;
+    entradas.append({o.value(Termino).toString(), o.value(Definicion).toString()});
+  }
+  return entradas;
+}
+
+}  // namespace
+
+RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QString& carpeta)
+    : archivo(QStringLiteral("zuvovidodara"), carpeta), ventana_(ventana) {
+  archivo.snapshot = [this] { return copia(); };
+  ventana.glosarioSinGrabar.onSet = [this](bool sinGrabar) {
+    // A save, an open or "Nuevo" removes the copy before anything else can happen.
+    if (sinGrabar)
+      archivo.changed();
+    else
+      archivo.remove();
+  };
+}
+
+QJsonObject RecuperacionGlosario::copia() const {
+  if (!ventana_.glosarioSinGrabar) return {};
+  QJsonArray entradas;
+  for (const Entrada& e : ventana_.glosario.entradas)
+    entradas.append(QJsonObject{{Termino, e.termino}, {Definicion, e.definicion}});
+  return {{Archivo, ventana_.archivoDelGlosario()}, {Entradas, entradas}};
+}
+
+void RecuperacionGlosario::ofrece() {
+  std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
+  // The newest first: one window shows one glossary, and the others wait for the next start.
+  for (auto c = copias.rbegin(); c != copias.rend(); ++c) {
+    const std::optional<QList<Entrada>> entradas = LeeEntradas(c->work.value(Entradas));
+    if (!c->readable || !entradas || !c->work.value(Archivo).isString()) {
+      tk::MsgBox(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
+                     .arg(tk::RecoveryFile::setAside(*c)),
+                 tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
+      continue;
+    }
+    const QString nombre = c->work.value(Archivo).toString();
+    const QString pregunta =
+        QStringLiteral("Zuvovidodara se cerró con un glosario sin grabar (%1, último cambio: %2).\r"
+                       "¿Recuperarlo? Cancelar lo descarta.")
+            .arg(nombre.isEmpty() ? QStringLiteral("sin nombre") : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
+                 c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const bool restaurar =
+        tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultOk;
+    tk::RecoveryFile::discard(*c);
+    if (restaurar) {
+      ventana_.restauraGlosario(*entradas, nombre);
+      archivo.writeNow();
+      return;
+    }
+  }
+}
+
+void VentanaGlosario::restauraGlosario(const QList<Entrada>& entradas, const QString& archivo) {
+  vaciaGlosario();
+  ultimoArchivo_ = archivo;
+  glosario.entradas = entradas;
+  for (const Entrada& e : entradas) listaTerminos.addItem(e.termino);
+  glosarioSinGrabar = true;
+  cajaTermino.setFocus();
+}
+
+}  // namespace zuvovidodara
