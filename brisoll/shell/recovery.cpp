@@ -102,14 +102,20 @@ void Recuperacion::ofrece() {
   std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
   // The newest first: one window shows one picture, and the others wait for the next start.
   for (auto c = copias.rbegin(); c != copias.rend(); ++c) {
-    if (!c->readable) {
+    const QString imagen = c->work.value(Imagen).toString();
+    const QJsonObject editor = c->work.value(Editor).toObject();
+    const std::optional<QList<Punto>> puntos = LeePuntos(c->work.value(Puntos).toArray());
+    if (!c->readable || !puntos || (imagen.isEmpty() && editor.isEmpty())) {
       Error(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
                 .arg(tk::RecoveryFile::setAside(*c)));
       continue;
     }
-    const QString imagen = c->work.value(Imagen).toString();
-    const QString sobre = NombreCorto(imagen.isEmpty() ? c->work.value(Editor).toObject().value(Archivo).toString()
-                                                       : imagen);
+    if (!imagen.isEmpty() && !QFileInfo(imagen).isFile()) {
+      Error(QStringLiteral("La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
+                .arg(imagen, tk::RecoveryFile::setAside(*c)));
+      continue;
+    }
+    const QString sobre = NombreCorto(imagen.isEmpty() ? editor.value(Archivo).toString() : imagen);
     const QString pregunta =
         QStringLiteral("Brisoll se cerró con cambios sin salvar en «%1» (último cambio: %2).\r"
                        "¿Recuperarlos? Cancelar los descarta.")
@@ -119,7 +125,7 @@ void Recuperacion::ofrece() {
       tk::RecoveryFile::discard(*c);
       continue;
     }
-    if (restaura(*c)) {
+    if (restaura(*c, imagen, *puntos, editor)) {
       tk::RecoveryFile::discard(*c);
       archivo.writeNow();
       return;
@@ -127,21 +133,9 @@ void Recuperacion::ofrece() {
   }
 }
 
-bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c) {
-  const QString imagen = c.work.value(Imagen).toString();
-  const std::optional<QList<Punto>> puntos = LeePuntos(c.work.value(Puntos).toArray());
-  const QJsonObject editor = c.work.value(Editor).toObject();
-  if (!puntos || (imagen.isEmpty() && editor.isEmpty())) {
-    Error(QStringLiteral("La copia de recuperación está dañada y se ha apartado como «%1».")
-              .arg(tk::RecoveryFile::setAside(c)));
-    return false;
-  }
+bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, const QList<Punto>& puntos,
+                            const QJsonObject& editor) {
   if (!imagen.isEmpty()) {
-    if (!QFileInfo(imagen).isFile()) {
-      Error(QStringLiteral("La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
-                .arg(imagen, tk::RecoveryFile::setAside(c)));
-      return false;
-    }
     ventana_.abreImagen(imagen);
     // The picture could not be shown (the user has been told why): its points would have no place.
     if (QFileInfo(ventana_.imagenActual).absoluteFilePath() != QFileInfo(imagen).absoluteFilePath()) {
@@ -149,7 +143,7 @@ bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c) {
                 .arg(imagen, tk::RecoveryFile::setAside(c)));
       return false;
     }
-    ventana_.restauraPuntosSinGrabar(*puntos);
+    ventana_.restauraPuntosSinGrabar(puntos);
   }
   if (!editor.isEmpty()) restauraEditor(editor, c);
   return true;

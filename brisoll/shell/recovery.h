@@ -4,9 +4,11 @@
 // being written in the point-text editor, kept while the program runs and offered
 // again when a copy of the program died with them.
 
+#include "brisoll/points/point_set.h"
 #include "toolkit/recovery_file.h"
 
 #include <QJsonObject>
+#include <QList>
 
 namespace brisoll {
 
@@ -30,7 +32,8 @@ class Recuperacion {
   void sigueCambios();
   bool editorSinGrabar() const;
   // False, with the user told, when the copy cannot be brought back.
-  bool restaura(tk::RecoveryFile::Orphan& copia);
+  bool restaura(tk::RecoveryFile::Orphan& copia, const QString& imagen, const QList<Punto>& puntos,
+                const QJsonObject& editor);
   // An editor whose file is gone sets the copy aside, so that its text stays readable.
   void restauraEditor(const QJsonObject& editor, tk::RecoveryFile::Orphan& copia);
 
