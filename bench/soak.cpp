@@ -9,6 +9,7 @@
 #include "definiciones/glossary_window.h"
 #include "toolkit/application.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,7 +30,8 @@ double residentMegabytes() {
 }
 
 int openDescriptors() {
-  return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
 }
 
 // The cycles' times and the process's figures as a phase goes.
@@ -74,7 +75,8 @@ bool run(Phase& phase, int cycles, tktest::FakeServices& services, const std::fu
   const std::vector<double> first(phase.milliseconds.begin(), phase.milliseconds.begin() + long(n));
   const std::vector<double> last(phase.milliseconds.end() - long(n), phase.milliseconds.end());
   const double resident = residentMegabytes();
-  const double growth = phase.residentAfter50 > 0 ? 100.0 * (resident - phase.residentAfter50) / phase.residentAfter50 : 0;
+  const double growth =
+      phase.residentAfter50 > 0 ? 100.0 * (resident - phase.residentAfter50) / phase.residentAfter50 : 0;
   const int descriptors = openDescriptors();
   const bool memoryOk = phase.residentAfter50 == 0 || growth <= 5.0;
   const bool descriptorsOk = descriptors <= phase.descriptorsAtStart;

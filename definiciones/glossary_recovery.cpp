@@ -62,11 +62,12 @@ void RecuperacionGlosario::ofrece() {
       continue;
     }
     const QString nombre = c->work.value(Archivo).toString();
-    const QString pregunta =
-        QStringLiteral("Zuvovidodara se cerró con un glosario sin grabar (%1, último cambio: %2).\r"
-                       "¿Recuperarlo? Cancelar lo descarta.")
-            .arg(nombre.isEmpty() ? QStringLiteral("sin nombre") : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
-                 c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const QString pregunta = QStringLiteral(
+                                 "Zuvovidodara se cerró con un glosario sin grabar (%1, último cambio: %2).\r"
+                                 "¿Recuperarlo? Cancelar lo descarta.")
+                                 .arg(nombre.isEmpty() ? QStringLiteral("sin nombre")
+                                                       : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
+                                      c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     const bool restaurar =
         tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultOk;
     tk::RecoveryFile::discard(*c);

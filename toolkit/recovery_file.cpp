@@ -92,8 +92,8 @@ std::vector<RecoveryFile::Orphan> RecoveryFile::claimOrphans() const {
       orphan.lastChange =
           QDateTime::fromString(whole.value(QStringLiteral("lastChange")).toString(), Qt::ISODateWithMs);
       orphan.work = whole.value(QStringLiteral("work")).toObject();
-      orphan.readable = whole.value(QStringLiteral("program")).toString() == program_ &&
-                        orphan.lastChange.isValid() && !orphan.work.isEmpty();
+      orphan.readable = whole.value(QStringLiteral("program")).toString() == program_ && orphan.lastChange.isValid() &&
+                        !orphan.work.isEmpty();
     }
     orphans.push_back(std::move(orphan));
   }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace brisoll {
 
@@ -33,8 +34,8 @@ std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
   for (const QJsonValue& valor : lista) {
     const QJsonObject o = valor.toObject();
     const double y = o.value(Y).toDouble(std::nan(""));
-    if (!o.value(Nombre).isString() || !o.value(X).isDouble() || !(std::abs(y) <= std::numeric_limits<int32_t>::max()) ||
-        y != std::trunc(y))
+    if (!o.value(Nombre).isString() || !o.value(X).isDouble() ||
+        !(std::abs(y) <= std::numeric_limits<int32_t>::max()) || y != std::trunc(y))
       return std::nullopt;
     puntos.append({o.value(Nombre).toString(), static_cast<float>(o.value(X).toDouble()), static_cast<int32_t>(y)});
   }
@@ -116,12 +117,11 @@ void Recuperacion::ofrece() {
       continue;
     }
     const QString sobre = NombreCorto(imagen.isEmpty() ? editor.value(Archivo).toString() : imagen);
-    const QString pregunta =
-        QStringLiteral("Brisoll se cerró con cambios sin salvar en «%1» (último cambio: %2).\r"
-                       "¿Recuperarlos? Cancelar los descarta.")
-            .arg(sobre, c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) ==
-        tk::ResultCancel) {
+    const QString pregunta = QStringLiteral(
+                                 "Brisoll se cerró con cambios sin salvar en «%1» (último cambio: %2).\r"
+                                 "¿Recuperarlos? Cancelar los descarta.")
+                                 .arg(sobre, c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultCancel) {
       tk::RecoveryFile::discard(*c);
       continue;
     }

@@ -114,8 +114,8 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
     w.insert(QStringLiteral("puntos"), points);
     return copyOf(QStringLiteral("brisoll"), w);
   };
-  const QJsonObject point{{QStringLiteral("nombre"), QStringLiteral("Lugo")}, {QStringLiteral("x"), 1.5},
-                          {QStringLiteral("y"), 2}};
+  const QJsonObject point{
+      {QStringLiteral("nombre"), QStringLiteral("Lugo")}, {QStringLiteral("x"), 1.5}, {QStringLiteral("y"), 2}};
   QJsonArray tooMany;
   for (int i = 0; i <= MaxPuntosPorImagen; ++i) tooMany.append(point);
   QJsonObject halfPixel = point;

@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
   const QString programa = QString::fromLocal8Bit(argv[1]);
   const QString trabajo = QString::fromLocal8Bit(argv[2]);
   const QString carpeta = QString::fromLocal8Bit(argv[3]);
-  tk::Application app(argc, argv, programa == QLatin1String("brisoll") ? QStringLiteral("Brisoll")
-                                                                       : QStringLiteral("Zuvovidodara"));
+  tk::Application app(
+      argc, argv, programa == QLatin1String("brisoll") ? QStringLiteral("Brisoll") : QStringLiteral("Zuvovidodara"));
   QDir::setCurrent(trabajo);
-  return programa == QLatin1String("brisoll") ? cambiaPuntos(trabajo, carpeta, app) : cambiaGlosario(trabajo, carpeta, app);
+  return programa == QLatin1String("brisoll") ? cambiaPuntos(trabajo, carpeta, app)
+                                              : cambiaGlosario(trabajo, carpeta, app);
 }
