@@ -52,19 +52,20 @@ QJsonObject RecuperacionGlosario::copia() const {
 
 void RecuperacionGlosario::ofrece() {
   std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
+  // Every copy that cannot come back is told of now, not after a restore.
+  std::erase_if(copias, [](tk::RecoveryFile::Orphan& c) {
+    if (c.readable && LeeEntradas(c.work.value(Entradas)) && c.work.value(Archivo).isString()) return false;
+    tk::MsgBox(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
+                   .arg(tk::RecoveryFile::setAside(c)),
+               tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
+    return true;
+  });
   // The newest first: one window shows one glossary, and the others wait for the next start.
   for (auto c = copias.rbegin(); c != copias.rend(); ++c) {
-    const std::optional<QList<Entrada>> entradas = LeeEntradas(c->work.value(Entradas));
-    if (!c->readable || !entradas || !c->work.value(Archivo).isString()) {
-      tk::MsgBox(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
-                     .arg(tk::RecoveryFile::setAside(*c)),
-                 tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
-      continue;
-    }
     const QString nombre = c->work.value(Archivo).toString();
     const QString pregunta = QStringLiteral(
-                                 "Zuvovidodara se cerró con un glosario sin grabar (%1, último cambio: %2).\r"
-                                 "¿Recuperarlo? Cancelar lo descarta.")
+                                 "Zuvovidodara se cerró con un glosario sin grabar: %1.\r"
+                                 "Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.")
                                  .arg(nombre.isEmpty() ? QStringLiteral("sin nombre")
                                                        : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
                                       c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
@@ -72,7 +73,7 @@ void RecuperacionGlosario::ofrece() {
         tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultOk;
     tk::RecoveryFile::discard(*c);
     if (restaurar) {
-      ventana_.restauraGlosario(*entradas, nombre);
+      ventana_.restauraGlosario(*LeeEntradas(c->work.value(Entradas)), nombre);
       archivo.writeNow();
       return;
     }

@@ -99,33 +99,40 @@ QJsonObject Recuperacion::copia() const {
   return trabajo;
 }
 
+bool Recuperacion::apartaSiNoSirve(tk::RecoveryFile::Orphan& c) {
+  const QString imagen = c.work.value(Imagen).toString();
+  if (!c.readable || !LeePuntos(c.work.value(Puntos).toArray()) ||
+      (imagen.isEmpty() && c.work.value(Editor).toObject().isEmpty())) {
+    Error(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
+              .arg(tk::RecoveryFile::setAside(c)));
+    return true;
+  }
+  if (!imagen.isEmpty() && !QFileInfo(imagen).isFile()) {
+    Error(QStringLiteral("La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
+              .arg(imagen, tk::RecoveryFile::setAside(c)));
+    return true;
+  }
+  return false;
+}
+
 void Recuperacion::ofrece() {
   std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
+  // Every copy that cannot come back is told of now, not after a restore.
+  std::erase_if(copias, [this](tk::RecoveryFile::Orphan& c) { return apartaSiNoSirve(c); });
   // The newest first: one window shows one picture, and the others wait for the next start.
   for (auto c = copias.rbegin(); c != copias.rend(); ++c) {
     const QString imagen = c->work.value(Imagen).toString();
     const QJsonObject editor = c->work.value(Editor).toObject();
-    const std::optional<QList<Punto>> puntos = LeePuntos(c->work.value(Puntos).toArray());
-    if (!c->readable || !puntos || (imagen.isEmpty() && editor.isEmpty())) {
-      Error(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
-                .arg(tk::RecoveryFile::setAside(*c)));
-      continue;
-    }
-    if (!imagen.isEmpty() && !QFileInfo(imagen).isFile()) {
-      Error(QStringLiteral("La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
-                .arg(imagen, tk::RecoveryFile::setAside(*c)));
-      continue;
-    }
     const QString sobre = NombreCorto(imagen.isEmpty() ? editor.value(Archivo).toString() : imagen);
     const QString pregunta = QStringLiteral(
-                                 "Brisoll se cerró con cambios sin salvar en «%1» (último cambio: %2).\r"
-                                 "¿Recuperarlos? Cancelar los descarta.")
+                                 "Brisoll se cerró con cambios sin salvar en «%1».\r"
+                                 "Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.")
                                  .arg(sobre, c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultCancel) {
       tk::RecoveryFile::discard(*c);
       continue;
     }
-    if (restaura(*c, imagen, *puntos, editor)) {
+    if (restaura(*c, imagen, *LeePuntos(c->work.value(Puntos).toArray()), editor)) {
       tk::RecoveryFile::discard(*c);
       archivo.writeNow();
       return;

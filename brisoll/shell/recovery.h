@@ -31,6 +31,8 @@ class Recuperacion {
   // After a change, or after the editor closed: the copy follows what is unsaved.
   void sigueCambios();
   bool editorSinGrabar() const;
+  // A damaged copy, or one whose picture is gone: told, set aside, and true.
+  bool apartaSiNoSirve(tk::RecoveryFile::Orphan& copia);
   // False, with the user told, when the copy cannot be brought back.
   bool restaura(tk::RecoveryFile::Orphan& copia, const QString& imagen, const QList<Punto>& puntos,
                 const QJsonObject& editor);

@@ -149,6 +149,19 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
   }
 }
 
+TEST_F(BrisollRecovery, ADamagedCopyBesideAGoodOneIsToldOfBeforeTheRestore) {
+  withUnsavedPoint();
+  crashBrisoll();
+  writeCopy(QStringLiteral("brisoll"), "{");
+  services.messageBoxAnswers = {tk::ResultOk, tk::ResultOk};
+  startBrisoll();
+  ASSERT_EQ(questions().size(), 2);
+  EXPECT_TRUE(questions()[0].contains(QStringLiteral("dañada"))) << questions()[0].toStdString();
+  EXPECT_TRUE(questions()[1].contains(QStringLiteral("«mapa.jpg»"))) << questions()[1].toStdString();
+  EXPECT_EQ(pointNames(), QStringList{QStringLiteral("Lugo")});
+  EXPECT_EQ(setAside().size(), 1);
+}
+
 TEST_F(BrisollRecovery, ACopyWhosePictureIsGoneIsSetAside) {
   withUnsavedPoint();
   crashBrisoll();
