@@ -20,7 +20,7 @@ std::optional<QList<Entrada>> LeeEntradas(const QJsonValue& valor) {
   const QJsonArray lista = valor.toArray();
   if (!valor.isArray() || lista.size() > Glosario::MaximoDeArchivo) return std::nullopt;
   QList<Entrada> entradas;
-  for (const QJsonValue& v : lista) {
+  for (const auto& v : lista) {
     const QJsonObject o = v.toObject();
     if (!o.value(Termino).isString() || !o.value(Definicion).isString()) return std::nullopt;
     entradas.append({o.value(Termino).toString(), o.value(Definicion).toString()});
@@ -61,19 +61,19 @@ void RecuperacionGlosario::ofrece() {
     return true;
   });
   // The newest first: one window shows one glossary, and the others wait for the next start.
-  for (auto c = copias.rbegin(); c != copias.rend(); ++c) {
-    const QString nombre = c->work.value(Archivo).toString();
+  for (tk::RecoveryFile::Orphan& c : copias) {
+    const QString nombre = c.work.value(Archivo).toString();
     const QString pregunta = QStringLiteral(
                                  "Zuvovidodara se cerró con un glosario sin grabar: %1.\r"
                                  "Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.")
                                  .arg(nombre.isEmpty() ? QStringLiteral("sin nombre")
                                                        : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
-                                      c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+                                      c.lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     const bool restaurar =
         tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultOk;
-    tk::RecoveryFile::discard(*c);
+    tk::RecoveryFile::discard(c);
     if (restaurar) {
-      ventana_.restauraGlosario(*LeeEntradas(c->work.value(Entradas)), nombre);
+      ventana_.restauraGlosario(*LeeEntradas(c.work.value(Entradas)), nombre);
       archivo.writeNow();
       return;
     }

@@ -98,7 +98,7 @@ std::vector<RecoveryFile::Orphan> RecoveryFile::claimOrphans() const {
     orphans.push_back(std::move(orphan));
   }
   std::sort(orphans.begin(), orphans.end(),
-            [](const Orphan& a, const Orphan& b) { return a.lastChange < b.lastChange; });
+            [](const Orphan& a, const Orphan& b) { return a.lastChange > b.lastChange; });
   return orphans;
 }
 

@@ -52,7 +52,7 @@ class RecoveryFile {
     QDateTime lastChange;
     QJsonObject work;
   };
-  // The copies no live copy of the program holds, oldest change first.
+  // The copies no live copy of the program holds, newest change first.
   std::vector<Orphan> claimOrphans() const;
   static void discard(Orphan& orphan);
   // Renamed beside itself, never deleted: a damaged copy may still hold work

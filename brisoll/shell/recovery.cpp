@@ -31,7 +31,7 @@ QString NombreCorto(const QString& ruta) { return QFileInfo(ruta).fileName(); }
 std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
   if (lista.size() > MaxPuntosPorImagen) return std::nullopt;
   QList<Punto> puntos;
-  for (const QJsonValue& valor : lista) {
+  for (const auto& valor : lista) {
     const QJsonObject o = valor.toObject();
     const double y = o.value(Y).toDouble(std::nan(""));
     if (!o.value(Nombre).isString() || !o.value(X).isDouble() ||
@@ -120,20 +120,20 @@ void Recuperacion::ofrece() {
   // Every copy that cannot come back is told of now, not after a restore.
   std::erase_if(copias, [this](tk::RecoveryFile::Orphan& c) { return apartaSiNoSirve(c); });
   // The newest first: one window shows one picture, and the others wait for the next start.
-  for (auto c = copias.rbegin(); c != copias.rend(); ++c) {
-    const QString imagen = c->work.value(Imagen).toString();
-    const QJsonObject editor = c->work.value(Editor).toObject();
+  for (tk::RecoveryFile::Orphan& c : copias) {
+    const QString imagen = c.work.value(Imagen).toString();
+    const QJsonObject editor = c.work.value(Editor).toObject();
     const QString sobre = NombreCorto(imagen.isEmpty() ? editor.value(Archivo).toString() : imagen);
     const QString pregunta = QStringLiteral(
                                  "Brisoll se cerró con cambios sin salvar en «%1».\r"
                                  "Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.")
-                                 .arg(sobre, c->lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+                                 .arg(sobre, c.lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultCancel) {
-      tk::RecoveryFile::discard(*c);
+      tk::RecoveryFile::discard(c);
       continue;
     }
-    if (restaura(*c, imagen, *LeePuntos(c->work.value(Puntos).toArray()), editor)) {
-      tk::RecoveryFile::discard(*c);
+    if (restaura(c, imagen, *LeePuntos(c.work.value(Puntos).toArray()), editor)) {
+      tk::RecoveryFile::discard(c);
       archivo.writeNow();
       return;
     }

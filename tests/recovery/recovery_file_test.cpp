@@ -63,4 +63,18 @@ TEST(RecoveryFile, NothingToKeepMeansNoFileAndSetAsideNeverOverwrites) {
   }
 }
 
+TEST(RecoveryFile, TheNewestCopyComesFirst) {
+  QTemporaryDir folder;
+  for (const char* time : {"2026-01-02T10:00:00.000", "2026-03-04T10:00:00.000", "2026-02-03T10:00:00.000"}) {
+    QFile file(folder.filePath(QStringLiteral("brisoll-%1.json").arg(QString::fromLatin1(time).left(10))));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("{\"program\":\"brisoll\",\"lastChange\":\"") + time + "\",\"work\":{\"x\":1}}");
+  }
+  const auto orphans = tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans();
+  ASSERT_EQ(orphans.size(), 3u);
+  EXPECT_EQ(orphans[0].lastChange.date(), QDate(2026, 3, 4));
+  EXPECT_EQ(orphans[1].lastChange.date(), QDate(2026, 2, 3));
+  EXPECT_EQ(orphans[2].lastChange.date(), QDate(2026, 1, 2));
+}
+
 }  // namespace
