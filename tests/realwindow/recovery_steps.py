@@ -46,6 +46,15 @@ def open_aula(suite, name):
     return b, aula, origin, left_tw, top_tw
 
 
+def answer_ok(suite, b, shot_name, what):
+    """Waits for a question titled "Atención", shows it and answers OK with Enter."""
+    question = drive.wait_named(b, "^Atención$")
+    suite.shot(shot_name)
+    suite.report.require(what, question is not None and drive.wait_focus(question), f"brisoll {b.state()}")
+    drive.key("Return")
+    return question
+
+
 def brisoll_killed(suite, pending):
     r = suite.report
     pts = suite.folder / "Aula.PTS"
@@ -73,12 +82,8 @@ def brisoll_killed(suite, pending):
     r.require("brisoll is killed", b.ended(drive.WINDOW_TIMEOUT))
 
     b, aula, origin, left_tw, top_tw = open_aula(suite, "recovery-restart")
-    question = drive.wait_named(b, "^Atención$")
-    suite.shot("recovery-question")
+    question = answer_ok(suite, b, "recovery-question", "the next start asks about the unsaved work")
     pending.remove("question")
-    r.require("the next start asks about the unsaved work", question is not None and drive.wait_focus(question),
-              f"brisoll {b.state()}")
-    drive.key("Return")
     r.require("the question closes with Enter (OK)", drive.window_gone(b.pid, question))
 
     boxes = loaded_boxes(saved, left_tw, top_tw) + [loaded_box(x, y, left_tw, top_tw)]
@@ -92,12 +97,8 @@ def brisoll_killed(suite, pending):
             f"found {drive.file_bytes(pts)!r}")
 
     drive.click(*drive.centre(drive.SALIR_X))
-    guard = drive.wait_named(b, "^Atención$")
-    suite.shot("recovery-guard")
+    answer_ok(suite, b, "recovery-guard", "the restored point is unsaved: \"X\" asks first")
     pending.remove("guard")
-    r.require("the restored point is unsaved: \"X\" asks first", guard is not None and drive.wait_focus(guard),
-              f"brisoll {b.state()}")
-    drive.key("Return")
     pending.remove("discarded")
     r.check("OK to the question ends brisoll and gives up the copy",
             b.ended(drive.WINDOW_TIMEOUT) and not copies(), f"brisoll {b.state()}, copies {copies()}")

@@ -19,9 +19,8 @@ class KilledProgram : public RecoveryTest {
 };
 
 TEST_F(KilledProgram, BrisollOffersItsUnsavedPointsAgainWithTheGuardArmed) {
-  ASSERT_TRUE(startChild(QStringLiteral("brisoll")));
-  ASSERT_TRUE(waitForCopy(QStringLiteral("brisoll")));
-  signalChild(SIGKILL);
+  killedAfterAChange(QStringLiteral("brisoll"));
+  if (HasFatalFailure()) return;
 
   services.messageBoxAnswers = {tk::ResultOk};
   VentanaPrincipal& f = startBrisoll();
@@ -45,9 +44,8 @@ TEST_F(KilledProgram, BrisollOffersItsUnsavedPointsAgainWithTheGuardArmed) {
 }
 
 TEST_F(KilledProgram, BrisollDiscardedOnTheQuestionLeavesNoCopy) {
-  ASSERT_TRUE(startChild(QStringLiteral("brisoll")));
-  ASSERT_TRUE(waitForCopy(QStringLiteral("brisoll")));
-  signalChild(SIGKILL);
+  killedAfterAChange(QStringLiteral("brisoll"));
+  if (HasFatalFailure()) return;
 
   services.messageBoxAnswers = {tk::ResultCancel};
   VentanaPrincipal& f = startBrisoll();
@@ -99,9 +97,8 @@ TEST_F(KilledProgram, TermAndHangUpKeepTheCopyAndEndAtOnce) {
 }
 
 TEST_F(KilledProgram, ZuvovidodaraOffersItsUnsavedGlossaryAgain) {
-  ASSERT_TRUE(startChild(QStringLiteral("zuvovidodara")));
-  ASSERT_TRUE(waitForCopy(QStringLiteral("zuvovidodara")));
-  signalChild(SIGKILL);
+  killedAfterAChange(QStringLiteral("zuvovidodara"));
+  if (HasFatalFailure()) return;
 
   // Brisoll never takes Zuvovidodara's work.
   startBrisoll();

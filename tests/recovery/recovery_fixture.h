@@ -122,6 +122,12 @@ class RecoveryTest : public VentanaPrincipalTest {
   bool waitForCopy(const QString& program) {
     return QTest::qWaitFor([&] { return !copies(program).isEmpty(); }, 5000);
   }
+  // The helper made its change, wrote its copy and was killed.
+  void killedAfterAChange(const QString& program) {
+    ASSERT_TRUE(startChild(program));
+    ASSERT_TRUE(waitForCopy(program));
+    signalChild(SIGKILL);
+  }
   void signalChild(int signal) {
     ::kill(static_cast<pid_t>(child.processId()), signal);
     child.waitForFinished(10000);
