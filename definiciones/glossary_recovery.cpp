@@ -42,6 +42,9 @@ RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QStri
   };
 }
 
+// The window may outlive the copy (it is destroyed last at the end of the program).
+RecuperacionGlosario::~RecuperacionGlosario() { ventana_.glosarioSinGrabar.onSet = nullptr; }
+
 QJsonObject RecuperacionGlosario::copia() const {
   if (!ventana_.glosarioSinGrabar) return {};
   QJsonArray entradas;

@@ -15,6 +15,9 @@ class RecuperacionGlosario {
  public:
   // Watches the window's changes from now on. An empty folder is the user's data folder.
   explicit RecuperacionGlosario(VentanaGlosario& ventana, const QString& carpeta = {});
+  ~RecuperacionGlosario();
+  RecuperacionGlosario(const RecuperacionGlosario&) = delete;
+  RecuperacionGlosario& operator=(const RecuperacionGlosario&) = delete;
 
   // Offers each copy left behind, once; a damaged one is reported and set aside.
   void ofrece();

@@ -49,6 +49,8 @@ Recuperacion::Recuperacion(VentanaPrincipal& ventana, const QString& carpeta)
   archivo.snapshot = [this] { return copia(); };
   ventana.hayCambios.onSet = [this](bool) { sigueCambios(); };
   EditorTexto& editor = ventana.editorTexto;
+  previos_ = {editor.cajaTexto.onChange, editor.botonAceptar.onClick, editor.botonCancelar.onClick,
+              editor.onCloseRequest};
   const auto tambien = [this](std::function<void()>& evento) {
     evento = [previo = evento, this] {
       if (previo) previo();
@@ -63,6 +65,16 @@ Recuperacion::Recuperacion(VentanaPrincipal& ventana, const QString& carpeta)
     sigueCambios();
     return cerrar;
   };
+}
+
+// The window may outlive the copy (it is destroyed last at the end of the program).
+Recuperacion::~Recuperacion() {
+  EditorTexto& editor = ventana_.editorTexto;
+  ventana_.hayCambios.onSet = nullptr;
+  editor.cajaTexto.onChange = previos_.texto;
+  editor.botonAceptar.onClick = previos_.aceptar;
+  editor.botonCancelar.onClick = previos_.cancelar;
+  editor.onCloseRequest = previos_.cierre;
 }
 
 bool Recuperacion::editorSinGrabar() const {

@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <functional>
 
 namespace brisoll {
 
@@ -18,6 +19,9 @@ class Recuperacion {
  public:
   // Watches the window's changes from now on. An empty folder is the user's data folder.
   explicit Recuperacion(VentanaPrincipal& ventana, const QString& carpeta = {});
+  ~Recuperacion();
+  Recuperacion(const Recuperacion&) = delete;
+  Recuperacion& operator=(const Recuperacion&) = delete;
 
   // Offers each copy left behind, once; a damaged one, or one whose picture is gone,
   // is reported and set aside. Call with the window started.
@@ -40,6 +44,11 @@ class Recuperacion {
   void restauraEditor(const QJsonObject& editor, tk::RecoveryFile::Orphan& copia);
 
   VentanaPrincipal& ventana_;
+  // The editor's own handlers, given back when the copy goes.
+  struct {
+    std::function<void()> texto, aceptar, cancelar;
+    std::function<bool()> cierre;
+  } previos_;
 };
 
 }  // namespace brisoll

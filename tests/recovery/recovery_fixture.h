@@ -25,10 +25,10 @@ class RecoveryTest : public VentanaPrincipalTest {
       child.kill();
       child.waitForFinished(10000);
     }
-    glossary.reset();
     glossaryRecovery.reset();
-    form.reset();
+    glossary.reset();
     recovery.reset();
+    form.reset();
     VentanaPrincipalTest::TearDown();
   }
 
@@ -37,8 +37,8 @@ class RecoveryTest : public VentanaPrincipalTest {
   // Brisoll as the program starts it: the recovery watching, the welcome window
   // dismissed, then the copies left behind offered.
   VentanaPrincipal& startBrisoll() {
-    form.reset();
     recovery.reset();
+    form.reset();
     form = std::make_unique<VentanaPrincipal>();
     recovery = std::make_unique<Recuperacion>(*form, recoveryPath());
     services.whileWaiting = [this] { form->alPulsarAceptarBienvenida(); };
@@ -49,8 +49,8 @@ class RecoveryTest : public VentanaPrincipalTest {
   }
 
   zuvovidodara::VentanaGlosario& startZuvovidodara() {
-    glossary.reset();
     glossaryRecovery.reset();
+    glossary.reset();
     glossary = std::make_unique<zuvovidodara::VentanaGlosario>();
     glossaryRecovery = std::make_unique<zuvovidodara::RecuperacionGlosario>(*glossary, recoveryPath());
     glossary->carga();
@@ -63,13 +63,13 @@ class RecoveryTest : public VentanaPrincipalTest {
   // kill (the copy's lock goes with the process).
   void crashBrisoll() {
     recovery->archivo.writeNow();
-    form.reset();
     recovery.reset();
+    form.reset();
   }
   void crashZuvovidodara() {
     glossaryRecovery->archivo.writeNow();
-    glossary.reset();
     glossaryRecovery.reset();
+    glossary.reset();
   }
 
   // The copies of one program in the recovery folder, and those set aside.
