@@ -1,6 +1,8 @@
 #include "brisoll/shell/main_window.h"
+#include "brisoll/shell/recovery.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"
+#include "toolkit/session_end.h"
 #include "toolkit/start_up.h"
 
 namespace {
@@ -23,9 +25,15 @@ int main(int argc, char** argv) {
   tk::Application app(argc, argv, QStringLiteral("Brisoll"));
   tk::prepareStart(*request);
   brisoll::VentanaPrincipal form;
+  brisoll::Recuperacion recuperacion(form);
+  tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
   form.arranca();
   if (tk::programEnding()) return 0;
+  recuperacion.ofrece();
   if (!request->file.isEmpty()) form.abreImagen(request->file);
   if (tk::programEnding()) return 0;
-  return app.exec();
+  const int status = app.exec();
+  // Every way out of Brisoll asks about unsaved points first: the user chose to give them up.
+  recuperacion.archivo.remove();
+  return status;
 }

@@ -36,6 +36,7 @@ bool quitaComillas(tk::TextInput& caja) { return caja.replaceEvery(QLatin1Char('
 
 void VentanaGlosario::vaciaGlosario() {
   glosario.entradas.clear();
+  glosarioSinGrabar = false;
   listaTerminos.clear();
   cajaDefinicion.setText(QString());
   cajaTermino.setText(QString());
@@ -106,6 +107,7 @@ void VentanaGlosario::anadeEntrada() {
       sinEspaciosIniciales(cajaTermino.text()).isEmpty())
     return;
   glosario.entradas.append({sinComillas(cajaTermino.text()), sinComillas(cajaDefinicion.text())});
+  glosarioSinGrabar = true;
   listaTerminos.addItem(glosario.entradas.last().termino);
   cajaTermino.setText(QString());
   cajaTermino.setFocus();
@@ -118,6 +120,7 @@ void VentanaGlosario::alPulsarBorrar() {
   // Every item has its entry; should one ever be missing, no other entry is lost.
   if (i < 0) return;
   glosario.entradas.removeAt(i);
+  glosarioSinGrabar = true;
   cajaDefinicion.setText(QString());
   listaTerminos.removeItem(seleccion);
 }
@@ -141,6 +144,7 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
   ultimoArchivo_ = nombre;
 
   glosario.entradas.clear();
+  glosarioSinGrabar = false;
   // A file longer than a glossary holds, or damaged, gives the records before.
   bool completo = true;
   while (completo && !lector.atEnd()) {
@@ -175,7 +179,9 @@ void VentanaGlosario::alPulsarGrabar() {
   escrito = escrito && escritor.close();
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (!escrito)
+  if (escrito)
+    glosarioSinGrabar = false;
+  else
     tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
                tk::Icon::Exclamation, QStringLiteral("Error"));
 }

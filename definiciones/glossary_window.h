@@ -8,6 +8,7 @@
 #include "definiciones/glossary.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/watched_flag.h"
 
 #include <QString>
 
@@ -48,6 +49,9 @@ class VentanaGlosario : public tk::Form {
   tk::Button botonTerminarTest;
 
   Glosario glosario;
+  // Entries added or deleted since the glossary was last opened, saved or emptied.
+  // Nothing asks about it; the recovery copy follows it.
+  tk::WatchedFlag glosarioSinGrabar;
   EstadoQuiz cuestionario;
   // The list hands the focus to the term box once, when the window first shows.
   bool focoInicialDado = false;
@@ -73,6 +77,10 @@ class VentanaGlosario : public tk::Form {
   void abreGlosario(const QString& nombre);
   void alPulsarSalir();
   void alPulsarNuevo();
+  // The file the glossary was last opened from or saved to; empty for none.
+  const QString& archivoDelGlosario() const { return ultimoArchivo_; }
+  // An unsaved glossary brought back from a recovery copy, shown as unsaved.
+  void restauraGlosario(const QList<Entrada>& entradas, const QString& archivo);
 
   // Glossary quiz.
   void alPulsarTest();

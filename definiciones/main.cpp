@@ -1,5 +1,7 @@
+#include "definiciones/glossary_recovery.h"
 #include "definiciones/glossary_window.h"
 #include "toolkit/application.h"
+#include "toolkit/session_end.h"
 #include "toolkit/start_up.h"
 
 namespace {
@@ -21,8 +23,15 @@ int main(int argc, char** argv) {
   tk::Application app(argc, argv, QStringLiteral("Zuvovidodara"));
   tk::prepareStart(*request);
   zuvovidodara::VentanaGlosario form;
+  zuvovidodara::RecuperacionGlosario recuperacion(form);
+  tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
   form.carga();
   form.show();
   if (!request->file.isEmpty()) form.abreGlosario(request->file);
-  return app.exec();
+  // After the file named, which is safe on disk: a restored glossary is never replaced unasked.
+  recuperacion.ofrece();
+  const int status = app.exec();
+  // "Salir" asks nothing, so an unsaved glossary stays in its copy for the next start.
+  recuperacion.archivo.writeNow();
+  return status;
 }

@@ -5,6 +5,11 @@
 #                                  work folder, then merge the findings back into
 #                                  the corpus, minimised
 #   fuzz/run.sh build              only build
+#   fuzz/run.sh list               print the targets, one a line
+#   fuzz/run.sh check TARGET SECONDS
+#                                  fuzz an already built target from its corpus
+#                                  without changing the corpus: the test command's
+#                                  check, failing on a crash, a leak or a hang
 #
 # TARGET is one of: points_reader definitions_reader windows1252 x_number picture.
 # Crashes, leaks and hangs are written to the work folder as crash-*, leak-*,
@@ -15,14 +20,24 @@ build=${BRISOLL_FUZZ_BUILD:-$top/build-fuzz}
 work=${BRISOLL_FUZZ_WORK:-$build/work}
 jobs=${BRISOLL_FUZZ_JOBS:-2}
 
-if [ ! -f "$build/build.ninja" ]; then
+targets=(points_reader definitions_reader windows1252 x_number picture)
+if [ "${1:-}" = list ]; then
+  printf '%s\n' "${targets[@]}"
+  exit 0
+fi
+check=0
+if [ "${1:-}" = check ]; then
+  check=1
+  shift
+fi
+
+if [ "$check" = 0 ] && [ ! -f "$build/build.ninja" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
-targets=(points_reader definitions_reader windows1252 x_number picture)
-cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"
+[ "$check" = 0 ] && cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"
 [ "${1:-build}" = build ] && exit 0
 
 target=$1
@@ -38,6 +53,11 @@ case $target in
   x_number) options+=(-max_len=4) ;;
   picture) options+=(-max_len=8192) ;;
 esac
+if [ "$check" = 1 ]; then
+  # New inputs go to the work folder only: a test run leaves the corpus as committed.
+  rm -rf "$work/$target/new" && mkdir -p "$work/$target/new"
+  exec "$build/fuzz/fuzz_$target" "${options[@]}" -max_total_time="$seconds" "$work/$target/new" "$corpus"
+fi
 status=0
 "$build/fuzz/fuzz_$target" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
   "$work/$target/new" "$corpus" || status=$?

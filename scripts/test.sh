@@ -9,4 +9,5 @@ cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRI
 "$top/scripts/lint.sh" "$top/build"
 cd "$top/build"
 ctest --output-on-failure -j"$(nproc)"
+"$top/fuzz/check_all.sh"
 "$top/scripts/test-sanitized.sh"

@@ -5,6 +5,7 @@
 #include "common/deffile.h"
 #include "common/points_file.h"
 #include "common/windows1252.h"
+#include "toolkit/watched_flag.h"
 
 #include <QString>
 #include <cstdint>
@@ -36,8 +37,9 @@ struct EstadoPuntos {
   float clicX = 0;
   float clicY = 0;
   QString imagenActual;
-  // Points added or removed since the points file was last read or written.
-  bool hayCambios = false;
+  // Points added or removed since the points file was last read or written. Watched
+  // by the recovery copy, which follows every change and every save.
+  tk::WatchedFlag hayCambios;
 };
 
 // What the main window keeps apart from the points and the test.

@@ -12,6 +12,7 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
 
+#include <QList>
 #include <QMap>
 #include <array>
 
@@ -108,6 +109,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alPulsarArchivo();
   void alCambiarCarpeta();
   void alCambiarUnidad();
+
+  // Unsaved points brought back from a recovery copy, in place of those of the
+  // picture on show, shown as unsaved.
+  void restauraPuntosSinGrabar(const QList<Punto>& recuperados);
 
   // Point editing.
   void alPulsarImagen(int boton, int mayusculas, float x, float y);

@@ -17,6 +17,8 @@ import sys
 import time
 from pathlib import Path
 
+import recovery_steps
+
 SCREEN_W, SCREEN_H = 1024, 768
 TWIPS = 15
 START_TIMEOUT = 40  # a first Qt start on a loaded CI machine can be slow
@@ -762,6 +764,8 @@ def main():
                        "point text file", "point text viewer", "message", "X"])
         suite.session("brisoll", suite.brisoll_information,
                       ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])
+        suite.session("brisoll killed", lambda pending: recovery_steps.brisoll_killed(suite, pending),
+                      ["copy", "question", "restored", "guard", "discarded"])
         suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
         if suite.installed is None:
             pass

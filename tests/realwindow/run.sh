@@ -71,6 +71,8 @@ export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 export XDG_RUNTIME_DIR="$work/run"
+# Recovery copies and other user data stay in the run's own folder.
+export XDG_DATA_HOME="$work/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Qt's accessibility bridge talks to the session bus: a private one, or none at all.
 export DBUS_SESSION_BUS_ADDRESS=disabled:

@@ -1,0 +1,178 @@
+// Brisoll's recovery copy follows the unsaved points and the point text being
+// written: there within two seconds of a change, gone when the work is saved or
+// given up, and a copy that cannot be brought back never stops a start.
+
+#include "recovery_fixture.h"
+
+#include <QJsonArray>
+
+namespace {
+
+class BrisollRecovery : public RecoveryTest {
+ protected:
+  void SetUp() override {
+    RecoveryTest::SetUp();
+    writeJpeg(QStringLiteral("mapa.jpg"), 200, 150);
+    writeJpeg(QStringLiteral("otro.jpg"), 200, 150);
+  }
+  // Brisoll on mapa.jpg with one point added and its copy written.
+  VentanaPrincipal& withUnsavedPoint() {
+    VentanaPrincipal& f = startBrisoll();
+    f.abreImagen(path(QStringLiteral("mapa.jpg")));
+    addPoint(QStringLiteral("Lugo"), 300, 450);
+    return f;
+  }
+  QJsonObject work() const {
+    QFile file(recovery->archivo.path());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("work")).toObject();
+  }
+};
+
+TEST_F(BrisollRecovery, TheCopyHoldsWhatASaveWouldWriteWithinTwoSeconds) {
+  withUnsavedPoint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recovery->archivo.exists(); }, 2000));
+  const QJsonObject w = work();
+  EXPECT_EQ(w.value(QStringLiteral("imagen")).toString(), path(QStringLiteral("mapa.jpg")));
+  const QJsonArray points = w.value(QStringLiteral("puntos")).toArray();
+  ASSERT_EQ(points.size(), 1);
+  EXPECT_EQ(points[0][QStringLiteral("nombre")].toString(), QStringLiteral("Lugo"));
+  EXPECT_EQ(points[0][QStringLiteral("x")].toDouble(), double(PuntoXDesdeTwips(300)));
+  EXPECT_EQ(points[0][QStringLiteral("y")].toInt(), PuntoYDesdeTwips(450));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("mapa.PTS")))) << "the points file is the user's to write";
+}
+
+TEST_F(BrisollRecovery, SavingOrGivingUpThePointsRemovesTheCopy) {
+  struct Row {
+    const char* name;
+    std::function<void(VentanaPrincipal&)> act;
+    bool kept;
+  };
+  const Row rows[] = {
+      {"Grabar Archivo .PTS", [](VentanaPrincipal& f) { tktest::click(f.botonGrabarPuntos); }, false},
+      {"OK to the question before another picture",
+       [this](VentanaPrincipal& f) {
+         services.messageBoxAnswers = {tk::ResultOk};
+         f.abreImagen(path(QStringLiteral("otro.jpg")));
+       },
+       false},
+      {"Cancel to the question before another picture",
+       [this](VentanaPrincipal& f) {
+         services.messageBoxAnswers = {tk::ResultCancel};
+         f.abreImagen(path(QStringLiteral("otro.jpg")));
+       },
+       true},
+      {"deleting the point still leaves a change from the file",
+       [](VentanaPrincipal& f) {
+         f.listaPuntos.setListIndex(0);
+         tktest::click(f.botonEliminar);
+       },
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QFile::remove(path(QStringLiteral("mapa.PTS")));
+    clearRecoveryFolder();
+    VentanaPrincipal& f = withUnsavedPoint();
+    recovery->archivo.writeNow();
+    ASSERT_TRUE(recovery->archivo.exists());
+    row.act(f);
+    recovery->archivo.writeNow();
+    EXPECT_EQ(recovery->archivo.exists(), row.kept);
+  }
+}
+
+TEST_F(BrisollRecovery, ThePointTextBeingWrittenComesBack) {
+  const QByteArray saved = "\"Lugo\",\"Muralla\"\r\n";
+  writeBytes(QStringLiteral("mapa.DEF"), saved);
+  VentanaPrincipal& f = startBrisoll();
+  f.abreImagen(path(QStringLiteral("mapa.jpg")));
+  f.cartel.setCaption(QStringLiteral("Lugo"));
+  f.editaTextoDelPunto();
+  ASSERT_TRUE(f.editorTexto.visible());
+  tktest::type(f.editorTexto.cajaTexto, QStringLiteral(" romana"));
+  const QString written = f.editorTexto.cajaTexto.text();
+  crashBrisoll();
+
+  services.messageBoxAnswers = {tk::ResultOk};
+  VentanaPrincipal& again = startBrisoll();
+  ASSERT_EQ(questions().size(), 1);
+  EXPECT_TRUE(questions()[0].contains(QStringLiteral("«mapa.DEF»"))) << questions()[0].toStdString();
+  EXPECT_TRUE(again.editorTexto.visible());
+  EXPECT_EQ(again.editorTexto.cajaTexto.text(), written);
+  EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), saved);
+  // "Aceptar" writes it, and the copy has nothing left to keep.
+  tktest::click(again.editorTexto.botonAceptar);
+  EXPECT_FALSE(recovery->archivo.exists());
+  EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), "\"Lugo\",\"" + written.toLatin1() + "\"\r\n");
+}
+
+TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
+  const QJsonObject picture{{QStringLiteral("imagen"), path(QStringLiteral("mapa.jpg"))}};
+  const auto withPoints = [&](const QJsonArray& points) {
+    QJsonObject w = picture;
+    w.insert(QStringLiteral("puntos"), points);
+    return copyOf(QStringLiteral("brisoll"), w);
+  };
+  const QJsonObject point{
+      {QStringLiteral("nombre"), QStringLiteral("Lugo")}, {QStringLiteral("x"), 1.5}, {QStringLiteral("y"), 2}};
+  QJsonArray tooMany;
+  for (int i = 0; i <= MaxPuntosPorImagen; ++i) tooMany.append(point);
+  QJsonObject halfPixel = point;
+  halfPixel.insert(QStringLiteral("y"), 2.5);
+  struct Row {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Row rows[] = {
+      {"cut short", withPoints({point}).left(40)},
+      {"not JSON", QByteArray("\x00\xff garbage", 10)},
+      {"another program's", copyOf(QStringLiteral("zuvovidodara"), picture)},
+      {"points not a list", copyOf(QStringLiteral("brisoll"), QJsonObject{{QStringLiteral("imagen"), 1}})},
+      {"more points than a picture holds", withPoints(tooMany)},
+      {"a point between pixels", withPoints({halfPixel})},
+      {"a nameless point", withPoints({QJsonObject{{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}}})},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    clearRecoveryFolder();
+    services.messageBoxes.clear();
+    writeCopy(QStringLiteral("brisoll"), row.bytes);
+    VentanaPrincipal& f = startBrisoll();
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].contains(QStringLiteral("dañada"))) << questions()[0].toStdString();
+    EXPECT_TRUE(f.visible());
+    EXPECT_TRUE(f.imagenActual.isEmpty());
+    EXPECT_TRUE(copies(QStringLiteral("brisoll")).isEmpty());
+    ASSERT_EQ(setAside().size(), 1);
+    EXPECT_TRUE(questions()[0].contains(setAside()[0]));
+  }
+}
+
+TEST_F(BrisollRecovery, ADamagedCopyBesideAGoodOneIsToldOfBeforeTheRestore) {
+  withUnsavedPoint();
+  crashBrisoll();
+  writeCopy(QStringLiteral("brisoll"), "{");
+  services.messageBoxAnswers = {tk::ResultOk, tk::ResultOk};
+  startBrisoll();
+  ASSERT_EQ(questions().size(), 2);
+  EXPECT_TRUE(questions()[0].contains(QStringLiteral("dañada"))) << questions()[0].toStdString();
+  EXPECT_TRUE(questions()[1].contains(QStringLiteral("«mapa.jpg»"))) << questions()[1].toStdString();
+  EXPECT_EQ(pointNames(), QStringList{QStringLiteral("Lugo")});
+  EXPECT_EQ(setAside().size(), 1);
+}
+
+TEST_F(BrisollRecovery, ACopyWhosePictureIsGoneIsSetAside) {
+  withUnsavedPoint();
+  crashBrisoll();
+  ASSERT_TRUE(QFile::remove(path(QStringLiteral("mapa.jpg"))));
+  VentanaPrincipal& f = startBrisoll();
+  ASSERT_EQ(questions().size(), 1);
+  EXPECT_TRUE(questions()[0].contains(QStringLiteral("ya no existe"))) << questions()[0].toStdString();
+  EXPECT_TRUE(f.imagenActual.isEmpty());
+  EXPECT_EQ(setAside().size(), 1);
+  startBrisoll();
+  EXPECT_EQ(questions().size(), 1) << "offered again";
+}
+
+}  // namespace

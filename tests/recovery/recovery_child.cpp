@@ -1,0 +1,70 @@
+// A program that makes one unsaved change, as a user would, and then waits to be
+// killed: the recovery tests end it the hard way and look at what it left.
+//
+//   recovery_child brisoll <work folder> <recovery folder>
+//     opens mapa.jpg of the work folder and adds the point "Toledo";
+//   recovery_child zuvovidodara <work folder> <recovery folder>
+//     opens glosario.def of the work folder and adds the entry "Toledo".
+// It prints "cambiado" once the change is made.
+
+#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/recovery.h"
+#include "definiciones/glossary_recovery.h"
+#include "definiciones/glossary_window.h"
+#include "toolkit/application.h"
+#include "toolkit/session_end.h"
+#include "toolkit/testing/fake_services.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+void anuncia() {
+  std::puts("cambiado");
+  std::fflush(stdout);
+}
+
+int cambiaPuntos(const QString& trabajo, const QString& carpeta, tk::Application& app) {
+  tktest::FakeServices servicios;
+  brisoll::VentanaPrincipal form;
+  servicios.whileWaiting = [&form] { form.alPulsarAceptarBienvenida(); };
+  brisoll::Recuperacion recuperacion(form, carpeta);
+  tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
+  form.arranca();
+  form.abreImagen(QDir(trabajo).filePath(QStringLiteral("mapa.jpg")));
+  form.cajaNombre.setText(QStringLiteral("Toledo"));
+  form.alPulsarImagen(tk::LeftButton, 0, 450, 300);
+  form.alPulsarAnadir();
+  anuncia();
+  return app.exec();
+}
+
+int cambiaGlosario(const QString& trabajo, const QString& carpeta, tk::Application& app) {
+  tktest::FakeServices servicios;
+  zuvovidodara::VentanaGlosario form;
+  zuvovidodara::RecuperacionGlosario recuperacion(form, carpeta);
+  tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
+  form.carga();
+  form.show();
+  form.abreGlosario(QDir(trabajo).filePath(QStringLiteral("glosario.def")));
+  form.cajaTermino.setText(QStringLiteral("Toledo"));
+  form.cajaDefinicion.setText(QStringLiteral("Imperial"));
+  form.alPulsarAnadir();
+  anuncia();
+  return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  const QString programa = QString::fromLocal8Bit(argv[1]);
+  const QString trabajo = QString::fromLocal8Bit(argv[2]);
+  const QString carpeta = QString::fromLocal8Bit(argv[3]);
+  tk::Application app(
+      argc, argv, programa == QLatin1String("brisoll") ? QStringLiteral("Brisoll") : QStringLiteral("Zuvovidodara"));
+  QDir::setCurrent(trabajo);
+  return programa == QLatin1String("brisoll") ? cambiaPuntos(trabajo, carpeta, app)
+                                              : cambiaGlosario(trabajo, carpeta, app);
+}

@@ -1,0 +1,80 @@
+// The recovery files themselves: whose copy is whose, and what is never overwritten.
+
+#include "toolkit/recovery_file.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QJsonObject someWork() { return {{QStringLiteral("x"), 1}}; }
+
+TEST(RecoveryFile, AProgramClaimsOnlyItsOwnCopiesLeftByTheDead) {
+  QTemporaryDir folder;
+  tk::RecoveryFile live(QStringLiteral("brisoll"), folder.path());
+  live.snapshot = someWork;
+  live.changed();
+  live.writeNow();
+  ASSERT_TRUE(live.exists());
+  tk::RecoveryFile other(QStringLiteral("zuvovidodara"), folder.path());
+  other.snapshot = someWork;
+  other.changed();
+  other.writeNow();
+
+  // A second running copy of each program finds nothing to take.
+  EXPECT_TRUE(tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans().empty());
+  EXPECT_TRUE(tk::RecoveryFile(QStringLiteral("zuvovidodara"), folder.path()).claimOrphans().empty());
+
+  // A copy with no lock beside it belongs to nobody alive.
+  QFile::copy(live.path(), folder.filePath(QStringLiteral("brisoll-7-7.json")));
+  const auto orphans = tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans();
+  ASSERT_EQ(orphans.size(), 1u);
+  EXPECT_TRUE(orphans[0].readable);
+  EXPECT_EQ(orphans[0].work, someWork());
+  EXPECT_EQ(orphans[0].lastChange.toString(Qt::ISODateWithMs), live.lastChange().toString(Qt::ISODateWithMs));
+}
+
+TEST(RecoveryFile, NothingToKeepMeansNoFileAndSetAsideNeverOverwrites) {
+  QTemporaryDir folder;
+  tk::RecoveryFile file(QStringLiteral("brisoll"), folder.path());
+  file.snapshot = [] { return QJsonObject(); };
+  file.changed();
+  file.writeNow();
+  EXPECT_FALSE(file.exists());
+
+  QStringList setAside;
+  for (int i = 0; i < 2; ++i) {
+    QFile damaged(folder.filePath(QStringLiteral("brisoll-7-7.json")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray::number(i));
+    damaged.close();
+    auto orphans = file.claimOrphans();
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_FALSE(orphans[0].readable);
+    setAside << tk::RecoveryFile::setAside(orphans[0]);
+  }
+  EXPECT_NE(setAside[0], setAside[1]);
+  for (int i = 0; i < 2; ++i) {
+    QFile kept(setAside[i]);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray::number(i));
+  }
+}
+
+TEST(RecoveryFile, TheNewestCopyComesFirst) {
+  QTemporaryDir folder;
+  for (const char* time : {"2026-01-02T10:00:00.000", "2026-03-04T10:00:00.000", "2026-02-03T10:00:00.000"}) {
+    QFile file(folder.filePath(QStringLiteral("brisoll-%1.json").arg(QString::fromLatin1(time).left(10))));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("{\"program\":\"brisoll\",\"lastChange\":\"") + time + "\",\"work\":{\"x\":1}}");
+  }
+  const auto orphans = tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans();
+  ASSERT_EQ(orphans.size(), 3u);
+  EXPECT_EQ(orphans[0].lastChange.date(), QDate(2026, 3, 4));
+  EXPECT_EQ(orphans[1].lastChange.date(), QDate(2026, 2, 3));
+  EXPECT_EQ(orphans[2].lastChange.date(), QDate(2026, 1, 2));
+}
+
+}  // namespace
