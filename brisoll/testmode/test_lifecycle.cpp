@@ -61,10 +61,13 @@ void VentanaPrincipal::entraEnModoTest() {
     preguntado[i] = 1;
     if (puntos[i].esEnlace()) marcadores[i].hide();
   }
+  QStringList preguntables;
   for (int i = 0; i <= ultimoPunto; ++i) {
     nombresTest[i] = puntos[i].nombre;
     preguntado[i] = 0;
+    if (!puntos[i].esEnlace()) preguntables.append(puntos[i].nombre);
   }
+  seguimiento.comienza(imagenActual, preguntables);
 }
 
 void VentanaPrincipal::saleDeModoTest() {

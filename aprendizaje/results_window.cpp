@@ -1,0 +1,65 @@
+#include "aprendizaje/results_window.h"
+
+namespace aprendizaje {
+
+VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResultados")) {
+  setCaption(QStringLiteral("Resultados"));
+  setBorder(FixedDialog);
+  setClientSize(6630, 5160);
+  resumen.setGeometry(120, 120, 6390, 285);
+  resumen.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+  listaRespuestas.setGeometry(120, 480, 6390, 3960);
+  botonRepetirFallos.setGeometry(120, 4620, 1500, 375);
+  botonRepetirFallos.setCaption(QStringLiteral("Repetir fallos"));
+  botonRepetirFallos.setToolTip(QStringLiteral("Un test de los puntos fallados, cada uno una vez."));
+  botonRepaso.setGeometry(1750, 4620, 1500, 375);
+  botonRepaso.setCaption(QStringLiteral("Repaso"));
+  botonRepaso.setToolTip(QStringLiteral("Un test de lo que más fallas y llevas más tiempo sin repasar."));
+  botonProgreso.setGeometry(3380, 4620, 1500, 375);
+  botonProgreso.setCaption(QStringLiteral("Progreso"));
+  botonCerrar.setGeometry(5010, 4620, 1500, 375);
+  botonCerrar.setCaption(QStringLiteral("Cerrar"));
+  setTabOrder({&listaRespuestas, &botonRepetirFallos, &botonRepaso, &botonProgreso, &botonCerrar});
+
+  botonRepetirFallos.onClick = [this] {
+    hide();
+    if (onRepetirFallos) onRepetirFallos();
+  };
+  botonRepaso.onClick = [this] {
+    hide();
+    if (onRepaso) onRepaso();
+  };
+  botonProgreso.onClick = [this] {
+    if (onProgreso) onProgreso();
+  };
+  botonCerrar.onClick = [this] { hide(); };
+}
+
+QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
+  const QString tiempo = QStringLiteral(" (%1 s)").arg(respuesta.segundo - segundosAntes);
+  if (respuesta.acierto) return QStringLiteral("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + tiempo;
+  const QString dada = respuesta.respuesta.isEmpty() ? QStringLiteral("(nada)") : respuesta.respuesta;
+  return QStringLiteral("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + tiempo;
+}
+
+void VentanaResultados::muestra(const historial::Ejecucion& e) {
+  resumen.setCaption(QStringLiteral("%1 aciertos de %2 (%3 %) en %4 segundos")
+                         .arg(e.aciertos)
+                         .arg(e.preguntas)
+                         .arg(e.porcentaje)
+                         .arg(e.segundos));
+  listaRespuestas.clear();
+  fallos_.clear();
+  int antes = 0;
+  for (int i = 0; i < e.respuestas.size(); ++i) {
+    const historial::Respuesta& r = e.respuestas[i];
+    listaRespuestas.addItem(lineaDeRespuesta(i + 1, r, antes));
+    antes = r.segundo;
+    if (!r.acierto && !fallos_.contains(r.pregunta)) fallos_.append(r.pregunta);
+  }
+  botonRepetirFallos.setEnabled(!fallos_.isEmpty());
+  show();
+  activate();
+}
+
+}  // namespace aprendizaje
