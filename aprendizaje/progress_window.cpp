@@ -25,6 +25,7 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
 void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
                               const QList<historial::Balance>& balances) {
   const QString nombre = ruta.isEmpty() ? QStringLiteral("glosario sin grabar") : QFileInfo(ruta).fileName();
+  setCaption(QStringLiteral("Progreso: %1").arg(nombre));
   titulo.setCaption(ejecuciones.isEmpty() ? QStringLiteral("Aún no hay tests de %1").arg(nombre)
                                           : QStringLiteral("%1: %2 tests").arg(nombre).arg(ejecuciones.size()));
   QList<tk::Chart::Point> puntos;
@@ -39,6 +40,7 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
     listaFallados.addItem(QStringLiteral("%1: %2 fallos de %3").arg(b.pregunta).arg(b.fallos).arg(b.veces));
   }
   if (listaFallados.listCount() == 0) listaFallados.addItem(QStringLiteral("Ningún fallo todavía."));
+  if (!visible()) centre();
   show();
   activate();
 }

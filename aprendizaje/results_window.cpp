@@ -1,5 +1,9 @@
 #include "aprendizaje/results_window.h"
 
+#include "toolkit/services.h"
+
+#include <algorithm>
+
 namespace aprendizaje {
 
 VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResultados")) {
@@ -43,6 +47,7 @@ QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int 
 }
 
 void VentanaResultados::muestra(const historial::Ejecucion& e) {
+  setCaption(QStringLiteral("Resultados: %1 de %2 aciertos").arg(e.aciertos).arg(e.preguntas));
   resumen.setCaption(QStringLiteral("%1 aciertos de %2 (%3 %) en %4 segundos")
                          .arg(e.aciertos)
                          .arg(e.preguntas)
@@ -58,6 +63,12 @@ void VentanaResultados::muestra(const historial::Ejecucion& e) {
     if (!r.acierto && !fallos_.contains(r.pregunta)) fallos_.append(r.pregunta);
   }
   botonRepetirFallos.setEnabled(!fallos_.isEmpty());
+  // At the right of the screen: the test's panel and buttons stay in view at the
+  // left of the main window.
+  if (!visible()) {
+    centre();
+    move(std::max(0.0, tk::services().screenSizeTwips().width() - width() - 150), top());
+  }
   show();
   activate();
 }

@@ -25,6 +25,8 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres) {
   nombres_ = nombres;
   respuestas_.clear();
   reloj_.start();
+  // The results of the test before no longer match what is on screen.
+  resultados.hide();
 }
 
 void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo) {

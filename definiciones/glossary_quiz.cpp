@@ -86,6 +86,7 @@ void VentanaGlosario::alPulsarComenzarDeNuevo() {
 void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
 
 void VentanaGlosario::muestraPantallaEdicion() {
+  seguimiento.resultados.hide();
   mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
   for (tk::Control* c :
        std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,

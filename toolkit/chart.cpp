@@ -22,6 +22,7 @@ QLineSeries* markedLine(const QColor& colour) {
   QPen pen(colour);
   pen.setWidth(2);
   series->setPen(pen);
+  series->setBrush(colour);
   series->setPointsVisible(true);
   series->setMarkerSize(7);
   return series;

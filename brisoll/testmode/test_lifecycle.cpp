@@ -72,6 +72,7 @@ void VentanaPrincipal::entraEnModoTest() {
 
 void VentanaPrincipal::saleDeModoTest() {
   enTest = false;
+  seguimiento.resultados.hide();
   cajaNombre.setText(QString());
   cartel.setCaption(QString());
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();

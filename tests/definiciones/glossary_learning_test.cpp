@@ -55,13 +55,15 @@ TEST_F(Aprendizaje, AQuizWithOneMissListsItAndRepeatsOnlyThatTerm) {
   EXPECT_EQ(contesta("RRRRRR").size(), 4);
 }
 
-TEST_F(Aprendizaje, RepetirFallosFromTheEditingLayoutStartsTheQuizAgain) {
+TEST_F(Aprendizaje, TerminarTestClosesTheResultsAndARepeatStartsTheQuizAgain) {
   abreGlosario(numerado(3));
   tktest::click(form.botonTest);
   const QStringList asked = contesta("WRW");
+  ASSERT_TRUE(resultados().visible());
   tktest::click(form.botonTerminarTest);
   ASSERT_TRUE(form.botonTest.visible());
-  tktest::click(resultados().botonRepetirFallos);
+  EXPECT_FALSE(resultados().visible());
+  form.preguntaSolo(resultados().fallos());
   EXPECT_FALSE(form.botonTest.visible());
   const QStringList repeated = contesta("RRR");
   EXPECT_EQ(QSet<QString>(repeated.begin(), repeated.end()), (QSet<QString>{asked[0], asked[2]}));

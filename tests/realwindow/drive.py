@@ -763,6 +763,9 @@ def main():
         suite.session("brisoll", suite.brisoll_information,
                       ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])
         suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
+        import learning  # its steps build on this module's helpers
+        suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),
+                      ["results window", "Repetir fallos", "progress chart"])
         if suite.installed is None:
             pass
         elif os.geteuid() != 0:

@@ -69,6 +69,7 @@ TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
   EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("2 aciertos de 3 (66 %) en 4 segundos"));
   EXPECT_EQ(resultados().fallos(), QStringList{asked[1]});
   EXPECT_TRUE(services.messageBoxes.isEmpty());
+  EXPECT_EQ(resultados().caption(), QStringLiteral("Resultados: 2 de 3 aciertos"));
 
   historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
   const auto runs = leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg")));
@@ -78,6 +79,10 @@ TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
   EXPECT_EQ(runs[0].porcentaje, 66);
   EXPECT_EQ(runs[0].segundos, 4);
   EXPECT_EQ(runs[0].huella, historial::huellaDe({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")}));
+
+  // The results belong to the test: leaving test mode puts them away.
+  tktest::click(f.botonTerminarTest);
+  EXPECT_FALSE(resultados().visible());
 }
 
 TEST_F(Aprendizaje, RepetirFallosAsksExactlyTheMissedPointsEachOnce) {
