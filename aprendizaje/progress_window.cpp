@@ -1,5 +1,7 @@
 #include "aprendizaje/progress_window.h"
 
+#include "aprendizaje/results_window.h"
+
 #include <QFileInfo>
 
 namespace aprendizaje {
@@ -27,7 +29,7 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
   const QString nombre = ruta.isEmpty() ? QStringLiteral("glosario sin grabar") : QFileInfo(ruta).fileName();
   setCaption(QStringLiteral("Progreso: %1").arg(nombre));
   titulo.setCaption(ejecuciones.isEmpty() ? QStringLiteral("Aún no hay tests de %1").arg(nombre)
-                                          : QStringLiteral("%1: %2 tests").arg(nombre).arg(ejecuciones.size()));
+                                          : QStringLiteral("%1: %2").arg(nombre, cuenta(static_cast<int>(ejecuciones.size()), QStringLiteral("test"), QStringLiteral("tests"))));
   QList<tk::Chart::Point> puntos;
   puntos.reserve(ejecuciones.size());
   for (const historial::Ejecucion& e : ejecuciones)
@@ -37,7 +39,9 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
   listaFallados.clear();
   for (const historial::Balance& b : balances) {
     if (b.fallos == 0) break;
-    listaFallados.addItem(QStringLiteral("%1: %2 fallos de %3").arg(b.pregunta).arg(b.fallos).arg(b.veces));
+    listaFallados.addItem(QStringLiteral("%1: %2 de %3")
+                              .arg(b.pregunta, cuenta(b.fallos, QStringLiteral("fallo"), QStringLiteral("fallos")))
+                              .arg(b.veces));
   }
   if (listaFallados.listCount() == 0) listaFallados.addItem(QStringLiteral("Ningún fallo todavía."));
   if (!visible()) centre();

@@ -39,6 +39,10 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
   botonCerrar.onClick = [this] { hide(); };
 }
 
+QString cuenta(int n, const QString& singular, const QString& plural) {
+  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? singular : plural);
+}
+
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
   const QString tiempo = QStringLiteral(" (%1 s)").arg(respuesta.segundo - segundosAntes);
   if (respuesta.acierto) return QStringLiteral("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + tiempo;
@@ -48,11 +52,11 @@ QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int 
 
 void VentanaResultados::muestra(const historial::Ejecucion& e) {
   setCaption(QStringLiteral("Resultados: %1 de %2 aciertos").arg(e.aciertos).arg(e.preguntas));
-  resumen.setCaption(QStringLiteral("%1 aciertos de %2 (%3 %) en %4 segundos")
-                         .arg(e.aciertos)
+  resumen.setCaption(QStringLiteral("%1 de %2 (%3 %) en %4")
+                         .arg(cuenta(e.aciertos, QStringLiteral("acierto"), QStringLiteral("aciertos")))
                          .arg(e.preguntas)
                          .arg(e.porcentaje)
-                         .arg(e.segundos));
+                         .arg(cuenta(e.segundos, QStringLiteral("segundo"), QStringLiteral("segundos"))));
   listaRespuestas.clear();
   fallos_.clear();
   int antes = 0;

@@ -32,6 +32,9 @@ class VentanaResultados : public tk::Form {
   QStringList fallos_;
 };
 
+// "1 acierto", "2 aciertos".
+QString cuenta(int n, const QString& singular, const QString& plural);
+
 // One line of the list: "2. Tajo: fallo, Ebro (4 s)".
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes);
 

@@ -28,6 +28,9 @@ const QList<QStringList> Migraciones = {
                     "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, PRIMARY KEY (ejecucion, orden))")},
     // 2: the progress window reads the runs of one file, in date order.
     {QStringLiteral("CREATE INDEX ejecucion_por_archivo ON ejecucion (programa, ruta, fecha)")},
+    // 3: the most missed points are counted from the index alone, without reading
+    // the answers' rows.
+    {QStringLiteral("CREATE INDEX respuesta_por_ejecucion ON respuesta (ejecucion, pregunta, acierto)")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -82,8 +85,13 @@ bool Historial::abre() {
     ultimoError_ = db.lastError().text();
     return false;
   }
-  QSqlQuery claves(db);
-  claves.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  QSqlQuery ajustes(db);
+  ajustes.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  // A write-ahead log lets one program read while the other writes, and spares a
+  // disk flush at every stored test: a power cut may lose the last tests, never
+  // the database.
+  ajustes.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+  ajustes.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
   if (!migra()) {
     db.close();
     return false;
@@ -239,9 +247,13 @@ QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
     consulta.prepare(
-        QStringLiteral("SELECT r.pregunta, COUNT(*), SUM(1 - r.acierto), MAX(e.fecha) FROM respuesta r "
-                       "JOIN ejecucion e ON e.id = r.ejecucion WHERE e.programa = ? AND e.ruta = ? "
-                       "GROUP BY r.pregunta"));
+        // Runs are stored in the order they end, so the last run that asked a point
+        // is the one with the highest id; grouping on the answers alone is the
+        // quicker way with many runs.
+        QStringLiteral("SELECT g.pregunta, g.veces, g.fallos, e.fecha FROM (SELECT pregunta, COUNT(*) AS veces, "
+                       "SUM(1 - acierto) AS fallos, MAX(ejecucion) AS ultima FROM respuesta WHERE ejecucion IN "
+                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = ?) GROUP BY pregunta) g "
+                       "JOIN ejecucion e ON e.id = g.ultima"));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (consulta.exec()) {

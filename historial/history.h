@@ -55,7 +55,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 2;
+  static constexpr int VersionEsquema = 3;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;

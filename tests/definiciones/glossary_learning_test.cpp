@@ -82,7 +82,7 @@ TEST_F(Aprendizaje, F2ShowsThePastQuizzesOfThisGlossary) {
   EXPECT_EQ(progreso.grafica.pointCount(), 2);
   EXPECT_EQ(progreso.titulo.caption(), QStringLiteral("entrada.def: 2 tests"));
   ASSERT_EQ(progreso.listaFallados.listCount(), 1);
-  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallos de 2")));
+  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallo de 2")));
   // Another glossary has no past of its own.
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("otro.def")));
   EXPECT_EQ(progreso.grafica.pointCount(), 0);

@@ -76,9 +76,9 @@ TEST_F(HistorialTest, AnEmptyFileGetsTheWholeSchema) {
   OtraConexion otra(ruta());
   EXPECT_EQ(otra.valor(QStringLiteral("PRAGMA user_version")).toInt(), Historial::VersionEsquema);
   EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
-                                      "('ejecucion', 'respuesta', 'ejecucion_por_archivo')"))
+                                      "('ejecucion', 'respuesta', 'ejecucion_por_archivo', 'respuesta_por_ejecucion')"))
                 .toInt(),
-            3);
+            4);
 }
 
 TEST_F(HistorialTest, AFirstVersionDatabaseIsMigratedAndKeepsItsRuns) {
@@ -102,9 +102,10 @@ TEST_F(HistorialTest, AFirstVersionDatabaseIsMigratedAndKeepsItsRuns) {
   EXPECT_EQ(ejecuciones[0].porcentaje, 50);
   EXPECT_EQ(ejecuciones[0].fecha.toUTC(), QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
   OtraConexion otra(ruta());
-  EXPECT_EQ(otra.valor(QStringLiteral("PRAGMA user_version")).toInt(), 2);
-  EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ejecucion_por_archivo'")),
-            1);
+  EXPECT_EQ(otra.valor(QStringLiteral("PRAGMA user_version")).toInt(), Historial::VersionEsquema);
+  EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                                      "('ejecucion_por_archivo', 'respuesta_por_ejecucion')")),
+            2);
 }
 
 TEST_F(HistorialTest, ARunIsStoredWithEveryAnswerAsGiven) {

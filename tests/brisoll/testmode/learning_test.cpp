@@ -138,7 +138,7 @@ TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {
   EXPECT_EQ(progreso.grafica.pointCount(), 2);
   EXPECT_EQ(progreso.titulo.caption(), QStringLiteral("mapa.jpg: 2 tests"));
   ASSERT_EQ(progreso.listaFallados.listCount(), 2);
-  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallos de 2")));
+  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallo de 2")));
   progreso.hide();
 
   f.seguimiento.muestraProgreso(f.imagenActual);
