@@ -13,8 +13,8 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   titulo.setGeometry(120, 120, 10260, 285);
   titulo.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   grafica.setGeometry(120, 480, 10260, 4800);
-  grafica.setTitles({QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"),
-                     QStringLiteral("Segundos")});
+  grafica.setTitles(
+      {QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"), QStringLiteral("Segundos")});
   grafica.setLeftRange(0, 100);
   rotuloFallados.setGeometry(120, 5400, 10260, 255);
   rotuloFallados.setCaption(QStringLiteral("Los más fallados:"));
@@ -29,7 +29,9 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
   const QString nombre = ruta.isEmpty() ? QStringLiteral("glosario sin grabar") : QFileInfo(ruta).fileName();
   setCaption(QStringLiteral("Progreso: %1").arg(nombre));
   titulo.setCaption(ejecuciones.isEmpty() ? QStringLiteral("Aún no hay tests de %1").arg(nombre)
-                                          : QStringLiteral("%1: %2").arg(nombre, cuenta(static_cast<int>(ejecuciones.size()), QStringLiteral("test"), QStringLiteral("tests"))));
+                                          : QStringLiteral("%1: %2").arg(
+                                                nombre, cuenta(static_cast<int>(ejecuciones.size()),
+                                                               QStringLiteral("test"), QStringLiteral("tests"))));
   QList<tk::Chart::Point> puntos;
   puntos.reserve(ejecuciones.size());
   for (const historial::Ejecucion& e : ejecuciones)

@@ -14,8 +14,9 @@
 namespace aprendizaje {
 
 inline QString AvisoHistorial() {
-  return QStringLiteral("No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si "
-                        "es posible.");
+  return QStringLiteral(
+      "No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si "
+      "es posible.");
 }
 
 class Seguimiento {

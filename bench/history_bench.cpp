@@ -18,8 +18,8 @@ historial::Ejecucion run(const QDateTime& when) {
   historial::Ejecucion e{historial::Programa::Brisoll, Picture, QStringLiteral("huella"), when, 50, 0, 0, 120, {}};
   for (int i = 0; i < 50; ++i) {
     const bool right = (i * 7 + when.date().day()) % 3 != 0;
-    e.respuestas.append({QStringLiteral("Punto %1").arg(i), QStringLiteral("Punto %1").arg(right ? i : i + 1), right,
-                         i * 2});
+    e.respuestas.append(
+        {QStringLiteral("Punto %1").arg(i), QStringLiteral("Punto %1").arg(right ? i : i + 1), right, i * 2});
     e.aciertos += right ? 1 : 0;
   }
   e.porcentaje = e.aciertos * 100 / 50;

@@ -54,7 +54,7 @@ QString huellaDe(QStringList nombres) {
 }
 
 QString rutaPorDefecto() {
-  const QString elegida = qEnvironmentVariable("BRISOLL_HISTORIAL");
+  QString elegida = qEnvironmentVariable("BRISOLL_HISTORIAL");
   if (!elegida.isEmpty()) return elegida;
   // Each program has its own data folder; the history lives in Brisoll's, so that
   // both programs keep one history.
@@ -136,9 +136,9 @@ bool Historial::migra() {
 bool Historial::escribe(const Ejecucion& e) {
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   QSqlQuery ejecucion(db);
-  ejecucion.prepare(QStringLiteral(
-      "INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  ejecucion.prepare(
+      QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
   ejecucion.addBindValue(e.huella);

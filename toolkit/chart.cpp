@@ -109,9 +109,11 @@ void Chart::setPoints(const QList<Point>& points) {
   // Some room either side, so that the first and last points are not cut by the
   // frame; runs of one day show their hours.
   const qint64 span = first.secsTo(last);
-  const qint64 margin = std::max<qint64>(span / 20, 30 * 60);
+  constexpr qint64 HalfAnHour = 1800;
+  constexpr qint64 TwoDays = 172800;
+  const qint64 margin = std::max(span / 20, HalfAnHour);
   timeAxis_->setRange(first.addSecs(-margin), last.addSecs(margin));
-  timeAxis_->setFormat(span < 2 * 86400 ? QStringLiteral("dd/MM HH:mm") : QStringLiteral("dd/MM/yy"));
+  timeAxis_->setFormat(span < TwoDays ? QStringLiteral("dd/MM HH:mm") : QStringLiteral("dd/MM/yy"));
   rightAxis_->setRange(0, roundUp(highest * 1.1));
   rightAxis_->setTickCount(6);
 }

@@ -7,8 +7,7 @@
 
 namespace tk {
 
-Shortcut::Shortcut(Form& window, const QString& keys)
-    : shortcut_(new QShortcut(QKeySequence(keys), window.widget())) {
+Shortcut::Shortcut(Form& window, const QString& keys) : shortcut_(new QShortcut(QKeySequence(keys), window.widget())) {
   shortcut_->setContext(Qt::WindowShortcut);
   QObject::connect(shortcut_, &QShortcut::activated, shortcut_, [this] {
     if (onActivated) onActivated();

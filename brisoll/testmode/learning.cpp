@@ -38,7 +38,8 @@ void VentanaPrincipal::preguntaSolo(const QStringList& nombres) {
 void VentanaPrincipal::senalaFallo(int punto) {
   puntoFallado = punto;
   rotuloFallado.setCaption(puntos[punto].nombre);
-  rotuloFallado.setWidth(std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(puntos[punto].nombre.size())));
+  rotuloFallado.setWidth(
+      std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(puntos[punto].nombre.size())));
   rotuloFallado.setHeight(AltoRotulo);
   colocaRotuloFallado();
   rotuloFallado.show();

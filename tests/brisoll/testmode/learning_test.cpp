@@ -53,8 +53,8 @@ TEST_F(Aprendizaje, AWrongAnswerNamesTheMissedPointUntilTheNextAnswer) {
 }
 
 TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
-  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("*enlace"),
-                              QStringLiteral("Duero")});
+  VentanaPrincipal& f =
+      abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("*enlace"), QStringLiteral("Duero")});
   tktest::click(f.botonTest);
   tic(4);
   const QStringList asked = juegaTodo("RWR");
@@ -78,7 +78,8 @@ TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
   EXPECT_EQ(runs[0].aciertos, 2);
   EXPECT_EQ(runs[0].porcentaje, 66);
   EXPECT_EQ(runs[0].segundos, 4);
-  EXPECT_EQ(runs[0].huella, historial::huellaDe({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")}));
+  EXPECT_EQ(runs[0].huella,
+            historial::huellaDe({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")}));
 
   // The results belong to the test: leaving test mode puts them away.
   tktest::click(f.botonTerminarTest);

@@ -14,7 +14,6 @@ using namespace comun;
 
 using namespace brisoll;
 
-
 inline const QString Finalizado = QStringLiteral("Test  Finalizado");
 
 // A started window with the real one-second timer stopped: the tests tick it
