@@ -26,7 +26,7 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
 
 void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
                               const QList<historial::Balance>& balances) {
-  const QString nombre = ruta.isEmpty() ? QStringLiteral("glosario sin grabar") : QFileInfo(ruta).fileName();
+  const QString nombre = ruta.isEmpty() ? QStringLiteral("(sin grabar)") : QFileInfo(ruta).fileName();
   setCaption(QStringLiteral("Progreso: %1").arg(nombre));
   titulo.setCaption(ejecuciones.isEmpty() ? QStringLiteral("Aún no hay tests de %1").arg(nombre)
                                           : QStringLiteral("%1: %2").arg(

@@ -13,7 +13,8 @@ const QString Fin = QStringLiteral(" Test  Finalizado");
 class Aprendizaje : public Zuvovidodara {
  protected:
   Aprendizaje() { qputenv("BRISOLL_HISTORIAL", ruta(QStringLiteral("historial.sqlite")).toUtf8()); }
-  ~Aprendizaje() override { qunsetenv("BRISOLL_HISTORIAL"); }
+  ~Aprendizaje() override { qputenv("BRISOLL_HISTORIAL", historialDelProceso); }
+  const QByteArray historialDelProceso = qgetenv("BRISOLL_HISTORIAL");
 
   // Answers until the quiz ends: rightly where `respuestas` says 'R', with
   // "mal" otherwise; returns the terms asked, in order.

@@ -213,13 +213,14 @@ TEST_F(HistorialTest, DatabasesThatCannotBeWrittenKeepTheirRunsInMemory) {
 }
 
 TEST_F(HistorialTest, TheDefaultFileIsInTheDataFolderOrWhereTheEnvironmentSays) {
+  const QByteArray delProceso = qgetenv("BRISOLL_HISTORIAL");
   qunsetenv("BRISOLL_HISTORIAL");
   const QString porDefecto = rutaPorDefecto();
   EXPECT_TRUE(porDefecto.endsWith(QStringLiteral("/Brisoll/historial.sqlite"))) << porDefecto.toStdString();
   EXPECT_TRUE(porDefecto.contains(QStringLiteral("qttest"))) << "tests never write to the user's data folder";
   qputenv("BRISOLL_HISTORIAL", ruta().toUtf8());
   EXPECT_EQ(rutaPorDefecto(), ruta());
-  qunsetenv("BRISOLL_HISTORIAL");
+  qputenv("BRISOLL_HISTORIAL", delProceso);
 }
 
 }  // namespace

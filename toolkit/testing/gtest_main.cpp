@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,9 +18,8 @@ int main(int argc, char** argv) {
   defaultHandler = qInstallMessageHandler(quietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
-  // No test writes to the user's data folder, and each test process keeps a test
-  // history of its own, so that tests run side by side never share one.
-  QStandardPaths::setTestModeEnabled(true);
+  // No test writes its history to the user's data folder, and each test process
+  // keeps one of its own, so that tests run side by side never share one.
   const QTemporaryDir datos;
   if (qEnvironmentVariableIsEmpty("BRISOLL_HISTORIAL"))
     qputenv("BRISOLL_HISTORIAL", datos.filePath(QStringLiteral("historial.sqlite")).toUtf8());

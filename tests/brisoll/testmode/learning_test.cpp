@@ -19,8 +19,9 @@ class Aprendizaje : public TestMode {
   }
   void TearDown() override {
     TestMode::TearDown();
-    qunsetenv("BRISOLL_HISTORIAL");
+    qputenv("BRISOLL_HISTORIAL", historialDelProceso);
   }
+  const QByteArray historialDelProceso = qgetenv("BRISOLL_HISTORIAL");
   // The names asked until the test ends, answering each as `respuestas` says
   // ('R' right, 'W' wrong).
   QStringList juegaTodo(const char* respuestas) {
