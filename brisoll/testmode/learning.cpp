@@ -13,6 +13,8 @@ constexpr double LadoMarcador = 300;
 
 void VentanaPrincipal::conectaAprendizaje() {
   rotuloFallado.hide();
+  // It may lie over another marker, which must still take the next answer.
+  rotuloFallado.setClickThrough(true);
   rotuloFallado.setBorder(true);
   rotuloFallado.setAlignment(tk::Alignment::Center);
   rotuloFallado.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});

@@ -8,6 +8,7 @@
 #include "toolkit/testing/input.h"
 
 #include <QSet>
+#include <QWidget>
 
 namespace {
 
@@ -49,6 +50,9 @@ TEST_F(Aprendizaje, AWrongAnswerNamesTheMissedPointUntilTheNextAnswer) {
   EXPECT_GE(f.rotuloFallado.left(), 0);
   EXPECT_LE(f.rotuloFallado.left() + f.rotuloFallado.width(), f.visor.width());
   EXPECT_NE(f.cartel.caption(), f.listaPuntos.list(q)) << "the banner has moved on to the next question";
+  // A click on the name goes to what lies beneath, such as a marker it covers.
+  const QWidget* nombre = f.rotuloFallado.widget();
+  EXPECT_NE(nombre->parentWidget()->childAt(nombre->geometry().center()), nombre);
   responde(true);
   EXPECT_FALSE(f.rotuloFallado.visible());
 }
