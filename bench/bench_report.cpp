@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
   absolute(QStringLiteral("Search keystroke, 1001 terms"), QStringLiteral("BM_SearchKeystroke"), 1.0);
   timed(QStringLiteral("Save glossary (Grabar en Archivo)"), QStringLiteral("BM_SaveGlossary"),
         QStringLiteral("write bytes"), QStringLiteral("BM_WriteBytes"), 1.3);
+  absolute(QStringLiteral("Store a test of 50 questions in the history"), QStringLiteral("BM_StoreRun"), 1000.0 / 60);
+  absolute(QStringLiteral("Open the progress window, 1000 runs"), QStringLiteral("BM_OpenProgress1000Runs"), 100);
   print();
   return 0;
 }

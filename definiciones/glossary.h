@@ -42,6 +42,8 @@ struct EstadoQuiz {
   std::vector<bool> preguntado;
   int preguntas = 0;  // asked so far, the one on show included
   int actual = 0;     // the entry on show
+  // How many questions this quiz asks: every entry, or those to be repeated.
+  int limite = 0;
   int aciertos = 0;
   int porcentaje = 0;
   // While the quiz's end is on show, so that a definition that happens to read

@@ -32,6 +32,10 @@ void VentanaGlosario::muestraPantallaTest() {
 void VentanaGlosario::reiniciaCuentas() {
   cuestionario = EstadoQuiz{};
   cuestionario.preguntado.assign(static_cast<size_t>(glosario.entradas.size()), false);
+  cuestionario.limite = static_cast<int>(glosario.entradas.size());
+  QStringList terminos;
+  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  seguimiento.comienza(ultimoArchivo_, terminos);
   correccion.setCaption(QString());
   cajaRespuesta.setText(QString());
   for (int i = 0; i < 3; ++i) contadores[i].setCaption(QStringLiteral("0"));
@@ -39,7 +43,7 @@ void VentanaGlosario::reiniciaCuentas() {
 
 void VentanaGlosario::siguientePregunta() {
   const int ultima = static_cast<int>(glosario.entradas.size()) - 1;
-  if (cuestionario.preguntas <= ultima) {
+  if (cuestionario.preguntas <= ultima && cuestionario.preguntas < cuestionario.limite) {
     do {
       cuestionario.actual = sorteo_.entreCeroY(ultima);
     } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
@@ -57,7 +61,9 @@ void VentanaGlosario::siguientePregunta() {
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
   if (codigo != Enter || cuestionario.terminado) return;
   const QString& termino = glosario.entradas[cuestionario.actual].termino;
-  if (mismoTermino(termino, cajaRespuesta.text())) {
+  const bool acierto = mismoTermino(termino, cajaRespuesta.text());
+  seguimiento.anota(termino, cajaRespuesta.text(), acierto, seguimiento.segundos());
+  if (acierto) {
     ++cuestionario.aciertos;
     contadores[1].setCaption(QString::number(cuestionario.aciertos));
     correccion.setCaption(QString());
@@ -68,6 +74,8 @@ void VentanaGlosario::alTeclearRespuesta(int& codigo) {
   cuestionario.porcentaje = comun::porcentajeAciertos(cuestionario.aciertos, cuestionario.preguntas);
   contadores[2].setCaption(QString::number(cuestionario.porcentaje));
   siguientePregunta();
+  if (cuestionario.terminado)
+    seguimiento.termina(cuestionario.aciertos, cuestionario.porcentaje, seguimiento.segundos());
 }
 
 void VentanaGlosario::alPulsarComenzarDeNuevo() {
@@ -78,6 +86,7 @@ void VentanaGlosario::alPulsarComenzarDeNuevo() {
 void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
 
 void VentanaGlosario::muestraPantallaEdicion() {
+  seguimiento.resultados.hide();
   mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
   for (tk::Control* c :
        std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,

@@ -128,6 +128,7 @@ void VentanaGlosario::aplicaDiseno() {
 }
 
 void VentanaGlosario::conectaEventos() {
+  conectaAprendizaje();
   listaTerminos.onClick = [this] { alPulsarLista(); };
   listaTerminos.onGotFocus = [this] { alEnfocarLista(); };
   cajaTermino.onChange = [this] { alCambiarTermino(); };

@@ -4,10 +4,12 @@
 // kept in definitions files) and, in a second layout of the same window, a quiz on
 // that glossary.
 
+#include "aprendizaje/tracking.h"
 #include "common/quiz_math.h"
 #include "definiciones/glossary.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/shortcut.h"
 #include "toolkit/watched_flag.h"
 
 #include <QString>
@@ -53,6 +55,9 @@ class VentanaGlosario : public tk::Form {
   // Nothing asks about it; the recovery copy follows it.
   tk::WatchedFlag glosarioSinGrabar;
   EstadoQuiz cuestionario;
+  // The history, the results after a quiz and the progress (F2).
+  aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
+  tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
   // The list hands the focus to the term box once, when the window first shows.
   bool focoInicialDado = false;
 
@@ -90,10 +95,13 @@ class VentanaGlosario : public tk::Form {
   void alTeclearRespuesta(int& codigo);
   void alPulsarComenzarDeNuevo();
   void alPulsarTerminarTest();
+  // A quiz on some terms only: those missed, or those due for review.
+  void preguntaSolo(const QStringList& terminos);
 
  private:
   void aplicaDiseno();
   void conectaEventos();
+  void conectaAprendizaje();
   // Steps shared by "TEST" and "Comenzar de Nuevo".
   void reiniciaCuentas();
   void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n libjpeg62-turbo-dev
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libpulse-dev libsndfile1-dev pulseaudio
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

@@ -121,6 +121,8 @@ void Control::setFocus() {
 
 bool Control::hasFocus() const { return focusTarget(widget_)->hasFocus(); }
 
+void Control::setClickThrough(bool through) { widget_->setAttribute(Qt::WA_TransparentForMouseEvents, through); }
+
 void Control::setTabStop(bool reachable) {
   QWidget* target = focusTarget(widget_);
   if (!target->property("tkFocusPolicy").isValid())

@@ -76,6 +76,8 @@ class Control {
   bool hasFocus() const;
   // Keyboard focus by Tab, or never (a control out of the keyboard's reach).
   void setTabStop(bool reachable);
+  // Clicks pass through to whatever lies beneath (a caption over other controls).
+  void setClickThrough(bool through);
   // Drawn below the other controls of its container.
   void sendToBack();
 

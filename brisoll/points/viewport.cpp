@@ -9,6 +9,7 @@ namespace brisoll {
 void VentanaPrincipal::colocaMarcador(int i) {
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x),
                      TopMarcador(static_cast<float>(imagen.top()), puntos[i].y));
+  if (rotuloFallado.visible() && i == puntoFallado) colocaRotuloFallado();
 }
 
 namespace {
@@ -76,6 +77,7 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 }
 
 void VentanaPrincipal::restauraColores() {
+  rotuloFallado.hide();
   for (int i = 0; i < maxPuntos; ++i) marcadores[i].setPicture(puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
 }
 

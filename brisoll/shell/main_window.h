@@ -3,6 +3,7 @@
 // The main window of Brisoll. All state of the program lives here; the handlers of
 // each feature are defined in that feature's folder.
 
+#include "aprendizaje/tracking.h"
 #include "brisoll/links/point_text_editor.h"
 #include "brisoll/links/text_viewer_window.h"
 #include "brisoll/points/point_set.h"
@@ -11,6 +12,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
+#include "toolkit/shortcut.h"
 
 #include <QList>
 #include <QMap>
@@ -71,6 +73,12 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
   tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
   tk::Timer reloj{1000};
+  // The name of the point a wrong answer missed, beside its red ball.
+  tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
+  int puntoFallado = -1;
+  // The history, the results after a test and the progress (F2).
+  aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
+  tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
 
   // Unsaved-changes guard and exit.
   int preguntaSiSeguir(const QString& aviso);
@@ -138,6 +146,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   // The owls are decoded when the first test begins: until then nobody sees them.
   void cargaBuhos();
   void alPulsarCasillaBuho();
+  // Results, repetition and progress around the test.
+  void preguntaSolo(const QStringList& nombres);
+  void senalaFallo(int punto);
+  void colocaRotuloFallado();
 
   // Marker clicks in editing mode, links and texts.
   void alPulsarMarcadorEnEdicion(int indice, int boton);
@@ -156,6 +168,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   // Each feature connects the events it handles.
   void conectaTest();
   void conectaEnlaces();
+  void conectaAprendizaje();
   void disena();
   void conectaEventos();
   // The common steps of emptying the point set.

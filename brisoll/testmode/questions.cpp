@@ -57,13 +57,16 @@ void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
   } else {
     // The asked point turns red, to show the student where it lies.
     marcadores[q].setPicture(bolaRoja);
+    senalaFallo(q);
   }
+  seguimiento.anota(nombresTest[q], puntos[indice].nombre, correcta, segundosTest);
   porcentaje = porcentajeAciertos(aciertos, numPregunta);
   cifrasTest[0].setCaption(QString::number(numPregunta));
   cifrasTest[1].setCaption(QString::number(aciertos));
   cifrasTest[2].setCaption(QString::number(porcentaje));
   muestraBuho(correcta ? 1 : 0);
   siguientePregunta();
+  if (testTerminado) seguimiento.termina(aciertos, porcentaje, segundosTest);
 }
 
 }  // namespace brisoll

@@ -62,14 +62,18 @@ void VentanaPrincipal::entraEnModoTest() {
     preguntado[i] = 1;
     if (puntos[i].esEnlace()) marcadores[i].hide();
   }
+  QStringList preguntables;
   for (int i = 0; i <= ultimoPunto; ++i) {
     nombresTest[i] = puntos[i].nombre;
     preguntado[i] = 0;
+    if (!puntos[i].esEnlace()) preguntables.append(puntos[i].nombre);
   }
+  seguimiento.comienza(imagenActual, preguntables);
 }
 
 void VentanaPrincipal::saleDeModoTest() {
   enTest = false;
+  seguimiento.resultados.hide();
   cajaNombre.setText(QString());
   cartel.setCaption(QString());
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();

@@ -767,6 +767,9 @@ def main():
         suite.session("brisoll killed", lambda pending: recovery_steps.brisoll_killed(suite, pending),
                       ["copy", "question", "restored", "guard", "discarded"])
         suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
+        import learning  # its steps build on this module's helpers
+        suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),
+                      ["results window", "Repetir fallos", "progress chart"])
         if suite.installed is None:
             pass
         elif os.geteuid() != 0:

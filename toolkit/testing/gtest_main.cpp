@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 QtMessageHandler defaultHandler = nullptr;
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
   defaultHandler = qInstallMessageHandler(quietHandler);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
+  // No test writes its history to the user's data folder, and each test process
+  // keeps one of its own, so that tests run side by side never share one.
+  const QTemporaryDir datos;
+  if (qEnvironmentVariableIsEmpty("BRISOLL_HISTORIAL"))
+    qputenv("BRISOLL_HISTORIAL", datos.filePath(QStringLiteral("historial.sqlite")).toUtf8());
   QApplication app(argc, argv);
   tk::applyLook();
   testing::InitGoogleTest(&argc, argv);

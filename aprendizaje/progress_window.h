@@ -1,0 +1,27 @@
+#pragma once
+
+// The progress on one picture or glossary: each past run's percentage and time
+// over the dates, and the points or terms missed most often.
+
+#include "historial/history.h"
+#include "toolkit/chart.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace aprendizaje {
+
+class VentanaProgreso : public tk::Form {
+ public:
+  VentanaProgreso();
+
+  tk::Label titulo{*this, QStringLiteral("titulo")};
+  tk::Chart grafica{*this, QStringLiteral("grafica")};
+  tk::Label rotuloFallados{*this, QStringLiteral("rotuloFallados")};
+  tk::ListBox listaFallados{*this, QStringLiteral("listaFallados")};
+  tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
+
+  void muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
+               const QList<historial::Balance>& balances);
+};
+
+}  // namespace aprendizaje

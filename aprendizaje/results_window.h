@@ -1,0 +1,41 @@
+#pragma once
+
+// The window that follows a finished test or quiz: each question in order with
+// the answer given and when, and the ways to go on practising.
+
+#include "historial/history.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace aprendizaje {
+
+class VentanaResultados : public tk::Form {
+ public:
+  VentanaResultados();
+
+  tk::Label resumen{*this, QStringLiteral("resumen")};
+  tk::ListBox listaRespuestas{*this, QStringLiteral("listaRespuestas")};
+  tk::Button botonRepetirFallos{*this, QStringLiteral("botonRepetirFallos")};
+  tk::Button botonRepaso{*this, QStringLiteral("botonRepaso")};
+  tk::Button botonProgreso{*this, QStringLiteral("botonProgreso")};
+  tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
+
+  void muestra(const historial::Ejecucion& ejecucion);
+  // The questions missed in the run on show, each once, in the order asked.
+  QStringList fallos() const { return fallos_; }
+
+  std::function<void()> onRepetirFallos;
+  std::function<void()> onRepaso;
+  std::function<void()> onProgreso;
+
+ private:
+  QStringList fallos_;
+};
+
+// "1 acierto", "2 aciertos".
+QString cuenta(int n, const QString& singular, const QString& plural);
+
+// One line of the list: "2. Tajo: fallo, Ebro (4 s)".
+QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes);
+
+}  // namespace aprendizaje

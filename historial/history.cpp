@@ -1,0 +1,280 @@
+#include "historial/history.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+#include <algorithm>
+
+namespace historial {
+
+namespace {
+
+// Each step takes the schema from the version before it to its own number; a
+// database is brought up to date one step at a time, each in its own transaction.
+const QList<QStringList> Migraciones = {
+    // 1: the runs and their answers.
+    {QStringLiteral("CREATE TABLE ejecucion (id INTEGER PRIMARY KEY, programa INTEGER NOT NULL, "
+                    "ruta TEXT NOT NULL, huella TEXT NOT NULL, fecha TEXT NOT NULL, preguntas INTEGER NOT NULL, "
+                    "aciertos INTEGER NOT NULL, porcentaje INTEGER NOT NULL, segundos INTEGER NOT NULL)"),
+     QStringLiteral("CREATE TABLE respuesta (ejecucion INTEGER NOT NULL REFERENCES ejecucion(id) ON DELETE CASCADE, "
+                    "orden INTEGER NOT NULL, pregunta TEXT NOT NULL, respuesta TEXT NOT NULL, "
+                    "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, PRIMARY KEY (ejecucion, orden))")},
+    // 2: the progress window reads the runs of one file, in date order.
+    {QStringLiteral("CREATE INDEX ejecucion_por_archivo ON ejecucion (programa, ruta, fecha)")},
+    // 3: the most missed points are counted from the index alone, without reading
+    // the answers' rows.
+    {QStringLiteral("CREATE INDEX respuesta_por_ejecucion ON respuesta (ejecucion, pregunta, acierto)")},
+};
+
+// A lock held by the other program is waited for this long, no more: the user is
+// finishing a test and should not see the window freeze.
+constexpr auto OpcionesConexion = "QSQLITE_BUSY_TIMEOUT=250";
+
+QString textoFecha(const QDateTime& fecha) { return fecha.toUTC().toString(Qt::ISODateWithMs); }
+
+QDateTime fechaDeTexto(const QString& texto) {
+  QDateTime fecha = QDateTime::fromString(texto, Qt::ISODateWithMs);
+  fecha.setTimeSpec(Qt::UTC);
+  return fecha.toLocalTime();
+}
+
+}  // namespace
+
+QString huellaDe(QStringList nombres) {
+  nombres.sort();
+  return QString::fromLatin1(
+      QCryptographicHash::hash(nombres.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString rutaPorDefecto() {
+  QString elegida = qEnvironmentVariable("BRISOLL_HISTORIAL");
+  if (!elegida.isEmpty()) return elegida;
+  // Each program has its own data folder; the history lives in Brisoll's, so that
+  // both programs keep one history.
+  QDir datos(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  return QDir::cleanPath(datos.absoluteFilePath(QStringLiteral("../Brisoll/historial.sqlite")));
+}
+
+Historial::Historial(QString ruta)
+    : ruta_(std::move(ruta)), conexion_(QStringLiteral("historial-") + QUuid::createUuid().toString()) {}
+
+Historial::~Historial() { cierra(); }
+
+void Historial::cierra() {
+  if (!QSqlDatabase::contains(conexion_)) return;
+  QSqlDatabase::database(conexion_, false).close();
+  QSqlDatabase::removeDatabase(conexion_);
+  abierta_ = false;
+}
+
+bool Historial::abre() {
+  if (abierta_) return true;
+  QDir().mkpath(QFileInfo(ruta_).absolutePath());
+  QSqlDatabase db = QSqlDatabase::contains(conexion_) ? QSqlDatabase::database(conexion_, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
+  db.setDatabaseName(ruta_);
+  db.setConnectOptions(QString::fromLatin1(OpcionesConexion));
+  if (!db.open()) {
+    ultimoError_ = db.lastError().text();
+    return false;
+  }
+  QSqlQuery ajustes(db);
+  ajustes.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  // A write-ahead log lets one program read while the other writes, and spares a
+  // disk flush at every stored test: a power cut may lose the last tests, never
+  // the database.
+  ajustes.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+  ajustes.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+  if (!migra()) {
+    db.close();
+    return false;
+  }
+  abierta_ = true;
+  return true;
+}
+
+bool Historial::migra() {
+  QSqlDatabase db = QSqlDatabase::database(conexion_, false);
+  QSqlQuery consulta(db);
+  // A file that is not a database fails here, on its first read.
+  if (!consulta.exec(QStringLiteral("PRAGMA user_version")) || !consulta.next()) {
+    ultimoError_ = consulta.lastError().text();
+    return false;
+  }
+  const int version = consulta.value(0).toInt();
+  consulta.finish();
+  // A newer program's database is used as it is: it keeps the tables this one reads.
+  for (int paso = version; paso < static_cast<int>(Migraciones.size()); ++paso) {
+    if (!db.transaction()) {
+      ultimoError_ = db.lastError().text();
+      return false;
+    }
+    bool bien = true;
+    for (const QString& orden : Migraciones[paso]) bien = bien && consulta.exec(orden);
+    // PRAGMA takes no bound parameters; the number is the program's own.
+    bien = bien && consulta.exec(QStringLiteral("PRAGMA user_version = %1").arg(paso + 1));
+    if (!bien) {
+      ultimoError_ = consulta.lastError().text();
+      db.rollback();
+      return false;
+    }
+    if (!db.commit()) {
+      ultimoError_ = db.lastError().text();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Historial::escribe(const Ejecucion& e) {
+  QSqlDatabase db = QSqlDatabase::database(conexion_, false);
+  QSqlQuery ejecucion(db);
+  ejecucion.prepare(
+      QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  ejecucion.addBindValue(static_cast<int>(e.programa));
+  ejecucion.addBindValue(e.ruta);
+  ejecucion.addBindValue(e.huella);
+  ejecucion.addBindValue(textoFecha(e.fecha));
+  ejecucion.addBindValue(e.preguntas);
+  ejecucion.addBindValue(e.aciertos);
+  ejecucion.addBindValue(e.porcentaje);
+  ejecucion.addBindValue(e.segundos);
+  if (!ejecucion.exec()) {
+    ultimoError_ = ejecucion.lastError().text();
+    return false;
+  }
+  const qint64 id = ejecucion.lastInsertId().toLongLong();
+  QSqlQuery respuesta(db);
+  respuesta.prepare(
+      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
+                     "VALUES (?, ?, ?, ?, ?, ?)"));
+  for (int i = 0; i < e.respuestas.size(); ++i) {
+    const Respuesta& r = e.respuestas[i];
+    respuesta.addBindValue(id);
+    respuesta.addBindValue(i);
+    respuesta.addBindValue(r.pregunta);
+    respuesta.addBindValue(r.respuesta);
+    respuesta.addBindValue(r.acierto ? 1 : 0);
+    respuesta.addBindValue(r.segundo);
+    if (!respuesta.exec()) {
+      ultimoError_ = respuesta.lastError().text();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Historial::guarda(const Ejecucion& ejecucion) {
+  pendientes_.append(ejecucion);
+  bool bien = abre();
+  if (bien) {
+    QSqlDatabase db = QSqlDatabase::database(conexion_, false);
+    bien = db.transaction();
+    if (!bien) ultimoError_ = db.lastError().text();
+    for (const Ejecucion& e : pendientes_) bien = bien && escribe(e);
+    if (bien && !db.commit()) {
+      ultimoError_ = db.lastError().text();
+      bien = false;
+    }
+    if (!bien) db.rollback();
+  }
+  if (bien) {
+    pendientes_.clear();
+  } else {
+    fallo_ = true;
+    // Reopened on the next try: the file may have been mended or unlocked meanwhile.
+    cierra();
+  }
+  return bien;
+}
+
+bool Historial::tocaAvisar() {
+  if (!fallo_ || avisado_) return false;
+  avisado_ = true;
+  return true;
+}
+
+QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) {
+  QList<Ejecucion> lista;
+  if (abre()) {
+    QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
+    consulta.setForwardOnly(true);
+    consulta.prepare(
+        QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos FROM ejecucion "
+                       "WHERE programa = ? AND ruta = ? ORDER BY fecha, id"));
+    consulta.addBindValue(static_cast<int>(programa));
+    consulta.addBindValue(ruta);
+    if (consulta.exec()) {
+      while (consulta.next()) {
+        Ejecucion e{programa,
+                    ruta,
+                    consulta.value(0).toString(),
+                    fechaDeTexto(consulta.value(1).toString()),
+                    consulta.value(2).toInt(),
+                    consulta.value(3).toInt(),
+                    consulta.value(4).toInt(),
+                    consulta.value(5).toInt(),
+                    {}};
+        lista.append(e);
+      }
+    } else {
+      ultimoError_ = consulta.lastError().text();
+    }
+  }
+  for (const Ejecucion& e : pendientes_)
+    if (e.programa == programa && e.ruta == ruta) lista.append(e);
+  return lista;
+}
+
+QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
+  QHash<QString, Balance> porPregunta;
+  auto suma = [&](const QString& pregunta, int veces, int fallos, const QDateTime& ultima) {
+    Balance& b = porPregunta[pregunta];
+    b.pregunta = pregunta;
+    b.veces += veces;
+    b.fallos += fallos;
+    if (!b.ultimaVez.isValid() || ultima > b.ultimaVez) b.ultimaVez = ultima;
+  };
+  if (abre()) {
+    QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
+    consulta.setForwardOnly(true);
+    consulta.prepare(
+        // Runs are stored in the order they end, so the last run that asked a point
+        // is the one with the highest id; grouping on the answers alone is the
+        // quicker way with many runs.
+        QStringLiteral("SELECT g.pregunta, g.veces, g.fallos, e.fecha FROM (SELECT pregunta, COUNT(*) AS veces, "
+                       "SUM(1 - acierto) AS fallos, MAX(ejecucion) AS ultima FROM respuesta WHERE ejecucion IN "
+                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = ?) GROUP BY pregunta) g "
+                       "JOIN ejecucion e ON e.id = g.ultima"));
+    consulta.addBindValue(static_cast<int>(programa));
+    consulta.addBindValue(ruta);
+    if (consulta.exec()) {
+      while (consulta.next())
+        suma(consulta.value(0).toString(), consulta.value(1).toInt(), consulta.value(2).toInt(),
+             fechaDeTexto(consulta.value(3).toString()));
+    } else {
+      ultimoError_ = consulta.lastError().text();
+    }
+  }
+  for (const Ejecucion& e : pendientes_) {
+    if (e.programa != programa || e.ruta != ruta) continue;
+    for (const Respuesta& r : e.respuestas) suma(r.pregunta, 1, r.acierto ? 0 : 1, e.fecha);
+  }
+  QList<Balance> lista = porPregunta.values();
+  std::sort(lista.begin(), lista.end(), [](const Balance& a, const Balance& b) {
+    if (a.fallos != b.fallos) return a.fallos > b.fallos;
+    if (a.veces != b.veces) return a.veces < b.veces;
+    return a.pregunta < b.pregunta;
+  });
+  return lista;
+}
+
+}  // namespace historial

@@ -1,0 +1,96 @@
+#pragma once
+
+// The history of finished tests and quizzes, kept in an SQLite file in the user's
+// data folder and shared by both programs. A history that cannot be written never
+// stops a test: the runs wait in memory for the next write.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace historial {
+
+// One question of a run: what was asked, what the user answered and whether it
+// was right. `segundo` is the second of the run at which the answer came.
+struct Respuesta {
+  QString pregunta;
+  QString respuesta;
+  bool acierto = false;
+  int segundo = 0;
+};
+
+// The program a run belongs to: a picture's points or a glossary's terms.
+enum class Programa { Brisoll = 0, Zuvovidodara = 1 };
+
+struct Ejecucion {
+  Programa programa = Programa::Brisoll;
+  // The picture or glossary by absolute path, and a fingerprint of its points or
+  // terms, so that a run is told apart from one on an edited file of that name.
+  QString ruta;
+  QString huella;
+  QDateTime fecha;
+  int preguntas = 0;
+  int aciertos = 0;
+  int porcentaje = 0;
+  int segundos = 0;
+  QList<Respuesta> respuestas;
+};
+
+// A point or term with how often it was asked and missed over all the runs of one
+// file, and when it was last asked.
+struct Balance {
+  QString pregunta;
+  int veces = 0;
+  int fallos = 0;
+  QDateTime ultimaVez;
+};
+
+// The fingerprint of a set of names: the same names in any order give the same one.
+QString huellaDe(QStringList nombres);
+
+// The database both programs share, in Brisoll's data folder. BRISOLL_HISTORIAL
+// names another file (the real-window checks and benchmarks use it).
+QString rutaPorDefecto();
+
+class Historial {
+ public:
+  static constexpr int VersionEsquema = 3;
+
+  explicit Historial(QString ruta = rutaPorDefecto());
+  Historial(const Historial&) = delete;
+  Historial& operator=(const Historial&) = delete;
+  ~Historial();
+
+  // Stores the run together with any still waiting. False when the database could
+  // not take them; they are kept for the next call.
+  bool guarda(const Ejecucion& ejecucion);
+  int pendientes() const { return static_cast<int>(pendientes_.size()); }
+  // True once, after the first write that failed: the user is told a single time.
+  bool tocaAvisar();
+
+  // The runs of one file, oldest first, without their answers; the ones still
+  // waiting in memory included.
+  QList<Ejecucion> ejecuciones(Programa programa, const QString& ruta);
+  // Every point or term asked in the runs of one file, the most missed first.
+  QList<Balance> balances(Programa programa, const QString& ruta);
+
+  QString ruta() const { return ruta_; }
+  QString ultimoError() const { return ultimoError_; }
+
+ private:
+  bool abre();
+  bool migra();
+  bool escribe(const Ejecucion& ejecucion);
+  void cierra();
+
+  QString ruta_;
+  QString conexion_;
+  bool abierta_ = false;
+  bool fallo_ = false;
+  bool avisado_ = false;
+  QList<Ejecucion> pendientes_;
+  QString ultimoError_;
+};
+
+}  // namespace historial

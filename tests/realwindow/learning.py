@@ -1,0 +1,99 @@
+"""The learning loop in the real Brisoll: a test with one wrong answer brings the
+results window, "Repetir fallos" asks only the missed point, and F2 shows the
+progress chart of both runs."""
+
+import os
+import shutil
+import time
+
+from drive import (SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TEST_BUTTON, VIEWPORT, WELCOME_ACEPTAR,
+                   Picture, centre, click, find_picture, grab, key, px, rect, visible_windows, wait_named,
+                   wait_until, window_gone)
+
+RESULTS_SIZE = (px(6630), px(5160))
+REPETIR_FALLOS = rect(120, 4620, 1500, 375)
+CERRAR = rect(5010, 4620, 1500, 375)
+PROGRESS_SIZE = (px(10500), px(8130))
+CHART = rect(120, 480, 10260, 4800)
+PERCENT_COLOUR = (0x1F, 0x5F, 0xB4)
+SECONDS_COLOUR = (0xC0, 0x5A, 0x10)
+# Two points: answering the first point twice always misses the second one once.
+POINTS = [("Alfa", 100, 100), ("Beta", 400, 300)]
+
+
+def results_and_progress(suite, pending):
+    r = suite.report
+    shutil.copy(suite.folder / "Planetas.gif", suite.folder / "Abeto.gif")
+    (suite.folder / "Abeto.PTS").write_bytes(b"".join(b'"%s",%d,%d\r\n' % (n.encode(), x, y)
+                                                      for n, x, y in POINTS))
+    env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial.sqlite"))
+    b = suite.start(suite.brisoll, env=env)
+    main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
+    r.require("brisoll starts", main is not None)
+    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
+                         WINDOW_TIMEOUT)
+    r.require("the welcome window comes up", welcome is not None)
+    click(*welcome.at(WELCOME_ACEPTAR))
+    r.require("the welcome window goes", window_gone(b.pid, welcome))
+
+    abeto = Picture(suite.folder / "Abeto.gif")
+    predicted = abeto.placement()[0]
+    click(FILE1[0] + 30, FILE1[1] + 7)
+    # Its two markers cover a few rows of the picture.
+    found = wait_until(lambda: (lambda f: f if f[1] > abeto.h // 2 else None)(
+        find_picture(suite.shot("learning-picture"), abeto, predicted)), WINDOW_TIMEOUT, 0.2)
+    r.require("Abeto.gif, first in the file list, opens", found is not None and found[0] == predicted,
+              f"found {found}, expected at {predicted}")
+    origin = found[0]
+    alfa = (origin[0] + POINTS[0][1], origin[1] + POINTS[0][2])
+    beta = (origin[0] + POINTS[1][1], origin[1] + POINTS[1][2])
+
+    def answer(at, nudge=0):
+        # The same marker again: a moment later and a pixel off, so that it is no double-click.
+        time.sleep(0.6)
+        banner = grab(BANNER)
+        click(at[0] + nudge, at[1] + nudge)
+        return wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT)
+
+    click(*centre(TEST_BUTTON))
+    wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
+    r.require("both answers are taken", answer(alfa) and answer(alfa, 2))
+    results = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    suite.shot("learning-results")
+    pending.remove("results window")
+    r.require("the end of a test with one wrong answer shows the results window, at the right of the screen",
+              results is not None and results.title == "Resultados: 1 de 2 aciertos"
+              and (results.w, results.h) == RESULTS_SIZE and results.x + results.w <= SCREEN_W
+              and results.x > SCREEN_W // 2, f"found {results!r}")
+
+    click(*results.at(REPETIR_FALLOS))
+    r.require("\"Repetir fallos\" closes the results window", window_gone(b.pid, results))
+    suite.shot("learning-repeat")
+    r.require("the repeated test's one answer is taken", answer(beta))
+    again = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    suite.shot("learning-repeat-results")
+    pending.remove("Repetir fallos")
+    r.check("\"Repetir fallos\" asks only the missed point: one question, and clicking it is right",
+            again is not None and again.title == "Resultados: 1 de 1 aciertos", f"found {again!r}")
+
+    click(*again.at(CERRAR))
+    r.require("\"Cerrar\" closes the results window", window_gone(b.pid, again))
+    click(*centre(VIEWPORT))  # the main window takes the keys
+    key("F2")
+    progress = wait_named(b, r"^Progreso", WINDOW_TIMEOUT)
+    r.require("F2 shows the progress window", progress is not None and (progress.w, progress.h) == PROGRESS_SIZE,
+              f"found {progress!r}")
+    x, y, w, h = CHART
+
+    def near(chart, colour):  # antialiased edges blend into the background
+        return sum(1 for i in range(0, len(chart), 3) if sum(abs(chart[i + k] - colour[k]) for k in range(3)) < 60)
+
+    def drawn():
+        shot = suite.shot("learning-progress")
+        chart = b"".join(shot.row(progress.x + x, progress.y + y + row, w) for row in range(h))
+        counts = near(chart, PERCENT_COLOUR), near(chart, SECONDS_COLOUR)
+        return counts if min(counts) > 40 else None
+    counts = wait_until(drawn, WINDOW_TIMEOUT, 0.3)
+    pending.remove("progress chart")
+    r.check("the chart draws both runs: the percentage and the seconds lines and their points are on it",
+            counts is not None, f"too few pixels of the lines' colours in {progress!r}")
