@@ -35,10 +35,31 @@ class PictureBoxWidget : public QFrame {
 PictureBox::PictureBox(Container& parent, const QString& name)
     : box_(adopt(parent, name, new PictureBoxWidget(this))), content_(new QWidget(box_)) {
   content_->setObjectName(name + QStringLiteral(".content"));
+  // Opaque, so that Qt can scroll it by shifting the window's store.
+  content_->setAutoFillBackground(true);
   content_->show();
 }
 
 void PictureBox::geometryChanged() { content_->setGeometry(box_->contentsRect()); }
+
+void PictureBox::moveTogether(const Control& guide, const std::function<void()>& moves) {
+  const QPoint before = guide.widget()->pos();
+  {
+    const QWidget* const outer = movingTogether;
+    movingTogether = content_;
+    moves();
+    movingTogether = outer;
+  }
+  const QPoint shift = guide.pixelGeometry().topLeft() - before;
+  if (!shift.isNull()) content_->scroll(shift.x(), shift.y());
+  // Every control is put where its twips say: those scrolled that should not have
+  // moved go back, and those that moved by a pixel more or less are set right.
+  for (QObject* child : content_->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    Control* control = widget ? Control::of(widget) : nullptr;
+    if (control && control->widget() == widget) control->applyGeometry();
+  }
+}
 
 // ---------------------------------------------------------------- Frame
 

@@ -18,6 +18,14 @@ class PictureBox : public Control, public Container {
   // Wheel turns over the box or its children: steps of 1 (negative = up or left).
   std::function<void(int steps, bool horizontal)> onWheel;
 
+  // Runs `moves`, which move controls of the box, and shows them moved as one:
+  // what was on screen is shifted by `guide`'s move (a blit of the window's store)
+  // and only what comes into view is painted; controls that moved otherwise are
+  // put right after.
+  void moveTogether(const Control& guide, const std::function<void()>& moves);
+  // The box whose controls are being moved together, if any.
+  static inline const QWidget* movingTogether = nullptr;
+
  protected:
   void geometryChanged() override;
 

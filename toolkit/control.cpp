@@ -1,5 +1,7 @@
 #include "toolkit/control.h"
 
+#include "toolkit/containers.h"
+
 #include "toolkit/widgets_p.h"
 
 #include <QWidget>
@@ -71,10 +73,19 @@ void Control::setGeometry(double left, double top, double width, double height) 
   top_ = top;
   width_ = std::max(0.0, width);
   height_ = std::max(0.0, height);
+  // A box moving its contents together places them when all have moved.
+  if (widget_->parentWidget() && widget_->parentWidget() == PictureBox::movingTogether) return;
+  applyGeometry();
+}
+
+QRect Control::pixelGeometry() const {
   const int x = twipsToPixels(left_);
   const int y = twipsToPixels(top_);
-  // Edges are rounded, not sizes, so that neighbours meet without gaps.
-  widget_->setGeometry(x, y, twipsToPixels(left_ + width_) - x, twipsToPixels(top_ + height_) - y);
+  return {x, y, twipsToPixels(left_ + width_) - x, twipsToPixels(top_ + height_) - y};
+}
+
+void Control::applyGeometry() {
+  widget_->setGeometry(pixelGeometry());
   geometryChanged();
 }
 

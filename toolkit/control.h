@@ -98,6 +98,16 @@ class Control {
   }
   virtual void geometryChanged();
   void updateAccessibleName();
+
+ private:
+  friend class PictureBox;
+  // The widget's place in pixels: edges are rounded, not sizes, so that
+  // neighbours meet without gaps.
+  QRect pixelGeometry() const;
+  // Puts the widget where the twips say.
+  void applyGeometry();
+
+ protected:
   virtual QString accessibleText() const;
 
  private:

@@ -53,20 +53,22 @@ void VentanaPrincipal::recolocaImagen() {
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
   const auto paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
-  imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1)));
-  trasDesplazar();
+  desplazaImagen([&] { imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1))); });
 }
 
 void VentanaPrincipal::alMoverBarraVertical() {
   const auto paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
-  imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1)));
-  trasDesplazar();
+  desplazaImagen([&] { imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1))); });
 }
 
-// The markers follow the picture; the place mark does not, and goes.
-void VentanaPrincipal::trasDesplazar() {
+// The markers follow the picture, all shifted on screen as one; the place mark
+// does not, and goes.
+void VentanaPrincipal::desplazaImagen(const std::function<void()>& mueveImagen) {
   marcaLugar.hide();
-  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  visor.moveTogether(imagen, [&] {
+    mueveImagen();
+    for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  });
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 

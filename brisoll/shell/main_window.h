@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <array>
+#include <functional>
 
 namespace brisoll {
 
@@ -188,7 +189,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void muestraCuenta();
   // Fits the picture into the viewport; the scroll steps follow its size.
   void encajaImagen();
-  void trasDesplazar();
+  void desplazaImagen(const std::function<void()>& mueveImagen);
   void colocaMarcador(int i);
 
   // The folder each volume showed last, so that coming back to a drive returns
