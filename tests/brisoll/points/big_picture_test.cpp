@@ -138,8 +138,8 @@ TEST_F(BigPicture, DataThatFailsLateBringsBackThePictureAndPointsOfBefore) {
     SCOPED_TRACE(row.name);
     VentanaPrincipal& f = start();
     writeJpeg(QStringLiteral("base.jpg"), 300, 200);
-    writeBytes(QStringLiteral("base.PTS"), RegistroDePunto(QStringLiteral("Uno"), 10, 10) +
-                                               RegistroDePunto(QStringLiteral("Dos"), 20, 20));
+    writeBytes(QStringLiteral("base.PTS"),
+               RegistroDePunto(QStringLiteral("Uno"), 10, 10) + RegistroDePunto(QStringLiteral("Dos"), 20, 20));
     f.cargaImagen(QStringLiteral("base.jpg"));
     writeBytes(QStringLiteral("grande.jpg"), row.bytes);
     writeBytes(QStringLiteral("grande.PTS"), RegistroDePunto(QStringLiteral("Tres"), 30, 30));
