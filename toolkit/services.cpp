@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -38,6 +39,10 @@ QString qtFilter(const QString& filter) {
     result << QStringLiteral("%1 (%2)").arg(label.trimmed(), patterns.join(QLatin1Char(' ')));
   }
   return result.join(QStringLiteral(";;"));
+}
+
+void reportFilter(const FileDialogCall& call, const QString& chosen) {
+  if (call.chosenFilter) *call.chosenFilter = std::max(0, int(qtFilter(call.filter).split(QStringLiteral(";;")).indexOf(chosen)));
 }
 
 // Boxes and dialogs belong to the window the user is working in, or else to one
@@ -81,9 +86,11 @@ class DesktopServices : public Services {
   }
 
   std::optional<QString> openFileDialog(const FileDialogCall& call) override {
+    QString chosen;
     const QString path = QFileDialog::getOpenFileName(dialogParent(), call.title, call.folder, qtFilter(call.filter),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
+                                                      &chosen, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return std::nullopt;
+    reportFilter(call, chosen);
     return QDir::toNativeSeparators(path);
   }
 
@@ -94,6 +101,7 @@ class DesktopServices : public Services {
     // The file is replaced as the user asked, without a second question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    reportFilter(call, dialog.selectedNameFilter());
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
   }
 

@@ -27,6 +27,8 @@ struct FileDialogCall {
   QString filter;
   QString folder;
   QString title;
+  // When set, receives which filter the user chose: 0 for the first pair.
+  int* chosenFilter = nullptr;
 };
 
 class Services {

@@ -23,23 +23,25 @@ int FakeServices::messageBox(const MessageBoxCall& call) {
   return nextAnswer(messageBoxAnswers, ResultOk);
 }
 
-std::optional<QString> FakeServices::nextFileDialogAnswer() {
+std::optional<QString> FakeServices::nextFileDialogAnswer(const FileDialogCall& call) {
   if (fileDialogAnswers.empty()) return std::nullopt;
   const bool chosen = fileDialogAnswers.front().has_value();
   const QString path = chosen ? *fileDialogAnswers.front() : QString();
   fileDialogAnswers.pop_front();
   if (!chosen) return std::nullopt;
+  const int filter = nextAnswer(fileDialogFilters, 0);
+  if (call.chosenFilter) *call.chosenFilter = filter;
   return path;
 }
 
 std::optional<QString> FakeServices::openFileDialog(const FileDialogCall& call) {
   openDialogs.append(call);
-  return nextFileDialogAnswer();
+  return nextFileDialogAnswer(call);
 }
 
 std::optional<QString> FakeServices::saveFileDialog(const FileDialogCall& call) {
   saveDialogs.append(call);
-  return nextFileDialogAnswer();
+  return nextFileDialogAnswer(call);
 }
 
 void FakeServices::waitWhile(const std::function<bool()>& condition) {

@@ -36,6 +36,8 @@ class FakeServices : public Services {
 
   std::deque<int> messageBoxAnswers;
   std::deque<std::optional<QString>> fileDialogAnswers;
+  // The filter each answered dialog reports as chosen; the first when empty.
+  std::deque<int> fileDialogFilters;
   bool processStarts = true;
   QSizeF screen{1024 * 15.0, 768 * 15.0};
 
@@ -50,7 +52,7 @@ class FakeServices : public Services {
   bool conditionHeldAfterWait = false;
 
  private:
-  std::optional<QString> nextFileDialogAnswer();
+  std::optional<QString> nextFileDialogAnswer(const FileDialogCall& call);
 };
 
 }  // namespace tktest
