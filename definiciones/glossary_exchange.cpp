@@ -37,6 +37,10 @@ QString ajusta(const QString& texto, bool& cambiado, bool& conComillas) {
   return ajustado.replace(QLatin1Char('"'), QLatin1Char('\''));
 }
 
+QString segunCuantas(qsizetype cuantas, const char* una, const char* varias) {
+  return cuantas == 1 ? QString::fromUtf8(una) : QString::fromUtf8(varias).arg(cuantas);
+}
+
 }  // namespace
 
 Formato formatoAlAbrir(int filtro, const QString& nombre) {
@@ -80,20 +84,22 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
 
   QStringList avisos;
   if (leido.entradas.size() > caben)
-    avisos << QStringLiteral("El glosario admite %1 entradas: las %2 siguientes no se han abierto.")
+    avisos << QStringLiteral("El glosario admite %1 entradas: %2 no se %3 abierto.")
                   .arg(Glosario::MaximoDeArchivo)
-                  .arg(leido.entradas.size() - caben);
+                  .arg(segunCuantas(leido.entradas.size() - caben, "la siguiente", "las %1 siguientes"),
+                       segunCuantas(leido.entradas.size() - caben, "ha", "han"));
   if (leido.sinTermino > 0)
-    avisos << QStringLiteral("%1 entradas sin término no se han abierto.").arg(leido.sinTermino);
+    avisos << segunCuantas(leido.sinTermino, "Una entrada sin término no se ha abierto.",
+                           "%1 entradas sin término no se han abierto.");
   if (leido.conDatosDeMas > 0)
-    avisos << QStringLiteral("%1 entradas traían más columnas o idiomas: solo se han abierto los dos primeros.")
-                  .arg(leido.conDatosDeMas);
+    avisos << segunCuantas(leido.conDatosDeMas, "Una entrada traía", "%1 entradas traían") +
+                  QStringLiteral(" más columnas o idiomas: solo se han abierto los dos primeros.");
   if (conCambios > 0)
-    avisos << QStringLiteral("%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por "
-                             "la letra básica o por \"?\".")
-                  .arg(conCambios);
+    avisos << segunCuantas(conCambios, "Una entrada tenía", "%1 entradas tenían") +
+                  QStringLiteral(" letras que un archivo .DEF no admite: se han cambiado por la letra básica o por \"?\".");
   if (conComillas > 0)
-    avisos << QStringLiteral("%1 entradas tenían comillas dobles: se han cambiado por apóstrofos.").arg(conComillas);
+    avisos << segunCuantas(conComillas, "Una entrada tenía", "%1 entradas tenían") +
+                  QStringLiteral(" comillas dobles: se han cambiado por apóstrofos.");
   adaptado.aviso = avisos.join(QLatin1Char('\n'));
   return adaptado;
 }
