@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
   brisoll::VentanaPrincipal form;
   form.arranca();
   if (tk::programEnding()) return 0;
-  if (!request->file.isEmpty()) form.abreImagen(request->file);
+  if (request->file.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+    form.abreLeccion(request->file);
+  else if (!request->file.isEmpty())
+    form.abreImagen(request->file);
   if (tk::programEnding()) return 0;
   return app.exec();
 }

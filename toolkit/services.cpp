@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -143,6 +148,33 @@ class DesktopServices : public Services {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     return {g.width() * 15.0, g.height() * 15.0};
+  }
+
+  int choose(const ChoiceCall& call) override {
+    QMessageBox box(dialogParent());
+    box.setText(call.text);
+    box.setWindowTitle(call.title);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < call.choices.size(); ++i)
+      buttons << box.addButton(call.choices[i], i + 1 == call.choices.size() ? QMessageBox::RejectRole
+                                                                             : QMessageBox::AcceptRole);
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? int(call.choices.size()) - 1 : int(chosen);
+  }
+
+  bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    // Letter where the locale measures in inches, A4 everywhere else.
+    const bool inches = QLocale::system().measurementSystem() != QLocale::MetricSystem;
+    printer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, dialogParent());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    draw(printer);
+    return printer.printerState() != QPrinter::Error;
   }
 
   void waitWhile(const std::function<bool()>& condition) override {

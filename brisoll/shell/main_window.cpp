@@ -196,6 +196,7 @@ void VentanaPrincipal::conectaEventos() {
     marcadores[i].onMouseDown = [this, i](int b, int s, float x, float y) { alPulsarMarcador(i, b, s, x, y); };
   conectaTest();
   conectaEnlaces();
+  conectaCompartir();
 
   bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };

@@ -1,5 +1,8 @@
 #include "toolkit/testing/fake_services.h"
 
+#include <QPageSize>
+#include <QPdfWriter>
+
 namespace tktest {
 
 using namespace tk;
@@ -48,6 +51,22 @@ void FakeServices::waitWhile(const std::function<bool()>& condition) {
   ++waits;
   if (whileWaiting) whileWaiting();
   conditionHeldAfterWait = condition();
+}
+
+int FakeServices::choose(const ChoiceCall& call) {
+  choices.append(call);
+  return nextAnswer(choiceAnswers, int(call.choices.size()) - 1);
+}
+
+bool FakeServices::print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) {
+  printed.append(title);
+  if (printPdf.isEmpty()) return false;
+  QPdfWriter pdf(printPdf);
+  pdf.setTitle(title);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageMargins(QMarginsF());
+  draw(pdf);
+  return true;
 }
 
 void FakeServices::playSound(const QString& path) { soundsPlayed.append(path); }
