@@ -96,8 +96,9 @@ class Lector {
 };
 
 bool necesitaComillas(const QString& campo, QChar separador) {
-  // A leading '#' would read back as a comment in flash-card text.
-  if (campo.startsWith(QLatin1Char('#'))) return true;
+  // A leading '#' would read back as a comment in flash-card text, and a leading
+  // byte-order mark at the start of the file as no character at all.
+  if (campo.startsWith(QLatin1Char('#')) || campo.startsWith(QChar(0xFEFF))) return true;
   for (const QChar c : campo)
     if (c == separador || c == Comillas || esFinDeLinea(c)) return true;
   return false;

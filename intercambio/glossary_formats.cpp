@@ -122,9 +122,11 @@ QByteArray escribeGlosario(const QList<Par>& entradas, Formato formato, const QS
   for (const Par& par : entradas) filas.append({par.termino, par.definicion});
   if (formato == Formato::Kvtml)
     return escribeKvtml(titulo, {QStringLiteral("Término"), QStringLiteral("Definición")}, filas);
-  // Spreadsheets end CSV records with CR LF; flash-card programs write LF.
-  const QString fin = formato == Formato::Csv ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  return escribeTextoDelimitado(filas, separadorDe(formato), fin).toUtf8();
+  // Spreadsheets end CSV records with CR LF, and take a CSV file for UTF-8 only
+  // when it begins with a byte-order mark; flash-card programs write LF and no mark.
+  if (formato == Formato::Csv)
+    return "\xEF\xBB\xBF" + escribeTextoDelimitado(filas, separadorDe(formato), QStringLiteral("\r\n")).toUtf8();
+  return escribeTextoDelimitado(filas, separadorDe(formato), QStringLiteral("\n")).toUtf8();
 }
 
 QString ajustaAWindows1252(const QString& texto, bool& cambiado) {

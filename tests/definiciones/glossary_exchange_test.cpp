@@ -108,7 +108,7 @@ TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {
   }
   EXPECT_EQ(mensajes(), QStringList());
   EXPECT_EQ(contenido(ruta("hoja.csv")),
-            QByteArray("perro,can\r\n\"coma, y tilde\",\"dos\r\nl\xC3\xADneas\"\r\n"));
+            QByteArray("\xEF\xBB\xBFperro,can\r\n\"coma, y tilde\",\"dos\r\nl\xC3\xADneas\"\r\n"));
 }
 
 TEST_F(Intercambio, ElFiltroDeDefinicionesGrabaDefConElNombreTalCual) {

@@ -24,7 +24,9 @@ std::string nombreDeFila(const testing::TestParamInfo<Fila>& fila) {
 const Formato Externos[] = {Formato::Kvtml, Formato::Csv, Formato::Tabulado, Formato::TextoDeFichas};
 
 TEST(FormatosDeGlosario, CadaFormatoDevuelveLoQueSeGrabo) {
-  const QList<Par> entradas = {{"Madrid", "Capital de España"},
+  // The first term begins with a byte-order mark, which a reader takes for the file's own.
+  const QList<Par> entradas = {{"\xEF\xBB\xBFmarca al principio", "x"},
+                               {"Madrid", "Capital de España"},
                                {"coma, y \"comillas\"", "dos\r\nlíneas\r\n"},
                                {"#etiqueta", "\tcon tabulador"},
                                {" espacio inicial", ""},
