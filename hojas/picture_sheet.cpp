@@ -45,13 +45,12 @@ void etiqueta(Pagina& pagina, QPointF centro, const QString& nombre) {
   pagina.texto(caja, nombre, fuente, Qt::AlignCenter);
 }
 
-// The numbered lines under the picture, in columns; with the names on the key.
-void lineas(Pagina& pagina, const QList<PuntoDeHoja>& puntos, bool conNombres) {
+// The numbered lines from `arriba` down, in columns; with the names on the key.
+void lineas(Pagina& pagina, const QList<PuntoDeHoja>& puntos, bool conNombres, double arriba) {
   const QRectF area = pagina.util();
   const int columnas = columnasPara(puntos.size());
   const qsizetype filas = filasPara(puntos.size());
   const double anchoColumna = area.width() / columnas;
-  const double arriba = area.bottom() - AlturaPie - altoDeLasLineas(puntos.size()) + 6;
   for (qsizetype i = 0; i < puntos.size(); ++i) {
     const double x = area.left() + double(i / filas) * anchoColumna;
     const double y = arriba + double(i % filas) * AltoDeLinea;
@@ -77,7 +76,7 @@ void pagina(Pagina& hoja, const HojaDeImagen& datos, bool clave) {
     circulo(hoja, centro, int(i + 1));
     if (clave) etiqueta(hoja, centro, datos.puntos[i].nombre);
   }
-  lineas(hoja, datos.puntos, clave);
+  lineas(hoja, datos.puntos, clave, lugar.bottom() + 6);
 }
 
 }  // namespace
