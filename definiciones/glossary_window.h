@@ -73,6 +73,8 @@ class VentanaGlosario : public tk::Form {
   bool grabaGlosarioComo(const QString& nombre, intercambio::Formato formato);
   void alPulsarSalir();
   void alPulsarNuevo();
+  // Ctrl+P: the glossary as a list or as an exam, on paper or in a PDF.
+  void alPulsarImprimir();
 
   // Glossary quiz.
   void alPulsarTest();
@@ -92,6 +94,7 @@ class VentanaGlosario : public tk::Form {
   void alcanceDelTeclado(bool controlesDelQuiz);
   QString carpetaDeDialogos() const;
   void abreDefiniciones(const QString& nombre);
+  void conectaImpresion();
 
   comun::Sorteo sorteo_;
   QString ultimoArchivo_;
