@@ -7,7 +7,7 @@
 #   fuzz/run.sh build              only build
 #
 # TARGET is one of: points_reader definitions_reader windows1252 x_number picture
-# delimited_text kvtml.
+# delimited_text kvtml lesson_package.
 # Crashes, leaks and hangs are written to the work folder as crash-*, leak-*,
 # timeout-* files; turn each one into a corpus file once it is mended.
 set -euo pipefail
@@ -22,7 +22,7 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
-targets=(points_reader definitions_reader windows1252 x_number picture delimited_text kvtml)
+targets=(points_reader definitions_reader windows1252 x_number picture delimited_text kvtml lesson_package)
 cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}"
 [ "${1:-build}" = build ] && exit 0
 
