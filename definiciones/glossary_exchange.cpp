@@ -23,7 +23,7 @@ const QString FiltroGrabarGlosario = QStringLiteral(
 namespace {
 
 // Larger than any glossary of a thousand entries can reasonably be.
-constexpr qint64 TamanoMaximo = 64 * 1024 * 1024;
+constexpr qint64 TamanoMaximo = qint64{64} * 1024 * 1024;
 
 void avisa(const QString& texto) {
   tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Zuvovidodara"));
@@ -96,7 +96,8 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
                   QStringLiteral(" más columnas o idiomas: solo se han abierto los dos primeros.");
   if (conCambios > 0)
     avisos << segunCuantas(conCambios, "Una entrada tenía", "%1 entradas tenían") +
-                  QStringLiteral(" letras que un archivo .DEF no admite: se han cambiado por la letra básica o por \"?\".");
+                  QStringLiteral(
+                      " letras que un archivo .DEF no admite: se han cambiado por la letra básica o por \"?\".");
   if (conComillas > 0)
     avisos << segunCuantas(conComillas, "Una entrada tenía", "%1 entradas tenían") +
                   QStringLiteral(" comillas dobles: se han cambiado por apóstrofos.");

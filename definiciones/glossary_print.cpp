@@ -24,10 +24,10 @@ void VentanaGlosario::alPulsarImprimir() {
     return;
   }
   enum { Lista, Examen, Cancelar };
-  const int eleccion = tk::services().choose({QStringLiteral("¿Cómo quieres imprimir el glosario?"),
-                                              QStringLiteral("Imprimir"),
-                                              {QStringLiteral("Lista"), QStringLiteral("Examen"),
-                                               QStringLiteral("Cancelar")}});
+  const int eleccion =
+      tk::services().choose({QStringLiteral("¿Cómo quieres imprimir el glosario?"),
+                             QStringLiteral("Imprimir"),
+                             {QStringLiteral("Lista"), QStringLiteral("Examen"), QStringLiteral("Cancelar")}});
   if (eleccion != Lista && eleccion != Examen) return;
 
   // The list in the order the window shows it; the exam in an order of its own, so

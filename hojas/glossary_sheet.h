@@ -16,8 +16,7 @@ struct EntradaDeHoja {
 };
 
 // Both print the entries in the order given.
-void dibujaListaDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo,
-                           const QList<EntradaDeHoja>& entradas);
+void dibujaListaDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo, const QList<EntradaDeHoja>& entradas);
 void dibujaExamenDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo,
                             const QList<EntradaDeHoja>& entradas);
 

@@ -53,8 +53,8 @@ double Pagina::encabezado(const QString& titulo, const QString& subtitulo) {
 
 void Pagina::pie() {
   const QRectF area = util();
-  texto(QRectF(area.left(), area.bottom() - AlturaPie + 3, area.width(), 5), QStringLiteral("Página %1").arg(numero_), letra(8),
-        Qt::AlignHCenter);
+  texto(QRectF(area.left(), area.bottom() - AlturaPie + 3, area.width(), 5), QStringLiteral("Página %1").arg(numero_),
+        letra(8), Qt::AlignHCenter);
 }
 
 void Pagina::nueva() {

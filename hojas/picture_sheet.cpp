@@ -27,8 +27,7 @@ void circulo(Pagina& pagina, QPointF centro, int numero) {
   p.drawEllipse(pagina.dispositivo(centro), pagina.dispositivo(RadioDelCirculo), pagina.dispositivo(RadioDelCirculo));
   const QRectF caja(centro.x() - RadioDelCirculo, centro.y() - RadioDelCirculo, 2 * RadioDelCirculo,
                     2 * RadioDelCirculo);
-  pagina.texto(caja, QString::number(numero), Pagina::letra(numero < 10 ? 9 : 7.5, true),
-               Qt::AlignCenter);
+  pagina.texto(caja, QString::number(numero), Pagina::letra(numero < 10 ? 9 : 7.5, true), Qt::AlignCenter);
 }
 
 void etiqueta(Pagina& pagina, QPointF centro, const QString& nombre) {
@@ -52,7 +51,8 @@ void lineas(Pagina& pagina, const QList<PuntoDeHoja>& puntos, bool conNombres, d
   const qsizetype filas = filasPara(puntos.size());
   const double anchoColumna = area.width() / columnas;
   for (qsizetype i = 0; i < puntos.size(); ++i) {
-    const double x = area.left() + double(i / filas) * anchoColumna;
+    const qsizetype columna = i / filas;
+    const double x = area.left() + double(columna) * anchoColumna;
     const double y = arriba + double(i % filas) * AltoDeLinea;
     pagina.texto(QRectF(x, y + 2, 9, 6), QStringLiteral("%1.").arg(i + 1), Pagina::letra(10, true), Qt::AlignRight);
     if (conNombres)

@@ -66,7 +66,8 @@ class Lector {
     ++i_;
     for (;;) {
       if (i_ >= texto_.size()) {
-        error = QStringLiteral("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
+        error =
+            QStringLiteral("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
         return false;
       }
       const QChar c = texto_[i_++];

@@ -14,14 +14,14 @@ namespace {
 // Header words as spreadsheets and flash-card programs name the two columns,
 // compared without accents or letter case.
 const QStringList PalabrasDeTermino = {
-    QStringLiteral("termino"), QStringLiteral("term"),     QStringLiteral("palabra"), QStringLiteral("word"),
-    QStringLiteral("front"),   QStringLiteral("anverso"),  QStringLiteral("pregunta"), QStringLiteral("question"),
+    QStringLiteral("termino"),  QStringLiteral("term"),    QStringLiteral("palabra"),  QStringLiteral("word"),
+    QStringLiteral("front"),    QStringLiteral("anverso"), QStringLiteral("pregunta"), QStringLiteral("question"),
     QStringLiteral("concepto"), QStringLiteral("concept"),
 };
 const QStringList PalabrasDeDefinicion = {
-    QStringLiteral("definicion"), QStringLiteral("definition"), QStringLiteral("significado"),
-    QStringLiteral("meaning"),    QStringLiteral("back"),       QStringLiteral("reverso"),
-    QStringLiteral("respuesta"),  QStringLiteral("answer"),     QStringLiteral("traduccion"),
+    QStringLiteral("definicion"),  QStringLiteral("definition"), QStringLiteral("significado"),
+    QStringLiteral("meaning"),     QStringLiteral("back"),       QStringLiteral("reverso"),
+    QStringLiteral("respuesta"),   QStringLiteral("answer"),     QStringLiteral("traduccion"),
     QStringLiteral("translation"),
 };
 
@@ -65,9 +65,7 @@ GlosarioLeido desdeFilas(const QList<QStringList>& filas, bool puedeTenerCabecer
   return glosario;
 }
 
-QChar separadorDe(Formato formato) {
-  return formato == Formato::Csv ? QLatin1Char(',') : QLatin1Char('\t');
-}
+QChar separadorDe(Formato formato) { return formato == Formato::Csv ? QLatin1Char(',') : QLatin1Char('\t'); }
 
 }  // namespace
 

@@ -83,10 +83,10 @@ VocabularioKvtml leeKvtml(QByteArrayView datos) {
   QXmlStreamReader xml(datos.toByteArray());
   VocabularioKvtml vocabulario;
   if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml")) {
-    vocabulario.error = xml.hasError() ? QStringLiteral("El archivo no es XML válido (línea %1): %2")
-                                             .arg(xml.lineNumber())
-                                             .arg(xml.errorString())
-                                       : QStringLiteral("El archivo no es un vocabulario KVTML.");
+    vocabulario.error =
+        xml.hasError()
+            ? QStringLiteral("El archivo no es XML válido (línea %1): %2").arg(xml.lineNumber()).arg(xml.errorString())
+            : QStringLiteral("El archivo no es un vocabulario KVTML.");
     return vocabulario;
   }
   const QStringView version = xml.attributes().value(QLatin1String("version"));

@@ -1,11 +1,11 @@
 #include "intercambio/lesson_package.h"
 
+#include <zip.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <memory>
-#include <zip.h>
 
 namespace intercambio {
 
@@ -23,15 +23,15 @@ using Zip = std::unique_ptr<zip_t, CierraZip>;
 QString errorDeZip(int codigo) {
   zip_error_t error;
   zip_error_init_with_code(&error, codigo);
-  const QString texto = QString::fromUtf8(zip_error_strerror(&error));
+  QString texto = QString::fromUtf8(zip_error_strerror(&error));
   zip_error_fini(&error);
   return texto;
 }
 
 QString nuevaCarpetaJunto(const QString& zip) {
   const QFileInfo info(zip);
-  const QString base = info.dir().filePath(info.completeBaseName().isEmpty() ? QStringLiteral("leccion")
-                                                                             : info.completeBaseName());
+  const QString base =
+      info.dir().filePath(info.completeBaseName().isEmpty() ? QStringLiteral("leccion") : info.completeBaseName());
   QString carpeta = base;
   for (int n = 2; QFileInfo::exists(carpeta); ++n) carpeta = QStringLiteral("%1 (%2)").arg(base).arg(n);
   return carpeta;
@@ -65,8 +65,7 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
   zip_uint64_t total = 0;
   for (zip_uint64_t i = 0; i < zip_uint64_t(cuantas); ++i) {
     zip_stat_t estado;
-    if (zip_stat_index(z, i, 0, &estado) != 0 || !(estado.valid & ZIP_STAT_NAME) ||
-        !(estado.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(z, i, 0, &estado) != 0 || !(estado.valid & ZIP_STAT_NAME) || !(estado.valid & ZIP_STAT_SIZE)) {
       leccion.error = QStringLiteral("El archivo .zip está dañado.");
       return leccion;
     }
@@ -140,15 +139,16 @@ QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archiv
       free(copia);
       return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
     }
-    if (zip_file_add(z.get(), archivo.nombreEnZip.toUtf8().constData(), fuente,
-                     ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    if (zip_file_add(z.get(), archivo.nombreEnZip.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
+        0) {
       zip_source_free(fuente);
       return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
     }
   }
   if (zip_close(z.get()) != 0)
     return QStringLiteral("No se ha podido escribir %1: %2").arg(zip, QString::fromUtf8(zip_strerror(z.get())));
-  z.release();
+  // A closed archive is freed by zip_close itself.
+  static_cast<void>(z.release());
   return {};
 }
 

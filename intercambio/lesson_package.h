@@ -12,7 +12,7 @@
 namespace intercambio {
 
 struct ArchivoDeLeccion {
-  QString ruta;        // on disk
+  QString ruta;         // on disk
   QString nombreEnZip;  // relative, with '/' between folders
 };
 

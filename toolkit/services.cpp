@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
@@ -47,7 +47,8 @@ QString qtFilter(const QString& filter) {
 }
 
 void reportFilter(const FileDialogCall& call, const QString& chosen) {
-  if (call.chosenFilter) *call.chosenFilter = std::max(0, int(qtFilter(call.filter).split(QStringLiteral(";;")).indexOf(chosen)));
+  if (call.chosenFilter)
+    *call.chosenFilter = std::max(0, int(qtFilter(call.filter).split(QStringLiteral(";;")).indexOf(chosen)));
 }
 
 // Boxes and dialogs belong to the window the user is working in, or else to one
@@ -156,8 +157,8 @@ class DesktopServices : public Services {
     box.setWindowTitle(call.title);
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < call.choices.size(); ++i)
-      buttons << box.addButton(call.choices[i], i + 1 == call.choices.size() ? QMessageBox::RejectRole
-                                                                             : QMessageBox::AcceptRole);
+      buttons << box.addButton(call.choices[i],
+                               i + 1 == call.choices.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     box.exec();
     const qsizetype chosen = buttons.indexOf(box.clickedButton());
     return chosen < 0 ? int(call.choices.size()) - 1 : int(chosen);

@@ -4,8 +4,8 @@
 // another program, the screen. Tests put scripted fakes in place of the real ones.
 
 #include <QSizeF>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 

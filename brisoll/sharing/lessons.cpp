@@ -79,8 +79,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
       incluye(ruta);
   }
 
-  auto nombre = tk::services().saveFileDialog(
-      {FiltroLecciones, carpeta.path(), QStringLiteral("Exportar Lección")});
+  auto nombre = tk::services().saveFileDialog({FiltroLecciones, carpeta.path(), QStringLiteral("Exportar Lección")});
   if (!nombre) return;
   if (QFileInfo(*nombre).suffix().isEmpty()) *nombre += QStringLiteral(".zip");
   const QString error = intercambio::escribeLeccion(*nombre, archivos);

@@ -64,7 +64,7 @@ void VentanaPrincipal::alPulsarImprimirFicha() {
                tk::Icon::Exclamation);
     return;
   }
-  tk::services().print(QStringLiteral("Ficha: %1").arg(hoja.titulo),
+  tk::services().print(QStringLiteral("Ficha de %1").arg(hoja.titulo),
                        [&hoja](QPagedPaintDevice& pagina) { hojas::dibujaHojaDeImagen(pagina, hoja); });
 }
 

@@ -12,9 +12,9 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 18> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,        &rotuloNombre,  &rotuloMemorizados, &cuentaPuntos,       &botonAnadir,
-          &botonGrabarPuntos, &botonEliminar, &botonTest,         &botonZuvovidodara,  &listaPuntos,
-          &listaUnidades,     &listaCarpetas, &listaArchivos,     &fondoDatos,         &fondoArchivos,
+  return {&cajaNombre,         &rotuloNombre,         &rotuloMemorizados, &cuentaPuntos,      &botonAnadir,
+          &botonGrabarPuntos,  &botonEliminar,        &botonTest,         &botonZuvovidodara, &listaPuntos,
+          &listaUnidades,      &listaCarpetas,        &listaArchivos,     &fondoDatos,        &fondoArchivos,
           &botonImprimirFicha, &botonExportarLeccion, &botonAbrirLeccion};
 }
 

@@ -47,9 +47,14 @@ TEST_P(AbreOtrosFormatos, LeeLasEntradasSinAvisar) {
 INSTANTIATE_TEST_SUITE_P(
     Intercambio, AbreOtrosFormatos,
     testing::Values(
-        Apertura{"csv_by_extension", "lista.CSV", Definiciones, "T\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
+        Apertura{"csv_by_extension",
+                 "lista.CSV",
+                 Definiciones,
+                 "T\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
                  {{"sol", "estrella"}}},
-        Apertura{"kvtml_by_filter", "vocabulario.xml", Kvtml,
+        Apertura{"kvtml_by_filter",
+                 "vocabulario.xml",
+                 Kvtml,
                  "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>ni\xC3\xB1o</text></translation>"
                  "<translation id=\"1\"><text>child</text></translation></entry></entries></kvtml>",
                  {{"niño", "child"}}},

@@ -66,8 +66,8 @@ TEST_F(Impresion, ElExamenPoneLosTerminosSoloEnLaUltimaPagina) {
   const QRegularExpression pregunta(QStringLiteral("(\\d+)\\.\\s*explicacion numero (\\d+) "));
   const QRegularExpressionMatch primera = pregunta.match(preguntas);
   ASSERT_TRUE(primera.hasMatch());
-  EXPECT_TRUE(clave.contains(QRegularExpression(QStringLiteral("(^|\\n)%1\\.\\s*termino%2\\n")
-                                                    .arg(primera.captured(1), primera.captured(2)))))
+  EXPECT_TRUE(clave.contains(
+      QRegularExpression(QStringLiteral("(^|\\n)%1\\.\\s*termino%2\\n").arg(primera.captured(1), primera.captured(2)))))
       << clave.toStdString();
 }
 

@@ -26,8 +26,8 @@ class LecturaDelimitada : public testing::TestWithParam<Caso> {};
 
 TEST_P(LecturaDelimitada, DaLasFilas) {
   const Caso& caso = GetParam();
-  const TextoDelimitado leido = leeTextoDelimitado(QString::fromUtf8(caso.texto), QLatin1Char(caso.separador),
-                                                   caso.comentarios);
+  const TextoDelimitado leido =
+      leeTextoDelimitado(QString::fromUtf8(caso.texto), QLatin1Char(caso.separador), caso.comentarios);
   EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
   EXPECT_EQ(leido.filas, caso.filas);
 }
@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"LineasCRSolas", "a,b\rc,d\r", ',', false, {{"a", "b"}, {"c", "d"}}},
         Caso{"ComasEntreComillas", "\"Madrid, capital\",\"España\"\n", ',', false, {{"Madrid, capital", "España"}}},
         Caso{"ComillasDobladas", "\"di \"\"hola\"\"\",x\n", ',', false, {{"di \"hola\"", "x"}}},
-        Caso{"SaltoDeLineaDentro", "\"uno\r\ndos\",\"tres\nc\"\r\nz,w\r\n", ',', false,
+        Caso{"SaltoDeLineaDentro",
+             "\"uno\r\ndos\",\"tres\nc\"\r\nz,w\r\n",
+             ',',
+             false,
              {{"uno\r\ndos", "tres\nc"}, {"z", "w"}}},
         Caso{"CamposVaciosYLineasEnBlanco", "a,\n\n,b\n\r\n", ',', false, {{"a", ""}, {"", "b"}}},
         Caso{"ComillasEnCampoSinComillas", "pie 5\" ,x\n", ',', false, {{"pie 5\" ", "x"}}},
@@ -53,8 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Caso{"Tabuladores", "perro\tdog\ngato\tcat\n", '\t', false, {{"perro", "dog"}, {"gato", "cat"}}},
                     Caso{"ComaNoSepara", "a,b\tc\n", '\t', false, {{"a,b", "c"}}},
                     Caso{"AlmohadillaEsDato", "#uno\tdos\n", '\t', false, {{"#uno", "dos"}}},
-                    Caso{"ComentariosDeTarjetas", "#separator:tab\n#html:false\nfront\tback\n# otro\nx\ty\n", '\t',
-                         true, {{"front", "back"}, {"x", "y"}}},
+                    Caso{"ComentariosDeTarjetas",
+                         "#separator:tab\n#html:false\nfront\tback\n# otro\nx\ty\n",
+                         '\t',
+                         true,
+                         {{"front", "back"}, {"x", "y"}}},
                     Caso{"AlmohadillaEntreComillas", "\"#uno\"\tdos\n", '\t', true, {{"#uno", "dos"}}},
                     Caso{"AlmohadillaDentroDeUnCampo", "do#\tre\n", '\t', true, {{"do#", "re"}}}),
     nombreDeFila<Caso>);

@@ -4,9 +4,9 @@
 #include "../main_window_fixture.h"
 #include "intercambio/lesson_package.h"
 
+#include <zip.h>
 #include <QDirIterator>
 #include <QSet>
-#include <zip.h>
 
 namespace {
 
@@ -46,8 +46,9 @@ class Leccion : public VentanaPrincipalTest {
   void preparaLeccion() {
     ASSERT_TRUE(QDir(folder.path()).mkpath("origen/sub"));
     writeJpeg("origen/mapa.jpg", 60, 40);
-    writeBytes("origen/mapa.PTS", "\"Madrid\",30.,20\r\n\"*sub/otra.gif\",10.,10\r\n\"*Rios.txt\",20.,5\r\n"
-                                  "\"*../fuera.txt\",5.,5\r\n\"*falta.wav\",6.,6\r\n");
+    writeBytes("origen/mapa.PTS",
+               "\"Madrid\",30.,20\r\n\"*sub/otra.gif\",10.,10\r\n\"*Rios.txt\",20.,5\r\n"
+               "\"*../fuera.txt\",5.,5\r\n\"*falta.wav\",6.,6\r\n");
     writeBytes("origen/mapa.DEF", "\"Madrid\",\"Capital\"\r\n");
     writeBytes("origen/COMUN.DEF", "\"Rios\",\"Agua\"\r\n");
     writeBytes("origen/Rios.txt", "Ebro\r\n");
@@ -67,9 +68,8 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   services.fileDialogAnswers.push_back(path("entrega/capitales"));
   tktest::click(form->botonExportarLeccion);
 
-  EXPECT_EQ(entradasDe(path("entrega/capitales.zip")),
-            QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.DEF", "COMUN.DEF", "Rios.txt", "sub/otra.gif",
-                           "sub/otra.PTS"}));
+  EXPECT_EQ(entradasDe(path("entrega/capitales.zip")), QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.DEF", "COMUN.DEF",
+                                                                      "Rios.txt", "sub/otra.gif", "sub/otra.PTS"}));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains("../fuera.txt"));
   EXPECT_TRUE(services.messageBoxes[0].text.contains("falta.wav"));
@@ -99,8 +99,9 @@ TEST_P(ZipHostil, SeRechazaEnteroSinEscribirNada) {
   ASSERT_TRUE(QDir(folder.path()).mkpath("descargas"));
   writeJpeg("descargas/mapa.jpg", 20, 20);
   const QStringList antes = todoLoQueHay(folder.path());
-  escribeZip(path("descargas/hostil.zip"),
-             {{"a_salvo.txt", "primero"}, {GetParam().entrada, "fuera"}, {"mapa2.jpg", readBytes("descargas/mapa.jpg")}});
+  escribeZip(
+      path("descargas/hostil.zip"),
+      {{"a_salvo.txt", "primero"}, {GetParam().entrada, "fuera"}, {"mapa2.jpg", readBytes("descargas/mapa.jpg")}});
   start();
   form->abreLeccion(path("descargas/hostil.zip"));
   ASSERT_EQ(services.messageBoxes.size(), 1);
@@ -113,12 +114,13 @@ TEST_P(ZipHostil, SeRechazaEnteroSinEscribirNada) {
   EXPECT_TRUE(form->imagenActual.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Leccion, ZipHostil,
-    testing::Values(Hostil{"parent", "../fuera.txt"}, Hostil{"parent_inside", "sub/../../fuera.txt"},
-                    Hostil{"absolute", "/tmp/brisoll_hostil.txt"}, Hostil{"backslash", "..\\fuera.txt"},
-                    Hostil{"drive", "C:/fuera.txt"}, Hostil{"dot", "./a_salvo.txt"}, Hostil{"empty_part", "a//b.txt"}),
-    [](const testing::TestParamInfo<Hostil>& fila) { return fila.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(Leccion, ZipHostil,
+                         testing::Values(Hostil{"parent", "../fuera.txt"},
+                                         Hostil{"parent_inside", "sub/../../fuera.txt"},
+                                         Hostil{"absolute", "/tmp/brisoll_hostil.txt"},
+                                         Hostil{"backslash", "..\\fuera.txt"}, Hostil{"drive", "C:/fuera.txt"},
+                                         Hostil{"dot", "./a_salvo.txt"}, Hostil{"empty_part", "a//b.txt"}),
+                         [](const testing::TestParamInfo<Hostil>& fila) { return fila.param.nombre; });
 
 TEST_F(Leccion, UnZipDanadoONombresRepetidosNoDejanNada) {
   writeBytes("roto.zip", "PK\x03\x04 esto no es un zip");

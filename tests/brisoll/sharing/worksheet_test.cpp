@@ -37,8 +37,7 @@ int brillo(const QImage& pagina, QPoint p) {
 int masOscuro(const QImage& pagina, QPoint desde, QPoint hasta) {
   int minimo = 255;
   const int pasos = std::max(std::abs(hasta.x() - desde.x()), std::abs(hasta.y() - desde.y())) + 1;
-  for (int i = 0; i <= pasos; ++i)
-    minimo = std::min(minimo, brillo(pagina, desde + (hasta - desde) * i / pasos));
+  for (int i = 0; i <= pasos; ++i) minimo = std::min(minimo, brillo(pagina, desde + (hasta - desde) * i / pasos));
   return minimo;
 }
 
@@ -71,14 +70,15 @@ class Ficha : public VentanaPrincipalTest {
 
 TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
   writeJpeg("mapa.jpg", 400, 300, Verde);
-  writeBytes("mapa.PTS", "\"R\xEDo Ebro\",200.,150\r\n\"Esquina\",6.,6\r\n\"*otra.gif\",300.,60\r\n"
-                         "\"Cabo Norte\",394.,290\r\n");
+  writeBytes("mapa.PTS",
+             "\"R\xEDo Ebro\",200.,150\r\n\"Esquina\",6.,6\r\n\"*otra.gif\",300.,60\r\n"
+             "\"Cabo Norte\",394.,290\r\n");
   start();
   form->abreImagen(path("mapa.jpg"));
   ASSERT_EQ(form->ultimoPunto, 3);
   services.printPdf = path("ficha.pdf");
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
-  ASSERT_EQ(services.printed, QStringList({"Ficha: mapa"}));
+  ASSERT_EQ(services.printed, QStringList({"Ficha de mapa"}));
   EXPECT_EQ(services.messageBoxes.size(), 0);
 
   const QString info = ejecuta(QStringLiteral("pdfinfo"), {path("ficha.pdf")}).texto;
@@ -103,13 +103,13 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
       // White inside, above the number; a dark ring at the radius, all round.
       EXPECT_GT(brillo(hoja, aPixeles(centro + QPointF(0, -0.7 * radio))), 235);
       for (const QPointF direccion : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
-        EXPECT_LT(masOscuro(hoja, aPixeles(centro + direccion * (radio - 0.4)),
-                            aPixeles(centro + direccion * (radio + 0.4))),
-                  90);
+        EXPECT_LT(
+            masOscuro(hoja, aPixeles(centro + direccion * (radio - 0.4)), aPixeles(centro + direccion * (radio + 0.4))),
+            90);
     }
     // The picture shows around the middle point, and where the link is no circle is.
-    EXPECT_TRUE(esVerde(hoja.pixelColor(aPixeles(
-        hojas::lugarEnLaPagina(lugar, {400, 300}, {200, 150}) + QPointF(-1.8 * radio, 0)))));
+    EXPECT_TRUE(esVerde(
+        hoja.pixelColor(aPixeles(hojas::lugarEnLaPagina(lugar, {400, 300}, {200, 150}) + QPointF(-1.8 * radio, 0)))));
     EXPECT_TRUE(esVerde(hoja.pixelColor(aPixeles(hojas::lugarEnLaPagina(lugar, {400, 300}, {300, 60})))));
   }
 
