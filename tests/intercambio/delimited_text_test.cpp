@@ -3,6 +3,8 @@
 
 #include "intercambio/delimited_text.h"
 
+#include "nombre_de_fila.h"
+
 #include <gtest/gtest.h>
 
 using namespace intercambio;
@@ -16,11 +18,6 @@ struct Caso {
   bool comentarios;
   QList<QStringList> filas;
 };
-
-template <typename Fila>
-std::string nombreDeFila(const testing::TestParamInfo<Fila>& fila) {
-  return fila.param.nombre;
-}
 
 class LecturaDelimitada : public testing::TestWithParam<Caso> {};
 

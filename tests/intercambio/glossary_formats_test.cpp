@@ -3,6 +3,8 @@
 
 #include "intercambio/glossary_formats.h"
 
+#include "nombre_de_fila.h"
+
 #include <gtest/gtest.h>
 
 using namespace intercambio;
@@ -15,11 +17,6 @@ void PrintTo(const Par& p, std::ostream* os) {
 }  // namespace intercambio
 
 namespace {
-
-template <typename Fila>
-std::string nombreDeFila(const testing::TestParamInfo<Fila>& fila) {
-  return fila.param.nombre;
-}
 
 const Formato Externos[] = {Formato::Kvtml, Formato::Csv, Formato::Tabulado, Formato::TextoDeFichas};
 

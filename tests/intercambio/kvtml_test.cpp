@@ -3,16 +3,13 @@
 
 #include "intercambio/kvtml.h"
 
+#include "nombre_de_fila.h"
+
 #include <gtest/gtest.h>
 
 using namespace intercambio;
 
 namespace {
-
-template <typename Fila>
-std::string nombreDeFila(const testing::TestParamInfo<Fila>& fila) {
-  return fila.param.nombre;
-}
 
 QByteArray documento(const QByteArray& identificadores, const QByteArray& entradas) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
