@@ -45,6 +45,8 @@ QString segunCuantas(qsizetype cuantas, const char* una, const char* varias) {
 
 Formato formatoAlAbrir(int filtro, const QString& nombre) {
   switch (filtro) {
+    case 0:
+      return Formato::Definiciones;
     case 1:
       return Formato::Kvtml;
     case 2:

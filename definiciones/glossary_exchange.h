@@ -15,7 +15,8 @@ namespace zuvovidodara {
 extern const QString FiltroAbrirGlosario;
 extern const QString FiltroGrabarGlosario;
 
-// The format to read a file in: a filter that names one, or else the file's extension.
+// The format to read a file in: the filter's, or for every file the extension's. The
+// .DEF filter reads .DEF whatever the name, as a glossary may be saved under any.
 intercambio::Formato formatoAlAbrir(int filtro, const QString& nombre);
 // The format to write in and the name to write to. The .DEF filter writes .DEF under
 // the name as typed; another format's filter adds its extension to a name without one.

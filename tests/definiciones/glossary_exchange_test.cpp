@@ -9,7 +9,9 @@ namespace zuvo {
 
 namespace {
 
-enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tabulado = 3, Todos = 5 };
+// The filters' places in the dialogs; the save dialog has one for flash cards and
+// none for plain tab-separated text.
+enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tabulado = 3, Tarjetas = 3, Todos = 5, TodosAlGrabar = 4 };
 
 class Intercambio : public Zuvovidodara {
  protected:
@@ -47,9 +49,14 @@ TEST_P(AbreOtrosFormatos, LeeLasEntradasSinAvisar) {
 INSTANTIATE_TEST_SUITE_P(
     Intercambio, AbreOtrosFormatos,
     testing::Values(
+        Apertura{"definitions_filter_whatever_the_name",
+                 "notas.txt",
+                 Definiciones,
+                 "\"sol\",\"estrella\"\r\n\"mar\",\"agua\r\nsalada\"\r\n",
+                 {{"sol", "estrella"}, {"mar", "agua\r\nsalada"}}},
         Apertura{"csv_by_extension",
                  "lista.CSV",
-                 Definiciones,
+                 Todos,
                  "T\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
                  {{"sol", "estrella"}}},
         Apertura{"kvtml_by_filter",
@@ -64,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Intercambio, UnArchivoRotoAvisaYNoCambiaNada) {
   anade("gato", "felino");
-  abreConFiltro("roto.csv", "uno,\"dos\ntres,cuatro\n", Definiciones);
-  abreConFiltro("roto.kvtml", "<kvtml version=\"2.0\"><entries>", Definiciones);
+  abreConFiltro("roto.csv", "uno,\"dos\ntres,cuatro\n", Todos);
+  abreConFiltro("roto.kvtml", "<kvtml version=\"2.0\"><entries>", Kvtml);
   ASSERT_EQ(mensajes().size(), 2);
   EXPECT_TRUE(mensajes()[0].startsWith("No se ha abierto el glosario.")) << mensajes()[0].toStdString();
   EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8("línea 1")));
@@ -77,7 +84,7 @@ TEST_F(Intercambio, UnArchivoRotoAvisaYNoCambiaNada) {
 TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
   QByteArray csv = "\"con \"\"comillas\"\"\",\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n,sin t\xC3\xA9rmino\r\n";
   for (int i = 2; i <= 1500; ++i) csv += QByteArray::number(i) + ",d\r\n";
-  abreConFiltro("grande.csv", csv, Definiciones);
+  abreConFiltro("grande.csv", csv, Csv);
   ASSERT_EQ(mensajes().size(), 1);
   const QString aviso = mensajes()[0];
   EXPECT_TRUE(aviso.contains("1001 entradas: las 499 siguientes no se han abierto")) << aviso.toStdString();
@@ -99,8 +106,8 @@ TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {
     const char* grabado;
   } casos[] = {{"voc", Kvtml, "voc.kvtml"},
                {"hoja", Csv, "hoja.csv"},
-               {"mazo", Tabulado, "mazo.txt"},
-               {"todos.tsv", Todos, "todos.tsv"},
+               {"mazo", Tarjetas, "mazo.txt"},
+               {"todos.tsv", TodosAlGrabar, "todos.tsv"},
                {"otro.kvtml", Kvtml, "otro.kvtml"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -108,6 +115,7 @@ TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {
     ASSERT_TRUE(QFile::exists(ruta(caso.grabado)));
     EXPECT_FALSE(contenido(ruta(caso.grabado)).startsWith("\"perro\""));
     tktest::click(form.botonNuevo);
+    services.fileDialogFilters.push_back(Todos);
     abre(ruta(caso.grabado));
     EXPECT_EQ(glosario(), esperado);
   }
