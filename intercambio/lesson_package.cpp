@@ -13,7 +13,7 @@ namespace {
 
 // Bounds against archives that unpack into far more than any lesson holds.
 constexpr zip_uint64_t MaximoDeArchivos = 2000;
-constexpr zip_uint64_t MaximoDeBytes = 1024ull * 1024 * 1024;
+constexpr zip_uint64_t MaximoDeBytes = 256ull * 1024 * 1024;
 
 struct CierraZip {
   void operator()(zip_t* z) const { zip_discard(z); }

@@ -46,7 +46,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
     incluidos.insert(relativa);
     archivos.append({QFileInfo(ruta).absoluteFilePath(), relativa});
   };
-  // A picture with its points and its texts.
+  // A picture with its points, its texts and the common texts of its folder.
   const auto conSusArchivos = [&](const QString& grafico) {
     incluye(grafico);
     const QFileInfo info(grafico);
@@ -55,10 +55,10 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
       const QString exacto = info.dir().filePath(base + extension);
       incluye(QFileInfo::exists(exacto) ? exacto : enLaCarpeta(info.dir(), base + extension));
     }
+    incluye(enLaCarpeta(info.dir(), QStringLiteral("comun.def")));
   };
 
   conSusArchivos(imagenInfo.absoluteFilePath());
-  incluye(enLaCarpeta(carpeta, QStringLiteral("comun.def")));
   QStringList fuera;
   for (int i = 0; i <= ultimoPunto; ++i) {
     if (!puntos[i].esEnlace()) continue;

@@ -53,6 +53,7 @@ class Leccion : public VentanaPrincipalTest {
     writeBytes("origen/COMUN.DEF", "\"Rios\",\"Agua\"\r\n");
     writeBytes("origen/Rios.txt", "Ebro\r\n");
     writeBytes("origen/sub/otra.PTS", "\"Pico\",1.,1\r\n");
+    writeBytes("origen/sub/comun.def", "\"Pico\",\"Alto\"\r\n");
     writeGif("origen/sub/otra.gif");
     writeBytes("fuera.txt", "no va");
     writeBytes("origen/sin_relacion.txt", "no va");
@@ -68,8 +69,9 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   services.fileDialogAnswers.push_back(path("entrega/capitales"));
   tktest::click(form->botonExportarLeccion);
 
-  EXPECT_EQ(entradasDe(path("entrega/capitales.zip")), QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.DEF", "COMUN.DEF",
-                                                                      "Rios.txt", "sub/otra.gif", "sub/otra.PTS"}));
+  EXPECT_EQ(entradasDe(path("entrega/capitales.zip")),
+            QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.DEF", "COMUN.DEF", "Rios.txt", "sub/otra.gif", "sub/otra.PTS",
+                           "sub/comun.def"}));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains("../fuera.txt"));
   EXPECT_TRUE(services.messageBoxes[0].text.contains("falta.wav"));
@@ -79,7 +81,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
     services.fileDialogAnswers.push_back(path("entrega/capitales.zip"));
     tktest::click(form->botonAbrirLeccion);
     EXPECT_EQ(todoLoQueHay(path(carpeta)), QStringList({"COMUN.DEF", "Rios.txt", "mapa.DEF", "mapa.PTS", "mapa.jpg",
-                                                        "sub", "sub/otra.PTS", "sub/otra.gif"}));
+                                                        "sub", "sub/comun.def", "sub/otra.PTS", "sub/otra.gif"}));
     EXPECT_EQ(QFileInfo(form->imagenActual).fileName(), "mapa.jpg");
     EXPECT_EQ(QDir::currentPath(), path(carpeta));
     EXPECT_EQ(form->ultimoPunto, 4);
