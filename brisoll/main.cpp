@@ -10,8 +10,8 @@ tk::ProgramAbout about() {
       QStringLiteral("Brisoll"),
       {QStringLiteral("Marca y nombra los puntos de un mapa o un dibujo (.jpg o .gif) y ponte a prueba con ellos."),
        QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
-      {QStringLiteral("el dibujo que se abre al empezar, con sus puntos"),
-       QStringLiteral("a picture to open at the start, with its points")}};
+      {QStringLiteral("el dibujo que se abre al empezar, con sus puntos, o una lección .zip"),
+       QStringLiteral("a picture to open at the start, with its points, or a lesson .zip")}};
 }
 }  // namespace
 
