@@ -25,13 +25,14 @@ class Lector {
     TextoDelimitado resultado;
     while (i_ < texto_.size()) {
       if (comentarios_ && texto_[i_] == QLatin1Char('#')) {
+        if (QStringView(texto_).sliced(i_).startsWith(QLatin1String("#columns:"))) resultado.columnasNombradas = true;
         while (i_ < texto_.size() && !esFinDeLinea(texto_[i_])) ++i_;
         if (i_ < texto_.size()) i_ = saltaFinDeLinea(texto_, i_);
         ++linea_;
         continue;
       }
       QStringList fila;
-      if (!leeFila(fila, resultado.error)) return {{}, resultado.error};
+      if (!leeFila(fila, resultado.error)) return {{}, resultado.error, false};
       if (!(fila.size() == 1 && fila[0].isEmpty())) resultado.filas.append(fila);
     }
     return resultado;

@@ -13,6 +13,8 @@ struct TextoDelimitado {
   QList<QStringList> filas;
   // Empty when the text could be read; otherwise what is wrong, for the user.
   QString error;
+  // A "#columns:" comment named the columns, so the first row is no header.
+  bool columnasNombradas = false;
 };
 
 // Blank lines give no row. With `comentarios`, a line that starts with '#' outside

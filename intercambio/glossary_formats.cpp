@@ -112,19 +112,29 @@ GlosarioLeido leeGlosario(QByteArrayView datos, Formato formato) {
   const TextoDelimitado texto =
       leeTextoDelimitado(textoDeArchivo(datos), separadorDe(formato), formato == Formato::TextoDeFichas);
   if (!texto.error.isEmpty()) return {{}, 0, 0, texto.error};
-  return desdeFilas(texto.filas, true);
+  return desdeFilas(texto.filas, !texto.columnasNombradas);
 }
 
 QByteArray escribeGlosario(const QList<Par>& entradas, Formato formato, const QString& titulo) {
   QList<QStringList> filas;
   for (const Par& par : entradas) filas.append({par.termino, par.definicion});
-  if (formato == Formato::Kvtml)
-    return escribeKvtml(titulo, {QStringLiteral("Término"), QStringLiteral("Definición")}, filas);
-  // Spreadsheets end CSV records with CR LF, and take a CSV file for UTF-8 only
-  // when it begins with a byte-order mark; flash-card programs write LF and no mark.
-  if (formato == Formato::Csv)
-    return "\xEF\xBB\xBF" + escribeTextoDelimitado(filas, separadorDe(formato), QStringLiteral("\r\n")).toUtf8();
-  return escribeTextoDelimitado(filas, separadorDe(formato), QStringLiteral("\n")).toUtf8();
+  const QStringList columnas = {QStringLiteral("Término"), QStringLiteral("Definición")};
+  if (formato == Formato::Kvtml) return escribeKvtml(titulo, columnas, filas);
+  // Each names its columns, so that a first entry that reads like a header line
+  // ("Término", "Definición") comes back as an entry. Spreadsheets end CSV records
+  // with CR LF and take a CSV file for UTF-8 only when it begins with a byte-order
+  // mark; flash-card programs write LF, no mark, and their settings as comments.
+  switch (formato) {
+    case Formato::Csv:
+      filas.prepend(columnas);
+      return "\xEF\xBB\xBF" + escribeTextoDelimitado(filas, QLatin1Char(','), QStringLiteral("\r\n")).toUtf8();
+    case Formato::TextoDeFichas:
+      return "#separator:tab\n#html:false\n#columns:" + columnas.join(QLatin1Char('\t')).toUtf8() + '\n' +
+             escribeTextoDelimitado(filas, QLatin1Char('\t'), QStringLiteral("\n")).toUtf8();
+    default:
+      filas.prepend(columnas);
+      return escribeTextoDelimitado(filas, QLatin1Char('\t'), QStringLiteral("\n")).toUtf8();
+  }
 }
 
 QString ajustaAWindows1252(const QString& texto, bool& cambiado) {

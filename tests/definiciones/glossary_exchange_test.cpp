@@ -120,8 +120,8 @@ TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {
     EXPECT_EQ(glosario(), esperado);
   }
   EXPECT_EQ(mensajes(), QStringList());
-  EXPECT_EQ(contenido(ruta("hoja.csv")),
-            QByteArray("\xEF\xBB\xBFperro,can\r\n\"coma, y tilde\",\"dos\r\nl\xC3\xADneas\"\r\n"));
+  EXPECT_EQ(contenido(ruta("hoja.csv")), QByteArray("\xEF\xBB\xBFT\xC3\xA9rmino,Definici\xC3\xB3n\r\nperro,"
+                                                    "can\r\n\"coma, y tilde\",\"dos\r\nl\xC3\xADneas\"\r\n"));
 }
 
 TEST_F(Intercambio, ElFiltroDeDefinicionesGrabaDefConElNombreTalCual) {

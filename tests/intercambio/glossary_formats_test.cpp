@@ -21,21 +21,26 @@ namespace {
 const Formato Externos[] = {Formato::Kvtml, Formato::Csv, Formato::Tabulado, Formato::TextoDeFichas};
 
 TEST(FormatosDeGlosario, CadaFormatoDevuelveLoQueSeGrabo) {
-  // The first term begins with a byte-order mark, which a reader takes for the file's own.
-  const QList<Par> entradas = {{"\xEF\xBB\xBFmarca al principio", "x"},
-                               {"Madrid", "Capital de España"},
+  const QList<Par> variadas = {{"Madrid", "Capital de España"},
                                {"coma, y \"comillas\"", "dos\r\nlíneas\r\n"},
                                {"#etiqueta", "\tcon tabulador"},
                                {" espacio inicial", ""},
-                               {"Término", "Definición"},
                                {"ünïcödé ő 日本", "😀"}};
-  for (const Formato formato : Externos) {
-    SCOPED_TRACE(extensionDe(formato).toStdString());
-    const GlosarioLeido leido = leeGlosario(escribeGlosario(entradas, formato, QStringLiteral("t")), formato);
-    EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
-    EXPECT_EQ(leido.entradas, entradas);
-    EXPECT_EQ(leido.sinTermino, 0);
-    EXPECT_EQ(leido.conDatosDeMas, 0);
+  // First entries a reader could take for something else: a byte-order mark, a
+  // header line.
+  const QList<QList<Par>> glosarios = {variadas,
+                                       {{"\xEF\xBB\xBFmarca al principio", "x"}, {"a", "b"}},
+                                       {{"Término", "Definición"}, {"a", "b"}},
+                                       {{"Front", "Back"}}};
+  for (const QList<Par>& entradas : glosarios) {
+    for (const Formato formato : Externos) {
+      SCOPED_TRACE(extensionDe(formato).toStdString() + " " + entradas[0].termino.toStdString());
+      const GlosarioLeido leido = leeGlosario(escribeGlosario(entradas, formato, QStringLiteral("t")), formato);
+      EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+      EXPECT_EQ(leido.entradas, entradas);
+      EXPECT_EQ(leido.sinTermino, 0);
+      EXPECT_EQ(leido.conDatosDeMas, 0);
+    }
   }
 }
 
