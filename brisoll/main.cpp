@@ -12,8 +12,8 @@ tk::ProgramAbout about() {
       QStringLiteral("Brisoll"),
       {QStringLiteral("Marca y nombra los puntos de un mapa o un dibujo (.jpg o .gif) y ponte a prueba con ellos."),
        QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
-      {QStringLiteral("el dibujo que se abre al empezar, con sus puntos"),
-       QStringLiteral("a picture to open at the start, with its points")}};
+      {QStringLiteral("el dibujo que se abre al empezar, con sus puntos, o una lección .zip"),
+       QStringLiteral("a picture to open at the start, with its points, or a lesson .zip")}};
 }
 }  // namespace
 
@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
   form.arranca();
   if (tk::programEnding()) return 0;
   recuperacion.ofrece();
-  if (!request->file.isEmpty()) form.abreImagen(request->file);
+  if (request->file.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+    form.abreLeccion(request->file);
+  else if (!request->file.isEmpty())
+    form.abreImagen(request->file);
   if (tk::programEnding()) return 0;
   const int status = app.exec();
   // Every way out of Brisoll asks about unsaved points first: the user chose to give them up.

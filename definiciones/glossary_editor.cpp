@@ -1,6 +1,7 @@
 #include "definiciones/glossary_window.h"
 
 #include "common/deffile.h"
+#include "definiciones/glossary_exchange.h"
 #include "toolkit/services.h"
 
 #include <QFileInfo>
@@ -131,12 +132,17 @@ void VentanaGlosario::alPulsarNuevo() {
 }
 
 void VentanaGlosario::alPulsarAbrir() {
-  const auto nombre =
-      tk::services().openFileDialog({FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Abrir Archivo")});
-  if (nombre) abreGlosario(*nombre);
+  int filtro = 0;
+  const auto nombre = tk::services().openFileDialog(
+      {FiltroAbrirGlosario, carpetaDeDialogos(), QStringLiteral("Abrir Archivo"), &filtro});
+  if (nombre) abreGlosarioComo(*nombre, formatoAlAbrir(filtro, *nombre));
 }
 
 void VentanaGlosario::abreGlosario(const QString& nombre) {
+  abreGlosarioComo(nombre, intercambio::formatoDeArchivo(nombre));
+}
+
+void VentanaGlosario::abreDefiniciones(const QString& nombre) {
   if (!QFileInfo::exists(nombre)) return;
   // The glossary on show is given up only for a file that can be read.
   LectorDef lector;
@@ -164,22 +170,15 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
 }
 
 void VentanaGlosario::alPulsarGrabar() {
-  const auto nombre =
-      tk::services().saveFileDialog({FiltroDefiniciones, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo")});
+  int filtro = 0;
+  auto nombre = tk::services().saveFileDialog(
+      {FiltroGrabarGlosario, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo"), &filtro});
   if (!nombre) return;
+  const intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
   ultimoArchivo_ = *nombre;
-  // The file is replaced only once every record is written: a failed save leaves
-  // the old file as it was.
-  EscritorDef escritor;
-  bool escrito = escritor.create(*nombre);
-  for (const Entrada& entrada : glosario.entradas) {
-    if (!escrito) break;
-    escrito = escritor.write(FichaDef{entrada.termino, entrada.definicion});
-  }
-  escrito = escrito && escritor.close();
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (escrito)
+  if (grabaGlosarioComo(*nombre, formato))
     glosarioSinGrabar = false;
   else
     tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,

@@ -146,6 +146,7 @@ void VentanaGlosario::conectaEventos() {
   botonComenzarDeNuevo.onClick = [this] { alPulsarComenzarDeNuevo(); };
   botonTerminarTest.onClick = [this] { alPulsarTerminarTest(); };
   onResize = [this] { alCambiarTamano(); };
+  conectaImpresion();
   // Closing the window ends the program, as "Salir" does.
   onCloseRequest = [] {
     tk::services().endProgram();

@@ -7,6 +7,7 @@
 #include "aprendizaje/tracking.h"
 #include "common/quiz_math.h"
 #include "definiciones/glossary.h"
+#include "intercambio/glossary_formats.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
@@ -19,10 +20,6 @@ namespace zuvovidodara {
 class VentanaGlosario : public tk::Form {
  public:
   static inline const QString FinDelQuiz = QLatin1Char(' ') + comun::TestFinalizado();
-  // The save keeps a name exactly as typed, so a glossary saved without ".def" must
-  // still be found again: every file is the second choice.
-  static inline const QString FiltroDefiniciones =
-      QStringLiteral("Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
 
   VentanaGlosario();
 
@@ -78,14 +75,19 @@ class VentanaGlosario : public tk::Form {
   void alPulsarGrabar();
   void alPulsarAbrir();
   // Reads a glossary in place of the one on show, as "Abrir Archivo" does once a
-  // file is chosen; also for a file named on the command line.
+  // file is chosen; also for a file named on the command line, by its extension.
   void abreGlosario(const QString& nombre);
+  void abreGlosarioComo(const QString& nombre, intercambio::Formato formato);
+  // Replaces the file only once all of it is written; false when it could not be.
+  bool grabaGlosarioComo(const QString& nombre, intercambio::Formato formato);
   void alPulsarSalir();
   void alPulsarNuevo();
   // The file the glossary was last opened from or saved to; empty for none.
   const QString& archivoDelGlosario() const { return ultimoArchivo_; }
   // An unsaved glossary brought back from a recovery copy, shown as unsaved.
   void restauraGlosario(const QList<Entrada>& entradas, const QString& archivo);
+  // Ctrl+P: the glossary as a list or as an exam, on paper or in a PDF.
+  void alPulsarImprimir();
 
   // Glossary quiz.
   void alPulsarTest();
@@ -107,6 +109,8 @@ class VentanaGlosario : public tk::Form {
   void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);
   void alcanceDelTeclado(bool controlesDelQuiz);
   QString carpetaDeDialogos() const;
+  void abreDefiniciones(const QString& nombre);
+  void conectaImpresion();
 
   comun::Sorteo sorteo_;
   QString ultimoArchivo_;

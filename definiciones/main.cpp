@@ -10,8 +10,8 @@ tk::ProgramAbout about() {
           QStringLiteral("Zuvovidodara"),
           {QStringLiteral("Escribe glosarios de términos con sus definiciones y practica con ellos."),
            QStringLiteral("Write glossaries of terms with their definitions, and practise on them.")},
-          {QStringLiteral("el glosario (.def) que se abre al empezar"),
-           QStringLiteral("a glossary (.def) to open at the start")}};
+          {QStringLiteral("el glosario (.def, .kvtml, .csv, .tsv, .txt) que se abre al empezar"),
+           QStringLiteral("a glossary (.def, .kvtml, .csv, .tsv, .txt) to open at the start")}};
 }
 }  // namespace
 

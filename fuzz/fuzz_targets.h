@@ -17,6 +17,9 @@ int fuzzPointsReader(const uint8_t* data, size_t size);
 int fuzzDefinitionsReader(const uint8_t* data, size_t size);
 int fuzzWindows1252(const uint8_t* data, size_t size);
 int fuzzXNumber(const uint8_t* data, size_t size);
+int fuzzDelimitedText(const uint8_t* data, size_t size);
+int fuzzKvtml(const uint8_t* data, size_t size);
+int fuzzLessonPackage(const uint8_t* data, size_t size);
 // Needs a QApplication. The window it loads pictures into lives until
 // fuzzPictureDone().
 int fuzzPicture(const uint8_t* data, size_t size);

@@ -11,7 +11,8 @@
 #                                  without changing the corpus: the test command's
 #                                  check, failing on a crash, a leak or a hang
 #
-# TARGET is one of: points_reader definitions_reader windows1252 x_number picture.
+# TARGET is one of: points_reader definitions_reader windows1252 x_number picture
+# delimited_text kvtml lesson_package.
 # Crashes, leaks and hangs are written to the work folder as crash-*, leak-*,
 # timeout-* files; turn each one into a corpus file once it is mended.
 set -euo pipefail
@@ -20,7 +21,7 @@ build=${BRISOLL_FUZZ_BUILD:-$top/build-fuzz}
 work=${BRISOLL_FUZZ_WORK:-$build/work}
 jobs=${BRISOLL_FUZZ_JOBS:-2}
 
-targets=(points_reader definitions_reader windows1252 x_number picture)
+targets=(points_reader definitions_reader windows1252 x_number picture delimited_text kvtml lesson_package)
 if [ "${1:-}" = list ]; then
   printf '%s\n' "${targets[@]}"
   exit 0

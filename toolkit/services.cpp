@@ -7,11 +7,17 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -38,6 +44,11 @@ QString qtFilter(const QString& filter) {
     result << QStringLiteral("%1 (%2)").arg(label.trimmed(), patterns.join(QLatin1Char(' ')));
   }
   return result.join(QStringLiteral(";;"));
+}
+
+void reportFilter(const FileDialogCall& call, const QString& chosen) {
+  if (call.chosenFilter)
+    *call.chosenFilter = std::max(0, int(qtFilter(call.filter).split(QStringLiteral(";;")).indexOf(chosen)));
 }
 
 // Boxes and dialogs belong to the window the user is working in, or else to one
@@ -81,9 +92,11 @@ class DesktopServices : public Services {
   }
 
   std::optional<QString> openFileDialog(const FileDialogCall& call) override {
+    QString chosen;
     const QString path = QFileDialog::getOpenFileName(dialogParent(), call.title, call.folder, qtFilter(call.filter),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
+                                                      &chosen, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return std::nullopt;
+    reportFilter(call, chosen);
     return QDir::toNativeSeparators(path);
   }
 
@@ -94,6 +107,7 @@ class DesktopServices : public Services {
     // The file is replaced as the user asked, without a second question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    reportFilter(call, dialog.selectedNameFilter());
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
   }
 
@@ -135,6 +149,33 @@ class DesktopServices : public Services {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     return {g.width() * 15.0, g.height() * 15.0};
+  }
+
+  int choose(const ChoiceCall& call) override {
+    QMessageBox box(dialogParent());
+    box.setText(call.text);
+    box.setWindowTitle(call.title);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < call.choices.size(); ++i)
+      buttons << box.addButton(call.choices[i],
+                               i + 1 == call.choices.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return chosen < 0 ? int(call.choices.size()) - 1 : int(chosen);
+  }
+
+  bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    // Letter where the locale measures in inches, A4 everywhere else.
+    const bool inches = QLocale::system().measurementSystem() != QLocale::MetricSystem;
+    printer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, dialogParent());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    draw(printer);
+    return printer.printerState() != QPrinter::Error;
   }
 
   void waitWhile(const std::function<bool()>& condition) override {

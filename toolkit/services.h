@@ -5,8 +5,11 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+
+class QPagedPaintDevice;
 
 namespace tk {
 
@@ -27,6 +30,15 @@ struct FileDialogCall {
   QString filter;
   QString folder;
   QString title;
+  // When set, receives which filter the user chose: 0 for the first pair.
+  int* chosenFilter = nullptr;
+};
+
+struct ChoiceCall {
+  QString text;
+  QString title;
+  // One button each, in this order; the last one cancels.
+  QStringList choices;
 };
 
 class Services {
@@ -44,6 +56,11 @@ class Services {
   // false, with the reason in whyNot.
   virtual bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) = 0;
   virtual QSizeF screenSizeTwips() = 0;
+  // The index of the button pressed; the last one when the box is closed.
+  virtual int choose(const ChoiceCall& call) = 0;
+  // Lets the user pick a printer or a PDF file, then has `draw` paint the pages on
+  // it; false when the user cancelled or nothing could be printed.
+  virtual bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) = 0;
   // Ends the program: every window closes and nothing further runs.
   virtual void endProgram() = 0;
   // Handles events until the condition no longer holds (or the program ends).

@@ -202,6 +202,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaTest();
   conectaEnlaces();
   conectaAprendizaje();
+  conectaCompartir();
 
   bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };

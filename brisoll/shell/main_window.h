@@ -73,6 +73,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   tk::ControlArray<tk::Image> buhos{marcoBuho, QStringLiteral("buhos"), 5, tk::Image::Stretch};
   tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
   tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
+  // Sharing: a worksheet on paper, and lessons in one file.
+  tk::Button botonImprimirFicha{*this, QStringLiteral("botonImprimirFicha")};
+  tk::Button botonExportarLeccion{*this, QStringLiteral("botonExportarLeccion")};
+  tk::Button botonAbrirLeccion{*this, QStringLiteral("botonAbrirLeccion")};
   tk::Timer reloj{1000};
   // The name of the point a wrong answer missed, beside its red ball.
   tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
@@ -97,7 +101,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 15> panelEdicion();
+  std::array<tk::Control*, 18> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -165,11 +169,20 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alPulsarZuvovidodara();
   void alDobleClicListaPuntos();
 
+  // Sharing.
+  void alPulsarImprimirFicha();
+  void alPulsarExportarLeccion();
+  void alPulsarAbrirLeccion();
+  // Unpacks a lesson beside its .zip and opens its picture.
+  void abreLeccion(const QString& zip);
+
  private:
   // Each feature connects the events it handles.
   void conectaTest();
   void conectaEnlaces();
   void conectaAprendizaje();
+  void conectaCompartir();
+  void conectaLecciones();
   void disena();
   void conectaEventos();
   // The common steps of emptying the point set.

@@ -128,6 +128,12 @@ PAGES = {
                 'the picture: the picture\'s own, with the extension **.DEF**, and '
                 '**comun.def** in its folder.  Write them with the point\'s text editor, or '
                 'as a glossary in **definiciones**(1).',
+                '**Imprimir Ficha** (or Ctrl+P) prints the picture as a worksheet, or saves '
+                'it as PDF: numbered circles on the points, lines for their names, and the '
+                'answers on a second page.  **Exportar Lección** saves the picture with its '
+                'points, texts and linked files in one **.zip**; opening such a file unpacks '
+                'it into a new folder beside it, and refuses it whole if a path in it would '
+                'leave that folder.',
                 'The welcome window\'s **Información** button opens the demonstration, '
                 '**Demo/Inicio.gif** under the folder Brisoll works in.  The windows and '
                 'their messages are in Spanish.'],
@@ -145,6 +151,12 @@ PAGES = {
                 'definiciones junto al dibujo: el del propio dibujo, con la extensión '
                 '**.DEF**, y **comun.def** en su carpeta.  Se escriben con el editor de '
                 'textos del punto, o como un glosario en **definiciones**(1).',
+                '**Imprimir Ficha** (o Ctrl+P) imprime el dibujo como ficha, o la guarda en '
+                'PDF: círculos numerados en los puntos, líneas para sus nombres y las '
+                'soluciones en una segunda página.  **Exportar Lección** guarda el dibujo con '
+                'sus puntos, textos y archivos enlazados en un solo **.zip**; al abrirlo se '
+                'desempaqueta en una carpeta nueva a su lado, y se rechaza entero si alguna '
+                'ruta saldría de ella.',
                 'El botón **Información** de la ventana de bienvenida abre la demostración, '
                 '**Demo/Inicio.gif** bajo la carpeta en la que trabaja Brisoll.'],
         },
@@ -176,8 +188,10 @@ PAGES = {
             'en': 'write glossaries of terms with their definitions and practise on them',
             'es': 'escribe glosarios de términos con sus definiciones y practica con ellos'},
         'file': {
-            'en': 'A glossary (usually **.def**) to open at the start.',
-            'es': 'Un glosario (normalmente **.def**) que se abre al empezar.'},
+            'en': 'A glossary to open at the start: **.def**, or **.kvtml**, **.csv**, **.tsv** '
+                  'or **.txt** from other vocabulary and flash-card programs.',
+            'es': 'Un glosario que se abre al empezar: **.def**, o **.kvtml**, **.csv**, '
+                  '**.tsv** o **.txt** de otros programas de vocabulario y de tarjetas.'},
         'description': {
             'en': [
                 '**definiciones** starts Zuvovidodara, a glossary editor: type a term, write '

@@ -261,7 +261,9 @@ TEST_F(Zuvovidodara, SavesInTheOrderAddedAfterADeletion) {
                                                      "\"alfa\",\"primera\"\r\n"
                                                      "\"beta\",\"segunda\"\r\n"));
   EXPECT_EQ(services.saveDialogs.size(), 1);
-  EXPECT_EQ(services.saveDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
+  // The .def files stay the first, default choice; every file is still offered.
+  EXPECT_TRUE(services.saveDialogs[0].filter.startsWith("Archivos de definiciones (*.def)|*.def|"));
+  EXPECT_TRUE(services.saveDialogs[0].filter.endsWith("|Todos los archivos (*)|*|"));
 }
 
 TEST_F(Zuvovidodara, DeletesNothingWithoutASelection) {
@@ -334,7 +336,9 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
   EXPECT_EQ(glosario(), fila.esperado);
   EXPECT_EQ(form.listaTerminos.listCount(), static_cast<int>(fila.esperado.size()));
   ASSERT_EQ(services.openDialogs.size(), 1);
-  EXPECT_EQ(services.openDialogs[0].filter, "Archivos de definiciones (*.def)|*.def|Todos los archivos (*)|*|");
+  // The .def files stay the first, default choice; every file is still offered.
+  EXPECT_TRUE(services.openDialogs[0].filter.startsWith("Archivos de definiciones (*.def)|*.def|"));
+  EXPECT_TRUE(services.openDialogs[0].filter.endsWith("|Todos los archivos (*)|*|"));
   EXPECT_EQ(mensajes(), QStringList());
 }
 

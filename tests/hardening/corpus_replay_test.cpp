@@ -23,9 +23,14 @@ void nothing() {}
 
 TEST(CorpusReplay, EveryKeptInputPasses) {
   const Target targets[] = {
-      {"points_reader", fuzzPointsReader, nothing}, {"definitions_reader", fuzzDefinitionsReader, nothing},
-      {"windows1252", fuzzWindows1252, nothing},    {"x_number", fuzzXNumber, nothing},
+      {"points_reader", fuzzPointsReader, nothing},
+      {"definitions_reader", fuzzDefinitionsReader, nothing},
+      {"windows1252", fuzzWindows1252, nothing},
+      {"x_number", fuzzXNumber, nothing},
       {"picture", fuzzPicture, fuzzPictureDone},
+      {"delimited_text", fuzzDelimitedText, nothing},
+      {"kvtml", fuzzKvtml, nothing},
+      {"lesson_package", fuzzLessonPackage, nothing},
   };
   for (const Target& target : targets) {
     SCOPED_TRACE(target.name);

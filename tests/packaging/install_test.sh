@@ -59,9 +59,11 @@ check "Brisoll's entry runs brisoll in the user's folder, with the file given" \
 check "Zuvovidodara's entry runs definiciones in the user's folder, with the file given" \
   grep -qx "Exec=definiciones --escritorio %f" "$apps/zuvovidodara.desktop"
 check "no entry starts in a folder of the install" sh -c "! grep -q '^Path=' '$apps'/*.desktop"
-check "Brisoll opens JPEG and GIF pictures" grep -qx "MimeType=image/jpeg;image/gif;" "$apps/brisoll.desktop"
-check "Zuvovidodara opens glossaries" \
-  grep -qx "MimeType=application/x-zuvovidodara-glosario;" "$apps/zuvovidodara.desktop"
+check "Brisoll opens JPEG and GIF pictures, and lessons in a .zip" \
+  grep -qx "MimeType=image/jpeg;image/gif;application/zip;" "$apps/brisoll.desktop"
+check "Zuvovidodara opens glossaries, and vocabulary from other programs" \
+  grep -qx "MimeType=application/x-zuvovidodara-glosario;application/x-kvtml;text/csv;text/tab-separated-values;" \
+  "$apps/zuvovidodara.desktop"
 # The copy the programs make holds the demonstration that "Información" opens.
 check "the samples hold the demonstration" test -f "$samples/Demo/Inicio.gif"
 

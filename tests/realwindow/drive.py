@@ -15,6 +15,7 @@ import signal
 import subprocess
 import sys
 import time
+import zipfile
 from pathlib import Path
 
 import recovery_steps
@@ -354,6 +355,37 @@ class Suite:
             self.stop_all()
 
     # -------------------------------------------------------------- Brisoll
+
+    def lesson_and_worksheet(self, pending):
+        r = self.report
+        shared = self.work / "compartido"
+        shared.mkdir()
+        lesson = shared / "mundo.zip"
+        with zipfile.ZipFile(lesson, "w") as z:
+            for name in ("Mundo.jpg", "Mundo.PTS"):
+                z.write(self.folder / name, name)
+        b, welcome = self.start_brisoll("lesson-welcome", command=[self.brisoll, str(lesson)])
+        click(*welcome.at(WELCOME_ACEPTAR))
+        r.require("\"Aceptar\" closes the welcome window", window_gone(b.pid, welcome))
+        unpacked = shared / "mundo"
+        wait_until(lambda: (unpacked / "Mundo.PTS").exists(), WINDOW_TIMEOUT)
+        self.shot("lesson-opened")
+        pending.remove("lesson unpacked")
+        r.check("a lesson named on the command line unpacks into a new folder beside it",
+                unpacked.is_dir() and sorted(p.name for p in unpacked.iterdir()) == ["Mundo.PTS", "Mundo.jpg"]
+                and file_bytes(unpacked / "Mundo.PTS") == file_bytes(self.folder / "Mundo.PTS"),
+                f"found {sorted(p.name for p in shared.rglob('*'))}")
+        key("ctrl+p")
+        dialog = wait_named(b, "^Ficha de Mundo$")
+        self.shot("worksheet-print-dialog")
+        pending.remove("print dialog")
+        r.check("Ctrl+P opens the print dialog for the picture's worksheet", dialog is not None, f"brisoll {b.state()}")
+        if dialog is not None:
+            key("Escape")
+            window_gone(b.pid, dialog)
+        click(*centre(SALIR_X))
+        pending.remove("X")
+        r.check("\"X\" ends brisoll after the lesson", b.ended(WINDOW_TIMEOUT))
 
     def start_brisoll(self, shot_name, **how):
         r = self.report
@@ -766,6 +798,7 @@ def main():
                       ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])
         suite.session("brisoll killed", lambda pending: recovery_steps.brisoll_killed(suite, pending),
                       ["copy", "question", "restored", "guard", "discarded"])
+        suite.session("brisoll", suite.lesson_and_worksheet, ["lesson unpacked", "print dialog", "X"])
         suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
         import learning  # its steps build on this module's helpers
         suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),

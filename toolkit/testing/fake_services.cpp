@@ -1,5 +1,8 @@
 #include "toolkit/testing/fake_services.h"
 
+#include <QPageSize>
+#include <QPdfWriter>
+
 namespace tktest {
 
 using namespace tk;
@@ -23,29 +26,47 @@ int FakeServices::messageBox(const MessageBoxCall& call) {
   return nextAnswer(messageBoxAnswers, ResultOk);
 }
 
-std::optional<QString> FakeServices::nextFileDialogAnswer() {
+std::optional<QString> FakeServices::nextFileDialogAnswer(const FileDialogCall& call) {
   if (fileDialogAnswers.empty()) return std::nullopt;
   const bool chosen = fileDialogAnswers.front().has_value();
   const QString path = chosen ? *fileDialogAnswers.front() : QString();
   fileDialogAnswers.pop_front();
   if (!chosen) return std::nullopt;
+  const int filter = nextAnswer(fileDialogFilters, 0);
+  if (call.chosenFilter) *call.chosenFilter = filter;
   return path;
 }
 
 std::optional<QString> FakeServices::openFileDialog(const FileDialogCall& call) {
   openDialogs.append(call);
-  return nextFileDialogAnswer();
+  return nextFileDialogAnswer(call);
 }
 
 std::optional<QString> FakeServices::saveFileDialog(const FileDialogCall& call) {
   saveDialogs.append(call);
-  return nextFileDialogAnswer();
+  return nextFileDialogAnswer(call);
 }
 
 void FakeServices::waitWhile(const std::function<bool()>& condition) {
   ++waits;
   if (whileWaiting) whileWaiting();
   conditionHeldAfterWait = condition();
+}
+
+int FakeServices::choose(const ChoiceCall& call) {
+  choices.append(call);
+  return nextAnswer(choiceAnswers, int(call.choices.size()) - 1);
+}
+
+bool FakeServices::print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) {
+  printed.append(title);
+  if (printPdf.isEmpty()) return false;
+  QPdfWriter pdf(printPdf);
+  pdf.setTitle(title);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setPageMargins(QMarginsF());
+  draw(pdf);
+  return true;
 }
 
 void FakeServices::playSound(const QString& path) { soundsPlayed.append(path); }

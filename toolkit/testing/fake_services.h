@@ -30,19 +30,28 @@ class FakeServices : public Services {
   void playSound(const QString& path) override;
   bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) override;
   QSizeF screenSizeTwips() override { return screen; }
+  int choose(const ChoiceCall& call) override;
+  // Prints into printPdf, a real PDF file; cancels when it is empty.
+  bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) override;
   void endProgram() override { ++endProgramCalls; }
   // Runs whileWaiting, as a user acting during the wait would, then returns.
   void waitWhile(const std::function<bool()>& condition) override;
 
   std::deque<int> messageBoxAnswers;
   std::deque<std::optional<QString>> fileDialogAnswers;
+  // The filter each answered dialog reports as chosen; the first when empty.
+  std::deque<int> fileDialogFilters;
   bool processStarts = true;
   QSizeF screen{1024 * 15.0, 768 * 15.0};
+  std::deque<int> choiceAnswers;
+  QString printPdf;
 
   QList<MessageBoxCall> messageBoxes;
   QList<FileDialogCall> openDialogs;
   QList<FileDialogCall> saveDialogs;
   QStringList soundsPlayed;
+  QList<ChoiceCall> choices;
+  QStringList printed;
   QList<ProcessCall> processesStarted;
   int endProgramCalls = 0;
   std::function<void()> whileWaiting;
@@ -50,7 +59,7 @@ class FakeServices : public Services {
   bool conditionHeldAfterWait = false;
 
  private:
-  std::optional<QString> nextFileDialogAnswer();
+  std::optional<QString> nextFileDialogAnswer(const FileDialogCall& call);
 };
 
 }  // namespace tktest

@@ -1,0 +1,195 @@
+#include "intercambio/lesson_package.h"
+
+#include <zip.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+
+namespace intercambio {
+
+namespace {
+
+// Bounds against archives that unpack into far more than any lesson holds.
+constexpr zip_uint64_t MaximoDeArchivos = 2000;
+constexpr zip_uint64_t MaximoDeBytes = 256ull * 1024 * 1024;
+
+struct CierraZip {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using Zip = std::unique_ptr<zip_t, CierraZip>;
+
+QString errorDeZip(int codigo) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, codigo);
+  QString texto = QString::fromUtf8(zip_error_strerror(&error));
+  zip_error_fini(&error);
+  return texto;
+}
+
+QString nuevaCarpetaJunto(const QString& zip) {
+  const QFileInfo info(zip);
+  const QString base =
+      info.dir().filePath(info.completeBaseName().isEmpty() ? QStringLiteral("leccion") : info.completeBaseName());
+  QString carpeta = base;
+  for (int n = 2; QFileInfo::exists(carpeta); ++n) carpeta = QStringLiteral("%1 (%2)").arg(base).arg(n);
+  return carpeta;
+}
+
+bool escribeEntrada(zip_t* z, zip_uint64_t i, const QString& destino, zip_uint64_t tamano) {
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entrada(zip_fopen_index(z, i, 0), zip_fclose);
+  if (!entrada) return false;
+  QByteArray datos(qsizetype(tamano), Qt::Uninitialized);
+  if (tamano > 0 && zip_fread(entrada.get(), datos.data(), tamano) != zip_int64_t(tamano)) return false;
+  if (!QDir().mkpath(QFileInfo(destino).absolutePath())) return false;
+  QFile archivo(destino);
+  return archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly) && archivo.write(datos) == datos.size() &&
+         archivo.flush();
+}
+
+LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
+  LeccionDesempaquetada leccion;
+  const zip_int64_t cuantas = zip_get_num_entries(z, 0);
+  if (cuantas < 0 || zip_uint64_t(cuantas) > MaximoDeArchivos) {
+    leccion.error = QStringLiteral("La lección tiene demasiados archivos.");
+    return leccion;
+  }
+  // Every name is checked before anything is written.
+  struct Entrada {
+    zip_uint64_t indice;
+    QString nombre;
+    zip_uint64_t tamano;
+  };
+  QList<Entrada> entradas;
+  zip_uint64_t total = 0;
+  for (zip_uint64_t i = 0; i < zip_uint64_t(cuantas); ++i) {
+    zip_stat_t estado;
+    if (zip_stat_index(z, i, 0, &estado) != 0 || !(estado.valid & ZIP_STAT_NAME) || !(estado.valid & ZIP_STAT_SIZE)) {
+      leccion.error = QStringLiteral("El archivo .zip está dañado.");
+      return leccion;
+    }
+    const QString nombre = QString::fromUtf8(estado.name);
+    const bool carpetaVacia = nombre.endsWith(QLatin1Char('/'));
+    if (!rutaDeLeccionSegura(carpetaVacia ? nombre.chopped(1) : nombre)) {
+      leccion.error = QStringLiteral("La lección no se ha abierto: \"%1\" quedaría fuera de su carpeta.").arg(nombre);
+      return leccion;
+    }
+    total += estado.size;
+    if (total > MaximoDeBytes) {
+      leccion.error = QStringLiteral("La lección es demasiado grande para desempaquetarla.");
+      return leccion;
+    }
+    if (!carpetaVacia) entradas.append({i, nombre, estado.size});
+  }
+
+  if (!QDir().mkpath(carpeta)) {
+    leccion.error = QStringLiteral("No se ha podido crear la carpeta %1").arg(carpeta);
+    return leccion;
+  }
+  const QDir destino(carpeta);
+  for (const Entrada& entrada : entradas) {
+    if (!escribeEntrada(z, entrada.indice, destino.filePath(entrada.nombre), entrada.tamano)) {
+      QDir(carpeta).removeRecursively();
+      leccion.error = QStringLiteral("No se ha podido desempaquetar \"%1\".").arg(entrada.nombre);
+      leccion.archivos.clear();
+      return leccion;
+    }
+    leccion.archivos.append(entrada.nombre);
+  }
+  leccion.carpeta = carpeta;
+  return leccion;
+}
+
+bool esImagen(const QString& nombre) {
+  const QString extension = QFileInfo(nombre).suffix().toLower();
+  return extension == QLatin1String("jpg") || extension == QLatin1String("gif");
+}
+
+}  // namespace
+
+bool rutaDeLeccionSegura(const QString& nombreEnZip) {
+  if (nombreEnZip.isEmpty() || nombreEnZip.startsWith(QLatin1Char('/')) || nombreEnZip.contains(QLatin1Char('\\')) ||
+      nombreEnZip.contains(QChar(0)))
+    return false;
+  // "C:" would name a drive on Windows, and is no name a lesson needs.
+  if (nombreEnZip.size() >= 2 && nombreEnZip[1] == QLatin1Char(':')) return false;
+  for (const QString& parte : nombreEnZip.split(QLatin1Char('/'))) {
+    if (parte.isEmpty() || parte == QLatin1String(".") || parte == QLatin1String("..")) return false;
+  }
+  return true;
+}
+
+QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archivos) {
+  // libzip writes a temporary file and renames it over the target on closing.
+  int codigo = 0;
+  Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo));
+  if (!z) return QStringLiteral("No se ha podido crear %1: %2").arg(zip, errorDeZip(codigo));
+  for (const ArchivoDeLeccion& archivo : archivos) {
+    QFile entrada(archivo.ruta);
+    if (!entrada.open(QIODevice::ReadOnly))
+      return QStringLiteral("No se ha podido leer %1: %2").arg(archivo.ruta, entrada.errorString());
+    const QByteArray datos = entrada.readAll();
+    // libzip reads the buffer when the archive is closed, so it keeps its own copy.
+    void* copia = malloc(size_t(std::max<qsizetype>(datos.size(), 1)));
+    if (!copia) return QStringLiteral("No queda memoria para %1").arg(archivo.ruta);
+    memcpy(copia, datos.constData(), size_t(datos.size()));
+    zip_source_t* fuente = zip_source_buffer(z.get(), copia, zip_uint64_t(datos.size()), 1);
+    if (!fuente) {
+      free(copia);
+      return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
+    }
+    if (zip_file_add(z.get(), archivo.nombreEnZip.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
+        0) {
+      zip_source_free(fuente);
+      return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
+    }
+  }
+  if (zip_close(z.get()) != 0)
+    return QStringLiteral("No se ha podido escribir %1: %2").arg(zip, QString::fromUtf8(zip_strerror(z.get())));
+  // A closed archive is freed by zip_close itself.
+  static_cast<void>(z.release());
+  return {};
+}
+
+LeccionDesempaquetada desempaquetaLeccion(const QString& zip) {
+  int codigo = 0;
+  Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
+  if (!z) {
+    LeccionDesempaquetada leccion;
+    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1").arg(errorDeZip(codigo));
+    return leccion;
+  }
+  return desempaqueta(z.get(), nuevaCarpetaJunto(zip));
+}
+
+LeccionDesempaquetada desempaquetaLeccion(const QByteArray& datos, const QString& carpeta) {
+  LeccionDesempaquetada leccion;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* fuente = zip_source_buffer_create(datos.constData(), zip_uint64_t(datos.size()), 0, &error);
+  zip_t* z = fuente ? zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+  if (!z) {
+    if (fuente) zip_source_free(fuente);
+    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1").arg(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return leccion;
+  }
+  zip_error_fini(&error);
+  Zip cerrado(z);
+  return desempaqueta(z, carpeta);
+}
+
+QString imagenDeLeccion(const LeccionDesempaquetada& leccion) {
+  QString primera;
+  for (const QString& nombre : leccion.archivos) {
+    if (nombre.contains(QLatin1Char('/')) || !esImagen(nombre)) continue;
+    if (primera.isEmpty()) primera = nombre;
+    const QString puntos = nombre.chopped(4) + QStringLiteral(".PTS");
+    for (const QString& otro : leccion.archivos)
+      if (otro.compare(puntos, Qt::CaseInsensitive) == 0) return QDir(leccion.carpeta).filePath(nombre);
+  }
+  return primera.isEmpty() ? QString() : QDir(leccion.carpeta).filePath(primera);
+}
+
+}  // namespace intercambio

@@ -1,0 +1,42 @@
+#pragma once
+
+// A lesson in one .zip: a picture with its points, texts and linked files, under
+// paths relative to the picture's folder. Unpacking never writes outside the new
+// folder it makes: an archive with one unsafe path is refused whole.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace intercambio {
+
+struct ArchivoDeLeccion {
+  QString ruta;         // on disk
+  QString nombreEnZip;  // relative, with '/' between folders
+};
+
+// A relative path of plain names: no root, no drive, no "." or "..", no empty part.
+bool rutaDeLeccionSegura(const QString& nombreEnZip);
+
+// Empty when written; otherwise what went wrong, for the user. The archive
+// replaces `zip` only once it is complete.
+QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archivos);
+
+struct LeccionDesempaquetada {
+  QString carpeta;       // the new folder, when it worked
+  QStringList archivos;  // relative paths of the files written
+  QString error;         // empty when it worked
+};
+
+// Unpacks into a new folder beside the archive, named after it ("mapa.zip" into
+// "mapa", or "mapa (2)" when that exists).
+LeccionDesempaquetada desempaquetaLeccion(const QString& zip);
+// The same from bytes in memory, into `carpeta`, which must not exist yet.
+LeccionDesempaquetada desempaquetaLeccion(const QByteArray& datos, const QString& carpeta);
+
+// The picture to open in an unpacked lesson: one at the top with a points file
+// beside it, else the first picture at the top. Empty when there is none.
+QString imagenDeLeccion(const LeccionDesempaquetada& leccion);
+
+}  // namespace intercambio

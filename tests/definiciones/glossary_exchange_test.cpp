@@ -1,0 +1,137 @@
+// "Abrir Archivo" and "Grabar en Archivo" with the other programs' formats: chosen
+// by the dialog's filter or the file's extension, told once what did not fit, and
+// a broken file changes nothing.
+
+#include "intercambio/glossary_formats.h"
+#include "zuvovidodara_fixture.h"
+
+namespace zuvo {
+
+namespace {
+
+// The filters' places in the dialogs; the save dialog has one for flash cards and
+// none for plain tab-separated text.
+enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tabulado = 3, Tarjetas = 3, Todos = 5, TodosAlGrabar = 4 };
+
+class Intercambio : public Zuvovidodara {
+ protected:
+  void abreConFiltro(const QString& nombre, const QByteArray& bytes, int filtro) {
+    guarda(ruta(nombre), bytes);
+    services.fileDialogFilters.push_back(filtro);
+    abre(ruta(nombre));
+  }
+
+  void grabaConFiltro(const QString& nombre, int filtro) {
+    services.fileDialogFilters.push_back(filtro);
+    graba(ruta(nombre));
+  }
+};
+
+struct Apertura {
+  std::string nombre;
+  QString archivo;
+  int filtro;
+  QByteArray bytes;
+  Fichas esperado;
+};
+
+class AbreOtrosFormatos : public Intercambio, public testing::WithParamInterface<Apertura> {};
+
+TEST_P(AbreOtrosFormatos, LeeLasEntradasSinAvisar) {
+  const Apertura& fila = GetParam();
+  abreConFiltro(fila.archivo, fila.bytes, fila.filtro);
+  EXPECT_EQ(mensajes(), QStringList());
+  EXPECT_EQ(glosario(), fila.esperado);
+  EXPECT_EQ(form.listaTerminos.listCount(), static_cast<int>(fila.esperado.size()));
+  EXPECT_EQ(foco(), "cajaTermino");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intercambio, AbreOtrosFormatos,
+    testing::Values(
+        Apertura{"definitions_filter_whatever_the_name",
+                 "notas.txt",
+                 Definiciones,
+                 "\"sol\",\"estrella\"\r\n\"mar\",\"agua\r\nsalada\"\r\n",
+                 {{"sol", "estrella"}, {"mar", "agua\r\nsalada"}}},
+        Apertura{"csv_by_extension",
+                 "lista.CSV",
+                 Todos,
+                 "T\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
+                 {{"sol", "estrella"}}},
+        Apertura{"kvtml_by_filter",
+                 "vocabulario.xml",
+                 Kvtml,
+                 "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>ni\xC3\xB1o</text></translation>"
+                 "<translation id=\"1\"><text>child</text></translation></entry></entries></kvtml>",
+                 {{"niño", "child"}}},
+        Apertura{"flash_cards_by_extension", "mazo.txt", Todos, "#separator:tab\nuno\tone\n", {{"uno", "one"}}},
+        Apertura{"tab_separated_by_filter", "datos", Tabulado, "a\t\"b\nc\"\n", {{"a", "b\r\nc"}}}),
+    nombreDeFila<Apertura>);
+
+TEST_F(Intercambio, UnArchivoRotoAvisaYNoCambiaNada) {
+  anade("gato", "felino");
+  abreConFiltro("roto.csv", "uno,\"dos\ntres,cuatro\n", Todos);
+  abreConFiltro("roto.kvtml", "<kvtml version=\"2.0\"><entries>", Kvtml);
+  ASSERT_EQ(mensajes().size(), 2);
+  EXPECT_TRUE(mensajes()[0].startsWith("No se ha abierto el glosario.")) << mensajes()[0].toStdString();
+  EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8("línea 1")));
+  EXPECT_TRUE(mensajes()[1].startsWith("No se ha abierto el glosario."));
+  EXPECT_EQ(glosario(), Fichas({{"gato", "felino"}}));
+  EXPECT_EQ(lista(), QStringList({"gato"}));
+}
+
+TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
+  QByteArray csv = "\"con \"\"comillas\"\"\",\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n,sin t\xC3\xA9rmino\r\n";
+  for (int i = 2; i <= 1500; ++i) csv += QByteArray::number(i) + ",d\r\n";
+  abreConFiltro("grande.csv", csv, Csv);
+  ASSERT_EQ(mensajes().size(), 1);
+  const QString aviso = mensajes()[0];
+  EXPECT_TRUE(aviso.contains("1001 entradas: las 499 siguientes no se han abierto")) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(QString::fromUtf8("Una entrada sin término no se ha abierto")));
+  EXPECT_TRUE(aviso.contains(QString::fromUtf8("letras que un archivo .DEF no admite")));
+  EXPECT_TRUE(aviso.contains(QString::fromUtf8("comillas dobles: se han cambiado por apóstrofos")));
+  ASSERT_EQ(form.glosario.entradas.size(), 1001);
+  EXPECT_EQ(glosario().front(), FichaDef({"con 'comillas'", QString::fromUtf8("?ódz")}));
+  EXPECT_EQ(glosario().back(), FichaDef({"1001", "d"}));
+}
+
+TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {
+  anade("perro", "can");
+  anade("coma, y tilde", "dos\nlíneas");
+  const Fichas esperado = glosario();
+  const struct {
+    const char* nombre;
+    int filtro;
+    const char* grabado;
+  } casos[] = {{"voc", Kvtml, "voc.kvtml"},
+               {"hoja", Csv, "hoja.csv"},
+               {"mazo", Tarjetas, "mazo.txt"},
+               {"todos.tsv", TodosAlGrabar, "todos.tsv"},
+               {"otro.kvtml", Kvtml, "otro.kvtml"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    grabaConFiltro(caso.nombre, caso.filtro);
+    ASSERT_TRUE(QFile::exists(ruta(caso.grabado)));
+    EXPECT_FALSE(contenido(ruta(caso.grabado)).startsWith("\"perro\""));
+    tktest::click(form.botonNuevo);
+    services.fileDialogFilters.push_back(Todos);
+    abre(ruta(caso.grabado));
+    EXPECT_EQ(glosario(), esperado);
+  }
+  EXPECT_EQ(mensajes(), QStringList());
+  EXPECT_EQ(contenido(ruta("hoja.csv")), QByteArray("\xEF\xBB\xBFT\xC3\xA9rmino,Definici\xC3\xB3n\r\nperro,"
+                                                    "can\r\n\"coma, y tilde\",\"dos\r\nl\xC3\xADneas\"\r\n"));
+}
+
+TEST_F(Intercambio, ElFiltroDeDefinicionesGrabaDefConElNombreTalCual) {
+  anade("perro", "can");
+  grabaConFiltro("notas.csv", Definiciones);
+  EXPECT_EQ(contenido(ruta("notas.csv")), QByteArray("\"perro\",\"can\"\r\n"));
+  grabaConFiltro("sin_extension", Definiciones);
+  EXPECT_EQ(contenido(ruta("sin_extension")), QByteArray("\"perro\",\"can\"\r\n"));
+}
+
+}  // namespace
+
+}  // namespace zuvo

@@ -1,0 +1,147 @@
+// A glossary through each format and back, the header line a spreadsheet may add,
+// and the fitting of any text into what a .DEF file keeps.
+
+#include "intercambio/glossary_formats.h"
+
+#include "nombre_de_fila.h"
+
+#include <gtest/gtest.h>
+
+using namespace intercambio;
+
+namespace intercambio {
+bool operator==(const Par& a, const Par& b) { return a.termino == b.termino && a.definicion == b.definicion; }
+void PrintTo(const Par& p, std::ostream* os) {
+  *os << "{\"" << p.termino.toStdString() << "\", \"" << p.definicion.toStdString() << "\"}";
+}
+}  // namespace intercambio
+
+namespace {
+
+const Formato Externos[] = {Formato::Kvtml, Formato::Csv, Formato::Tabulado, Formato::TextoDeFichas};
+
+TEST(FormatosDeGlosario, CadaFormatoDevuelveLoQueSeGrabo) {
+  const QList<Par> variadas = {{"Madrid", "Capital de España"},
+                               {"coma, y \"comillas\"", "dos\r\nlíneas\r\n"},
+                               {"#etiqueta", "\tcon tabulador"},
+                               {" espacio inicial", ""},
+                               {"ünïcödé ő 日本", "😀"}};
+  // First entries a reader could take for something else: a byte-order mark, a
+  // header line.
+  const QList<QList<Par>> glosarios = {variadas,
+                                       {{"\xEF\xBB\xBFmarca al principio", "x"}, {"a", "b"}},
+                                       {{"Término", "Definición"}, {"a", "b"}},
+                                       {{"Front", "Back"}}};
+  for (const QList<Par>& entradas : glosarios) {
+    for (const Formato formato : Externos) {
+      SCOPED_TRACE(extensionDe(formato).toStdString() + " " + entradas[0].termino.toStdString());
+      const GlosarioLeido leido = leeGlosario(escribeGlosario(entradas, formato, QStringLiteral("t")), formato);
+      EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+      EXPECT_EQ(leido.entradas, entradas);
+      EXPECT_EQ(leido.sinTermino, 0);
+      EXPECT_EQ(leido.conDatosDeMas, 0);
+    }
+  }
+}
+
+struct Caso {
+  const char* nombre;
+  Formato formato;
+  QByteArray datos;
+  QList<Par> entradas;
+  int sinTermino;
+  int conDatosDeMas;
+};
+
+class LecturaDeGlosario : public testing::TestWithParam<Caso> {};
+
+TEST_P(LecturaDeGlosario, DaLasEntradasYCuentaLoQueDeja) {
+  const Caso& caso = GetParam();
+  const GlosarioLeido leido = leeGlosario(caso.datos, caso.formato);
+  EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+  EXPECT_EQ(leido.entradas, caso.entradas);
+  EXPECT_EQ(leido.sinTermino, caso.sinTermino);
+  EXPECT_EQ(leido.conDatosDeMas, caso.conDatosDeMas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formatos, LecturaDeGlosario,
+    testing::Values(Caso{"CsvConBomYCabecera",
+                         Formato::Csv,
+                         "\xEF\xBB\xBFT\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
+                         {{"sol", "estrella"}},
+                         0,
+                         0},
+                    Caso{"CabeceraEnIngles", Formato::Csv, "Front,Back\nsun,star\n", {{"sun", "star"}}, 0, 0},
+                    Caso{"SinCabecera", Formato::Csv, "perro,dog\n", {{"perro", "dog"}}, 0, 0},
+                    Caso{"CabeceraSoloEnLaPrimeraFila",
+                         Formato::Csv,
+                         "a,b\nTermino,Definicion\n",
+                         {{"a", "b"}, {"Termino", "Definicion"}},
+                         0,
+                         0},
+                    Caso{"SaltosLFComoCRLF", Formato::Csv, "\"uno\ndos\",x\n", {{"uno\r\ndos", "x"}}, 0, 0},
+                    Caso{"UnaColumna", Formato::Tabulado, "solo\n", {{"solo", ""}}, 0, 0},
+                    Caso{"ColumnasDeMas", Formato::Tabulado, "a\tb\tc\nd\te\t\n", {{"a", "b"}, {"d", "e"}}, 0, 1},
+                    Caso{"SinTerminoYFilasVacias", Formato::Csv, ",huerfana\n,,\n  ,x\nok,1\n", {{"ok", "1"}}, 2, 0},
+                    Caso{"Windows1252SiNoEsUtf8", Formato::Csv, "espa\xF1ol,\x80\n", {{"español", "€"}}, 0, 0},
+                    Caso{"TarjetasDeAnki",
+                         Formato::TextoDeFichas,
+                         "#separator:tab\n#html:false\n#columns:Front\tBack\nhola\thello\n",
+                         {{"hola", "hello"}},
+                         0,
+                         0},
+                    Caso{"KvtmlDeTresIdiomas",
+                         Formato::Kvtml,
+                         "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>a</text></translation>"
+                         "<translation id=\"1\"><text>b</text></translation><translation id=\"2\"><text>c</text>"
+                         "</translation></entry><entry><translation id=\"1\"><text>sin</text></translation></entry>"
+                         "</entries></kvtml>",
+                         {{"a", "b"}},
+                         1,
+                         1}),
+    nombreDeFila<Caso>);
+
+TEST(FormatosDeGlosario, UnArchivoRotoDaUnErrorYNingunaEntrada) {
+  const std::pair<Formato, QByteArray> rotos[] = {{Formato::Csv, "a,\"b\nc,d\n"},
+                                                  {Formato::Tabulado, "\"a\"b\tc\n"},
+                                                  {Formato::TextoDeFichas, "#x\n\"sin cerrar\tb\n"},
+                                                  {Formato::Kvtml, "<kvtml version=\"2.0\"><entries>"}};
+  for (const auto& [formato, datos] : rotos) {
+    const GlosarioLeido leido = leeGlosario(datos, formato);
+    EXPECT_FALSE(leido.error.isEmpty()) << datos.toStdString();
+    EXPECT_TRUE(leido.entradas.isEmpty());
+  }
+}
+
+TEST(FormatosDeGlosario, LaExtensionDiceElFormato) {
+  EXPECT_EQ(formatoDeArchivo("/a/b.KVTML"), Formato::Kvtml);
+  EXPECT_EQ(formatoDeArchivo("lista.Csv"), Formato::Csv);
+  EXPECT_EQ(formatoDeArchivo("x.tsv"), Formato::Tabulado);
+  EXPECT_EQ(formatoDeArchivo("x.tab"), Formato::Tabulado);
+  EXPECT_EQ(formatoDeArchivo("anki.txt"), Formato::TextoDeFichas);
+  EXPECT_EQ(formatoDeArchivo("mapa.DEF"), Formato::Definiciones);
+  EXPECT_EQ(formatoDeArchivo("sin_extension"), Formato::Definiciones);
+  EXPECT_EQ(formatoDeArchivo("carpeta.csv/glosario"), Formato::Definiciones);
+}
+
+TEST(FormatosDeGlosario, AjusteAWindows1252) {
+  const struct {
+    QString texto;
+    QString ajustado;
+    bool cambiado;
+  } casos[] = {
+      {QStringLiteral("Año «€» ¿ß?"), QStringLiteral("Año «€» ¿ß?"), false},
+      {QStringLiteral("Łódź ő ā"), QStringLiteral("?ódz o a"), true},
+      {QStringLiteral("ﬁn ²"), QStringLiteral("fin ²"), true},
+      {QStringLiteral("日本 😀!"), QStringLiteral("?? ?!"), true},
+      {QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("?x"), true},
+  };
+  for (const auto& caso : casos) {
+    bool cambiado = !caso.cambiado;
+    EXPECT_EQ(ajustaAWindows1252(caso.texto, cambiado), caso.ajustado) << caso.texto.toStdString();
+    EXPECT_EQ(cambiado, caso.cambiado) << caso.texto.toStdString();
+  }
+}
+
+}  // namespace

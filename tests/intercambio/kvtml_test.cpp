@@ -1,0 +1,130 @@
+// KVTML files as Parley and KWordQuiz write them, and the broken ones a user may
+// meet; what the writer produces reads back as it was.
+
+#include "intercambio/kvtml.h"
+
+#include "nombre_de_fila.h"
+
+#include <gtest/gtest.h>
+
+using namespace intercambio;
+
+namespace {
+
+QByteArray documento(const QByteArray& identificadores, const QByteArray& entradas) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+         "<kvtml version=\"2.0\"><information><title>t</title></information>\n<identifiers>" +
+         identificadores + "</identifiers>\n<entries>" + entradas + "</entries><lessons/></kvtml>\n";
+}
+
+const QByteArray TresIdiomas =
+    "<identifier id=\"0\"><name>Español</name><locale>es</locale></identifier>"
+    "<identifier id=\"1\"><name>English</name></identifier>"
+    "<identifier id=\"2\"><name>Deutsch</name></identifier>";
+
+struct Caso {
+  const char* nombre;
+  QByteArray datos;
+  QList<QStringList> entradas;
+};
+
+class LecturaKvtml : public testing::TestWithParam<Caso> {};
+
+TEST_P(LecturaKvtml, DaLasEntradas) {
+  const VocabularioKvtml leido = leeKvtml(GetParam().datos);
+  EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+  EXPECT_EQ(leido.entradas, GetParam().entradas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kvtml, LecturaKvtml,
+    testing::Values(
+        Caso{"TresIdiomas",
+             documento(TresIdiomas,
+                       "<entry id=\"0\"><translation id=\"0\"><text>perro</text></translation>"
+                       "<translation id=\"1\"><text>dog</text></translation>"
+                       "<translation id=\"2\"><text>Hund</text></translation></entry>"),
+             {{"perro", "dog", "Hund"}}},
+        Caso{"TraduccionesVaciasOAusentes",
+             documento(TresIdiomas,
+                       "<entry id=\"0\"><translation id=\"0\"><text>gato</text></translation>"
+                       "<translation id=\"1\"><text/></translation></entry>"
+                       "<entry id=\"1\"><translation id=\"2\"><text>Maus</text></translation></entry>"),
+             {{"gato", "", ""}, {"", "", "Maus"}}},
+        Caso{"OrdenDeLosIdentificadores",
+             documento("<identifier id=\"1\"><name>en</name></identifier><identifier id=\"0\"><name>es</name>"
+                       "</identifier>",
+                       "<entry id=\"0\"><translation id=\"0\"><text>sol</text></translation>"
+                       "<translation id=\"1\"><text>sun</text></translation></entry>"),
+             {{"sun", "sol"}}},
+        Caso{"EntidadesYCdata",
+             documento(TresIdiomas.left(TresIdiomas.indexOf("<identifier id=\"2\"")),
+                       "<entry id=\"0\"><translation id=\"0\"><text>R&amp;D &lt;I+D&gt; &#233;</text>"
+                       "</translation><translation id=\"1\"><text><![CDATA[a <b> & c]]></text></translation>"
+                       "</entry>"),
+             {{"R&D <I+D> é", "a <b> & c"}}},
+        Caso{"SaltosDeLineaComoCRLF",
+             documento("<identifier id=\"0\"/><identifier id=\"1\"/>",
+                       "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
+                       "<translation id=\"1\"><text>uno\ndos</text></translation></entry>"),
+             {{"a", "uno\r\ndos"}}},
+        Caso{"ComentariosYConjugacionesNoSonElTexto",
+             documento("<identifier id=\"0\"/><identifier id=\"1\"/>",
+                       "<entry id=\"0\"><translation id=\"0\"><comment>nota</comment><text>ir</text>"
+                       "<conjugation><tense>pres</tense><singular><firstperson><text>voy</text>"
+                       "</firstperson></singular></conjugation></translation>"
+                       "<translation id=\"1\"><text>to go</text></translation></entry>"),
+             {{"ir", "to go"}}},
+        Caso{"SinEntradas", documento(TresIdiomas, ""), {}}),
+    nombreDeFila<Caso>);
+
+class KvtmlRoto : public testing::TestWithParam<Caso> {};
+
+TEST_P(KvtmlRoto, DaUnErrorYNingunaEntrada) {
+  const VocabularioKvtml leido = leeKvtml(GetParam().datos);
+  EXPECT_FALSE(leido.error.isEmpty());
+  EXPECT_TRUE(leido.entradas.isEmpty());
+}
+
+const QByteArray UnaEntrada = "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation></entry>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kvtml, KvtmlRoto,
+    testing::Values(Caso{"Vacio", "", {}}, Caso{"NoEsXml", "perro,dog\n", {}},
+                    Caso{"OtraRaiz", "<?xml version=\"1.0\"?><html><body/></html>", {}},
+                    Caso{"VersionUno", "<kvtml version=\"1.0\"><e><o>a</o><t>b</t></e></kvtml>", {}},
+                    Caso{"SinCerrar", documento(TresIdiomas, UnaEntrada).chopped(10), {}},
+                    Caso{"EntidadSinDeclarar",
+                         "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&nbsp;</text>"
+                         "</translation></entry></entries></kvtml>",
+                         {}},
+                    Caso{"BasuraTrasLaRaiz", documento(TresIdiomas, UnaEntrada) + "<otra/>", {}}),
+    nombreDeFila<Caso>);
+
+TEST(EscrituraKvtml, LoEscritoSeLeeIgual) {
+  const QList<QStringList> entradas = {{"perro", "dog"},
+                                       {"R&D <x>", "\"comillas\" 'y' ]]> fin"},
+                                       {"dos\r\nlíneas", ""},
+                                       {"", "sin término"},
+                                       {"  espacios  ", "日本語 😀"}};
+  const VocabularioKvtml leido = leeKvtml(escribeKvtml(QStringLiteral("Lección"), {"es", "en"}, entradas));
+  EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+  EXPECT_EQ(leido.idiomas, 2);
+  EXPECT_EQ(leido.entradas, entradas);
+}
+
+TEST(EscrituraKvtml, LosCaracteresQueXmlNoAdmiteSonEspacios) {
+  const VocabularioKvtml leido = leeKvtml(escribeKvtml(QStringLiteral("t"), {"a", "b"}, {{"a\x01z", "b\x1f"}}));
+  EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+  EXPECT_EQ(leido.entradas, (QList<QStringList>{{"a z", "b "}}));
+}
+
+TEST(EscrituraKvtml, CadaEntradaEstaEnLaLeccion) {
+  const QByteArray datos = escribeKvtml(QStringLiteral("Capitales"), {"a", "b"}, {{"x", "y"}, {"z", "w"}});
+  EXPECT_TRUE(datos.contains("<container>"));
+  EXPECT_TRUE(datos.contains("<entry id=\"1\"/>"));
+  EXPECT_TRUE(datos.contains("<kvtml version=\"2.0\">"));
+}
+
+}  // namespace

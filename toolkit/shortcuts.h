@@ -1,0 +1,15 @@
+#pragma once
+
+// Keys that act in a whole window, whichever control has the focus.
+
+#include <QString>
+#include <functional>
+
+namespace tk {
+
+class Form;
+
+// `keys` as Qt writes them: "Ctrl+P".
+void addShortcut(Form& form, const QString& keys, std::function<void()> action);
+
+}  // namespace tk
