@@ -127,12 +127,12 @@ bool EscritorDef::write(const FichaDef& ficha) {
     fallido_ = true;
     return false;
   }
-  const QByteArray termino = aWindows1252(ficha.Termino);
-  const QByteArray texto = aWindows1252(ficha.Texto);
-  QByteArray linea;
-  linea.reserve(termino.size() + texto.size() + 7);
-  linea.append('"').append(termino).append("\",\"").append(texto).append("\"\r\n");
-  return writeRaw(linea);
+  pendiente_.append('"');
+  anadeEnWindows1252(pendiente_, ficha.Termino);
+  pendiente_.append("\",\"");
+  anadeEnWindows1252(pendiente_, ficha.Texto);
+  pendiente_.append("\"\r\n");
+  return true;
 }
 
 bool EscritorDef::writeRaw(QByteArrayView bytes) {

@@ -44,13 +44,25 @@ QString desdeWindows1252(QByteArrayView bytes) {
 }
 
 QByteArray aWindows1252(QStringView text) {
+  QByteArray bytes;
+  anadeEnWindows1252(bytes, text);
+  return bytes;
+}
+
+void anadeEnWindows1252(QByteArray& bytes, QStringView text) {
   const qsizetype n = text.size();
-  QByteArray bytes(n, Qt::Uninitialized);
+  const qsizetype inicio = bytes.size();
+  // One byte at most for each UTF-16 unit.
+  bytes.resize(inicio + n);
   const char16_t* origen = text.utf16();
-  char* destino = bytes.data();
+  char* destino = bytes.data() + inicio;
   qsizetype j = 0;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t u = origen[i];
+    if (u < 0x80) {
+      destino[j++] = char(u);
+      continue;
+    }
     if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(origen[i + 1])) {
       destino[j++] = kSustituto;
       ++i;
@@ -58,8 +70,7 @@ QByteArray aWindows1252(QStringView text) {
     }
     destino[j++] = codifica(u);
   }
-  bytes.truncate(j);
-  return bytes;
+  bytes.truncate(inicio + j);
 }
 
 }  // namespace comun

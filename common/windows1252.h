@@ -17,5 +17,7 @@ QString desdeWindows1252(QByteArrayView bytes);
 // Characters the code page cannot hold become '?': one per QChar, and one for a
 // whole surrogate pair.
 QByteArray aWindows1252(QStringView text);
+// The same, appended to `destino`: a file is encoded straight into its buffer.
+void anadeEnWindows1252(QByteArray& destino, QStringView text);
 
 }  // namespace comun
