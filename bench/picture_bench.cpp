@@ -145,19 +145,22 @@ void BM_ScrollStep(benchmark::State& state, bool vertical) {
   if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
   tk::ScrollBar& bar = vertical ? v.form->barraVertical : v.form->barraHorizontal;
   const int pictureBefore = v.picturePaints->paints;
-  const int markerBefore = v.markerPaints->paints;
+  const tk::Image& marker = v.form->marcadores[49];
+  bool markersFollow = true;
   int value = bar.value();
   for (auto _ : state) {
     value = value == 1 ? 2 : 1;
     bar.setValue(value);
-    // The step paints as the event loop would: what moved, into the window's store.
+    // The step paints as the event loop would: what comes into view, into the
+    // window's store; the markers are shifted with the rest, not painted again.
     QCoreApplication::processEvents();
+    markersFollow = markersFollow &&
+                    marker.widget()->pos() == QPoint(tk::twipsToPixels(marker.left()), tk::twipsToPixels(marker.top()));
   }
   bar.setValue(0);
   QCoreApplication::processEvents();
-  if (v.picturePaints->paints - pictureBefore < state.iterations() ||
-      v.markerPaints->paints - markerBefore < state.iterations())
-    state.SkipWithError("a scroll step left the picture or a marker unpainted");
+  if (v.picturePaints->paints - pictureBefore < state.iterations() || !markersFollow)
+    state.SkipWithError("a scroll step left the picture unpainted or a marker behind");
 }
 
 void BM_FullRepaint(benchmark::State& state) {
