@@ -8,6 +8,7 @@
 #include "toolkit/watched_flag.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace brisoll {
@@ -30,7 +31,7 @@ struct Punto {
 
 struct EstadoPuntos {
   // Points 0 to ultimoPunto are in use; the list box and the markers show them.
-  Punto puntos[MaxPuntosPorImagen];
+  std::array<Punto, MaxPuntosPorImagen> puntos;
   int32_t ultimoPunto = -1;
   int16_t maxPuntos = MaxPuntosPorImagen;
   // Place of the last click on the picture, in twips from the picture's corner.
