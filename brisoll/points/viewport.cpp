@@ -7,8 +7,8 @@
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x),
-                     TopMarcador(static_cast<float>(imagen.top()), puntos[i].y));
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x, zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), puntos[i].y, zoom));
   if (rotuloFallado.visible() && i == puntoFallado) colocaRotuloFallado();
 }
 
@@ -52,11 +52,13 @@ void VentanaPrincipal::recolocaImagen() {
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
+  if (colocandoImagen) return;
   const auto paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
   desplazaImagen([&] { imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1))); });
 }
 
 void VentanaPrincipal::alMoverBarraVertical() {
+  if (colocandoImagen) return;
   const auto paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
   desplazaImagen([&] { imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1))); });
 }
