@@ -11,22 +11,6 @@ namespace {
 QSettings Preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
 const QString ClaveAjustar = QStringLiteral("AjustarAlAbrir");
 
-// Along one axis, the place nearest `deseado` that the scroll bar's arithmetic can
-// reach, and the bar's value for it; a picture smaller than the view is centred.
-void ColocaEje(double imagen, double vista, double deseado, tk::ScrollBar& barra,
-               const std::function<void(double)>& coloca) {
-  if (imagen < vista) {
-    coloca(std::trunc((vista - imagen) / 2));
-    barra.setEnabled(false);
-    return;
-  }
-  const auto paso = static_cast<double>(static_cast<float>((imagen - vista) / 100.0)) + 1;
-  const double left = std::clamp(deseado, -100 * paso, 0.0);
-  coloca(left);
-  barra.setEnabled(true);
-  barra.setValue(std::clamp(static_cast<int>(std::lround(-left / paso)), 0, 100));
-}
-
 }  // namespace
 
 void VentanaPrincipal::conectaZoom() {
@@ -62,13 +46,6 @@ void VentanaPrincipal::muestraZoom() {
   const QString texto = QStringLiteral("%1 %").arg(std::lround(zoom * 100));
   rotuloZoom.setCaption(texto);
   visor.setDescription(QStringLiteral("Imagen al ") + texto);
-}
-
-void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
-  colocandoImagen = true;
-  ColocaEje(imagen.width(), visor.width(), left, barraHorizontal, [this](double l) { imagen.setLeft(l); });
-  ColocaEje(imagen.height(), visor.height(), top, barraVertical, [this](double t) { imagen.setTop(t); });
-  colocandoImagen = false;
 }
 
 void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
