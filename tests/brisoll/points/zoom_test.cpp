@@ -43,8 +43,12 @@ TEST(ZoomArithmetic, StepsClimbALadderThroughOneHundredPercent) {
     double to;
   };
   const Row rows[] = {
-      {1, 4, 2},        {1, -4, 0.5},     {1, 1, std::exp2(0.25)},
-      {8, 1, 8},        {0.125, -1, 0.125}, {1, 100, 8},
+      {1, 4, 2},
+      {1, -4, 0.5},
+      {1, 1, std::exp2(0.25)},
+      {8, 1, 8},
+      {0.125, -1, 0.125},
+      {1, 100, 8},
       {0.3, 1, std::exp2(-1.5)},  // from a fitted zoom to the next level up
       {0.3, -1, std::exp2(-1.75)},
       {std::exp2(0.25), -1, 1},
@@ -76,8 +80,8 @@ class ZoomTest : public VentanaPrincipalTest {
   void ctrlWheel(int notches, double xTwips, double yTwips) {
     QWidget* box = form->visor.widget();
     const QPointF pos = QPointF(form->visor.contentWidget()->pos()) + QPointF(xTwips / 15, yTwips / 15);
-    QWheelEvent event(pos, box->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(pos, box->mapToGlobal(pos), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &event);
   }
 
@@ -127,8 +131,11 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     float puntoX;
     int32_t puntoY;
   };
-  const Row rows[] = {{0.5, 62, 39, 124, 78}, {2, 246, 155, 123, 78}, {2, 247, 155, 123.5f, 78},
-                      {2, 247, 153, 123.5f, 76}, {1, 123, 78, 123, 78}};
+  const Row rows[] = {{0.5, 62, 39, 124, 78},
+                      {2, 246, 155, 123, 78},
+                      {2, 247, 155, 123.5f, 78},
+                      {2, 247, 153, 123.5f, 76},
+                      {1, 123, 78, 123, 78}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.zoom);
     VentanaPrincipal& f = abreMapa(400, 300);
@@ -144,7 +151,8 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     EXPECT_EQ(f.puntos[2].y, row.puntoY);
     f.imagenActual = path(QStringLiteral("mapa.jpg"));
     tktest::click(f.botonGrabarPuntos);
-    EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS")).endsWith(RegistroDePunto(QStringLiteral("Lago"), row.puntoX, row.puntoY)));
+    EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS"))
+                    .endsWith(RegistroDePunto(QStringLiteral("Lago"), row.puntoX, row.puntoY)));
     writeBytes(QStringLiteral("mapa.PTS"), "\"Madrid\",100,150\r\n\"Rio, Ebro\",1200.4,820\r\n");
   }
 }
