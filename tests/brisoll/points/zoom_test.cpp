@@ -231,11 +231,10 @@ TEST_F(ZoomTest, TheMiddleButtonDragsThePicture) {
 }
 
 TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
-  QSettings preferencias(QStringLiteral("Brisoll"), QStringLiteral("Brisoll"));
-  const QVariant antes = preferencias.value(QStringLiteral("AjustarAlAbrir"));
   VentanaPrincipal& f = abreMapa(2400, 1400);
   EXPECT_EQ(f.zoom, 1);
-  if (f.casillaAjustar.value() == 0) tktest::click(f.casillaAjustar);
+  EXPECT_EQ(f.casillaAjustar.value(), 0) << "off until the user asks";
+  tktest::click(f.casillaAjustar);
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value(QStringLiteral("AjustarAlAbrir")),
             true);
 
@@ -252,10 +251,6 @@ TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
   tktest::click(g.casillaAjustar);
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value(QStringLiteral("AjustarAlAbrir")),
             false);
-  if (antes.isValid())
-    preferencias.setValue(QStringLiteral("AjustarAlAbrir"), antes);
-  else
-    preferencias.remove(QStringLiteral("AjustarAlAbrir"));
 }
 
 TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
@@ -281,4 +276,22 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
   tktest::mouseDown(f.marcadores[marcadorEn(primero)], tk::LeftButton, 150, 150);
   EXPECT_EQ(f.aciertos, 1) << "another marker is a wrong answer";
   EXPECT_EQ(colourOf(f.marcadores[segundo]), QStringLiteral("red"));
+}
+
+TEST_F(ZoomTest, OnBigScreensAFittedMapFillsTheViewportBesideTheSameLeftColumn) {
+  const QSizeF screens[] = {{1920, 1080}, {2560, 1440}};
+  for (const QSizeF& screen : screens) {
+    SCOPED_TRACE(screen.width());
+    VentanaPrincipal& f = start(screen);
+    writeJpeg(QStringLiteral("espana.jpg"), 800, 600);
+    f.cargaImagen(QStringLiteral("espana.jpg"));
+    EXPECT_EQ(f.zoom, 1) << "a picture that fits opens as it is";
+    f.ajustaALaVista();
+    EXPECT_GT(f.zoom, 1);
+    EXPECT_NEAR(f.imagen.height(), f.visor.height(), 15) << "fills the viewport's height";
+    EXPECT_LE(f.imagen.width(), f.visor.width());
+    EXPECT_EQ(f.listaCarpetas.width(), 1935);
+    EXPECT_EQ(f.visor.left(), 2160);
+    EXPECT_EQ(f.visor.width(), screen.width() * 15 - 1935 - 645);
+  }
 }
