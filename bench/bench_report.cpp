@@ -213,6 +213,8 @@ int main(int argc, char** argv) {
         QStringLiteral("BM_DrawImageFloor"), 1.3);
   timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
         QStringLiteral("BM_DrawImageFloor"), 1.3);
+  timed(QStringLiteral("Zoom step 50 % <-> 59 %, same"), QStringLiteral("BM_ZoomStep"),
+        QStringLiteral("scaled drawImage"), QStringLiteral("BM_ScaledDrawImageFloor"), 1.5);
   timed(QStringLiteral("Start-up to main window painted"), QStringLiteral("BM_StartBrisoll"),
         QStringLiteral("minimal window"), QStringLiteral("BM_StartMinimalWindow"), 1.3);
   timed(QStringLiteral("Open glossary, 1001 records"), QStringLiteral("BM_OpenGlossary"),

@@ -194,6 +194,52 @@ void BM_DrawImageFloor(benchmark::State& state) {
   benchmark::DoNotOptimize(target.constBits());
 }
 
+// Zoomed to `zoom` around the viewport's centre, from 100 %.
+void zoomCentred(VentanaPrincipal& form, double zoom) {
+  form.vuelveATamanoReal();
+  form.cambiaZoom(zoom, form.visor.width() / 2, form.visor.height() / 2);
+}
+
+// One step of the zoom ladder in and out, between 50 % and the next level: the
+// picture drawn smaller across the whole viewport and every marker moved.
+void BM_ZoomStep(benchmark::State& state) {
+  Viewing& v = viewing();
+  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  zoomCentred(*v.form, 0.5);
+  QCoreApplication::processEvents();
+  const int pictureBefore = v.picturePaints->paints;
+  int pasos = 1;
+  for (auto _ : state) {
+    v.form->ampliaOReduce(pasos);
+    pasos = -pasos;
+    QCoreApplication::processEvents();
+  }
+  const bool painted = v.picturePaints->paints - pictureBefore >= state.iterations();
+  v.form->vuelveATamanoReal();
+  QCoreApplication::processEvents();
+  if (!painted) state.SkipWithError("a zoom step left the picture unpainted");
+}
+
+// The floor: the part of the picture the viewport shows at the upper of the two
+// zooms, drawn scaled and filtered into an image of the viewport's size.
+void BM_ScaledDrawImageFloor(benchmark::State& state) {
+  Viewing& v = viewing();
+  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  zoomCentred(*v.form, ZoomVecino(0.5, 1));
+  const double zoom = v.form->zoom;
+  const QRectF source(-v.form->imagen.widget()->x() / zoom, -v.form->imagen.widget()->y() / zoom,
+                      Viewport.width() / zoom, Viewport.height() / zoom);
+  v.form->vuelveATamanoReal();
+  QImage target(Viewport, QImage::Format_RGB32);
+  const QImage& picture = v.form->imagen.picture();
+  for (auto _ : state) {
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Viewport)), picture, source);
+  }
+  benchmark::DoNotOptimize(target.constBits());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_CargaGrafico, jpeg_1mp, "jpeg_1mp.jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -225,5 +271,7 @@ BENCHMARK_CAPTURE(BM_ScrollStep, down, true)->UseRealTime()->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_ScrollStep, across, false)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawImageFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledDrawImageFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::run(argc, argv); }

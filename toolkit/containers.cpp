@@ -16,6 +16,15 @@ class PictureBoxWidget : public QFrame {
 
  protected:
   void wheelEvent(QWheelEvent* event) override {
+    if ((event->modifiers() & Qt::ControlModifier) && owner_->onZoomWheel) {
+      zoomPending_ += event->angleDelta().y();
+      const int steps = zoomPending_ / 120;
+      zoomPending_ -= steps * 120;
+      const QPointF inside = event->position() - QPointF(owner_->contentWidget()->pos());
+      if (steps != 0) owner_->onZoomWheel(steps, inside.x() * TwipsPerPixel, inside.y() * TwipsPerPixel);
+      event->accept();
+      return;
+    }
     if (!owner_->onWheel) return;
     QPoint delta = event->angleDelta();
     const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || (delta.x() != 0 && delta.y() == 0);
@@ -30,6 +39,7 @@ class PictureBoxWidget : public QFrame {
  private:
   PictureBox* owner_;
   int pending_ = 0;
+  int zoomPending_ = 0;
 };
 
 PictureBox::PictureBox(Container& parent, const QString& name)
@@ -38,6 +48,11 @@ PictureBox::PictureBox(Container& parent, const QString& name)
   // Opaque, so that Qt can scroll it by shifting the window's store.
   content_->setAutoFillBackground(true);
   content_->show();
+}
+
+void PictureBox::setDescription(const QString& text) {
+  description_ = text;
+  updateAccessibleName();
 }
 
 void PictureBox::geometryChanged() { content_->setGeometry(box_->contentsRect()); }

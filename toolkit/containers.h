@@ -17,6 +17,11 @@ class PictureBox : public Control, public Container {
   QWidget* contentWidget() const override { return content_; }
   // Wheel turns over the box or its children: steps of 1 (negative = up or left).
   std::function<void(int steps, bool horizontal)> onWheel;
+  // Wheel turns with Ctrl held: steps of 1 (positive = away from the user), and
+  // where the pointer stands in twips of the box's inside.
+  std::function<void(int steps, double x, double y)> onZoomWheel;
+  // What a screen reader says the box is.
+  void setDescription(const QString& text);
 
   // Runs `moves`, which move controls of the box, and shows them moved as one:
   // what was on screen is shifted by `guide`'s move (a blit of the window's store)
@@ -28,10 +33,12 @@ class PictureBox : public Control, public Container {
 
  protected:
   void geometryChanged() override;
+  QString accessibleText() const override { return description_; }
 
  private:
   PictureBoxWidget* const box_;
   QWidget* const content_;
+  QString description_;
 };
 
 class Frame : public Control, public Container {

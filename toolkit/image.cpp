@@ -19,8 +19,9 @@ class ImageWidget : public QWidget {
   // beneath it, so Qt need not paint the viewport's background there first.
   void updateOpacity() {
     const QImage& picture = owner_->picture_;
+    const QSize shown = (QSizeF(picture.size()) * owner_->scale_).toSize();
     setAttribute(Qt::WA_OpaquePaintEvent, owner_->sizing_ == Image::NaturalSize && !picture.isNull() &&
-                                              !picture.hasAlphaChannel() && picture.rect().contains(rect()));
+                                              !picture.hasAlphaChannel() && QRect(QPoint(), shown).contains(rect()));
   }
 
  protected:
@@ -33,9 +34,30 @@ class ImageWidget : public QWidget {
     if (owner_->sizing_ == Image::Stretch) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.drawImage(rect(), picture);
-    } else {
+    } else if (owner_->scale_ == 1) {
       paintNatural(p, event->rect() & rect());
+    } else {
+      paintScaled(p, event->rect() & rect());
     }
+  }
+
+  // Only the part in view is scaled, straight from the picture in memory: filtered
+  // when shrinking and up to twice the size, crisp pixels beyond.
+  void paintScaled(QPainter& p, const QRect& area) {
+    const QImage& picture = owner_->picture_;
+    const double scale = owner_->scale_;
+    const QRectF source = QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale)
+                              .adjusted(-1, -1, 1, 1)
+                              .intersected(QRectF(0, 0, picture.width(), owner_->rowsReady_));
+    const QColor background = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::gray;
+    const QRectF ready(0, 0, picture.width() * scale, owner_->rowsReady_ * scale);
+    if (!ready.contains(area)) p.fillRect(area, background);
+    if (source.isEmpty()) return;
+    // Whole source pixels, so that neighbouring strips painted apart meet exactly.
+    const QRect whole = source.toAlignedRect() & QRect(0, 0, picture.width(), owner_->rowsReady_);
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, scale <= 2);
+    p.drawImage(QRectF(QPointF(whole.topLeft()) * scale, QSizeF(whole.size()) * scale), picture, whole);
   }
 
   // A picture still being decoded shows its final rows, then its first view, and
@@ -53,6 +75,7 @@ class ImageWidget : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::MiddleButton) lastMiddle_ = event->globalPosition();
     if (owner_->dragAutomatic_ && event->button() == Qt::LeftButton) {
       startDrag(event->position().toPoint());
       return;
@@ -82,6 +105,13 @@ class ImageWidget : public QWidget {
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {
+    if ((event->buttons() & Qt::MiddleButton) && owner_->onMiddleDrag) {
+      const QPointF global = event->globalPosition();
+      const QPointF delta = global - lastMiddle_;
+      lastMiddle_ = global;
+      if (!delta.isNull()) owner_->onMiddleDrag(delta.x() * TwipsPerPixel, delta.y() * TwipsPerPixel);
+      return;
+    }
     if (!outline_) return;
     const QPoint delta = event->position().toPoint() - pressPos_;
     outline_->move(mapTo(window(), QPoint(0, 0)) + delta);
@@ -137,6 +167,7 @@ class ImageWidget : public QWidget {
   Image* owner_;
   QWidget* outline_ = nullptr;
   QPoint pressPos_;
+  QPointF lastMiddle_;
 };
 
 Image::Image(Container& parent, const QString& name, Sizing sizing)
@@ -219,10 +250,16 @@ void Image::clearPicture() {
 
 void Image::setDragAutomatic(bool automatic) { dragAutomatic_ = automatic; }
 
+void Image::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  pictureChanged();
+}
+
 void Image::pictureChanged() {
   if (!decoding_) rowsReady_ = picture_.height();
   if (sizing_ == NaturalSize && !picture_.isNull())
-    setGeometry(left(), top(), picture_.width() * TwipsPerPixel, picture_.height() * TwipsPerPixel);
+    setGeometry(left(), top(), picture_.width() * TwipsPerPixel * scale_, picture_.height() * TwipsPerPixel * scale_);
   view_->updateOpacity();
   view_->update();
 }

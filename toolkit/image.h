@@ -38,6 +38,11 @@ class Image : public Control {
   void finishDecoding();
   ~Image() override;
 
+  // Shown `scale` times its natural size (NaturalSize only); the picture itself
+  // stays as it is in memory. Mouse positions stay in twips of the control.
+  void setScale(double scale);
+  double scale() const { return scale_; }
+
   // The control can be dragged with the mouse; the drop goes to the control under
   // the pointer.
   void setDragAutomatic(bool automatic);
@@ -45,6 +50,8 @@ class Image : public Control {
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
   std::function<void()> onDblClick;
   std::function<void(Control& source, float x, float y)> onDragDrop;
+  // The pointer moved, in twips, while the middle button was held down.
+  std::function<void(double dx, double dy)> onMiddleDrag;
 
  private:
   friend class ImageWidget;
@@ -58,6 +65,7 @@ class Image : public Control {
   std::unique_ptr<JpegDecoding> decoding_;
   std::function<void(bool)> finished_;
   Sizing sizing_;
+  double scale_ = 1;
   bool dragAutomatic_ = false;
   // Made last: the widget paints and resizes from the members above.
   ImageWidget* const view_;

@@ -44,6 +44,9 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   const QImage primeraVista = porPartes ? tk::decodeJpegTopLeft(grafico->bytes, vista) : tk::decodePicture(*grafico);
   if (primeraVista.isNull() || (resto && resto->picture().isNull())) return ErrorCarga();
 
+  // A new picture opens as it is, unless the user asked to see large ones whole.
+  zoom = 1;
+  imagen.setScale(1);
   if (porPartes) {
     // Should the rest of the file fail, the picture and points of before come back.
     auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{imagen.picture(), *this});
@@ -63,6 +66,9 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   vaciaPuntos();
   const bool puntosLeidos = leePuntos(NombreArchivoPuntos(imagenActual));
   muestraPuntos();
+  if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
+    ajustaALaVista();
+  muestraZoom();
   if (!puntosLeidos) return ErrorCarga();
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }
@@ -107,6 +113,9 @@ void VentanaPrincipal::muestraPuntos() {
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
   if (enTest) alPulsarTerminarTest();
   static_cast<EstadoPuntos&>(*this) = anterior.puntos;
+  zoom = 1;
+  imagen.setScale(1);
+  muestraZoom();
   if (anterior.imagen.isNull())
     imagen.clearPicture();
   else

@@ -14,8 +14,9 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     restauraColores();
     cartel.setCaption(QString());
     listaPuntos.setListIndex(-1);
-    clicX = x;
-    clicY = y;
+    // Kept in twips of the picture as it is, whatever the zoom.
+    clicX = static_cast<float>(x / zoom);
+    clicY = static_cast<float>(y / zoom);
     if (!cajaNombre.text().isEmpty() && mandosEdicionVisibles) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
@@ -28,8 +29,8 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
 void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
   if (&origen != &marcaLugar) return;
   marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
-  clicX = x;
-  clicY = y;
+  clicX = static_cast<float>(x / zoom);
+  clicY = static_cast<float>(y / zoom);
 }
 
 void VentanaPrincipal::alCambiarNombre() {

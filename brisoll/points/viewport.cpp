@@ -7,8 +7,8 @@
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x),
-                     TopMarcador(static_cast<float>(imagen.top()), puntos[i].y));
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x, zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), puntos[i].y, zoom));
   if (rotuloFallado.visible() && i == puntoFallado) colocaRotuloFallado();
 }
 
@@ -35,11 +35,35 @@ void EncajaEje(double imagen, double vista, tk::ScrollBar& barra, const std::fun
     barra.setEnabled(false);
   }
 }
+// Along one axis, the place nearest `deseado` that the scroll bar's arithmetic can
+// reach, and the bar's value for it; a picture smaller than the view is centred.
+void ColocaEje(double imagen, double vista, double deseado, tk::ScrollBar& barra,
+               const std::function<void(double)>& coloca) {
+  if (imagen < vista) {
+    coloca(std::trunc((vista - imagen) / 2));
+    barra.setEnabled(false);
+    return;
+  }
+  const auto paso = static_cast<double>(static_cast<float>((imagen - vista) / 100.0)) + 1;
+  const double left = std::clamp(deseado, -100 * paso, 0.0);
+  coloca(left);
+  barra.setEnabled(true);
+  AjustaPasos(barra, imagen, vista);
+  barra.setValue(std::clamp(static_cast<int>(std::lround(-left / paso)), 0, 100));
+}
+
 }  // namespace
 
 void VentanaPrincipal::encajaImagen() {
   EncajaEje(imagen.width(), visor.width(), barraHorizontal, [this](double left) { imagen.setLeft(left); });
   EncajaEje(imagen.height(), visor.height(), barraVertical, [this](double top) { imagen.setTop(top); });
+}
+
+void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
+  colocandoImagen = true;
+  ColocaEje(imagen.width(), visor.width(), left, barraHorizontal, [this](double l) { imagen.setLeft(l); });
+  ColocaEje(imagen.height(), visor.height(), top, barraVertical, [this](double t) { imagen.setTop(t); });
+  colocandoImagen = false;
 }
 
 void VentanaPrincipal::recolocaImagen() {
@@ -52,11 +76,13 @@ void VentanaPrincipal::recolocaImagen() {
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
+  if (colocandoImagen) return;
   const auto paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
   desplazaImagen([&] { imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1))); });
 }
 
 void VentanaPrincipal::alMoverBarraVertical() {
+  if (colocandoImagen) return;
   const auto paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
   desplazaImagen([&] { imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1))); });
 }

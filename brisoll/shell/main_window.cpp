@@ -203,6 +203,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaEnlaces();
   conectaAprendizaje();
   conectaCompartir();
+  conectaZoom();
 
   bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };
@@ -246,6 +247,7 @@ void VentanaPrincipal::arranca() {
   barraVertical.setLeft(visor.width() + visor.left() + 15);
   barraHorizontal.setWidth(visor.width());
   barraHorizontal.setTop(visor.height() + visor.top() + 15);
+  colocaMandosZoom();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);

@@ -67,6 +67,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   tk::FileList listaArchivos{*this, QStringLiteral("listaArchivos")};
   tk::ScrollBar barraHorizontal{*this, QStringLiteral("barraHorizontal"), tk::ScrollBar::Horizontal};
   tk::ScrollBar barraVertical{*this, QStringLiteral("barraVertical"), tk::ScrollBar::Vertical};
+  // The zoom of the picture, and whether a picture too large for the view opens
+  // fitted into it; both under the horizontal scroll bar.
+  tk::Label rotuloZoom{*this, QStringLiteral("rotuloZoom")};
+  tk::CheckBox casillaAjustar{*this, QStringLiteral("casillaAjustar")};
   tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
   tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
   tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
@@ -84,6 +88,11 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   // The history, the results after a test and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  tk::Shortcut teclaAmpliar{*this, QStringLiteral("Ctrl++")};
+  tk::Shortcut teclaAmpliarSinMayusculas{*this, QStringLiteral("Ctrl+=")};
+  tk::Shortcut teclaReducir{*this, QStringLiteral("Ctrl+-")};
+  tk::Shortcut teclaTamanoReal{*this, QStringLiteral("Ctrl+0")};
+  tk::Shortcut teclaAjustar{*this, QStringLiteral("Ctrl+9")};
 
   // Unsaved-changes guard and exit.
   int preguntaSiSeguir(const QString& aviso);
@@ -114,6 +123,18 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alMoverBarraHorizontal();
   void alMoverBarraVertical();
   void alGirarRueda(int steps, bool horizontal);
+
+  // Zoom. The point of the picture at (xVista, yVista), twips of the viewport,
+  // stays where it is when it can.
+  void cambiaZoom(double nuevo, double xVista, double yVista);
+  void ampliaOReduce(int pasos);
+  void alGirarRuedaConControl(int pasos, double x, double y);
+  // Back to the picture as it is, laid out as a new one.
+  void vuelveATamanoReal();
+  void ajustaALaVista();
+  // The picture dragged by the pointer, by twips of the viewport.
+  void arrastraImagen(double dx, double dy);
+  void alPulsarCasillaAjustar();
 
   // Picture browser.
   // Opens a picture named from outside (the command line, a file manager) as if the
@@ -183,6 +204,15 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void conectaAprendizaje();
   void conectaCompartir();
   void conectaLecciones();
+  void conectaZoom();
+  // The zoom control and check box under the viewport, and the saved choice.
+  void colocaMandosZoom();
+  void muestraZoom();
+  // Puts the picture's corner as near (left, top) as scrolling could, and the scroll
+  // bars where that is, without running their handlers.
+  void colocaImagenEnVista(double left, double top);
+  bool colocandoImagen = false;
+  void colocaMarcaLugar();
   void disena();
   void conectaEventos();
   // The common steps of emptying the point set.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -24,6 +25,9 @@ class VentanaPrincipalTest : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
     previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    // The window's remembered choices go to this test's folder, never the user's.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, folder.filePath(QStringLiteral("ajustes")));
   }
   void TearDown() override {
     form.reset();

@@ -558,6 +558,70 @@ class Suite:
         r.require("after the message brisoll still runs: a name typed shows in the banner", answered,
                   f"brisoll {b.state()}")
 
+    def brisoll_zoom(self, pending):
+        """The world map, larger than the viewport, fitted whole with Ctrl+9 and back
+        as described with Ctrl+0."""
+        r = self.report
+        b, welcome = self.start_brisoll("zoom-welcome")
+        click(*welcome.at(WELCOME_ACEPTAR))
+        r.require("\"Aceptar\" closes the welcome window", window_gone(b.pid, welcome))
+        world = Picture(self.folder / "Mundo.jpg")
+        points = []
+        for line in (self.folder / "Mundo.PTS").read_bytes().split(b"\r\n"):
+            m = re.fullmatch(rb'"([^"]*)",([-.\d]+),(-?\d+)', line)
+            if m:
+                points.append((float(m.group(2)), int(m.group(3))))
+        inside = (VIEWPORT[0] + VIEWPORT_INSET, VIEWPORT[1] + VIEWPORT_INSET)
+        shown = VIEWPORT[2] - 2 * VIEWPORT_INSET
+
+        def alike(a, b):  # decoders may differ by a unit or two; markers cover a little
+            return sum(abs(p - q) <= 12 for p, q in zip(a, b)) >= 0.9 * len(b)
+
+        def rows_at_origin(shot):  # the picture's top left corner at the viewport's
+            return sum(alike(shot.row(inside[0], inside[1] + y, shown), world.row(y)[:shown * 3])
+                       for y in range(0, 200, 4))
+
+        # The file list holds Aula.gif, Mundo.jpg, Planetas.gif: Mundo is the second row.
+        click(FILE1[0] + 30, FILE1[1] + 7 + 13)
+        opened = wait_until(lambda: rows_at_origin(self.shot("zoom-world")) > 40, WINDOW_TIMEOUT, 0.2)
+        r.require("Mundo.jpg opens at 100 %, its top left corner at the viewport's", opened)
+
+        def yellow(shot, x, y):
+            red, green, blue = shot.row(x, y, 1)
+            return red > 170 and green > 110 and blue < 110
+
+        def markers_missing(shot, zoom, left_tw, top_tw):
+            """The points whose marker does not show its yellow centre where it belongs."""
+            missing = []
+            for x, y in points:
+                mx = inside[0] + px(left_tw + x * TWIPS * zoom - 127) + MARKER // 2
+                my = inside[1] + px(top_tw + y * TWIPS * zoom - 127) + MARKER // 2
+                on_screen = VIEWPORT[0] < mx < VIEWPORT[0] + VIEWPORT[2] and VIEWPORT[1] < my < VIEWPORT[1] + VIEWPORT[3]
+                if not on_screen or not any(yellow(shot, mx + dx, my + dy) for dx in (-2, 0, 2) for dy in (-2, 0, 2)):
+                    missing.append((x, y))
+            return missing
+
+        at_100 = markers_missing(self.shot("zoom-world"), 1, 0, 0)
+        key("ctrl+9")
+        w_tw, h_tw = world.w * TWIPS, world.h * TWIPS
+        zoom = min(VIEWPORT_TW[2] / w_tw, VIEWPORT_TW[3] / h_tw) * (1 - 1e-9)
+        left_tw, top_tw = int((VIEWPORT_TW[2] - w_tw * zoom) / 2), int((VIEWPORT_TW[3] - h_tw * zoom) / 2)
+        wait_until(lambda: not markers_missing(self.shot("zoom-fitted"), zoom, left_tw, top_tw), WINDOW_TIMEOUT, 0.2)
+        missing = markers_missing(self.shot("zoom-fitted"), zoom, left_tw, top_tw)
+        pending.remove("fitted")
+        r.check(f"Ctrl+9 fits the world map into the viewport with all its {len(points)} markers on screen "
+                f"(at 100 % {len(at_100)} were out of sight)",
+                not missing and len(at_100) > 0, f"no marker at {missing}")
+
+        key("ctrl+0")
+        back = wait_until(lambda: rows_at_origin(self.shot("zoom-back")) > 40, WINDOW_TIMEOUT, 0.2)
+        pending.remove("100 %")
+        r.check("Ctrl+0 brings back the described view: the picture at 100 % in the corner, its markers "
+                "where they stood", back and markers_missing(self.shot("zoom-back"), 1, 0, 0) == at_100)
+        click(*centre(SALIR_X))
+        pending.remove("X")
+        r.check("\"X\" ends brisoll after zooming, nothing unsaved", b.ended(WINDOW_TIMEOUT))
+
     def brisoll_information(self, pending):
         r = self.report
         b, welcome = self.start_brisoll("information-welcome")
@@ -796,6 +860,7 @@ def main():
                        "point text file", "point text viewer", "message", "X"])
         suite.session("brisoll", suite.brisoll_information,
                       ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])
+        suite.session("brisoll zoom", suite.brisoll_zoom, ["fitted", "100 %", "X"])
         suite.session("brisoll killed", lambda pending: recovery_steps.brisoll_killed(suite, pending),
                       ["copy", "question", "restored", "guard", "discarded"])
         suite.session("brisoll", suite.lesson_and_worksheet, ["lesson unpacked", "print dialog", "X"])

@@ -1,0 +1,101 @@
+#include "brisoll/shell/main_window.h"
+
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+
+namespace brisoll {
+
+namespace {
+
+QSettings Preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
+const QString ClaveAjustar = QStringLiteral("AjustarAlAbrir");
+
+}  // namespace
+
+void VentanaPrincipal::conectaZoom() {
+  teclaAmpliar.onActivated = [this] { ampliaOReduce(1); };
+  teclaAmpliarSinMayusculas.onActivated = [this] { ampliaOReduce(1); };
+  teclaReducir.onActivated = [this] { ampliaOReduce(-1); };
+  teclaTamanoReal.onActivated = [this] { vuelveATamanoReal(); };
+  teclaAjustar.onActivated = [this] { ajustaALaVista(); };
+  visor.onZoomWheel = [this](int pasos, double x, double y) { alGirarRuedaConControl(pasos, x, y); };
+  imagen.onMiddleDrag = [this](double dx, double dy) { arrastraImagen(dx, dy); };
+  casillaAjustar.onClick = [this] { alPulsarCasillaAjustar(); };
+}
+
+void VentanaPrincipal::colocaMandosZoom() {
+  const double debajo = barraHorizontal.top() + barraHorizontal.height() + 15;
+  const double derecha = visor.left() + visor.width() + barraVertical.width() + 15;
+  rotuloZoom.setGeometry(derecha - 900, debajo, 900, 255);
+  rotuloZoom.setAlignment(tk::Alignment::Right);
+  casillaAjustar.setGeometry(derecha - 900 - 1800, debajo, 1710, 255);
+  casillaAjustar.setCaption(QStringLiteral("Ajustar al abrir"));
+  casillaAjustar.setToolTip(QStringLiteral("Una imagen mayor que la vista se abre entera (Ctrl+9)"));
+  casillaAjustar.setTabStop(false);
+  casillaAjustar.setValue(Preferencias().value(ClaveAjustar, false).toBool() ? 1 : 0);
+  muestraZoom();
+}
+
+void VentanaPrincipal::alPulsarCasillaAjustar() {
+  Preferencias().setValue(ClaveAjustar, casillaAjustar.value() == 1);
+  if (cajaNombre.visible()) cajaNombre.setFocus();
+}
+
+void VentanaPrincipal::muestraZoom() {
+  const QString texto = QStringLiteral("%1 %").arg(std::lround(zoom * 100));
+  rotuloZoom.setCaption(texto);
+  visor.setDescription(QStringLiteral("Imagen al ") + texto);
+}
+
+void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
+  nuevo = std::clamp(nuevo, ZoomMinimo, ZoomMaximo);
+  if (!imagen.hasPicture() || nuevo == zoom) return;
+  const double x = (xVista - imagen.left()) / zoom;
+  const double y = (yVista - imagen.top()) / zoom;
+  zoom = nuevo;
+  imagen.setScale(zoom);
+  colocaImagenEnVista(xVista - x * zoom, yVista - y * zoom);
+  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  colocaMarcaLugar();
+  muestraZoom();
+}
+
+// The place mark stays on its place of the picture.
+void VentanaPrincipal::colocaMarcaLugar() {
+  marcaLugar.move(imagen.left() + clicX * zoom - marcaLugar.width() / 2,
+                  imagen.top() + clicY * zoom - marcaLugar.height() / 2);
+}
+
+void VentanaPrincipal::ampliaOReduce(int pasos) {
+  cambiaZoom(ZoomVecino(zoom, pasos), visor.width() / 2, visor.height() / 2);
+}
+
+void VentanaPrincipal::alGirarRuedaConControl(int pasos, double x, double y) {
+  cambiaZoom(ZoomVecino(zoom, pasos), x, y);
+}
+
+void VentanaPrincipal::vuelveATamanoReal() {
+  if (!imagen.hasPicture()) return;
+  zoom = 1;
+  imagen.setScale(1);
+  recolocaImagen();
+  colocaMarcaLugar();
+  muestraZoom();
+}
+
+void VentanaPrincipal::ajustaALaVista() {
+  if (!imagen.hasPicture()) return;
+  const QSize tamano = imagen.picture().size();
+  zoom = ZoomQueAjusta(tamano.width() * 15.0, tamano.height() * 15.0, visor.width(), visor.height());
+  imagen.setScale(zoom);
+  recolocaImagen();
+  colocaMarcaLugar();
+  muestraZoom();
+}
+
+void VentanaPrincipal::arrastraImagen(double dx, double dy) {
+  desplazaImagen([&] { colocaImagenEnVista(imagen.left() + dx, imagen.top() + dy); });
+}
+
+}  // namespace brisoll
