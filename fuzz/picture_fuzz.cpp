@@ -82,8 +82,10 @@ class PictureWindow {
 };
 
 std::unique_ptr<PictureWindow>& window() {
-  static std::unique_ptr<PictureWindow> instance;
-  return instance;
+  // Never destroyed at exit, where the globals of the libraries it uses (Qt Charts
+  // among them) may already be gone; fuzzPictureDone() frees it where that is safe.
+  static auto* instance = new std::unique_ptr<PictureWindow>;
+  return *instance;
 }
 
 }  // namespace
