@@ -56,7 +56,11 @@ Chart::Chart(Container& parent, const QString& name)
       leftAxis_(new QValueAxis),
       rightAxis_(new QValueAxis) {
   view_->setRenderHint(QPainter::Antialiasing);
+  // The view starts with an empty chart of its own, which it gives up, not deletes,
+  // when it is handed another.
+  QChart* empty = view_->chart();
   view_->setChart(chart_);
+  delete empty;
   chart_->setFont(view_->font());
   chart_->legend()->setAlignment(Qt::AlignBottom);
   chart_->setMargins(QMargins(4, 4, 4, 4));
