@@ -1,0 +1,26 @@
+#pragma once
+
+// Every answer kept in a history file, read for the review schedule and for the
+// tools that judge it. The file is opened read-only and never migrated: a
+// history that cannot be read gives no answers, and the reason.
+
+#include "historial/schedule.h"
+
+#include <QList>
+#include <QString>
+
+namespace historial {
+
+struct RespuestaGuardada {
+  Elemento elemento;
+  Contestacion contestacion;
+};
+
+// The answers in the order they were given: by the date of their run, then in
+// the run's own order. Each answer carries its run's date.
+QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error = nullptr);
+
+// The same answers gathered by item, each item's oldest first.
+Historias agrupaPorElemento(const QList<RespuestaGuardada>& respuestas);
+
+}  // namespace historial
