@@ -102,7 +102,7 @@ fi
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 cd "$data"
-for program in picture_bench glossary_bench history_bench startup_bench; do
+for program in picture_bench glossary_bench history_bench schedule_bench startup_bench; do
   log "running $program ($repetitions repetitions)"
   "$bin/$program" --data="$data" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 
 namespace historial {
 
@@ -20,61 +21,83 @@ QDateTime fechaLocal(const QString& texto) {
   return fecha.toLocalTime();
 }
 
-bool lee(QSqlDatabase& db, QList<RespuestaGuardada>& respuestas, QString& error) {
+using Visita = std::function<void(const Elemento&, const Contestacion&)>;
+
+// Hands every answer to `visita` in the order they were given.
+bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   QSqlQuery ejecuciones(db);
   ejecuciones.setForwardOnly(true);
-  if (!ejecuciones.exec(QStringLiteral("SELECT id, programa, ruta, fecha FROM ejecucion"))) {
+  // Dates are stored as ISO text in UTC, all of one length: their text order is
+  // their time order.
+  if (!ejecuciones.exec(QStringLiteral("SELECT id, programa, ruta, fecha FROM ejecucion ORDER BY fecha, id"))) {
     error = ejecuciones.lastError().text();
     return false;
   }
-  struct Ejecucion {
-    Programa programa;
-    QString ruta;
-    QDateTime fecha;
+  struct Fila {
+    QString pregunta;
+    bool acierto;
   };
-  QHash<qint64, Ejecucion> porId;
-  while (ejecuciones.next())
-    porId.insert(ejecuciones.value(0).toLongLong(), {static_cast<Programa>(ejecuciones.value(1).toInt()),
-                                                     ejecuciones.value(2).toString(),
-                                                     fechaLocal(ejecuciones.value(3).toString())});
+  struct Ejecucion {
+    Elemento elemento;  // the run's file, with no question yet
+    QDateTime fecha;
+    QList<Fila> filas;
+  };
+  QList<Ejecucion> porFecha;
+  QList<qint64> ids;
+  QHash<qint64, qsizetype> posicion;
+  while (ejecuciones.next()) {
+    ids.append(ejecuciones.value(0).toLongLong());
+    posicion.insert(ids.last(), porFecha.size());
+    porFecha.append({{static_cast<Programa>(ejecuciones.value(1).toInt()), ejecuciones.value(2).toString(), {},
+                      ModoConMarcas},
+                     fechaLocal(ejecuciones.value(3).toString()),
+                     {}});
+  }
 
-  QSqlQuery consulta(db);
-  consulta.setForwardOnly(true);
   // Runs are stored as they end, so their ids follow their dates unless the clock
-  // was put back; the answers are put in date order below all the same.
-  if (!consulta.exec(
-          QStringLiteral("SELECT ejecucion, pregunta, acierto FROM respuesta ORDER BY ejecucion, orden"))) {
-    error = consulta.lastError().text();
+  // was put back; then each answer can go straight on, with none kept aside.
+  const bool idsEnOrden = std::is_sorted(ids.cbegin(), ids.cend());
+
+  QSqlQuery respuestas(db);
+  respuestas.setForwardOnly(true);
+  if (!respuestas.exec(QStringLiteral("SELECT ejecucion, pregunta, acierto FROM respuesta ORDER BY ejecucion, orden"))) {
+    error = respuestas.lastError().text();
     return false;
   }
   qint64 actual = -1;
-  const Ejecucion* ejecucion = nullptr;
-  while (consulta.next()) {
-    const qint64 id = consulta.value(0).toLongLong();
+  Ejecucion* ejecucion = nullptr;
+  while (respuestas.next()) {
+    const qint64 id = respuestas.value(0).toLongLong();
     if (id != actual) {
       actual = id;
-      const auto it = porId.constFind(id);
-      ejecucion = it == porId.cend() ? nullptr : &*it;
+      const auto it = posicion.constFind(id);
+      ejecucion = it == posicion.cend() ? nullptr : &porFecha[*it];
     }
     if (ejecucion == nullptr) continue;
-    respuestas.append({{ejecucion->programa, ejecucion->ruta, consulta.value(1).toString(), ModoConMarcas},
-                       {ejecucion->fecha, consulta.value(2).toInt() != 0}});
+    const bool acierto = respuestas.value(2).toInt() != 0;
+    if (idsEnOrden) {
+      ejecucion->elemento.pregunta = respuestas.value(1).toString();
+      visita(ejecucion->elemento, {ejecucion->fecha, acierto});
+    } else {
+      ejecucion->filas.append({respuestas.value(1).toString(), acierto});
+    }
   }
-  if (consulta.lastError().isValid()) {
-    error = consulta.lastError().text();
+  if (respuestas.lastError().isValid()) {
+    error = respuestas.lastError().text();
     return false;
   }
-  std::stable_sort(respuestas.begin(), respuestas.end(), [](const RespuestaGuardada& a, const RespuestaGuardada& b) {
-    return a.contestacion.fecha < b.contestacion.fecha;
-  });
+  for (Ejecucion& e : porFecha) {
+    for (const Fila& f : e.filas) {
+      e.elemento.pregunta = f.pregunta;
+      visita(e.elemento, {e.fecha, f.acierto});
+    }
+  }
   return true;
 }
 
-}  // namespace
-
-QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error) {
-  QList<RespuestaGuardada> respuestas;
+bool lee(const QString& ruta, const Visita& visita, QString* error) {
   QString motivo;
+  bool bien = false;
   if (!QFileInfo(ruta).isFile()) {
     motivo = QStringLiteral("no such file: %1").arg(ruta);
   } else {
@@ -85,14 +108,57 @@ QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* er
       db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=250"));
       if (!db.open())
         motivo = db.lastError().text();
-      else if (!lee(db, respuestas, motivo))
-        respuestas.clear();
+      else
+        bien = recorre(db, visita, motivo);
       db.close();
     }
     QSqlDatabase::removeDatabase(conexion);
   }
   if (error != nullptr) *error = motivo;
+  return bien;
+}
+
+}  // namespace
+
+QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error) {
+  QList<RespuestaGuardada> respuestas;
+  if (!lee(ruta, [&](const Elemento& e, const Contestacion& c) { respuestas.append({e, c}); }, error))
+    respuestas.clear();
   return respuestas;
+}
+
+Historias leeHistorias(const QString& ruta, QString* error) {
+  // Gathered by file first, by question within it: the answers of one run share
+  // their file, so each answer costs the hash of its question alone.
+  struct Archivo {
+    Elemento elemento;
+    QHash<QString, QList<Contestacion>> porPregunta;
+  };
+  QList<Archivo> archivos;
+  Archivo* archivo = nullptr;
+  const bool bien = lee(
+      ruta,
+      [&](const Elemento& e, const Contestacion& c) {
+        if (archivo == nullptr || archivo->elemento.ruta != e.ruta || archivo->elemento.programa != e.programa ||
+            archivo->elemento.modo != e.modo) {
+          const auto mismo = std::find_if(archivos.begin(), archivos.end(), [&](const Archivo& a) {
+            return a.elemento.ruta == e.ruta && a.elemento.programa == e.programa && a.elemento.modo == e.modo;
+          });
+          archivo = mismo != archivos.end() ? &*mismo : &archivos.emplace_back(Archivo{e, {}});
+        }
+        archivo->porPregunta[e.pregunta].append(c);
+      },
+      error);
+  Historias historias;
+  if (!bien) return historias;
+  for (const Archivo& a : archivos) {
+    Elemento elemento = a.elemento;
+    for (auto it = a.porPregunta.cbegin(); it != a.porPregunta.cend(); ++it) {
+      elemento.pregunta = it.key();
+      historias.insert(elemento, it.value());
+    }
+  }
+  return historias;
 }
 
 Historias agrupaPorElemento(const QList<RespuestaGuardada>& respuestas) {

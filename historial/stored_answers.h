@@ -22,5 +22,7 @@ QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* er
 
 // The same answers gathered by item, each item's oldest first.
 Historias agrupaPorElemento(const QList<RespuestaGuardada>& respuestas);
+// The same as leeRespuestasGuardadas then agrupaPorElemento, without the list between.
+Historias leeHistorias(const QString& ruta, QString* error = nullptr);
 
 }  // namespace historial
