@@ -24,39 +24,60 @@ Ejecucion ejecucion(Programa programa, const QString& ruta, const QDateTime& fec
 }
 
 TEST(RespuestasGuardadas, ReadInTheOrderTheyWereGiven) {
-  QTemporaryDir carpeta;
-  const QString ruta = carpeta.filePath(QStringLiteral("historial.sqlite"));
   const QDateTime lunes(QDate(2026, 6, 1), QTime(9, 30));
   const QString mapa = QStringLiteral("/mapas/Inicio.gif");
   const QString glosario = QStringLiteral("/glosarios/capitales.def");
-  {
-    Historial historial(ruta);
-    ASSERT_TRUE(historial.guarda(ejecucion(Programa::Brisoll, mapa, lunes.addDays(2),
-                                           {{QStringLiteral("Ebro"), false}, {QStringLiteral("Tajo"), true}})));
-    // Stored later but held earlier (a clock put right): it comes first.
-    ASSERT_TRUE(historial.guarda(
-        ejecucion(Programa::Zuvovidodara, glosario, lunes, {{QStringLiteral("O'Higgins; DROP TABLE x"), true}})));
-    ASSERT_TRUE(historial.guarda(ejecucion(Programa::Brisoll, mapa, lunes.addDays(3), {{QStringLiteral("Ebro"), true}})));
-  }
-  QString error = QStringLiteral("not cleared");
-  const QList<RespuestaGuardada> respuestas = leeRespuestasGuardadas(ruta, &error);
-  EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
-  ASSERT_EQ(respuestas.size(), 4);
+  const Ejecucion primera =
+      ejecucion(Programa::Zuvovidodara, glosario, lunes, {{QStringLiteral("O'Higgins; DROP TABLE x"), true}});
+  // Ebro is asked twice in one run: missed, then right.
+  const Ejecucion segunda = ejecucion(Programa::Brisoll, mapa, lunes.addDays(2),
+                                      {{QStringLiteral("Ebro"), false},
+                                       {QStringLiteral("Tajo"), true},
+                                       {QStringLiteral("Ebro"), true}});
+  const Ejecucion tercera = ejecucion(Programa::Brisoll, mapa, lunes.addDays(3), {{QStringLiteral("Ebro"), false}});
+  struct Caso {
+    const char* nombre;
+    QList<Ejecucion> guardadas;
+  };
+  const Caso casos[] = {
+      {"stored as they were held", {primera, segunda, tercera}},
+      // A run stored after another but held before it (a clock put right) comes first all the same.
+      {"stored out of their order", {segunda, primera, tercera}},
+  };
   const Elemento ebro{Programa::Brisoll, mapa, QStringLiteral("Ebro"), ModoConMarcas};
-  EXPECT_EQ(respuestas[0].elemento,
-            (Elemento{Programa::Zuvovidodara, glosario, QStringLiteral("O'Higgins; DROP TABLE x"), ModoConMarcas}));
-  EXPECT_EQ(respuestas[0].contestacion.fecha, lunes);
-  EXPECT_EQ(respuestas[1].elemento, ebro);
-  EXPECT_FALSE(respuestas[1].contestacion.acierto);
-  EXPECT_EQ(respuestas[2].elemento.pregunta, QStringLiteral("Tajo"));
-  EXPECT_TRUE(respuestas[2].contestacion.acierto);
-  EXPECT_EQ(respuestas[3].elemento, ebro);
+  for (const Caso& c : casos) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("historial.sqlite"));
+    {
+      Historial historial(ruta);
+      for (const Ejecucion& e : c.guardadas) ASSERT_TRUE(historial.guarda(e)) << c.nombre;
+    }
+    QString error = QStringLiteral("not cleared");
+    const QList<RespuestaGuardada> respuestas = leeRespuestasGuardadas(ruta, &error);
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    ASSERT_EQ(respuestas.size(), 5) << c.nombre;
+    EXPECT_EQ(respuestas[0].elemento,
+              (Elemento{Programa::Zuvovidodara, glosario, QStringLiteral("O'Higgins; DROP TABLE x"), ModoConMarcas}))
+        << c.nombre;
+    EXPECT_EQ(respuestas[0].contestacion.fecha, lunes) << c.nombre;
+    QStringList orden;
+    for (const RespuestaGuardada& r : respuestas)
+      orden.append(r.elemento.pregunta + (r.contestacion.acierto ? QLatin1Char('+') : QLatin1Char('-')));
+    EXPECT_EQ(orden, (QStringList{QStringLiteral("O'Higgins; DROP TABLE x+"), QStringLiteral("Ebro-"),
+                                  QStringLiteral("Tajo+"), QStringLiteral("Ebro+"), QStringLiteral("Ebro-")}))
+        << c.nombre;
 
-  const Historias historias = agrupaPorElemento(respuestas);
-  EXPECT_EQ(historias.size(), 3);
-  ASSERT_EQ(historias.value(ebro).size(), 2);
-  EXPECT_FALSE(historias.value(ebro)[0].acierto);
-  EXPECT_EQ(historias.value(ebro)[1].fecha, lunes.addDays(3));
+    for (const Historias& historias : {agrupaPorElemento(respuestas), leeHistorias(ruta)}) {
+      EXPECT_EQ(historias.size(), 3) << c.nombre;
+      const QList<Contestacion> deEbro = historias.value(ebro);
+      ASSERT_EQ(deEbro.size(), 3) << c.nombre;
+      EXPECT_FALSE(deEbro[0].acierto);
+      EXPECT_TRUE(deEbro[1].acierto);
+      EXPECT_EQ(deEbro[1].fecha, lunes.addDays(2));
+      EXPECT_FALSE(deEbro[2].acierto);
+      EXPECT_EQ(deEbro[2].fecha, lunes.addDays(3));
+    }
+  }
 }
 
 TEST(RespuestasGuardadas, AFileThatIsNoHistoryGivesNoneAndSaysWhy) {
@@ -74,6 +95,9 @@ TEST(RespuestasGuardadas, AFileThatIsNoHistoryGivesNoneAndSaysWhy) {
   for (const QString& ruta : {ausente, texto, vacia}) {
     QString error;
     EXPECT_TRUE(leeRespuestasGuardadas(ruta, &error).isEmpty()) << qPrintable(ruta);
+    EXPECT_FALSE(error.isEmpty()) << qPrintable(ruta);
+    error.clear();
+    EXPECT_TRUE(leeHistorias(ruta, &error).isEmpty()) << qPrintable(ruta);
     EXPECT_FALSE(error.isEmpty()) << qPrintable(ruta);
   }
   // Reading never makes a database where there was none.
