@@ -224,7 +224,8 @@ int main(int argc, char** argv) {
         QStringLiteral("write bytes"), QStringLiteral("BM_WriteBytes"), 1.3);
   absolute(QStringLiteral("Store a test of 50 questions in the history"), QStringLiteral("BM_StoreRun"), 1000.0 / 60);
   absolute(QStringLiteral("Open the progress window, 1000 runs"), QStringLiteral("BM_OpenProgress1000Runs"), 100);
-  absolute(QStringLiteral("Due counts per file, 100,000 stored answers"), QStringLiteral("BM_DueCounts100kAnswers"), 50);
+  absolute(QStringLiteral("Due counts per file, 100,000 stored answers"), QStringLiteral("BM_DueCounts100kAnswers"),
+           50);
   absolute(QStringLiteral("  replay and count alone, in memory"), QStringLiteral("BM_DueCountsInMemory"), 50);
   print();
   return 0;

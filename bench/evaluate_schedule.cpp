@@ -85,10 +85,11 @@ int main(int argc, char** argv) {
   std::printf("History: %s\n", qPrintable(source));
   std::printf("Answers: %lld; split at %s\n", static_cast<long long>(report.answers),
               qPrintable(report.split.toString(Qt::ISODate)));
-  std::printf("Predicted (asked on an earlier day): %lld before the split, mean retention %.3f; "
-              "%lld after, mean retention %.3f\n",
-              static_cast<long long>(report.fitted), report.retentionBefore, static_cast<long long>(report.scored),
-              report.retentionAfter);
+  std::printf(
+      "Predicted (asked on an earlier day): %lld before the split, mean retention %.3f; "
+      "%lld after, mean retention %.3f\n",
+      static_cast<long long>(report.fitted), report.retentionBefore, static_cast<long long>(report.scored),
+      report.retentionAfter);
   if (report.scored == 0) {
     std::fprintf(stderr, "no answer after the split can be predicted\n");
     return 1;

@@ -29,8 +29,8 @@ historial::Ejecucion run(int index, const QDateTime& when) {
                          {}};
   for (int i = 0; i < Questions; ++i) {
     const bool right = (i * 7 + index) % 5 != 0;
-    e.respuestas.append({QStringLiteral("Punto %1").arg(i), QStringLiteral("Punto %1").arg(right ? i : i + 1), right,
-                         i * 2});
+    e.respuestas.append(
+        {QStringLiteral("Punto %1").arg(i), QStringLiteral("Punto %1").arg(right ? i : i + 1), right, i * 2});
     e.aciertos += right ? 1 : 0;
   }
   e.porcentaje = e.aciertos * 100 / Questions;

@@ -122,7 +122,10 @@ QList<historial::Ejecucion> syntheticRuns(const SyntheticOptions& options) {
     QList<Point> points;
     for (int i = 0; i < options.pointsPerPicture; ++i)
       points.append({QStringLiteral("Punto %1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                     1.5 * std::exp(0.5 * normal(random)), 0.5 + uniform(random), 0.0, {}});
+                     1.5 * std::exp(0.5 * normal(random)),
+                     0.5 + uniform(random),
+                     0.0,
+                     {}});
     pictures.append(points);
     for (double day = 30.0 * uniform(random); day < options.days; day += 1.0 + std::min(std::floor(gap()), 90.0)) {
       const double hour = 9.0 + 13.0 * uniform(random);
@@ -153,8 +156,8 @@ QList<historial::Ejecucion> syntheticRuns(const SyntheticOptions& options) {
         const double days = double(point.last.secsTo(when)) / 86400.0;
         const double recall = std::pow(0.9, days / point.stability);
         right = uniform(random) < recall;
-        point.stability = right ? point.stability * (1.0 + point.ease * (1.0 - recall) * 15.0)
-                                : std::max(0.3, point.stability * 0.3);
+        point.stability =
+            right ? point.stability * (1.0 + point.ease * (1.0 - recall) * 15.0) : std::max(0.3, point.stability * 0.3);
       }
       point.last = when;
       run.respuestas.append({point.name, right ? point.name : QStringLiteral("otro"), right, 3 * run.preguntas});
@@ -184,8 +187,8 @@ Report evaluate(const QList<historial::RespuestaGuardada>& answers, double train
   Report report;
   report.answers = answers.size();
   if (answers.isEmpty()) return report;
-  const qsizetype splitIndex = std::clamp<qsizetype>(qsizetype(double(answers.size()) * trainShare), 0,
-                                                     answers.size() - 1);
+  const qsizetype splitIndex =
+      std::clamp<qsizetype>(qsizetype(double(answers.size()) * trainShare), 0, answers.size() - 1);
   report.split = answers[splitIndex].contestacion.fecha;
 
   const historial::ParametrosFsrs parameters;

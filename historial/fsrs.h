@@ -72,7 +72,8 @@ double siguienteDificultad(double dificultad, Calificacion nota, const Parametro
 // After a right answer on a later day, and after a wrong one (a lapse).
 double estabilidadTrasAcierto(double dificultad, double estabilidad, double recuperabilidad, Calificacion nota,
                               const ParametrosFsrs& p = {});
-double estabilidadTrasFallo(double dificultad, double estabilidad, double recuperabilidad, const ParametrosFsrs& p = {});
+double estabilidadTrasFallo(double dificultad, double estabilidad, double recuperabilidad,
+                            const ParametrosFsrs& p = {});
 // After another answer on the day of the last one.
 double estabilidadMismoDia(double estabilidad, Calificacion nota, const ParametrosFsrs& p = {});
 

@@ -101,8 +101,7 @@ QList<VencidosEnArchivo> vencidosPorArchivo(const Memorias& memorias, const QDat
   return lista;
 }
 
-QList<int> prevision(const Memorias& memorias, const QDate& hoy, double retencion, int dias,
-                     const ParametrosFsrs& p) {
+QList<int> prevision(const Memorias& memorias, const QDate& hoy, double retencion, int dias, const ParametrosFsrs& p) {
   QList<int> porDia(std::max(dias, 0), 0);
   if (porDia.isEmpty()) return porDia;
   for (const Memoria& m : memorias) {

@@ -48,10 +48,10 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   while (ejecuciones.next()) {
     ids.append(ejecuciones.value(0).toLongLong());
     posicion.insert(ids.last(), porFecha.size());
-    porFecha.append({{static_cast<Programa>(ejecuciones.value(1).toInt()), ejecuciones.value(2).toString(), {},
-                      ModoConMarcas},
-                     fechaLocal(ejecuciones.value(3).toString()),
-                     {}});
+    porFecha.append(
+        {{static_cast<Programa>(ejecuciones.value(1).toInt()), ejecuciones.value(2).toString(), {}, ModoConMarcas},
+         fechaLocal(ejecuciones.value(3).toString()),
+         {}});
   }
 
   // Runs are stored as they end, so their ids follow their dates unless the clock
@@ -60,7 +60,8 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
 
   QSqlQuery respuestas(db);
   respuestas.setForwardOnly(true);
-  if (!respuestas.exec(QStringLiteral("SELECT ejecucion, pregunta, acierto FROM respuesta ORDER BY ejecucion, orden"))) {
+  if (!respuestas.exec(
+          QStringLiteral("SELECT ejecucion, pregunta, acierto FROM respuesta ORDER BY ejecucion, orden"))) {
     error = respuestas.lastError().text();
     return false;
   }
@@ -122,7 +123,12 @@ bool lee(const QString& ruta, const Visita& visita, QString* error) {
 
 QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error) {
   QList<RespuestaGuardada> respuestas;
-  if (!lee(ruta, [&](const Elemento& e, const Contestacion& c) { respuestas.append({e, c}); }, error))
+  if (!lee(
+          ruta,
+          [&](const Elemento& e, const Contestacion& c) {
+            respuestas.append({e, c});
+          },
+          error))
     respuestas.clear();
   return respuestas;
 }

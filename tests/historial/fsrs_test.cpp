@@ -40,11 +40,11 @@ TEST(Fsrs, RetrievabilityFollowsThePowerForgettingCurve) {
     double dias, estabilidad, esperada;
   };
   const Caso casos[] = {
-      {0, 5.0, 1.0},                            // just answered
-      {1, 1.0, 0.9},                            // stability is the 90 % point
-      {10, 1.0, 0.6928266345726217},            //
-      {100, 10.0, 0.6928266345726217},          // only t / S matters
-      {3, 2.3065, 0.8809479557659419},          //
+      {0, 5.0, 1.0},                                // just answered
+      {1, 1.0, 0.9},                                // stability is the 90 % point
+      {10, 1.0, 0.6928266345726217},                //
+      {100, 10.0, 0.6928266345726217},              // only t / S matters
+      {3, 2.3065, 0.8809479557659419},              //
       {10, 13.826903694354572, 0.920684082572877},  //
   };
   for (const Caso& c : casos)
@@ -56,7 +56,10 @@ TEST(Fsrs, IntervalForADesiredRetention) {
     double retencion, esperado;
   };
   const Caso casos[] = {
-      {0.90, 10.0}, {0.80, 33.159597862309816}, {0.95, 4.02558691989992}, {0.70, 92.87911182417022},
+      {0.90, 10.0},
+      {0.80, 33.159597862309816},
+      {0.95, 4.02558691989992},
+      {0.70, 92.87911182417022},
       {0.97, 2.227684407446649},
   };
   for (const Caso& c : casos) EXPECT_NEAR(intervalo(10.0, c.retencion), c.esperado, 1e-8) << c.retencion;
@@ -98,8 +101,7 @@ TEST(Fsrs, AnswersOnOneDayFollowTheShortTermRule) {
     double estabilidad, dificultad;
   };
   const Caso casos[] = {
-      {"missed, then right an hour later", {en(1, false, 10), en(1, true, 11)}, 0.24668918777567272,
-       6.402115069296838},
+      {"missed, then right an hour later", {en(1, false, 10), en(1, true, 11)}, 0.24668918777567272, 6.402115069296838},
       {"right, then missed", {en(1, true, 10), en(1, false, 11)}, 0.7750839828558983, 7.394502741279718},
       // The short-term gain is below 1 here, and a right answer never lowers stability.
       {"right twice", {en(1, true, 10), en(1, true, 11)}, 2.3065, 2.1112142357853942},

@@ -35,14 +35,14 @@ Contestacion el(const QDate& dia, bool acierto) { return {QDateTime(dia, QTime(1
 
 // A first right answer gives a stability of 2.31 days, due two days later.
 const Historias Historia = {
-    {punto("Ebro"), {el(QDate(2026, 6, 1), true)}},            // due on the 3rd: 12 days late
-    {punto("Ebro", MapaMudo), {el(QDate(2026, 6, 1), true)}},  // the same, asked on a blank map
-    {termino("Francia"), {el(QDate(2026, 6, 5), true)}},       // due on the 7th: 8 days late
-    {punto("Tajo"), {el(QDate(2026, 6, 10), true)}},           // due on the 12th: 3 days late
+    {punto("Ebro"), {el(QDate(2026, 6, 1), true)}},                    // due on the 3rd: 12 days late
+    {punto("Ebro", MapaMudo), {el(QDate(2026, 6, 1), true)}},          // the same, asked on a blank map
+    {termino("Francia"), {el(QDate(2026, 6, 5), true)}},               // due on the 7th: 8 days late
+    {punto("Tajo"), {el(QDate(2026, 6, 10), true)}},                   // due on the 12th: 3 days late
     {punto("Duero"), {el(QDate(2026, 6, 14), true), el(Hoy, false)}},  // missed today: due again today
-    {punto("Miño"), {el(QDate(2026, 6, 14), true)}},           // due tomorrow
-    {punto("Genil"), {el(Hoy, true)}},                         // new this morning, due in two days
-    {punto("Borrado"), {el(QDate(2026, 5, 1), false)}},        // a point no longer on the picture
+    {punto("Miño"), {el(QDate(2026, 6, 14), true)}},                   // due tomorrow
+    {punto("Genil"), {el(Hoy, true)}},                                 // new this morning, due in two days
+    {punto("Borrado"), {el(QDate(2026, 5, 1), false)}},                // a point no longer on the picture
 };
 
 const QList<Elemento> DelMapa = {punto("Ebro"),  punto("Ebro", MapaMudo), punto("Tajo"),
@@ -107,8 +107,7 @@ TEST(Agenda, DueCountsPerFile) {
   // what the picture holds now.
   EXPECT_EQ(vencidosPorArchivo(m, Hoy, 0.90),
             (QList<VencidosEnArchivo>{{Programa::Brisoll, Mapa, 5}, {Programa::Zuvovidodara, Glosario, 1}}));
-  EXPECT_EQ(vencidosPorArchivo(m, QDate(2026, 5, 1), 0.90),
-            (QList<VencidosEnArchivo>{{Programa::Brisoll, Mapa, 1}}));
+  EXPECT_EQ(vencidosPorArchivo(m, QDate(2026, 5, 1), 0.90), (QList<VencidosEnArchivo>{{Programa::Brisoll, Mapa, 1}}));
   EXPECT_TRUE(vencidosPorArchivo({}, Hoy, 0.90).isEmpty());
 }
 

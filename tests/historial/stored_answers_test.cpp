@@ -30,10 +30,9 @@ TEST(RespuestasGuardadas, ReadInTheOrderTheyWereGiven) {
   const Ejecucion primera =
       ejecucion(Programa::Zuvovidodara, glosario, lunes, {{QStringLiteral("O'Higgins; DROP TABLE x"), true}});
   // Ebro is asked twice in one run: missed, then right.
-  const Ejecucion segunda = ejecucion(Programa::Brisoll, mapa, lunes.addDays(2),
-                                      {{QStringLiteral("Ebro"), false},
-                                       {QStringLiteral("Tajo"), true},
-                                       {QStringLiteral("Ebro"), true}});
+  const Ejecucion segunda =
+      ejecucion(Programa::Brisoll, mapa, lunes.addDays(2),
+                {{QStringLiteral("Ebro"), false}, {QStringLiteral("Tajo"), true}, {QStringLiteral("Ebro"), true}});
   const Ejecucion tercera = ejecucion(Programa::Brisoll, mapa, lunes.addDays(3), {{QStringLiteral("Ebro"), false}});
   struct Caso {
     const char* nombre;
