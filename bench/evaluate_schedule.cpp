@@ -5,14 +5,14 @@
 //   evaluate_schedule --synthetic [--seed=N] [--keep=FILE] [--train=0.5]
 //
 // The synthetic history is written through the history's own schema, into FILE
-// or a temporary file, and read back like a user's.
+// (which must not exist yet) or a temporary file, and read back like a user's.
 
 #include "bench/schedule_evaluation.h"
 #include "historial/history.h"
 #include "historial/stored_answers.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -26,7 +26,11 @@ int usage() {
 }
 
 bool writeSynthetic(const QString& path, const evaluation::SyntheticOptions& options) {
-  QFile::remove(path);
+  // The file named could be a real history: it is never written over.
+  if (QFileInfo::exists(path)) {
+    std::fprintf(stderr, "%s already exists; the synthetic history goes only into a new file\n", qPrintable(path));
+    return false;
+  }
   historial::Historial history(path);
   for (const historial::Ejecucion& run : evaluation::syntheticRuns(options)) {
     if (!history.guarda(run)) {
@@ -64,7 +68,7 @@ int main(int argc, char** argv) {
   if (synthetic == !database.isEmpty() || !(train > 0.0 && train < 1.0)) return usage();
 
   QTemporaryDir scratch;
-  QString source = QStringLiteral("%1").arg(database);
+  QString source = database;
   if (synthetic) {
     database = keep.isEmpty() ? scratch.filePath(QStringLiteral("sintetico.sqlite")) : keep;
     if (!writeSynthetic(database, options)) return 1;
