@@ -37,12 +37,12 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
     QString pregunta;
     bool acierto;
   };
-  struct Ejecucion {
+  struct EjecucionLeida {
     Elemento elemento;  // the run's file, with no question yet
     QDateTime fecha;
     QList<Fila> filas;
   };
-  QList<Ejecucion> porFecha;
+  QList<EjecucionLeida> porFecha;
   QList<qint64> ids;
   QHash<qint64, qsizetype> posicion;
   while (ejecuciones.next()) {
@@ -66,7 +66,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
     return false;
   }
   qint64 actual = -1;
-  Ejecucion* ejecucion = nullptr;
+  EjecucionLeida* ejecucion = nullptr;
   while (respuestas.next()) {
     const qint64 id = respuestas.value(0).toLongLong();
     if (id != actual) {
@@ -87,7 +87,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
     error = respuestas.lastError().text();
     return false;
   }
-  for (Ejecucion& e : porFecha) {
+  for (EjecucionLeida& e : porFecha) {
     for (const Fila& f : e.filas) {
       e.elemento.pregunta = f.pregunta;
       visita(e.elemento, {e.fecha, f.acierto});
