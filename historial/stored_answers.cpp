@@ -60,22 +60,25 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
 
   QSqlQuery respuestas(db);
   respuestas.setForwardOnly(true);
+  // The run and the verdict come as one number: each value Qt SQL hands over
+  // costs more than the arithmetic.
   if (!respuestas.exec(
-          QStringLiteral("SELECT ejecucion, pregunta, acierto FROM respuesta ORDER BY ejecucion, orden"))) {
+          QStringLiteral("SELECT ejecucion * 2 + (acierto <> 0), pregunta FROM respuesta ORDER BY ejecucion, orden"))) {
     error = respuestas.lastError().text();
     return false;
   }
   qint64 actual = -1;
   EjecucionLeida* ejecucion = nullptr;
   while (respuestas.next()) {
-    const qint64 id = respuestas.value(0).toLongLong();
+    const qint64 clave = respuestas.value(0).toLongLong();
+    const qint64 id = clave / 2;
     if (id != actual) {
       actual = id;
       const auto it = posicion.constFind(id);
       ejecucion = it == posicion.cend() ? nullptr : &porFecha[*it];
     }
     if (ejecucion == nullptr) continue;
-    const bool acierto = respuestas.value(2).toInt() != 0;
+    const bool acierto = clave % 2 != 0;
     if (idsEnOrden) {
       ejecucion->elemento.pregunta = respuestas.value(1).toString();
       visita(ejecucion->elemento, {ejecucion->fecha, acierto});
