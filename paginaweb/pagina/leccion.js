@@ -614,13 +614,15 @@
   $('botonAcercar').addEventListener('click', () => amplia(1));
   $('botonAlejar').addEventListener('click', () => amplia(-1));
   $('botonAjustar').addEventListener('click', ajustaALaVista);
-  window.addEventListener('resize', () => {
+  // The view changes size with the window and when the test panel comes or goes.
+  new ResizeObserver(() => {
+    if (!imagen.naturalWidth) return;
     if (ajustada) ajustaALaVista();
     else {
       limitaOrigen();
       colocaLienzo();
     }
-  });
+  }).observe(vista);
 
   muestraImagen(0);
 })();
