@@ -4,15 +4,13 @@
 #include "common/points_file.h"
 #include "common/windows1252.h"
 #include "historial/history.h"
+#include "paginaweb/page_template.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace paginaweb {
 
@@ -121,7 +119,6 @@ QString uriDeDatos(const QByteArray& tipo, const QByteArray& datos) {
   return QStringLiteral("data:%1;base64,%2").arg(QString::fromLatin1(tipo), base64(datos));
 }
 
-QByteArray recurso(const QString& nombre) { return leeArchivo(QStringLiteral(":/paginaweb/") + nombre); }
 
 QJsonObject jsonDePunto(const PuntoDePagina& p) {
   QJsonObject punto{{QStringLiteral("nombre"), p.nombre},
@@ -148,26 +145,6 @@ QJsonObject jsonDePunto(const PuntoDePagina& p) {
       break;
   }
   return punto;
-}
-
-QByteArray hashParaPolitica(const QByteArray& codigo) {
-  return "'sha256-" + QCryptographicHash::hash(codigo, QCryptographicHash::Sha256).toBase64() + "'";
-}
-
-// Fills each @NAME@ of the template once, in order; what is put in is never read
-// again, so a lesson's own text cannot pass for a place to fill.
-QByteArray rellena(const QByteArray& plantilla, const QList<std::pair<QByteArray, QByteArray>>& valores) {
-  QByteArray pagina;
-  qsizetype desde = 0;
-  for (const auto& [marca, valor] : valores) {
-    const qsizetype donde = plantilla.indexOf(marca, desde);
-    if (donde < 0) continue;
-    pagina += plantilla.mid(desde, donde - desde);
-    pagina += valor;
-    desde = donde + marca.size();
-  }
-  pagina += plantilla.mid(desde);
-  return pagina;
 }
 
 }  // namespace
@@ -262,45 +239,24 @@ QByteArray escribePagina(const LeccionDePagina& leccion) {
   }
   QJsonArray buhos;
   for (int i = 0; i < 5; ++i)
-    buhos.append(uriDeDatos("image/gif", recurso(QStringLiteral("buho%1.gif").arg(i))));
+    buhos.append(uriDeDatos("image/gif", recursoDePagina(QStringLiteral("buho%1.gif").arg(i))));
   const QJsonObject bolas{
-      {QStringLiteral("amarilla"), uriDeDatos("image/gif", recurso(QStringLiteral("bola_amarilla.gif")))},
-      {QStringLiteral("azul"), uriDeDatos("image/gif", recurso(QStringLiteral("bola_azul.gif")))},
-      {QStringLiteral("roja"), uriDeDatos("image/gif", recurso(QStringLiteral("bola_roja.gif")))}};
+      {QStringLiteral("amarilla"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_amarilla.gif")))},
+      {QStringLiteral("azul"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_azul.gif")))},
+      {QStringLiteral("roja"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_roja.gif")))}};
   const QJsonObject datos{{QStringLiteral("imagenes"), imagenes},
                           {QStringLiteral("buhos"), buhos},
                           {QStringLiteral("bolas"), bolas}};
-  // Inside a script element "</script>" or "<!--" in a text would end or bend it;
-  // a '<' can stand only inside a JSON string, where its escape reads the same.
-  QByteArray json = QJsonDocument(datos).toJson(QJsonDocument::Compact);
-  json.replace('<', "\\u003c");
-
-  const QByteArray estilo = recurso(QStringLiteral("leccion.css"));
-  const QByteArray codigo = recurso(QStringLiteral("leccion.js"));
-  // Nothing may be fetched or sent: only the page's own script and style run, and
-  // pictures come from the page itself.
-  const QByteArray politica = "default-src 'none'; script-src " + hashParaPolitica(codigo) + "; style-src " +
-                              hashParaPolitica(estilo) +
-                              "; img-src data: blob:; base-uri 'none'; form-action 'none'";
-  const QString titulo = leccion.imagenes.isEmpty() ? QString() : QFileInfo(leccion.imagenes[0].archivo).completeBaseName();
-  return rellena(recurso(QStringLiteral("leccion.html")), {{"@POLITICA@", politica},
-                                                           {"@TITULO@", titulo.toHtmlEscaped().toUtf8()},
-                                                           {"@ESTILO@", estilo},
-                                                           {"@LECCION@", json},
-                                                           {"@CODIGO@", codigo}});
+  const QString titulo =
+      leccion.imagenes.isEmpty() ? QString() : QFileInfo(leccion.imagenes[0].archivo).completeBaseName();
+  return componePagina(QStringLiteral("leccion"), titulo, datos);
 }
 
 QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera) {
   const LeccionDePagina leccion = reuneLeccion(imagen);
   if (!leccion.error.isEmpty()) return leccion.error;
   if (fuera) *fuera << leccion.fuera;
-  QSaveFile archivo(destino);
-  if (!archivo.open(QIODevice::WriteOnly))
-    return QStringLiteral("No se ha podido crear %1: %2").arg(destino, archivo.errorString());
-  const QByteArray pagina = escribePagina(leccion);
-  if (archivo.write(pagina) != pagina.size() || !archivo.commit())
-    return QStringLiteral("No se ha podido guardar %1: %2").arg(destino, archivo.errorString());
-  return {};
+  return guardaPagina(destino, escribePagina(leccion));
 }
 
 }  // namespace paginaweb

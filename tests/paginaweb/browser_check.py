@@ -3,7 +3,11 @@
 test by clicking known points right and wrong, the counters and results follow the
 program's rules, and the saved results import into a fresh history once.
 
+The glossary page too: the search finds terms as the program does, and the quiz
+scores typed answers by its rules.
+
 Usage: browser_check.py <brisoll> <picture> <work folder> <screenshots folder>
+                        <glossary page writer> <definitions file>
 Exits 77 (skipped) when the browser or its driver is missing."""
 
 import json
@@ -30,7 +34,7 @@ except ImportError:
     print("SKIP python3-selenium is not installed")
     sys.exit(SKIP)
 
-brisoll, picture, work, screens = (Path(a) for a in sys.argv[1:5])
+brisoll, picture, work, screens, glossary_writer, glossary = (Path(a) for a in sys.argv[1:7])
 failures = []
 
 
@@ -125,9 +129,14 @@ def main():
     check(page.stat().st_size <= pictures * 1.37 + 300 * 1024,
           f"the page ({page.stat().st_size} bytes) keeps within its pictures' bytes x 1.37 + 300 KB")
 
+    glossary_page = work / "glosario.html"
+    written = run(glossary_writer, glossary, glossary_page)
+    check(written.returncode == 0, f"the glossary page is written: {written.stderr}")
+
     driver = start_browser(downloads, work / "perfil")
     try:
         play(driver, page, downloads)
+        quiz(driver, glossary_page)
     finally:
         network_and_console(driver)
         driver.quit()
@@ -241,6 +250,55 @@ def import_twice(saved, asked, right):
           f"the second import stores nothing: {second.stdout} {second.stderr}")
     with sqlite3.connect(history) as db:
         check(db.execute(counts_query).fetchall() == rows, "the second import changes nothing")
+
+
+def value(driver, element_id):
+    return driver.find_element(By.ID, element_id).get_property("value")
+
+
+def quiz(driver, page):
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    driver.get(page.as_uri())
+    entries = driver.execute_script("return JSON.parse(document.getElementById('datosGlosario').textContent).entradas;")
+    check(len(entries) > 3, "the glossary page holds the glossary")
+    by_definition = {e["definicion"]: e["termino"] for e in entries}
+
+    search = driver.find_element(By.ID, "cajaTermino")
+    search.send_keys("cor")
+    selected = driver.find_elements(By.CSS_SELECTOR, "#listaTerminos button[aria-selected='true']")
+    check([b.text for b in selected] == ["Cordillera"], "typing 'cor' selects the first term that begins so")
+    check(value(driver, "cajaDefinicion").startswith("Serie de montañas"), "the selected term's definition shows")
+    search.send_keys("x")
+    check(value(driver, "cajaDefinicion") == "", "a search that finds nothing empties the definition")
+
+    driver.find_element(By.ID, "botonTest").click()
+    answer = driver.find_element(By.ID, "cajaRespuesta")
+    right = 0
+    for n in range(1, len(entries) + 1):
+        term = by_definition[value(driver, "cajaDefinicion")]
+        check(text(driver, "cifraPregunta") == str(n), f"quiz question {n} is numbered {n}")
+        # Odd questions right in lower case, which counts; even ones with a space after, which does not.
+        answer_right = n % 2 == 1
+        answer.send_keys((term.lower() if answer_right else term + " ") + "\n")
+        right += answer_right
+        check(text(driver, "cifraAciertos") == str(right), f"after quiz answer {n} the right answers read {right}")
+        check(text(driver, "cifraPorcentaje") == str(percentage(right, n)),
+              f"after quiz answer {n} the percentage reads {percentage(right, n)}")
+        check(text(driver, "correccion") == ("" if answer_right else term),
+              f"after quiz answer {n} the correction shows the term only when wrong")
+    check(value(driver, "cajaDefinicion") == " Test  Finalizado", "the quiz ends after every entry")
+    answer.send_keys("x\n")
+    check(text(driver, "cifraAciertos") == str(right), "Enter after the end changes nothing")
+    screenshot_page(driver, 390, 844, "glosario-telefono.png")
+
+
+def screenshot_page(driver, width, height, name):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+    time.sleep(0.3)
+    driver.save_screenshot(str(screens / name))
+    sizes = driver.execute_script("return [document.documentElement.scrollWidth, window.innerWidth];")
+    check(sizes[0] <= sizes[1], f"{name}: nothing spills out sideways ({sizes})")
 
 
 def network_and_console(driver):

@@ -3,6 +3,7 @@
 
 #include "common/windows1252.h"
 #include "historial/history.h"
+#include "paginaweb/glossary_page.h"
 #include "paginaweb/lesson_page.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +168,23 @@ TEST_F(PaginaTest, WhatCannotBeExportedSaysWhyAndWritesNothing) {
   EXPECT_EQ(exportaPagina(mapa(), destino, &fuera), QString());
   EXPECT_EQ(fuera.size(), 2);
   EXPECT_GT(QFileInfo(destino).size(), 1000);
+}
+
+TEST(PaginaDeGlosario, CarriesEveryEntryAsDataUnderItsTitle) {
+  const QList<EntradaDePagina> entradas = {{QStringLiteral("Río"), QStringLiteral("Corriente de agua.\r\nDulce.")},
+                                           {QStringLiteral("</script>"), QStringLiteral("<b>no</b> & @CODIGO@")}};
+  const QByteArray pagina = escribePaginaDeGlosario(QStringLiteral("Geografía <1º>"), entradas);
+  EXPECT_EQ(pagina.count("</script>"), 2);
+  EXPECT_EQ(pagina.count("<title>Geografía &lt;1º&gt;</title>"), 1);
+  EXPECT_TRUE(pagina.contains("<h1 id=\"titulo\">Geografía &lt;1º&gt;</h1>"));
+  const QByteArray inicio = "<script type=\"application/json\" id=\"datosGlosario\">";
+  const qsizetype desde = pagina.indexOf(inicio) + inicio.size();
+  const QJsonArray leidas = QJsonDocument::fromJson(pagina.mid(desde, pagina.indexOf("</script>", desde) - desde))
+                                .object()
+                                .value(QStringLiteral("entradas"))
+                                .toArray();
+  ASSERT_EQ(leidas.size(), 2);
+  EXPECT_EQ(leidas[0].toObject().value(QStringLiteral("definicion")).toString(), entradas[0].definicion);
+  EXPECT_EQ(leidas[1].toObject().value(QStringLiteral("termino")).toString(), entradas[1].termino);
+  EXPECT_EQ(leidas[1].toObject().value(QStringLiteral("definicion")).toString(), entradas[1].definicion);
 }
