@@ -1,5 +1,5 @@
-#include "brisoll/shell/main_window.h"
 #include "brisoll/sharing/web_page_command.h"
+#include "brisoll/shell/main_window.h"
 #include "brisoll/shell/recovery.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"

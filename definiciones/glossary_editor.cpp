@@ -174,7 +174,8 @@ void VentanaGlosario::alPulsarGrabar() {
   auto nombre = tk::services().saveFileDialog(
       {FiltroGrabarGlosario, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo"), &filtro});
   if (!nombre) return;
-  if (filtro == FiltroPaginaWeb || (filtro > FiltroPaginaWeb && nombre->endsWith(QLatin1String(".html"), Qt::CaseInsensitive))) {
+  if (filtro == FiltroPaginaWeb ||
+      (filtro > FiltroPaginaWeb && nombre->endsWith(QLatin1String(".html"), Qt::CaseInsensitive))) {
     exportaPaginaWeb(*nombre);
     return;
   }

@@ -24,8 +24,8 @@ ResumenDeClase resumeClase(QList<historial::EjecucionDeAlumno> ejecuciones) {
     }
   }
   for (auto it = preguntados.cbegin(); it != preguntados.cend(); ++it)
-    resumen.puntos.append({it.key(), static_cast<int>(fallados.value(it.key()).size()),
-                           static_cast<int>(it.value().size())});
+    resumen.puntos.append(
+        {it.key(), static_cast<int>(fallados.value(it.key()).size()), static_cast<int>(it.value().size())});
   std::sort(resumen.puntos.begin(), resumen.puntos.end(), [](const PuntoDeClase& a, const PuntoDeClase& b) {
     if (a.alumnosQueFallan != b.alumnosQueFallan) return a.alumnosQueFallan > b.alumnosQueFallan;
     return QString::localeAwareCompare(a.punto, b.punto) < 0;

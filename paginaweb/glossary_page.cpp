@@ -14,8 +14,7 @@ QByteArray escribePaginaDeGlosario(const QString& titulo, const QList<EntradaDeP
   return componePagina(QStringLiteral("glosario"), titulo, {{QStringLiteral("entradas"), lista}});
 }
 
-QString exportaPaginaDeGlosario(const QString& titulo, const QList<EntradaDePagina>& entradas,
-                                const QString& destino) {
+QString exportaPaginaDeGlosario(const QString& titulo, const QList<EntradaDePagina>& entradas, const QString& destino) {
   return guardaPagina(destino, escribePaginaDeGlosario(titulo, entradas));
 }
 

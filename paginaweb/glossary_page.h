@@ -17,7 +17,6 @@ struct EntradaDePagina {
 QByteArray escribePaginaDeGlosario(const QString& titulo, const QList<EntradaDePagina>& entradas);
 
 // Empty when written; otherwise what went wrong, for the user.
-QString exportaPaginaDeGlosario(const QString& titulo, const QList<EntradaDePagina>& entradas,
-                                const QString& destino);
+QString exportaPaginaDeGlosario(const QString& titulo, const QList<EntradaDePagina>& entradas, const QString& destino);
 
 }  // namespace paginaweb

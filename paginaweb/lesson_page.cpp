@@ -119,7 +119,6 @@ QString uriDeDatos(const QByteArray& tipo, const QByteArray& datos) {
   return QStringLiteral("data:%1;base64,%2").arg(QString::fromLatin1(tipo), base64(datos));
 }
 
-
 QJsonObject jsonDePunto(const PuntoDePagina& p) {
   QJsonObject punto{{QStringLiteral("nombre"), p.nombre},
                     {QStringLiteral("x"), static_cast<double>(p.x)},
@@ -244,9 +243,8 @@ QByteArray escribePagina(const LeccionDePagina& leccion) {
       {QStringLiteral("amarilla"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_amarilla.gif")))},
       {QStringLiteral("azul"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_azul.gif")))},
       {QStringLiteral("roja"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_roja.gif")))}};
-  const QJsonObject datos{{QStringLiteral("imagenes"), imagenes},
-                          {QStringLiteral("buhos"), buhos},
-                          {QStringLiteral("bolas"), bolas}};
+  const QJsonObject datos{
+      {QStringLiteral("imagenes"), imagenes}, {QStringLiteral("buhos"), buhos}, {QStringLiteral("bolas"), bolas}};
   const QString titulo =
       leccion.imagenes.isEmpty() ? QString() : QFileInfo(leccion.imagenes[0].archivo).completeBaseName();
   return componePagina(QStringLiteral("leccion"), titulo, datos);

@@ -107,7 +107,8 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
     return lectura;
   }
   if (*huella != historial::huellaDe(nombres)) {
-    lectura.error = QStringLiteral("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
+    lectura.error =
+        QStringLiteral("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
     return lectura;
   }
   if (*modo != ModoConMarcas) {

@@ -6,8 +6,8 @@
 
 namespace paginaweb {
 
-InformeDeImportacion importaResultados(historial::Historial& historia, const QString& ruta,
-                                       const QStringList& nombres, const QStringList& archivos) {
+InformeDeImportacion importaResultados(historial::Historial& historia, const QString& ruta, const QStringList& nombres,
+                                       const QStringList& archivos) {
   InformeDeImportacion informe;
   QList<historial::EjecucionDeAlumno> leidas;
   for (const QString& archivo : archivos) {
@@ -35,9 +35,8 @@ QString textoDeInforme(const InformeDeImportacion& informe) {
   if (!informe.errorHistorial.isEmpty()) {
     partes << QStringLiteral("No se ha podido guardar ningún resultado en el historial:") << informe.errorHistorial;
   } else {
-    partes << QStringLiteral("Resultados nuevos: %1. Ya importados antes: %2.")
-                  .arg(informe.nuevas)
-                  .arg(informe.repetidas);
+    partes
+        << QStringLiteral("Resultados nuevos: %1. Ya importados antes: %2.").arg(informe.nuevas).arg(informe.repetidas);
   }
   if (!informe.rechazados.isEmpty())
     partes << QStringLiteral("Estos archivos no se han importado:") << informe.rechazados;

@@ -20,8 +20,8 @@ struct InformeDeImportacion {
 
 // Reads every file for the picture at `ruta`, whose askable points are `nombres`,
 // and stores the runs of those that belong to it in one step.
-InformeDeImportacion importaResultados(historial::Historial& historia, const QString& ruta,
-                                       const QStringList& nombres, const QStringList& archivos);
+InformeDeImportacion importaResultados(historial::Historial& historia, const QString& ruta, const QStringList& nombres,
+                                       const QStringList& archivos);
 
 // What the import did, for the user: the counts, then each file refused.
 QString textoDeInforme(const InformeDeImportacion& informe);

@@ -102,9 +102,8 @@ class DesktopServices : public Services {
 
   QStringList openFilesDialog(const FileDialogCall& call) override {
     QString chosen;
-    const QStringList paths = QFileDialog::getOpenFileNames(dialogParent(), call.title, call.folder,
-                                                            qtFilter(call.filter), &chosen,
-                                                            QFileDialog::DontUseNativeDialog);
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        dialogParent(), call.title, call.folder, qtFilter(call.filter), &chosen, QFileDialog::DontUseNativeDialog);
     if (paths.isEmpty()) return {};
     reportFilter(call, chosen);
     QStringList native;

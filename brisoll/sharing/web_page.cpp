@@ -52,9 +52,9 @@ void VentanaPrincipal::alPulsarImportarResultados() {
     avisa(QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
-  const QStringList archivos = tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),
-                                                               QFileInfo(imagenActual).absolutePath(),
-                                                               QStringLiteral("Importar Resultados")});
+  const QStringList archivos =
+      tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),
+                                      QFileInfo(imagenActual).absolutePath(), QStringLiteral("Importar Resultados")});
   if (archivos.isEmpty()) return;
   QStringList nombres;
   for (int i = 0; i <= ultimoPunto; ++i)
@@ -63,8 +63,7 @@ void VentanaPrincipal::alPulsarImportarResultados() {
   const paginaweb::InformeDeImportacion informe =
       paginaweb::importaResultados(historia, imagenActual, nombres, archivos);
   const bool todoBien = informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty();
-  tk::MsgBox(paginaweb::textoDeInforme(informe), tk::Buttons::Ok, todoBien ? tk::Icon::None
-                                                                            : tk::Icon::Exclamation);
+  tk::MsgBox(paginaweb::textoDeInforme(informe), tk::Buttons::Ok, todoBien ? tk::Icon::None : tk::Icon::Exclamation);
   const QList<historial::EjecucionDeAlumno> clase =
       historia.ejecucionesDeAlumnos(imagenActual, historial::huellaDe(nombres));
   if (!clase.isEmpty()) ventanaClase.muestra(QFileInfo(imagenActual).fileName(), paginaweb::resumeClase(clase));

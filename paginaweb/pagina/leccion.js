@@ -242,8 +242,8 @@
       m.type = 'button';
       m.className = 'marcador';
       m.dataset.indice = i;
-      m.setAttribute('aria-label', esEnlace(p.nombre) ? p.nombre.slice(1) : p.nombre);
-      m.title = esEnlace(p.nombre) ? p.nombre.slice(1) : p.nombre;
+      // A number, not the name: a tooltip or a screen reader would give the answer away.
+      m.setAttribute('aria-label', `Punto ${i + 1}`);
       m.addEventListener('click', (evento) => alPulsarMarcador(i, evento));
       lienzo.appendChild(m);
       return m;
@@ -390,7 +390,10 @@
       return;
     }
     cartel.textContent = TEST_FINALIZADO;
-    if (test.respuestas.length > 0) muestraResultados();
+    if (test.respuestas.length > 0) {
+      muestraResultados();
+      $('botonVerResultados').hidden = false;
+    }
   }
 
   function empiezaTest() {
@@ -402,6 +405,7 @@
       marcadores[i].hidden = esEnlace(p.nombre);
     });
     $('cifraSegundos').textContent = '0';
+    $('botonVerResultados').hidden = true;
     muestraCifras();
     $('panelTest').hidden = false;
     $('botonTest').hidden = true;
@@ -538,6 +542,8 @@
     setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
   });
   $('botonCerrarResultados').addEventListener('click', () => dialogoResultados.close());
+  // A list closed before its file was saved can be opened again until the next test.
+  $('botonVerResultados').addEventListener('click', () => dialogoResultados.showModal());
 
   // ---- Mouse, touch and keys ----
 

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
   QList<paginaweb::EntradaDePagina> entradas;
   comun::FichaDef ficha;
   while (!lector.atEnd() && lector.next(ficha)) entradas.append({ficha.Termino, ficha.Texto});
-  const QString error = paginaweb::exportaPaginaDeGlosario(QFileInfo(QString::fromLocal8Bit(argv[1])).completeBaseName(),
-                                                           entradas, QString::fromLocal8Bit(argv[2]));
+  const QString error = paginaweb::exportaPaginaDeGlosario(
+      QFileInfo(QString::fromLocal8Bit(argv[1])).completeBaseName(), entradas, QString::fromLocal8Bit(argv[2]));
   if (!error.isEmpty()) std::fputs(error.toLocal8Bit().constData(), stderr);
   return error.isEmpty() ? 0 : 1;
 }

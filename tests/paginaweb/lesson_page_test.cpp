@@ -1,10 +1,10 @@
 // The lesson page as written from a small lesson on disk: what it carries, what it
 // leaves out, and the lesson's own text never taken for the page's code.
 
+#include "paginaweb/lesson_page.h"
 #include "common/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/glossary_page.h"
-#include "paginaweb/lesson_page.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
@@ -20,8 +20,7 @@ using namespace paginaweb;
 
 namespace {
 
-const QByteArray UnPixelGif =
-    QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+const QByteArray UnPixelGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
 
 class PaginaTest : public testing::Test {
  protected:
@@ -32,16 +31,16 @@ class PaginaTest : public testing::Test {
     escribe(QStringLiteral("leccion/Otro.gif"), UnPixelGif + "x");
     escribe(QStringLiteral("fuera.txt"), "fuera");
     // The names a page must carry as data: markup, the template's own marks, accents.
-    escribe(QStringLiteral("leccion/Mapa.PTS"), comun::aWindows1252(
-                                                    u"\"Río Ebro\",10.5,20\r\n"
-                                                    u"\"</script><script>alert(1)</script>\",30,40\r\n"
-                                                    u"\"@CODIGO@ <!--\",50,60\r\n"
-                                                    u"\"*Otro.gif\",1,1\r\n"
-                                                    u"\"*Notas.txt\",2,2\r\n"
-                                                    u"\"*Saludo.wav\",3,3\r\n"
-                                                    u"\"*../fuera.txt\",4,4\r\n"
-                                                    u"\"*Falta.gif\",5,5\r\n"));
-    escribe(QStringLiteral("leccion/mapa.def"), comun::aWindows1252(u"\"RÍO EBRO\",\"Nace en Fontibre.\r\nDesemboca en el delta.\"\r\n"));
+    escribe(QStringLiteral("leccion/Mapa.PTS"), comun::aWindows1252(u"\"Río Ebro\",10.5,20\r\n"
+                                                                    u"\"</script><script>alert(1)</script>\",30,40\r\n"
+                                                                    u"\"@CODIGO@ <!--\",50,60\r\n"
+                                                                    u"\"*Otro.gif\",1,1\r\n"
+                                                                    u"\"*Notas.txt\",2,2\r\n"
+                                                                    u"\"*Saludo.wav\",3,3\r\n"
+                                                                    u"\"*../fuera.txt\",4,4\r\n"
+                                                                    u"\"*Falta.gif\",5,5\r\n"));
+    escribe(QStringLiteral("leccion/mapa.def"),
+            comun::aWindows1252(u"\"RÍO EBRO\",\"Nace en Fontibre.\r\nDesemboca en el delta.\"\r\n"));
     escribe(QStringLiteral("leccion/comun.def"),
             comun::aWindows1252(u"\"Río Ebro\",\"No este\"\r\n\"@codigo@ <!--\",\"Del común\"\r\n"));
     escribe(QStringLiteral("leccion/Notas.txt"), comun::aWindows1252(u"Línea uno\r\nLínea dos\rTres"));
@@ -93,7 +92,8 @@ TEST_F(PaginaTest, CarriesThePicturesPointsTextsAndLinksAsData) {
   EXPECT_DOUBLE_EQ(ebro.value(QStringLiteral("x")).toDouble(), 10.5);
   EXPECT_EQ(ebro.value(QStringLiteral("y")).toInt(), 20);
   // The picture's own definitions first, found in any letter case.
-  EXPECT_EQ(ebro.value(QStringLiteral("texto")).toString(), QStringLiteral("Nace en Fontibre.\r\nDesemboca en el delta."));
+  EXPECT_EQ(ebro.value(QStringLiteral("texto")).toString(),
+            QStringLiteral("Nace en Fontibre.\r\nDesemboca en el delta."));
   EXPECT_FALSE(ebro.contains(QStringLiteral("origen")));
   const QJsonObject comun = punto(primera, 2);
   EXPECT_EQ(comun.value(QStringLiteral("texto")).toString(), QStringLiteral("Del común"));
@@ -107,7 +107,12 @@ TEST_F(PaginaTest, CarriesThePicturesPointsTextsAndLinksAsData) {
   EXPECT_TRUE(enlace(6).value(QStringLiteral("falta")).toBool());
   EXPECT_TRUE(enlace(7).value(QStringLiteral("falta")).toBool());
   // The linked picture links back to the first one, already in the lesson.
-  EXPECT_EQ(punto(imagenes[1].toObject(), 0).value(QStringLiteral("enlace")).toObject().value(QStringLiteral("imagen")).toInt(-1), 0);
+  EXPECT_EQ(punto(imagenes[1].toObject(), 0)
+                .value(QStringLiteral("enlace"))
+                .toObject()
+                .value(QStringLiteral("imagen"))
+                .toInt(-1),
+            0);
 
   EXPECT_EQ(datos.value(QStringLiteral("buhos")).toArray().size(), 5);
   for (const QJsonValue& buho : datos.value(QStringLiteral("buhos")).toArray())
@@ -141,8 +146,8 @@ TEST_F(PaginaTest, ThePolicyLetsOnlyThePagesOwnScriptAndStyleRun) {
   EXPECT_FALSE(reglas.contains(QStringLiteral("unsafe")));
   EXPECT_FALSE(reglas.contains(QStringLiteral("http")));
   const auto hash = [](const QString& entre, const QString& y) {
-    return QString::fromLatin1(QCryptographicHash::hash(entre.section(y, 0, 0).toUtf8(), QCryptographicHash::Sha256)
-                                   .toBase64());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(entre.section(y, 0, 0).toUtf8(), QCryptographicHash::Sha256).toBase64());
   };
   const QString script = texto.section(QStringLiteral("<script>"), 1);
   const QString estilo = texto.section(QStringLiteral("<style>"), 1);

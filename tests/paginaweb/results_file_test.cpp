@@ -1,8 +1,8 @@
 // A pupil's results file as the page writes it, and the files that must be refused
 // whole: foreign, damaged, edited by hand, from another lesson, or made to hurt.
 
-#include "common/quiz_math.h"
 #include "paginaweb/results_file.h"
+#include "common/quiz_math.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
@@ -18,7 +18,9 @@ namespace {
 const QStringList Puntos = {QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")};
 const QString Ruta = QStringLiteral("/clase/Rios.gif");
 
-QString campo(const QJsonObject& o, const char* nombre) { return o.value(QLatin1String(nombre)).toVariant().toString(); }
+QString campo(const QJsonObject& o, const char* nombre) {
+  return o.value(QLatin1String(nombre)).toVariant().toString();
+}
 
 // The code as the page computes it: the first eight hex digits of the SHA-256 of
 // the fields, one a line, each answer's fields split by the unit separator.
@@ -48,21 +50,21 @@ QJsonObject respuesta(const QString& pregunta, const QString& dada, int segundo)
 
 // Three questions, two right, in nine seconds, as the page saves them.
 QJsonObject resultadoValido() {
-  QJsonObject o{{QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
-                {QStringLiteral("version"), 1},
-                {QStringLiteral("imagen"), QStringLiteral("Rios.gif")},
-                {QStringLiteral("huella"), historial::huellaDe(Puntos)},
-                {QStringLiteral("alumno"), QStringLiteral("Ana")},
-                {QStringLiteral("modo"), QStringLiteral("Con marcas")},
-                {QStringLiteral("fecha"), QStringLiteral("2026-12-01T09:15:30.250Z")},
-                {QStringLiteral("preguntas"), 3},
-                {QStringLiteral("aciertos"), 2},
-                {QStringLiteral("porcentaje"), 66},
-                {QStringLiteral("segundos"), 9},
-                {QStringLiteral("respuestas"),
-                 QJsonArray{respuesta(QStringLiteral("Tajo"), QStringLiteral("Tajo"), 2),
-                            respuesta(QStringLiteral("Ebro"), QStringLiteral("Duero"), 5),
-                            respuesta(QStringLiteral("Duero"), QStringLiteral("Duero"), 9)}}};
+  QJsonObject o{
+      {QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
+      {QStringLiteral("version"), 1},
+      {QStringLiteral("imagen"), QStringLiteral("Rios.gif")},
+      {QStringLiteral("huella"), historial::huellaDe(Puntos)},
+      {QStringLiteral("alumno"), QStringLiteral("Ana")},
+      {QStringLiteral("modo"), QStringLiteral("Con marcas")},
+      {QStringLiteral("fecha"), QStringLiteral("2026-12-01T09:15:30.250Z")},
+      {QStringLiteral("preguntas"), 3},
+      {QStringLiteral("aciertos"), 2},
+      {QStringLiteral("porcentaje"), 66},
+      {QStringLiteral("segundos"), 9},
+      {QStringLiteral("respuestas"), QJsonArray{respuesta(QStringLiteral("Tajo"), QStringLiteral("Tajo"), 2),
+                                                respuesta(QStringLiteral("Ebro"), QStringLiteral("Duero"), 5),
+                                                respuesta(QStringLiteral("Duero"), QStringLiteral("Duero"), 9)}}};
   o[QStringLiteral("codigo")] = codigoDe(o);
   return o;
 }
@@ -176,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hostil{"AJsonArray", [] { return QByteArray("[1, 2, 3]"); }, Ajeno},
         Hostil{"AnotherProgramsJson", [] { return con([](QJsonObject& o) { o.remove(QStringLiteral("formato")); }); },
                Ajeno},
-        Hostil{"ANewerVersion",
-               [] { return conCodigo([](QJsonObject& o) { o[QStringLiteral("version")] = 2; }); },
+        Hostil{"ANewerVersion", [] { return conCodigo([](QJsonObject& o) { o[QStringLiteral("version")] = 2; }); },
                QStringLiteral("Estos resultados son de una versión más nueva")},
         Hostil{"AnotherLesson",
                [] {

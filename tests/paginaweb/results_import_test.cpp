@@ -1,9 +1,9 @@
 // Pupils' results files brought into a real history file: once only, refused files
 // leaving nothing behind, and a history of an older program keeping its runs.
 
+#include "paginaweb/results_import.h"
 #include "paginaweb/class_summary.h"
 #include "paginaweb/results_file.h"
-#include "paginaweb/results_import.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
@@ -26,26 +26,26 @@ const QStringList Puntos = {QStringLiteral("Ebro"), QStringLiteral("Tajo")};
 // A finished run of both points as the page saves it; `dada` is the answer to Ebro.
 QByteArray resultado(const QString& alumno, const QString& dada, const QString& fecha) {
   const bool acierto = dada == QLatin1String("Ebro");
-  QJsonObject o{{QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
-                {QStringLiteral("version"), 1},
-                {QStringLiteral("imagen"), QStringLiteral("Rios.gif")},
-                {QStringLiteral("huella"), historial::huellaDe(Puntos)},
-                {QStringLiteral("alumno"), alumno},
-                {QStringLiteral("modo"), QStringLiteral("Con marcas")},
-                {QStringLiteral("fecha"), fecha},
-                {QStringLiteral("preguntas"), 2},
-                {QStringLiteral("aciertos"), acierto ? 2 : 1},
-                {QStringLiteral("porcentaje"), acierto ? 100 : 50},
-                {QStringLiteral("segundos"), 4},
-                {QStringLiteral("respuestas"),
-                 QJsonArray{QJsonObject{{QStringLiteral("pregunta"), QStringLiteral("Ebro")},
-                                        {QStringLiteral("respuesta"), dada},
-                                        {QStringLiteral("acierto"), acierto},
-                                        {QStringLiteral("segundo"), 1}},
-                            QJsonObject{{QStringLiteral("pregunta"), QStringLiteral("Tajo")},
-                                        {QStringLiteral("respuesta"), QStringLiteral("Tajo")},
-                                        {QStringLiteral("acierto"), true},
-                                        {QStringLiteral("segundo"), 4}}}}};
+  QJsonObject o{
+      {QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
+      {QStringLiteral("version"), 1},
+      {QStringLiteral("imagen"), QStringLiteral("Rios.gif")},
+      {QStringLiteral("huella"), historial::huellaDe(Puntos)},
+      {QStringLiteral("alumno"), alumno},
+      {QStringLiteral("modo"), QStringLiteral("Con marcas")},
+      {QStringLiteral("fecha"), fecha},
+      {QStringLiteral("preguntas"), 2},
+      {QStringLiteral("aciertos"), acierto ? 2 : 1},
+      {QStringLiteral("porcentaje"), acierto ? 100 : 50},
+      {QStringLiteral("segundos"), 4},
+      {QStringLiteral("respuestas"), QJsonArray{QJsonObject{{QStringLiteral("pregunta"), QStringLiteral("Ebro")},
+                                                            {QStringLiteral("respuesta"), dada},
+                                                            {QStringLiteral("acierto"), acierto},
+                                                            {QStringLiteral("segundo"), 1}},
+                                                QJsonObject{{QStringLiteral("pregunta"), QStringLiteral("Tajo")},
+                                                            {QStringLiteral("respuesta"), QStringLiteral("Tajo")},
+                                                            {QStringLiteral("acierto"), true},
+                                                            {QStringLiteral("segundo"), 4}}}}};
   ResultadoDeAlumno r;
   r.imagen = QStringLiteral("Rios.gif");
   r.alumno = alumno;
@@ -99,9 +99,9 @@ class ImportacionTest : public testing::Test {
 
 TEST_F(ImportacionTest, AFileComesInOnceHoweverOftenItIsImported) {
   const QString ana = escribe(QStringLiteral("ana.json"), resultado(QStringLiteral("Ana"), QStringLiteral("Tajo"),
-                                                                     QStringLiteral("2026-12-01T09:00:00.000Z")));
+                                                                    QStringLiteral("2026-12-01T09:00:00.000Z")));
   const QString luis = escribe(QStringLiteral("luis.json"), resultado(QStringLiteral("Luis"), QStringLiteral("Ebro"),
-                                                                       QStringLiteral("2026-12-01T09:05:00.000Z")));
+                                                                      QStringLiteral("2026-12-01T09:05:00.000Z")));
   historial::Historial h(historia);
   const InformeDeImportacion primera = importaResultados(h, ruta, Puntos, {ana, luis, ana});
   EXPECT_EQ(primera.nuevas, 2);
@@ -127,8 +127,9 @@ TEST_F(ImportacionTest, AFileComesInOnceHoweverOftenItIsImported) {
 
 TEST_F(ImportacionTest, ARefusedFileLeavesNothingAndTheOthersComeIn) {
   const QString ana = escribe(QStringLiteral("ana.json"), resultado(QStringLiteral("Ana"), QStringLiteral("Ebro"),
-                                                                     QStringLiteral("2026-12-01T09:00:00.000Z")));
-  QByteArray cambiado = resultado(QStringLiteral("Luis"), QStringLiteral("Tajo"), QStringLiteral("2026-12-01T09:05:00.000Z"));
+                                                                    QStringLiteral("2026-12-01T09:00:00.000Z")));
+  QByteArray cambiado =
+      resultado(QStringLiteral("Luis"), QStringLiteral("Tajo"), QStringLiteral("2026-12-01T09:05:00.000Z"));
   cambiado.replace("\"aciertos\": 1", "\"aciertos\": 2");
   const QString luis = escribe(QStringLiteral("luis.json"), cambiado);
   const QString vacio = escribe(QStringLiteral("vacio.json"), {});
@@ -170,7 +171,7 @@ TEST_F(ImportacionTest, AHistoryOfTheOlderSchemaKeepsItsRunsAndTakesPupils) {
 
   historial::Historial h(historia);
   const QString ana = escribe(QStringLiteral("ana.json"), resultado(QStringLiteral("Ana"), QStringLiteral("Ebro"),
-                                                                     QStringLiteral("2026-12-01T09:00:00.000Z")));
+                                                                    QStringLiteral("2026-12-01T09:00:00.000Z")));
   EXPECT_EQ(importaResultados(h, ruta, Puntos, {ana}).nuevas, 1);
   const QList<historial::Ejecucion> propias = h.ejecuciones(historial::Programa::Brisoll, ruta);
   ASSERT_EQ(propias.size(), 1);
@@ -203,11 +204,12 @@ TEST(ResumenDeClase, CountsEachPupilOncePerPointWorstFirst) {
   EXPECT_EQ(resumen.puntos[0].alumnosQueFallan, 2);
   EXPECT_EQ(resumen.puntos[1].alumnosQueFallan, 1);
   EXPECT_EQ(resumen.puntos[1].alumnos, 2);
-  EXPECT_EQ(lineasDePuntos(resumen),
-            (QStringList{QStringLiteral("Tajo: 2 de 2 alumnos lo fallan"), QStringLiteral("Ebro: 1 de 2 alumnos lo fallan")}));
+  EXPECT_EQ(lineasDePuntos(resumen), (QStringList{QStringLiteral("Tajo: 2 de 2 alumnos lo fallan"),
+                                                  QStringLiteral("Ebro: 1 de 2 alumnos lo fallan")}));
   const QStringList alumnos = lineasDeAlumnos(resumen);
   ASSERT_EQ(alumnos.size(), 3);
-  EXPECT_TRUE(alumnos[0].startsWith(QStringLiteral("Ana: 0 % (0 de 2) en 30 s, 3/12/2026"))) << alumnos[0].toStdString();
+  EXPECT_TRUE(alumnos[0].startsWith(QStringLiteral("Ana: 0 % (0 de 2) en 30 s, 3/12/2026")))
+      << alumnos[0].toStdString();
   EXPECT_TRUE(alumnos[1].startsWith(QStringLiteral("Luis: 50 % (1 de 2) en 10 s, 1/12/2026")));
   EXPECT_TRUE(alumnos[2].startsWith(QStringLiteral("Luis: 50 % (1 de 2) en 20 s, 2/12/2026")));
 }
