@@ -134,8 +134,9 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
   QSet<QString> preguntados;
   int correctas = 0;
   int segundoAnterior = 0;
-  bool bien = e.fecha.isValid() && respuestas.toArray().size() == e.preguntas && e.preguntas == nombres.size();
-  for (const QJsonValue& valor : respuestas.toArray()) {
+  const QJsonArray lista = respuestas.toArray();
+  bool bien = e.fecha.isValid() && lista.size() == e.preguntas && e.preguntas == nombres.size();
+  for (const QJsonValue valor : lista) {
     if (!bien) break;
     const QJsonObject x = valor.toObject();
     const auto pregunta = texto(x, QStringLiteral("pregunta"));

@@ -55,7 +55,7 @@ class PaginaTest : public testing::Test {
 
   // The data the page's code reads, parsed back from the written page.
   static QJsonObject datosDe(const QByteArray& pagina) {
-    const QByteArray inicio = "<script type=\"application/json\" id=\"leccion\">";
+    const QByteArray inicio = R"(<script type="application/json" id="leccion">)";
     const qsizetype desde = pagina.indexOf(inicio) + inicio.size();
     const qsizetype hasta = pagina.indexOf("</script>", desde);
     return QJsonDocument::fromJson(pagina.mid(desde, hasta - desde)).object();
@@ -115,7 +115,7 @@ TEST_F(PaginaTest, CarriesThePicturesPointsTextsAndLinksAsData) {
             0);
 
   EXPECT_EQ(datos.value(QStringLiteral("buhos")).toArray().size(), 5);
-  for (const QJsonValue& buho : datos.value(QStringLiteral("buhos")).toArray())
+  for (const QJsonValue buho : datos.value(QStringLiteral("buhos")).toArray())
     EXPECT_TRUE(buho.toString().startsWith(QStringLiteral("data:image/gif;base64,R0lGOD")));
 }
 
@@ -182,7 +182,7 @@ TEST(PaginaDeGlosario, CarriesEveryEntryAsDataUnderItsTitle) {
   EXPECT_EQ(pagina.count("</script>"), 2);
   EXPECT_EQ(pagina.count("<title>Geografía &lt;1º&gt;</title>"), 1);
   EXPECT_TRUE(pagina.contains("<h1 id=\"titulo\">Geografía &lt;1º&gt;</h1>"));
-  const QByteArray inicio = "<script type=\"application/json\" id=\"datosGlosario\">";
+  const QByteArray inicio = R"(<script type="application/json" id="datosGlosario">)";
   const qsizetype desde = pagina.indexOf(inicio) + inicio.size();
   const QJsonArray leidas = QJsonDocument::fromJson(pagina.mid(desde, pagina.indexOf("</script>", desde) - desde))
                                 .object()

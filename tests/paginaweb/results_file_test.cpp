@@ -29,7 +29,7 @@ QString codigoDe(const QJsonObject& o) {
   for (const char* nombre : {"formato", "version", "imagen", "huella", "alumno", "modo", "fecha", "preguntas",
                              "aciertos", "porcentaje", "segundos"})
     lineas << campo(o, nombre);
-  for (const QJsonValue& v : o.value(QStringLiteral("respuestas")).toArray()) {
+  for (const QJsonValue v : o.value(QStringLiteral("respuestas")).toArray()) {
     const QJsonObject r = v.toObject();
     lineas << QStringList{campo(r, "pregunta"), campo(r, "respuesta"),
                           r.value(QStringLiteral("acierto")).toBool() ? QStringLiteral("1") : QStringLiteral("0"),
@@ -80,7 +80,7 @@ void cambiaRespuesta(QJsonObject& o, int i, const std::function<void(QJsonObject
   respuestas[i] = r;
   o[QStringLiteral("respuestas")] = respuestas;
   int aciertos = 0;
-  for (const QJsonValue& v : respuestas) aciertos += v.toObject().value(QStringLiteral("acierto")).toBool();
+  for (const QJsonValue v : respuestas) aciertos += v.toObject().value(QStringLiteral("acierto")).toBool();
   o[QStringLiteral("aciertos")] = aciertos;
   o[QStringLiteral("porcentaje")] = comun::porcentajeAciertos(aciertos, static_cast<int>(respuestas.size()));
   o[QStringLiteral("codigo")] = codigoDe(o);

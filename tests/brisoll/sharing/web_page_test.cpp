@@ -69,7 +69,7 @@ class PaginaWeb : public VentanaPrincipalTest {
     qunsetenv("BRISOLL_HISTORIAL");
   }
   void importa(const QString& archivo) {
-    services.fileDialogAnswers.push_back(path(archivo));
+    services.fileDialogAnswers.emplace_back(path(archivo));
     tktest::click(form->botonImportarResultados);
   }
   QStringList lineas(const tk::ListBox& lista) const {
@@ -84,7 +84,7 @@ class PaginaWeb : public VentanaPrincipalTest {
 TEST_F(PaginaWeb, ExportsThePictureOnShowAndSaysWhichLinksStayOut) {
   start();
   form->abreImagen(path("mapa.jpg"));
-  services.fileDialogAnswers.push_back(path("clase"));
+  services.fileDialogAnswers.emplace_back(path("clase"));
   tktest::click(form->botonExportarPaginaWeb);
   QFile pagina(path("clase.html"));
   ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
