@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,6 +166,11 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
 
 LecturaResultado leeArchivoResultado(const QString& archivo, const QString& ruta, const QStringList& nombres) {
   LecturaResultado lectura;
+  // A named pipe would keep the window waiting for a writer for ever.
+  if (QFileInfo(archivo).exists() && !QFileInfo(archivo).isFile()) {
+    lectura.error = ajeno();
+    return lectura;
+  }
   QFile entrada(archivo);
   if (!entrada.open(QIODevice::ReadOnly)) {
     lectura.error = QStringLiteral("No se ha podido leer el archivo: %1").arg(entrada.errorString());

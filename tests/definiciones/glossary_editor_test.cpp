@@ -416,9 +416,6 @@ TEST_F(Zuvovidodara, SalirAndTheCloseBoxEndTheProgram) {
   EXPECT_EQ(services.endProgramCalls, 2);
 }
 
-}  // namespace
-}  // namespace zuvo
-
 TEST_F(Zuvovidodara, AWebPageForPupilsIsNoSavedCopyOfTheGlossary) {
   anade("gato", "felino");
   services.fileDialogFilters.push_back(zuvovidodara::FiltroPaginaWeb);
@@ -427,3 +424,6 @@ TEST_F(Zuvovidodara, AWebPageForPupilsIsNoSavedCopyOfTheGlossary) {
   EXPECT_FALSE(QFileInfo::exists(ruta("clase")));
   EXPECT_TRUE(form.glosarioSinGrabar);
 }
+
+}  // namespace
+}  // namespace zuvo

@@ -6,6 +6,7 @@
 #include "paginaweb/results_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
@@ -133,14 +134,19 @@ TEST_F(ImportacionTest, ARefusedFileLeavesNothingAndTheOthersComeIn) {
   cambiado.replace("\"aciertos\": 1", "\"aciertos\": 2");
   const QString luis = escribe(QStringLiteral("luis.json"), cambiado);
   const QString vacio = escribe(QStringLiteral("vacio.json"), {});
+  ASSERT_EQ(mkfifo(QFile::encodeName(carpeta.filePath(QStringLiteral("tubo.json"))).constData(), 0600), 0);
   historial::Historial h(historia);
   const InformeDeImportacion informe =
-      importaResultados(h, ruta, Puntos, {luis, ana, vacio, carpeta.filePath(QStringLiteral("no-existe.json"))});
+      importaResultados(h, ruta, Puntos,
+                        {luis, ana, vacio, carpeta.filePath(QStringLiteral("no-existe.json")),
+                         carpeta.filePath(QStringLiteral("tubo.json"))});
   EXPECT_EQ(informe.nuevas, 1);
-  ASSERT_EQ(informe.rechazados.size(), 3);
+  ASSERT_EQ(informe.rechazados.size(), 4);
   EXPECT_TRUE(informe.rechazados[0].startsWith(QStringLiteral("luis.json: El archivo de resultados está dañado")));
   EXPECT_TRUE(informe.rechazados[1].startsWith(QStringLiteral("vacio.json: ")));
   EXPECT_TRUE(informe.rechazados[2].startsWith(QStringLiteral("no-existe.json: No se ha podido leer")));
+  // A named pipe is refused without waiting for a writer.
+  EXPECT_TRUE(informe.rechazados[3].startsWith(QStringLiteral("tubo.json: El archivo no es un archivo de resultados")));
   // The counts come first, on a line of their own: a message box never reads a file name as markup.
   EXPECT_TRUE(textoDeInforme(informe).startsWith(QStringLiteral("Resultados nuevos: 1. Ya importados antes: 0.\n")));
   EXPECT_EQ(cuenta(QStringLiteral("alumno_ejecucion")), 1);
