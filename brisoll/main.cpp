@@ -1,3 +1,4 @@
+#include "brisoll/sharing/web_page_command.h"
 #include "brisoll/shell/main_window.h"
 #include "brisoll/shell/recovery.h"
 #include "toolkit/application.h"
@@ -18,6 +19,7 @@ tk::ProgramAbout about() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = brisoll::ordenDePaginaWeb(argc, argv)) return *status;
   // Before the application object, which needs a display: --help and --version need none.
   int exitStatus = 0;
   const std::optional<tk::StartRequest> request = tk::readCommandLine(argc, argv, about(), exitStatus);

@@ -174,6 +174,11 @@ void VentanaGlosario::alPulsarGrabar() {
   auto nombre = tk::services().saveFileDialog(
       {FiltroGrabarGlosario, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo"), &filtro});
   if (!nombre) return;
+  if (filtro == FiltroPaginaWeb ||
+      (filtro > FiltroPaginaWeb && nombre->endsWith(QLatin1String(".html"), Qt::CaseInsensitive))) {
+    exportaPaginaWeb(*nombre);
+    return;
+  }
   const intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
   ultimoArchivo_ = *nombre;
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did

@@ -2,6 +2,7 @@
 
 #include "common/deffile.h"
 #include "definiciones/glossary_window.h"
+#include "paginaweb/glossary_page.h"
 #include "toolkit/services.h"
 
 #include <QFile>
@@ -18,7 +19,8 @@ const QString FiltroAbrirGlosario = QStringLiteral(
     "Todos los archivos (*)|*|");
 const QString FiltroGrabarGlosario = QStringLiteral(
     "Archivos de definiciones (*.def)|*.def|Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
-    "Texto separado por tabuladores, para tarjetas (*.txt)|*.txt|Todos los archivos (*)|*|");
+    "Texto separado por tabuladores, para tarjetas (*.txt)|*.txt|Página web para los alumnos (*.html)|*.html|"
+    "Todos los archivos (*)|*|");
 
 namespace {
 
@@ -153,6 +155,17 @@ bool VentanaGlosario::grabaGlosarioComo(const QString& nombre, Formato formato) 
       return false;
   }
   return escritor.close();
+}
+
+void VentanaGlosario::exportaPaginaWeb(const QString& nombre) {
+  QString destino = nombre;
+  if (QFileInfo(destino).suffix().isEmpty()) destino += QStringLiteral(".html");
+  QList<paginaweb::EntradaDePagina> entradas;
+  for (const Entrada& e : glosario.entradas) entradas.append({e.termino, e.definicion});
+  const QString titulo =
+      ultimoArchivo_.isEmpty() ? QStringLiteral("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
+  const QString error = paginaweb::exportaPaginaDeGlosario(titulo, entradas, destino);
+  if (!error.isEmpty()) avisa(error);
 }
 
 }  // namespace zuvovidodara

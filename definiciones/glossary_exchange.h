@@ -14,6 +14,8 @@ namespace zuvovidodara {
 // The open dialog's filters; the first, the programs' own files, is the default.
 extern const QString FiltroAbrirGlosario;
 extern const QString FiltroGrabarGlosario;
+// The choice of FiltroGrabarGlosario that writes a web page for pupils, not a glossary.
+inline constexpr int FiltroPaginaWeb = 4;
 
 // The format to read a file in: the filter's, or for every file the extension's. The
 // .DEF filter reads .DEF whatever the name, as a glossary may be saved under any.

@@ -80,6 +80,8 @@ class VentanaGlosario : public tk::Form {
   void abreGlosarioComo(const QString& nombre, intercambio::Formato formato);
   // Replaces the file only once all of it is written; false when it could not be.
   bool grabaGlosarioComo(const QString& nombre, intercambio::Formato formato);
+  // A page for pupils is no copy of the glossary: it leaves it unsaved if it was.
+  void exportaPaginaWeb(const QString& nombre);
   void alPulsarSalir();
   void alPulsarNuevo();
   // The file the glossary was last opened from or saved to; empty for none.

@@ -31,6 +31,16 @@ const QList<QStringList> Migraciones = {
     // 3: the most missed points are counted from the index alone, without reading
     // the answers' rows.
     {QStringLiteral("CREATE INDEX respuesta_por_ejecucion ON respuesta (ejecucion, pregunta, acierto)")},
+    // 4: pupils' runs brought in from results files, apart from the user's own so
+    // that the progress window never counts them; the key makes a file come once.
+    {QStringLiteral("CREATE TABLE alumno_ejecucion (id INTEGER PRIMARY KEY, clave TEXT NOT NULL UNIQUE, "
+                    "alumno TEXT NOT NULL, modo TEXT NOT NULL, ruta TEXT NOT NULL, huella TEXT NOT NULL, "
+                    "fecha TEXT NOT NULL, preguntas INTEGER NOT NULL, aciertos INTEGER NOT NULL, "
+                    "porcentaje INTEGER NOT NULL, segundos INTEGER NOT NULL, importada TEXT NOT NULL)"),
+     QStringLiteral("CREATE TABLE alumno_respuesta (ejecucion INTEGER NOT NULL REFERENCES alumno_ejecucion(id) "
+                    "ON DELETE CASCADE, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, respuesta TEXT NOT NULL, "
+                    "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, PRIMARY KEY (ejecucion, orden))"),
+     QStringLiteral("CREATE INDEX alumno_ejecucion_por_leccion ON alumno_ejecucion (ruta, huella, alumno, fecha)")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is

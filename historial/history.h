@@ -46,6 +46,15 @@ struct Balance {
   QDateTime ultimaVez;
 };
 
+// A run of a pupil's test, brought in from a results file: who took it, how it
+// asked, and the key that tells the same file when it comes again.
+struct EjecucionDeAlumno {
+  QString alumno;
+  QString modo;
+  QString clave;
+  Ejecucion ejecucion;
+};
+
 // The fingerprint of a set of names: the same names in any order give the same one.
 QString huellaDe(QStringList nombres);
 
@@ -55,7 +64,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 3;
+  static constexpr int VersionEsquema = 4;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -74,6 +83,13 @@ class Historial {
   QList<Ejecucion> ejecuciones(Programa programa, const QString& ruta);
   // Every point or term asked in the runs of one file, the most missed first.
   QList<Balance> balances(Programa programa, const QString& ruta);
+
+  // Stores the pupils' runs not stored before, all or none. The number of new runs,
+  // or -1 when the database could not take them.
+  int importa(const QList<EjecucionDeAlumno>& ejecuciones);
+  // The pupils' runs on one picture with these points, with their answers, in date
+  // order.
+  QList<EjecucionDeAlumno> ejecucionesDeAlumnos(const QString& ruta, const QString& huella);
 
   QString ruta() const { return ruta_; }
   QString ultimoError() const { return ultimoError_; }

@@ -14,6 +14,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-tidy clang-format locales
   python3 dpkg-dev file lintian appstream man-db
   poppler-utils libzip-dev
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

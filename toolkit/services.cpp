@@ -100,6 +100,17 @@ class DesktopServices : public Services {
     return QDir::toNativeSeparators(path);
   }
 
+  QStringList openFilesDialog(const FileDialogCall& call) override {
+    QString chosen;
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        dialogParent(), call.title, call.folder, qtFilter(call.filter), &chosen, QFileDialog::DontUseNativeDialog);
+    if (paths.isEmpty()) return {};
+    reportFilter(call, chosen);
+    QStringList native;
+    for (const QString& path : paths) native << QDir::toNativeSeparators(path);
+    return native;
+  }
+
   std::optional<QString> saveFileDialog(const FileDialogCall& call) override {
     QFileDialog dialog(dialogParent(), call.title, call.folder, qtFilter(call.filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

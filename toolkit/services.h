@@ -49,6 +49,12 @@ class Services {
   // The chosen full path; nothing when the user cancels or the dialog fails.
   virtual std::optional<QString> openFileDialog(const FileDialogCall& call) = 0;
   virtual std::optional<QString> saveFileDialog(const FileDialogCall& call) = 0;
+  // Any number of files at once; empty when the user cancels. A replacement that
+  // knows only single files offers one.
+  virtual QStringList openFilesDialog(const FileDialogCall& call) {
+    const std::optional<QString> one = openFileDialog(call);
+    return one ? QStringList{*one} : QStringList{};
+  }
   // Plays a .wav and returns when it has ended; a missing or unplayable file, or
   // no sound device, returns at once.
   virtual void playSound(const QString& path) = 0;

@@ -30,6 +30,11 @@ void VentanaPrincipal::conectaCompartir() {
        QStringLiteral("Guarda la imagen, sus puntos, sus textos y sus enlaces en un solo archivo .zip.")},
       {botonAbrirLeccion, 9045, QStringLiteral("Abrir Lección"),
        QStringLiteral("Abre una lección guardada en un archivo .zip.")},
+      {botonExportarPaginaWeb, 9480, QStringLiteral("Exportar Página Web"),
+       QStringLiteral("Guarda la lección en una sola página web que los alumnos abren en cualquier navegador, "
+                      "sin el programa y sin conexión.")},
+      {botonImportarResultados, 9915, QStringLiteral("Importar Resultados"),
+       QStringLiteral("Lee los resultados que los alumnos guardaron desde la página web de esta imagen.")},
   };
   for (const auto& b : botones) {
     b.boton.setGeometry(45, b.top, 2070, 390);
@@ -40,6 +45,7 @@ void VentanaPrincipal::conectaCompartir() {
   botonImprimirFicha.onClick = [this] { alPulsarImprimirFicha(); };
   tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimirFicha(); });
   conectaLecciones();
+  conectaPaginaWeb();
 }
 
 void VentanaPrincipal::alPulsarImprimirFicha() {

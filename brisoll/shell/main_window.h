@@ -7,6 +7,7 @@
 #include "brisoll/links/point_text_editor.h"
 #include "brisoll/links/text_viewer_window.h"
 #include "brisoll/points/point_set.h"
+#include "brisoll/sharing/class_window.h"
 #include "brisoll/shell/welcome_window.h"
 #include "brisoll/testmode/test_state.h"
 #include "toolkit/controls.h"
@@ -34,6 +35,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   VisorTexto visorTexto;
   VentanaBienvenida bienvenida;
   EditorTexto editorTexto;
+  VentanaClase ventanaClase;
 
   // Controls, in the order they are stacked: later ones are drawn above.
   tk::Shape fondoDatos{*this, QStringLiteral("fondoDatos")};
@@ -81,6 +83,8 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   tk::Button botonImprimirFicha{*this, QStringLiteral("botonImprimirFicha")};
   tk::Button botonExportarLeccion{*this, QStringLiteral("botonExportarLeccion")};
   tk::Button botonAbrirLeccion{*this, QStringLiteral("botonAbrirLeccion")};
+  tk::Button botonExportarPaginaWeb{*this, QStringLiteral("botonExportarPaginaWeb")};
+  tk::Button botonImportarResultados{*this, QStringLiteral("botonImportarResultados")};
   tk::Timer reloj{1000};
   // The name of the point a wrong answer missed, beside its red ball.
   tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
@@ -110,7 +114,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 18> panelEdicion();
+  std::array<tk::Control*, 20> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -196,6 +200,8 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alPulsarAbrirLeccion();
   // Unpacks a lesson beside its .zip and opens its picture.
   void abreLeccion(const QString& zip);
+  void alPulsarExportarPaginaWeb();
+  void alPulsarImportarResultados();
 
  private:
   // Each feature connects the events it handles.
@@ -204,6 +210,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void conectaAprendizaje();
   void conectaCompartir();
   void conectaLecciones();
+  void conectaPaginaWeb();
   void conectaZoom();
   // The zoom control and check box under the viewport, and the saved choice.
   void colocaMandosZoom();

@@ -1,6 +1,9 @@
 #include "zuvovidodara_fixture.h"
 
+#include "definiciones/glossary_exchange.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QWidget>
 
@@ -411,6 +414,15 @@ TEST_F(Zuvovidodara, SalirAndTheCloseBoxEndTheProgram) {
   EXPECT_EQ(services.endProgramCalls, 1);
   tktest::closeWindow(form);
   EXPECT_EQ(services.endProgramCalls, 2);
+}
+
+TEST_F(Zuvovidodara, AWebPageForPupilsIsNoSavedCopyOfTheGlossary) {
+  anade("gato", "felino");
+  services.fileDialogFilters.push_back(zuvovidodara::FiltroPaginaWeb);
+  graba(ruta("clase"));
+  EXPECT_TRUE(contenido(ruta("clase.html")).contains(R"({"definicion":"felino","termino":"gato"})"));
+  EXPECT_FALSE(QFileInfo::exists(ruta("clase")));
+  EXPECT_TRUE(form.glosarioSinGrabar);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 // The filters' places in the dialogs; the save dialog has one for flash cards and
 // none for plain tab-separated text.
-enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tabulado = 3, Tarjetas = 3, Todos = 5, TodosAlGrabar = 4 };
+// Saving offers a web page for pupils just before every file.
+enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tabulado = 3, Tarjetas = 3, Todos = 5, TodosAlGrabar = 5 };
 
 class Intercambio : public Zuvovidodara {
  protected:

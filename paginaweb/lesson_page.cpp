@@ -1,0 +1,260 @@
+#include "paginaweb/lesson_page.h"
+
+#include "common/deffile.h"
+#include "common/points_file.h"
+#include "common/windows1252.h"
+#include "historial/history.h"
+#include "paginaweb/page_template.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace paginaweb {
+
+namespace {
+
+// As many records as the program reads from a points file.
+constexpr int MaxPuntos = 50;
+
+QByteArray leeArchivo(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) return {};
+  return archivo.readAll();
+}
+
+QByteArray tipoDeImagen(const QByteArray& datos) {
+  if (datos.startsWith("\xFF\xD8")) return QByteArrayLiteral("image/jpeg");
+  if (datos.startsWith("GIF87a") || datos.startsWith("GIF89a")) return QByteArrayLiteral("image/gif");
+  return {};
+}
+
+// The points as the program reads them: empty names skipped, the points before a
+// damaged record kept.
+QList<PuntoDePagina> leePuntos(const QString& grafico) {
+  QList<PuntoDePagina> puntos;
+  const QString ruta = comun::NombreArchivoPuntos(grafico);
+  if (!QFileInfo(ruta).isFile()) return puntos;
+  const QByteArray datos = leeArchivo(ruta);
+  qsizetype pos = 0;
+  for (int i = 0; i < MaxPuntos; ++i) {
+    comun::RegistroPuntos registro;
+    if (comun::LeeRegistroPuntos(datos, pos, registro) != comun::LecturaPuntos::Leido) break;
+    if (registro.nombre.isEmpty()) continue;
+    PuntoDePagina punto;
+    punto.nombre = registro.nombre;
+    punto.x = registro.x;
+    punto.y = registro.y;
+    puntos.append(punto);
+  }
+  return puntos;
+}
+
+// The records of a definitions file up to the first damaged one.
+QList<comun::FichaDef> leeDefiniciones(const QString& carpeta, const QString& nombre) {
+  QList<comun::FichaDef> fichas;
+  const QString ruta = comun::buscaArchivoSinMayusculas(carpeta, nombre);
+  comun::LectorDef lector;
+  if (ruta.isEmpty() || !lector.open(ruta)) return fichas;
+  comun::FichaDef ficha;
+  while (!lector.atEnd() && lector.next(ficha)) fichas.append(ficha);
+  return fichas;
+}
+
+const comun::FichaDef* buscaFicha(const QList<comun::FichaDef>& fichas, const QString& termino) {
+  for (const comun::FichaDef& f : fichas)
+    if (comun::mismoTermino(f.Termino, termino)) return &f;
+  return nullptr;
+}
+
+// A linked text as the viewer shows it: 8-bit text, one line per CR, LF or CR LF.
+QString textoDeArchivo(const QByteArray& datos) {
+  QString texto = comun::desdeWindows1252(datos);
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return texto;
+}
+
+bool esImagenEnlazable(const QString& nombre) {
+  const QString final = nombre.right(4).toLower();
+  return final == QLatin1String(".jpg") || final == QLatin1String(".gif");
+}
+
+// A reference the page may carry: a plain relative path inside the picture's folder.
+std::optional<QString> rutaDentroDe(const QDir& carpeta, const QString& referencia) {
+  if (referencia.isEmpty() || QDir::isAbsolutePath(referencia)) return std::nullopt;
+  const QString ruta = QDir::cleanPath(carpeta.absoluteFilePath(referencia));
+  const QString relativa = carpeta.relativeFilePath(ruta);
+  if (relativa.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relativa)) return std::nullopt;
+  return ruta;
+}
+
+QString cargaImagen(ImagenDePagina& imagen) {
+  imagen.datos = leeArchivo(imagen.ruta);
+  imagen.tipo = tipoDeImagen(imagen.datos);
+  if (imagen.tipo.isEmpty()) return QStringLiteral("%1 no es una imagen JPEG ni GIF.").arg(imagen.archivo);
+  imagen.puntos = leePuntos(imagen.ruta);
+  imagen.huella = historial::huellaDe(nombresPreguntables(imagen.ruta));
+  const QString carpeta = QFileInfo(imagen.ruta).absolutePath();
+  const QString base = QFileInfo(imagen.ruta).fileName().chopped(4);
+  const QList<comun::FichaDef> propias = leeDefiniciones(carpeta, base + QStringLiteral(".DEF"));
+  const QList<comun::FichaDef> comunes = leeDefiniciones(carpeta, QStringLiteral("comun.def"));
+  for (PuntoDePagina& p : imagen.puntos) {
+    if (p.nombre.startsWith(QLatin1Char('*'))) continue;
+    if (const comun::FichaDef* f = buscaFicha(propias, p.nombre)) {
+      p.texto = f->Texto;
+    } else if (const comun::FichaDef* c = buscaFicha(comunes, p.nombre)) {
+      p.texto = c->Texto;
+      p.textoComun = true;
+    }
+  }
+  return {};
+}
+
+QString base64(const QByteArray& datos) { return QString::fromLatin1(datos.toBase64()); }
+
+QString uriDeDatos(const QByteArray& tipo, const QByteArray& datos) {
+  return QStringLiteral("data:%1;base64,%2").arg(QString::fromLatin1(tipo), base64(datos));
+}
+
+QJsonObject jsonDePunto(const PuntoDePagina& p) {
+  QJsonObject punto{{QStringLiteral("nombre"), p.nombre},
+                    {QStringLiteral("x"), static_cast<double>(p.x)},
+                    {QStringLiteral("y"), p.y}};
+  if (p.texto) {
+    punto[QStringLiteral("texto")] = *p.texto;
+    if (p.textoComun) punto[QStringLiteral("origen")] = QStringLiteral(" (Comun.def)");
+  }
+  switch (p.enlace) {
+    case TipoEnlace::Ninguno:
+      break;
+    case TipoEnlace::Imagen:
+      punto[QStringLiteral("enlace")] = QJsonObject{{QStringLiteral("imagen"), p.imagenEnlazada}};
+      break;
+    case TipoEnlace::Texto:
+      punto[QStringLiteral("enlace")] = QJsonObject{{QStringLiteral("texto"), p.textoEnlazado}};
+      break;
+    case TipoEnlace::Sonido:
+      punto[QStringLiteral("enlace")] = QJsonObject{{QStringLiteral("sonido"), true}};
+      break;
+    case TipoEnlace::Falta:
+      punto[QStringLiteral("enlace")] = QJsonObject{{QStringLiteral("falta"), true}};
+      break;
+  }
+  return punto;
+}
+
+}  // namespace
+
+LeccionDePagina reuneLeccion(const QString& imagen) {
+  LeccionDePagina leccion;
+  const QFileInfo info(imagen);
+  if (!info.isFile()) {
+    leccion.error = QStringLiteral("No se encuentra la imagen %1.").arg(imagen);
+    return leccion;
+  }
+  ImagenDePagina principal;
+  principal.ruta = info.absoluteFilePath();
+  principal.archivo = info.fileName();
+  leccion.error = cargaImagen(principal);
+  if (!leccion.error.isEmpty()) return leccion;
+  leccion.imagenes.append(principal);
+
+  // The pictures the first one links to come along; their own links reach only
+  // the pictures already in the lesson.
+  const auto indiceDe = [&](const QString& ruta) {
+    for (int i = 0; i < leccion.imagenes.size(); ++i)
+      if (leccion.imagenes[i].ruta == ruta) return i;
+    return -1;
+  };
+  for (int n = 0; n < leccion.imagenes.size(); ++n) {
+    const QDir carpeta = QFileInfo(leccion.imagenes[n].ruta).absoluteDir();
+    for (int i = 0; i < leccion.imagenes[n].puntos.size(); ++i) {
+      PuntoDePagina& p = leccion.imagenes[n].puntos[i];
+      if (!p.nombre.startsWith(QLatin1Char('*'))) continue;
+      const QString referencia = p.nombre.mid(1);
+      const QString final = referencia.right(4).toLower();
+      if (final == QLatin1String(".wav")) {
+        p.enlace = TipoEnlace::Sonido;
+        continue;
+      }
+      p.enlace = TipoEnlace::Falta;
+      const std::optional<QString> ruta = rutaDentroDe(carpeta, referencia);
+      if (!ruta || !QFileInfo(*ruta).isFile()) {
+        if (n == 0) leccion.fuera << referencia;
+        continue;
+      }
+      if (esImagenEnlazable(referencia)) {
+        int indice = indiceDe(*ruta);
+        if (indice < 0 && n == 0) {
+          ImagenDePagina enlazada;
+          enlazada.ruta = *ruta;
+          enlazada.archivo = QFileInfo(*ruta).fileName();
+          if (cargaImagen(enlazada).isEmpty()) {
+            indice = static_cast<int>(leccion.imagenes.size());
+            leccion.imagenes.append(enlazada);
+          }
+        }
+        if (indice < 0) {
+          if (n == 0) leccion.fuera << referencia;
+          continue;
+        }
+        // The list may have grown: `p` is looked up again.
+        PuntoDePagina& enlace = leccion.imagenes[n].puntos[i];
+        enlace.enlace = TipoEnlace::Imagen;
+        enlace.imagenEnlazada = indice;
+      } else if (final == QLatin1String(".txt")) {
+        QFile archivo(*ruta);
+        if (!archivo.open(QIODevice::ReadOnly)) {
+          if (n == 0) leccion.fuera << referencia;
+          continue;
+        }
+        p.enlace = TipoEnlace::Texto;
+        p.textoEnlazado = textoDeArchivo(archivo.readAll());
+      }
+    }
+  }
+  return leccion;
+}
+
+QStringList nombresPreguntables(const QString& imagen) {
+  QStringList nombres;
+  for (const PuntoDePagina& p : leePuntos(imagen))
+    if (!p.nombre.startsWith(QLatin1Char('*'))) nombres << p.nombre;
+  return nombres;
+}
+
+QByteArray escribePagina(const LeccionDePagina& leccion) {
+  QJsonArray imagenes;
+  for (const ImagenDePagina& imagen : leccion.imagenes) {
+    QJsonArray puntos;
+    for (const PuntoDePagina& p : imagen.puntos) puntos.append(jsonDePunto(p));
+    imagenes.append(QJsonObject{{QStringLiteral("archivo"), imagen.archivo},
+                                {QStringLiteral("huella"), imagen.huella},
+                                {QStringLiteral("datos"), uriDeDatos(imagen.tipo, imagen.datos)},
+                                {QStringLiteral("puntos"), puntos}});
+  }
+  QJsonArray buhos;
+  for (int i = 0; i < 5; ++i)
+    buhos.append(uriDeDatos("image/gif", recursoDePagina(QStringLiteral("buho%1.gif").arg(i))));
+  const QJsonObject bolas{
+      {QStringLiteral("amarilla"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_amarilla.gif")))},
+      {QStringLiteral("azul"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_azul.gif")))},
+      {QStringLiteral("roja"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_roja.gif")))}};
+  const QJsonObject datos{
+      {QStringLiteral("imagenes"), imagenes}, {QStringLiteral("buhos"), buhos}, {QStringLiteral("bolas"), bolas}};
+  const QString titulo =
+      leccion.imagenes.isEmpty() ? QString() : QFileInfo(leccion.imagenes[0].archivo).completeBaseName();
+  return componePagina(QStringLiteral("leccion"), titulo, datos);
+}
+
+QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera) {
+  const LeccionDePagina leccion = reuneLeccion(imagen);
+  if (!leccion.error.isEmpty()) return leccion.error;
+  if (fuera) *fuera << leccion.fuera;
+  return guardaPagina(destino, escribePagina(leccion));
+}
+
+}  // namespace paginaweb

@@ -1,0 +1,63 @@
+#pragma once
+
+// A lesson as one web page that any browser opens offline: the picture on show
+// with its points, their texts and the pictures and texts its links open, and
+// the test, with the desktop program's rules, written in the page's own code.
+// Qt Core only: the command line exports without a window.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace paginaweb {
+
+enum class TipoEnlace { Ninguno, Imagen, Texto, Sonido, Falta };
+
+struct PuntoDePagina {
+  QString nombre;
+  float x = 0;
+  int32_t y = 0;
+  // The point's text from the picture's definitions, else from "comun.def", whose
+  // origin is then named after the title as the program names it.
+  std::optional<QString> texto;
+  bool textoComun = false;
+  TipoEnlace enlace = TipoEnlace::Ninguno;
+  int imagenEnlazada = -1;  // for a picture link: its place in the lesson
+  QString textoEnlazado;    // for a text link: the file's text
+};
+
+struct ImagenDePagina {
+  QString ruta;     // absolute, on disk
+  QString archivo;  // the file's name, which the page and its results show
+  QByteArray datos;
+  QByteArray tipo;  // "image/jpeg" or "image/gif"
+  QList<PuntoDePagina> puntos;
+  // The fingerprint of its askable point names, as the history keeps it.
+  QString huella;
+};
+
+struct LeccionDePagina {
+  QList<ImagenDePagina> imagenes;  // the picture on show first
+  QStringList fuera;               // links left out: outside the folder or missing
+  QString error;                   // empty when the lesson could be read
+};
+
+// The picture at `imagen` with its points and texts, and the pictures and texts
+// its links open in its folder, one link deep, as a lesson .zip holds them.
+LeccionDePagina reuneLeccion(const QString& imagen);
+
+// The names a test on this picture asks, from its points file, in file order.
+QStringList nombresPreguntables(const QString& imagen);
+
+// The whole page, UTF-8.
+QByteArray escribePagina(const LeccionDePagina& leccion);
+
+// Gathers and writes in one step, replacing `destino` only once it is complete.
+// Empty when it worked; otherwise what went wrong, for the user. Links left out
+// are added to `fuera`.
+QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera = nullptr);
+
+}  // namespace paginaweb

@@ -1,0 +1,22 @@
+#pragma once
+
+// What every exported page shares: its template, script and style from the
+// library's resources, the data as JSON inside it, and the policy that lets only
+// the page's own script and style run and nothing be fetched.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace paginaweb {
+
+// A file of the page's resources, or a picture of the program's: "leccion.js", "buho0.gif".
+QByteArray recursoDePagina(const QString& nombre);
+
+// The page `base` ("leccion", "glosario") with its title, style, script and data.
+QByteArray componePagina(const QString& base, const QString& titulo, const QJsonObject& datos);
+
+// Replaces `destino` only once the whole page is written. Empty when it worked.
+QString guardaPagina(const QString& destino, const QByteArray& pagina);
+
+}  // namespace paginaweb

@@ -1,0 +1,184 @@
+#include "paginaweb/results_file.h"
+
+#include "common/quiz_math.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <cmath>
+#include <optional>
+
+namespace paginaweb {
+
+namespace {
+
+constexpr int SegundosMaximos = 32767;
+// The page takes at most 100 characters of a name; a file name, a few hundred.
+constexpr qsizetype LargoMaximoAlumno = 100;
+constexpr qsizetype LargoMaximoTexto = 32767;
+const QString Formato = QStringLiteral("brisoll-resultados");
+const QString ModoConMarcas = QStringLiteral("Con marcas");
+
+QString danado() { return QStringLiteral("El archivo de resultados está dañado o se ha cambiado a mano."); }
+QString ajeno() { return QStringLiteral("El archivo no es un archivo de resultados de una página de Brisoll."); }
+
+std::optional<QString> texto(const QJsonObject& o, const QString& campo, qsizetype largoMaximo = LargoMaximoTexto) {
+  const QJsonValue v = o.value(campo);
+  if (!v.isString() || v.toString().size() > largoMaximo) return std::nullopt;
+  return v.toString();
+}
+
+// A whole number from `minimo` to `maximo`; JSON has only doubles.
+std::optional<int> entero(const QJsonObject& o, const QString& campo, int minimo, int maximo) {
+  const QJsonValue v = o.value(campo);
+  if (!v.isDouble()) return std::nullopt;
+  const double d = v.toDouble();
+  if (!std::isfinite(d) || d != std::floor(d) || d < minimo || d > maximo) return std::nullopt;
+  return static_cast<int>(d);
+}
+
+QString digestoDe(const QString& texto) {
+  return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha256).toHex()).toUpper();
+}
+
+}  // namespace
+
+QString textoVerificado(const ResultadoDeAlumno& r, const QString& fecha) {
+  const historial::Ejecucion& e = r.ejecucion;
+  QStringList lineas{Formato,
+                     QStringLiteral("1"),
+                     r.imagen,
+                     e.huella,
+                     r.alumno,
+                     r.modo,
+                     fecha,
+                     QString::number(e.preguntas),
+                     QString::number(e.aciertos),
+                     QString::number(e.porcentaje),
+                     QString::number(e.segundos)};
+  for (const historial::Respuesta& x : e.respuestas)
+    lineas << QStringList{x.pregunta, x.respuesta, x.acierto ? QStringLiteral("1") : QStringLiteral("0"),
+                          QString::number(x.segundo)}
+                  .join(QChar(0x1F));
+  return lineas.join(QLatin1Char('\n'));
+}
+
+LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, const QStringList& nombres) {
+  LecturaResultado lectura;
+  if (datos.size() > TamanoMaximoResultados) {
+    lectura.error = QStringLiteral("El archivo es demasiado grande para ser de resultados.");
+    return lectura;
+  }
+  QJsonParseError fallo{};
+  const QJsonDocument documento = QJsonDocument::fromJson(datos, &fallo);
+  if (fallo.error != QJsonParseError::NoError || !documento.isObject()) {
+    lectura.error = ajeno();
+    return lectura;
+  }
+  const QJsonObject o = documento.object();
+  if (o.value(QStringLiteral("formato")).toString() != Formato) {
+    lectura.error = ajeno();
+    return lectura;
+  }
+  if (entero(o, QStringLiteral("version"), 1, 1) != 1) {
+    lectura.error = QStringLiteral("Estos resultados son de una versión más nueva de la página.");
+    return lectura;
+  }
+
+  ResultadoDeAlumno& r = lectura.resultado;
+  historial::Ejecucion& e = r.ejecucion;
+  const auto imagen = texto(o, QStringLiteral("imagen"), 1000);
+  const auto huella = texto(o, QStringLiteral("huella"), 64);
+  const auto alumno = texto(o, QStringLiteral("alumno"), LargoMaximoAlumno);
+  const auto modo = texto(o, QStringLiteral("modo"), 100);
+  const auto fecha = texto(o, QStringLiteral("fecha"), 40);
+  const auto codigo = texto(o, QStringLiteral("codigo"), 9);
+  const auto preguntas = entero(o, QStringLiteral("preguntas"), 1, 50);
+  const auto aciertos = entero(o, QStringLiteral("aciertos"), 0, 50);
+  const auto porcentaje = entero(o, QStringLiteral("porcentaje"), 0, 100);
+  const auto segundos = entero(o, QStringLiteral("segundos"), 0, SegundosMaximos);
+  const QJsonValue respuestas = o.value(QStringLiteral("respuestas"));
+  if (!imagen || !huella || !alumno || alumno->trimmed().isEmpty() || !modo || !fecha || !codigo || !preguntas ||
+      !aciertos || !porcentaje || !segundos || !respuestas.isArray()) {
+    lectura.error = danado();
+    return lectura;
+  }
+  if (*huella != historial::huellaDe(nombres)) {
+    lectura.error =
+        QStringLiteral("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
+    return lectura;
+  }
+  if (*modo != ModoConMarcas) {
+    lectura.error = QStringLiteral("Estos resultados son de una forma de test que este programa no conoce.");
+    return lectura;
+  }
+  r.imagen = *imagen;
+  r.alumno = *alumno;
+  r.modo = *modo;
+  r.codigo = *codigo;
+  e.programa = historial::Programa::Brisoll;
+  e.ruta = ruta;
+  e.huella = *huella;
+  e.fecha = QDateTime::fromString(*fecha, Qt::ISODateWithMs);
+  e.preguntas = *preguntas;
+  e.aciertos = *aciertos;
+  e.porcentaje = *porcentaje;
+  e.segundos = *segundos;
+
+  // A whole test: every point asked once, each answer a point of the lesson, the
+  // counts and the percentage as the rules give them.
+  const QSet<QString> puntos(nombres.begin(), nombres.end());
+  QSet<QString> preguntados;
+  int correctas = 0;
+  int segundoAnterior = 0;
+  const QJsonArray lista = respuestas.toArray();
+  bool bien = e.fecha.isValid() && lista.size() == e.preguntas && e.preguntas == nombres.size();
+  for (const QJsonValue valor : lista) {
+    if (!bien) break;
+    const QJsonObject x = valor.toObject();
+    const auto pregunta = texto(x, QStringLiteral("pregunta"));
+    const auto respuesta = texto(x, QStringLiteral("respuesta"));
+    const auto segundo = entero(x, QStringLiteral("segundo"), segundoAnterior, e.segundos);
+    const QJsonValue acierto = x.value(QStringLiteral("acierto"));
+    bien = valor.isObject() && pregunta && respuesta && segundo && acierto.isBool() && puntos.contains(*pregunta) &&
+           !preguntados.contains(*pregunta) && puntos.contains(*respuesta) &&
+           acierto.toBool() == (*pregunta == *respuesta);
+    if (!bien) break;
+    preguntados.insert(*pregunta);
+    segundoAnterior = *segundo;
+    if (acierto.toBool()) ++correctas;
+    e.respuestas.append({*pregunta, *respuesta, acierto.toBool(), *segundo});
+  }
+  bien = bien && correctas == e.aciertos && e.porcentaje == comun::porcentajeAciertos(e.aciertos, e.preguntas);
+  const QString digesto = bien ? digestoDe(textoVerificado(r, *fecha)) : QString();
+  if (!bien || r.codigo != digesto.left(4) + QLatin1Char('-') + digesto.mid(4, 4)) {
+    lectura.resultado = {};
+    lectura.error = danado();
+    return lectura;
+  }
+  r.clave = digesto;
+  return lectura;
+}
+
+LecturaResultado leeArchivoResultado(const QString& archivo, const QString& ruta, const QStringList& nombres) {
+  LecturaResultado lectura;
+  // A named pipe would keep the window waiting for a writer for ever.
+  if (QFileInfo(archivo).exists() && !QFileInfo(archivo).isFile()) {
+    lectura.error = ajeno();
+    return lectura;
+  }
+  QFile entrada(archivo);
+  if (!entrada.open(QIODevice::ReadOnly)) {
+    lectura.error = QStringLiteral("No se ha podido leer el archivo: %1").arg(entrada.errorString());
+    return lectura;
+  }
+  // Read one byte past the limit, so that a larger file is told apart without
+  // reading it whole.
+  return leeResultado(entrada.read(TamanoMaximoResultados + 1), ruta, nombres);
+}
+
+}  // namespace paginaweb
