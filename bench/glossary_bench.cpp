@@ -2,9 +2,9 @@
 // decoding its bytes alone, one keystroke of the incremental search, and saving.
 
 #include "bench/common.h"
-#include "common/deffile.h"
-#include "common/windows1252.h"
-#include "definiciones/glossary_window.h"
+#include "comun/deffile.h"
+#include "comun/windows1252.h"
+#include "zuvovidodara/glossary_window.h"
 #include "toolkit/testing/fake_services.h"
 
 #include <benchmark/benchmark.h>

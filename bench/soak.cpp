@@ -6,7 +6,7 @@
 //   soak SAMPLES WORK [LOADS TESTS GLOSSARIES]      (1000 200 200 unless told)
 
 #include "bench/brisoll_fixture.h"
-#include "definiciones/glossary_window.h"
+#include "zuvovidodara/glossary_window.h"
 #include "toolkit/application.h"
 
 #include <unistd.h>

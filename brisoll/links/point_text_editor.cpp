@@ -1,6 +1,6 @@
 #include "brisoll/links/point_text_editor.h"
 
-#include "common/deffile.h"
+#include "comun/deffile.h"
 #include "toolkit/services.h"
 
 #include <QFile>

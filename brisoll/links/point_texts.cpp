@@ -1,6 +1,6 @@
 #include "brisoll/links/links.h"
 #include "brisoll/shell/main_window.h"
-#include "common/deffile.h"
+#include "comun/deffile.h"
 #include "toolkit/services.h"
 
 #include <QCoreApplication>

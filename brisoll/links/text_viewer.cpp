@@ -1,6 +1,6 @@
 #include "brisoll/links/links.h"
 #include "brisoll/shell/main_window.h"
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 #include "toolkit/services.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "brisoll/points/picture_checks.h"
 #include "brisoll/shell/main_window.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "toolkit/jpeg_decoder.h"
 #include "toolkit/jpeg_decoding.h"
 #include "toolkit/services.h"

@@ -2,9 +2,9 @@
 
 // The points of the picture on show, and where their markers and clicks stand.
 
-#include "common/deffile.h"
-#include "common/points_file.h"
-#include "common/windows1252.h"
+#include "comun/deffile.h"
+#include "comun/points_file.h"
+#include "comun/windows1252.h"
 #include "toolkit/watched_flag.h"
 
 #include <QString>

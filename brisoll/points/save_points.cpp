@@ -1,5 +1,5 @@
 #include "brisoll/shell/main_window.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "toolkit/services.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "brisoll/links/text_viewer_window.h"
 #include "brisoll/points/point_set.h"
 #include "brisoll/shell/welcome_window.h"
-#include "brisoll/testmode/test_state.h"
+#include "brisoll/quiz/test_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"

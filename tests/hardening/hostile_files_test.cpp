@@ -2,7 +2,7 @@
 // failure, or read as far as it goes, and no file or point the user had is lost.
 
 #include "brisoll/links/links.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "hardening_fixture.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // save it one after the other, with no coordination: the last save wins whole, and
 // at every moment the file is one program's whole file, never a mix.
 
-#include "common/deffile.h"
+#include "comun/deffile.h"
 #include "hardening_fixture.h"
 
 using namespace comun;

@@ -5,8 +5,8 @@
 
 #include "../brisoll/main_window_fixture.h"
 #include "brisoll/shell/recovery.h"
-#include "definiciones/glossary_recovery.h"
-#include "definiciones/glossary_window.h"
+#include "zuvovidodara/glossary_recovery.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <QDir>
 #include <QJsonDocument>

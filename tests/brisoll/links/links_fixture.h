@@ -4,7 +4,7 @@
 // a folder of its own.
 
 #include "../main_window_fixture.h"
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>

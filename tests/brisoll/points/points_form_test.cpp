@@ -1,5 +1,5 @@
 #include "../main_window_fixture.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 
 #include <QCoreApplication>
 #include <QProcess>
