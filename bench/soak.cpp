@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     form->abreImagen(work.filePath(QStringLiteral("Mundo.jpg")));
     form->alPulsarTest();
     // Every answer right, so that the test ends after one question per plain point.
-    for (int answers = 0; !form->testTerminado && answers < 100; ++answers)
+    for (int answers = 0; !form->examen.terminado() && answers < 100; ++answers)
       form->alPulsarMarcadorEnTest(form->preguntaActual, tk::LeftButton);
     form->alPulsarTerminarTest();
   });

@@ -51,7 +51,7 @@ QString ReferenciaRelativa(const QString& carpeta, const QString& elegido) {
 }
 
 void VentanaPrincipal::alDobleClicMarcador(int indice) {
-  if (enTest) return;
+  if (examen.enCurso()) return;
   try {
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);

@@ -26,14 +26,14 @@ void VentanaPrincipal::conectaEnlaces() {
 
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
-    if (puntos[indice].esEnlace() || enTest) return;
+    if (puntos[indice].esEnlace() || examen.enCurso()) return;
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
     cartel.setCaption(puntos[indice].nombre);
     editaTextoDelPunto();
-  } else if (boton == tk::LeftButton && !enTest) {
+  } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);

@@ -111,7 +111,7 @@ void VentanaPrincipal::muestraPuntos() {
 }
 
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
-  if (enTest) alPulsarTerminarTest();
+  if (examen.enCurso()) alPulsarTerminarTest();
   static_cast<EstadoPuntos&>(*this) = anterior.puntos;
   zoom = 1;
   imagen.setScale(1);

@@ -10,7 +10,7 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     marcaLugar.hide();
     return;
   }
-  if (!enTest) {
+  if (!examen.enCurso()) {
     restauraColores();
     cartel.setCaption(QString());
     listaPuntos.setListIndex(-1);
@@ -21,7 +21,7 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
     }
-  } else if (!testTerminado) {
+  } else if (!examen.terminado()) {
     restauraColores();
   }
 }

@@ -47,8 +47,9 @@ struct EstadoPuntos {
 struct EstadoVentana {
   // The folder the program started in, where the companion program may be found.
   QString carpetaInicio;
-  // "Ocultar Mandos" hides the editing panel; the test panel has its own flag.
+  // "Ocultar Mandos" hides the editing panel, or the test panel during a test.
   bool mandosEdicionVisibles = true;
+  bool mandosTestVisibles = true;
   // How many screen pixels one picture pixel takes; 1 is the picture as it is.
   double zoom = 1;
 };

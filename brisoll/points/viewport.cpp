@@ -72,7 +72,7 @@ void VentanaPrincipal::recolocaImagen() {
   for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
   // During a test the link points stay out of sight.
   for (int k = 0; k <= ultimoPunto; ++k)
-    if (!enTest || !puntos[k].esEnlace()) marcadores[k].show();
+    if (!examen.enCurso() || !puntos[k].esEnlace()) marcadores[k].show();
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {

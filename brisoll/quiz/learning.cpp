@@ -28,10 +28,9 @@ void VentanaPrincipal::conectaAprendizaje() {
 // as asked before the first question is drawn.
 void VentanaPrincipal::preguntaSolo(const QStringList& nombres) {
   // A test starts with its panel in view, as "TEST" and "Reiniciar Test" are.
-  if (enTest ? !mandosTestVisibles : !mandosEdicionVisibles) alPulsarMandos();
+  if (examen.enCurso() ? !mandosTestVisibles : !mandosEdicionVisibles) alPulsarMandos();
   entraEnModoTest();
-  for (int i = 0; i <= ultimoPunto; ++i)
-    if (!nombres.contains(nombresTest[i])) preguntado[i] = 1;
+  examen.preguntaSolo(nombres);
   siguientePregunta();
 }
 

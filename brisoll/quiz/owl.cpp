@@ -1,14 +1,12 @@
 #include "brisoll/shell/main_window.h"
-#include "brisoll/quiz/test_math.h"
 
 namespace brisoll {
 
-void VentanaPrincipal::muestraBuho(const int16_t& i) {
+void VentanaPrincipal::muestraBuho(bool correcta) {
   if (casillaBuho.value() == 0) return;
-  const int b = BuhoParaRespuesta(porcentaje, i != 0);
-  buhos[buhoActual].hide();
-  buhos[b].show();
-  buhoActual = static_cast<int16_t>(b);
+  buhos[examen.buho()].hide();
+  examen.comentaRespuesta(correcta);
+  buhos[examen.buho()].show();
 }
 
 void VentanaPrincipal::cargaBuhos() {
@@ -18,9 +16,9 @@ void VentanaPrincipal::cargaBuhos() {
 
 void VentanaPrincipal::alPulsarCasillaBuho() {
   if (casillaBuho.value() == 1)
-    muestraBuho(1);
+    muestraBuho(true);
   else
-    buhos[buhoActual].hide();
+    buhos[examen.buho()].hide();
 }
 
 }  // namespace brisoll

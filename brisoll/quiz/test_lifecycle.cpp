@@ -1,5 +1,4 @@
 #include "brisoll/shell/main_window.h"
-#include "brisoll/quiz/test_math.h"
 
 #include <algorithm>
 #include <array>
@@ -34,8 +33,18 @@ void VentanaPrincipal::alPulsarReiniciarTest() {
 
 void VentanaPrincipal::entraEnModoTest() {
   cargaBuhos();
-  enTest = true;
-  segundosTest = 0;
+  // The owl greets the test with the percentage the previous one ended at, so it
+  // comments before the score starts again.
+  const int buhoAnterior = examen.buho();
+  const bool conBuho = casillaBuho.value() == 1;
+  if (conBuho) examen.comentaRespuesta(true);
+  QStringList nombres;
+  QStringList preguntables;
+  for (int i = 0; i <= ultimoPunto; ++i) {
+    nombres.append(puntos[i].nombre);
+    if (!puntos[i].esEnlace()) preguntables.append(puntos[i].nombre);
+  }
+  examen.comienza(nombres);
   marcaLugar.hide();
   for (tk::Control* c : panelEdicion()) c->hide();
   cartel.show();
@@ -43,36 +52,24 @@ void VentanaPrincipal::entraEnModoTest() {
   cifrasTest[3].setCaption(QStringLiteral("0"));
   for (int i = 0; i <= 3; ++i) rotulosTest[i].show();
   marcoBuho.show();
-  // Before the counters are reset: the owl greets the test with the percentage the
-  // previous one ended at.
-  if (casillaBuho.value() == 1) muestraBuho(1);
+  if (conBuho) {
+    buhos[buhoAnterior].hide();
+    buhos[examen.buho()].show();
+  }
   botonReiniciarTest.show();
   botonTerminarTest.show();
   restauraColores();
 
-  numPregunta = 0;
-  porcentaje = 0;
-  aciertos = 0;
-  preguntaActual = 0;
-  testTerminado = false;
   cifrasTest[1].setCaption(QStringLiteral("0"));
   cifrasTest[2].setCaption(QStringLiteral("0"));
   // Link points are never asked and leave the picture for the whole test.
-  for (int i = 0; i < maxPuntos; ++i) {
-    preguntado[i] = 1;
+  for (int i = 0; i < maxPuntos; ++i)
     if (puntos[i].esEnlace()) marcadores[i].hide();
-  }
-  QStringList preguntables;
-  for (int i = 0; i <= ultimoPunto; ++i) {
-    nombresTest[i] = puntos[i].nombre;
-    preguntado[i] = 0;
-    if (!puntos[i].esEnlace()) preguntables.append(puntos[i].nombre);
-  }
   seguimiento.comienza(imagenActual, preguntables);
 }
 
 void VentanaPrincipal::saleDeModoTest() {
-  enTest = false;
+  examen.abandona();
   seguimiento.resultados.hide();
   cajaNombre.setText(QString());
   cartel.setCaption(QString());
@@ -89,10 +86,9 @@ void VentanaPrincipal::saleDeModoTest() {
 }
 
 void VentanaPrincipal::alTicReloj() {
-  // The end of a test is known by the banner's words.
-  if (!enTest || cartel.caption() == TestFinalizado()) return;
-  segundosTest = SiguienteSegundo(segundosTest);
-  cifrasTest[3].setCaption(QString::number(segundosTest));
+  if (!examen.enCurso() || examen.terminado()) return;
+  examen.cuentaSegundo();
+  cifrasTest[3].setCaption(QString::number(examen.puntuacion.segundos));
 }
 
 }  // namespace brisoll

@@ -30,7 +30,7 @@ void VentanaPrincipal::conectaLecciones() {
 }
 
 void VentanaPrincipal::alPulsarExportarLeccion() {
-  if (enTest) return;
+  if (examen.enCurso()) return;
   if (imagenActual.isEmpty()) {
     avisa(QStringLiteral("Abre primero la imagen de la lección."));
     return;
@@ -94,7 +94,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 }
 
 void VentanaPrincipal::alPulsarAbrirLeccion() {
-  if (enTest) return;
+  if (examen.enCurso()) return;
   const auto nombre = tk::services().openFileDialog(
       {FiltroLecciones, QFileInfo(imagenActual).absolutePath(), QStringLiteral("Abrir Lección")});
   if (nombre) abreLeccion(*nombre);

@@ -43,7 +43,7 @@ void VentanaPrincipal::conectaCompartir() {
 }
 
 void VentanaPrincipal::alPulsarImprimirFicha() {
-  if (enTest) return;
+  if (examen.enCurso()) return;
   if (imagenActual.isEmpty()) {
     tk::MsgBox(QStringLiteral("Abre primero una imagen con puntos."));
     return;

@@ -216,7 +216,7 @@ void VentanaPrincipal::conectaEventos() {
 }
 
 void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int, float, float) {
-  if (enTest)
+  if (examen.enCurso())
     alPulsarMarcadorEnTest(indice, boton);
   else
     alPulsarMarcadorEnEdicion(indice, boton);
@@ -257,13 +257,12 @@ void VentanaPrincipal::arranca() {
 
   // The owl that greets the first test.
   for (int i = 0; i < 5; ++i) buhos[i].hide();
-  buhoActual = 1;
-  buhos[1].show();
+  buhos[examen.buho()].show();
 
   // Editing mode, nothing unsaved, both panels shown.
   imagenActual = QString();
   ultimoPunto = -1;
-  enTest = false;
+  examen.abandona();
   hayCambios = false;
   mandosEdicionVisibles = true;
   mandosTestVisibles = true;

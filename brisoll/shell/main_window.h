@@ -7,8 +7,8 @@
 #include "brisoll/links/point_text_editor.h"
 #include "brisoll/links/text_viewer_window.h"
 #include "brisoll/points/point_set.h"
+#include "brisoll/quiz/examen.h"
 #include "brisoll/shell/welcome_window.h"
-#include "brisoll/quiz/test_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
@@ -21,7 +21,7 @@
 
 namespace brisoll {
 
-class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest, public EstadoVentana {
+class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoVentana {
  public:
   VentanaPrincipal();
   ~VentanaPrincipal() override;
@@ -82,6 +82,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   tk::Button botonExportarLeccion{*this, QStringLiteral("botonExportarLeccion")};
   tk::Button botonAbrirLeccion{*this, QStringLiteral("botonAbrirLeccion")};
   tk::Timer reloj{1000};
+  Examen examen;
   // The name of the point a wrong answer missed, beside its red ball.
   tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
   int puntoFallado = -1;
@@ -168,7 +169,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
   void alTicReloj();
   void siguientePregunta();
   void alPulsarMarcadorEnTest(int indice, int boton);
-  void muestraBuho(const int16_t& i);
+  void muestraBuho(bool correcta);
   // The owls are decoded when the first test begins: until then nobody sees them.
   void cargaBuhos();
   void alPulsarCasillaBuho();

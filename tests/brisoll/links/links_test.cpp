@@ -145,7 +145,7 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
 
 TEST_F(LinksTest, InTestModeAMarkerDoubleClickFollowsNothing) {
   VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("*campana.wav")});
-  f.enTest = true;
+  f.examen.comienza({});
   f.alDobleClicMarcador(1);
   f.alDobleClicMarcador(0);
   EXPECT_TRUE(services.soundsPlayed.isEmpty());

@@ -267,14 +267,14 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
       if (hit == f.marcadores[i].widget()) return i;
     return -1;
   };
-  const int primero = f.preguntaActual;
+  const int primero = f.examen.preguntaActual();
   ASSERT_EQ(marcadorEn(primero), primero);
   tktest::mouseDown(f.marcadores[marcadorEn(primero)], tk::LeftButton, 150, 150);
-  EXPECT_EQ(f.aciertos, 1);
-  const int segundo = f.preguntaActual;
+  EXPECT_EQ(f.examen.puntuacion.aciertos, 1);
+  const int segundo = f.examen.preguntaActual();
   ASSERT_NE(segundo, primero);
   tktest::mouseDown(f.marcadores[marcadorEn(primero)], tk::LeftButton, 150, 150);
-  EXPECT_EQ(f.aciertos, 1) << "another marker is a wrong answer";
+  EXPECT_EQ(f.examen.puntuacion.aciertos, 1) << "another marker is a wrong answer";
   EXPECT_EQ(colourOf(f.marcadores[segundo]), QStringLiteral("red"));
 }
 

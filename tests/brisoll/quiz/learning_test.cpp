@@ -27,7 +27,7 @@ class Aprendizaje : public TestMode {
   // ('R' right, 'W' wrong).
   QStringList juegaTodo(const char* respuestas) {
     QStringList asked;
-    for (const char* r = respuestas; *r && !form->testTerminado; ++r) {
+    for (const char* r = respuestas; *r && !form->examen.terminado(); ++r) {
       asked << form->cartel.caption();
       responde(*r == 'R');
     }
@@ -63,7 +63,7 @@ TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
   tktest::click(f.botonTest);
   tic(4);
   const QStringList asked = juegaTodo("RWR");
-  ASSERT_TRUE(f.testTerminado);
+  ASSERT_TRUE(f.examen.terminado());
   EXPECT_EQ(f.cartel.caption(), Finalizado);
   ASSERT_TRUE(resultados().visible());
   ASSERT_EQ(resultados().listaRespuestas.listCount(), 3);
@@ -97,19 +97,19 @@ TEST_F(Aprendizaje, RepetirFallosAsksExactlyTheMissedPointsEachOnce) {
   VentanaPrincipal& f = abre(nombres);
   tktest::click(f.botonTest);
   const QStringList asked = juegaTodo("WRWRRWRR");
-  ASSERT_TRUE(f.testTerminado);
+  ASSERT_TRUE(f.examen.terminado());
   const QStringList missed = {asked[0], asked[2], asked[5]};
   EXPECT_EQ(resultados().fallos(), missed);
 
   tktest::click(resultados().botonRepetirFallos);
   EXPECT_FALSE(resultados().visible());
-  EXPECT_FALSE(f.testTerminado);
+  EXPECT_FALSE(f.examen.terminado());
   EXPECT_EQ(f.cifrasTest[0].caption(), QStringLiteral("1"));
   const QStringList repeated = juegaTodo("RWRRRR");
   EXPECT_EQ(QSet<QString>(repeated.begin(), repeated.end()), QSet<QString>(missed.begin(), missed.end()));
   EXPECT_EQ(repeated.size(), 3);
   EXPECT_EQ(f.cartel.caption(), Finalizado);
-  EXPECT_EQ(f.porcentaje, 66);
+  EXPECT_EQ(f.examen.puntuacion.porcentaje, 66);
   EXPECT_EQ(resultados().listaRespuestas.listCount(), 3);
   EXPECT_EQ(resultados().fallos().size(), 1);
   // A test without a miss has nothing to repeat.

@@ -1,4 +1,4 @@
-#include "brisoll/quiz/test_math.h"
+#include "brisoll/quiz/examen.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -92,9 +92,9 @@ class TestMode : public VentanaPrincipalTest {
     e << f.cartel.caption();
     for (int i = 0; i < 4; ++i) e << f.cifrasTest[i].caption();
     e << colores() << QString::number(buhoVisible());
-    for (int v : {f.numPregunta, f.aciertos, f.porcentaje, f.preguntaActual, int(f.testTerminado), int(f.segundosTest)})
+    for (int v : {f.examen.puntuacion.numPregunta, f.examen.puntuacion.aciertos, f.examen.puntuacion.porcentaje, f.examen.preguntaActual(), int(f.examen.terminado()), int(f.examen.puntuacion.segundos)})
       e << QString::number(v);
-    for (int i = 0; i < 50; ++i) e << QString::number(f.preguntado[i]);
+    for (int i = 0; i < 50; ++i) e << QString::number(int(f.examen.preguntado(i)));
     return e.join(QLatin1Char('|'));
   }
 

@@ -29,7 +29,7 @@ TEST_F(TestMode, EveryPlainPointIsAskedOnceAndNoLinkPoint) {
     VentanaPrincipal& f = abre(row.nombres);
     const QStringList llanos = Llanos(row.nombres);
     tktest::click(f.botonTest);
-    EXPECT_TRUE(f.enTest);
+    EXPECT_TRUE(f.examen.enCurso());
     esperaPaneles(true);
     QStringList preguntados;
     while (f.cartel.caption() != Finalizado && preguntados.size() <= llanos.size()) {
@@ -46,7 +46,7 @@ TEST_F(TestMode, EveryPlainPointIsAskedOnceAndNoLinkPoint) {
     QStringList esperados = llanos;
     esperados.sort();
     EXPECT_EQ(preguntados, esperados);
-    EXPECT_TRUE(f.testTerminado);
+    EXPECT_TRUE(f.examen.terminado());
     EXPECT_EQ(f.cifrasTest[0].caption(), QString::number(llanos.size()));
     EXPECT_EQ(f.cifrasTest[1].caption(), QString::number(llanos.size()));
     EXPECT_EQ(f.cifrasTest[2].caption(), "100");
@@ -109,11 +109,11 @@ TEST_F(TestMode, EachAnswerIsJudgedCountedAndCommented) {
       const int q = preguntado();
       ASSERT_GE(q, 0);
       const int clicado = responde(paso.correcta);
-      EXPECT_EQ(f.numPregunta, int(j) + (j + 1 < row.pasos.size() ? 2 : 1));
+      EXPECT_EQ(f.examen.puntuacion.numPregunta, int(j) + (j + 1 < row.pasos.size() ? 2 : 1));
       EXPECT_EQ(f.cifrasTest[1].caption(), paso.aciertos);
       EXPECT_EQ(f.cifrasTest[2].caption(), paso.porcentaje);
       EXPECT_EQ(buhoVisible(), paso.buho);
-      EXPECT_EQ(f.buhoActual, paso.buho);
+      EXPECT_EQ(f.examen.buho(), paso.buho);
       // Only the asked point shows the verdict; a wrongly clicked marker stays yellow.
       for (int i = 0; i <= f.ultimoPunto; ++i) {
         const char* color = i != q ? "yellow" : paso.correcta ? "blue" : "red";
@@ -150,7 +150,7 @@ TEST_F(TestMode, ProfesorBuhoCommentsAtTheBoundariesAndCanBeSilenced) {
     SCOPED_TRACE(::testing::Message() << row.porcentaje << "% after a " << (row.respuesta ? "right" : "wrong")
                                       << " answer");
     tktest::click(f.botonReiniciarTest);
-    f.porcentaje = row.porcentaje;
+    f.examen.puntuacion.porcentaje = row.porcentaje;
     f.muestraBuho(row.respuesta);
     EXPECT_EQ(buhoVisible(), row.buho);
     EXPECT_EQ(f.buhos[row.buho].toolTip(), QString::fromUtf8(row.tooltip));
@@ -160,7 +160,7 @@ TEST_F(TestMode, ProfesorBuhoCommentsAtTheBoundariesAndCanBeSilenced) {
     EXPECT_EQ(buhoVisible(), -1);
     responde(row.silenciosaCorrecta);
     EXPECT_EQ(buhoVisible(), -1);
-    EXPECT_EQ(f.buhoActual, row.buho);
+    EXPECT_EQ(f.examen.buho(), row.buho);
 
     tktest::click(f.casillaBuho);
     EXPECT_EQ(f.casillaBuho.value(), 1);
@@ -219,11 +219,11 @@ TEST_F(TestMode, APictureWithNoPlainPointEndsAtOnce) {
     tktest::click(f.botonTest);
     esperaPaneles(true);
     EXPECT_EQ(f.cartel.caption(), Finalizado);
-    EXPECT_TRUE(f.testTerminado);
+    EXPECT_TRUE(f.examen.terminado());
     EXPECT_EQ(f.cifrasTest[0].caption(), row.numero);
     tic(3);
     for (int i = 1; i < 4; ++i) EXPECT_EQ(f.cifrasTest[i].caption(), "0") << i;
-    EXPECT_EQ(f.segundosTest, 0);
+    EXPECT_EQ(f.examen.puntuacion.segundos, 0);
     for (int i = 0; i < row.nombres.size(); ++i) EXPECT_FALSE(f.marcadores[i].visible()) << i;
   }
 }
@@ -238,13 +238,13 @@ TEST_F(TestMode, RestartingMidTestResetsSecondsCountersAndQuestions) {
   ASSERT_NE(colores(), "yellow yellow blue yellow");  // the right answer still shows blue
 
   tktest::click(f.botonReiniciarTest);
-  EXPECT_EQ(f.segundosTest, 0);
+  EXPECT_EQ(f.examen.puntuacion.segundos, 0);
   EXPECT_EQ(f.cifrasTest[3].caption(), "0");
   EXPECT_EQ(f.cifrasTest[0].caption(), "1");
   EXPECT_EQ(f.cifrasTest[1].caption(), "0");
   EXPECT_EQ(f.cifrasTest[2].caption(), "0");
-  EXPECT_EQ(f.numPregunta, 1);
-  EXPECT_EQ(f.aciertos, 0);
+  EXPECT_EQ(f.examen.puntuacion.numPregunta, 1);
+  EXPECT_EQ(f.examen.puntuacion.aciertos, 0);
   EXPECT_EQ(colores(), "yellow yellow blue yellow");
   EXPECT_FALSE(f.marcadores[2].visible());
   tic(2);
@@ -278,7 +278,7 @@ TEST_F(TestMode, ClicksThatAreNoAnswerChangeNothing) {
     juega(row.antes);
     const QString antes = estado();
     for (int i = 0; i <= f.ultimoPunto; ++i) tktest::mouseDown(f.marcadores[i], row.boton, 150, 150);
-    if (f.testTerminado) {
+    if (f.examen.terminado()) {
       tktest::mouseDown(f.imagen, tk::LeftButton, 300, 300);
       tic(2);
     }
@@ -304,7 +304,7 @@ TEST_F(TestMode, EndingTheTestShowsEveryMarkerInItsColour) {
     const QStringList contadores = {f.cifrasTest[0].caption(), f.cifrasTest[1].caption(), f.cifrasTest[2].caption(),
                                     f.cifrasTest[3].caption()};
     tktest::click(f.botonTerminarTest);
-    EXPECT_FALSE(f.enTest);
+    EXPECT_FALSE(f.examen.enCurso());
     esperaPaneles(false);
     for (int i = 0; i <= f.ultimoPunto; ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
     EXPECT_EQ(colores(), "blue yellow blue yellow yellow");
@@ -341,13 +341,13 @@ TEST_F(TestMode, TheTimerCountsOnlyWhileAQuestionIsOnScreen) {
        {"Madrid", "Sevilla"},
        [](VentanaPrincipal& f) {
          tktest::click(f.botonTest);
-         f.segundosTest = 32765;
+         f.examen.puntuacion.segundos = 32765;
        },
        "32767"},
-      {"a question that reads like the end",
+      {"a question that only reads like the end",
        {"Test  Finalizado"},
        [](VentanaPrincipal& f) { tktest::click(f.botonTest); },
-       "0"},
+       "3"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -355,7 +355,7 @@ TEST_F(TestMode, TheTimerCountsOnlyWhileAQuestionIsOnScreen) {
     row.prepara(f);
     tic(3);
     EXPECT_EQ(f.cifrasTest[3].caption(), row.segundos);
-    EXPECT_EQ(QString::number(f.segundosTest), row.segundos);
+    EXPECT_EQ(QString::number(f.examen.puntuacion.segundos), row.segundos);
   }
 }
 
@@ -370,10 +370,10 @@ TEST_F(TestMode, HidingTheTestPanelLeavesTheTestRunning) {
 
   tic(2);
   responde(true);
-  EXPECT_EQ(f.segundosTest, 2);
-  EXPECT_EQ(f.numPregunta, 2);
-  EXPECT_EQ(f.aciertos, 1);
-  EXPECT_EQ(f.buhoActual, 0);
+  EXPECT_EQ(f.examen.puntuacion.segundos, 2);
+  EXPECT_EQ(f.examen.puntuacion.numPregunta, 2);
+  EXPECT_EQ(f.examen.puntuacion.aciertos, 1);
+  EXPECT_EQ(f.examen.buho(), 0);
   EXPECT_FALSE(tktest::onScreen(f.buhos[0]));
 
   tktest::click(f.botonMandos);
@@ -383,6 +383,6 @@ TEST_F(TestMode, HidingTheTestPanelLeavesTheTestRunning) {
   EXPECT_EQ(f.cifrasTest[1].caption(), "1");
   EXPECT_TRUE(tktest::onScreen(f.buhos[0]));
   tktest::click(f.botonTerminarTest);
-  EXPECT_FALSE(f.enTest);
+  EXPECT_FALSE(f.examen.enCurso());
   esperaPaneles(false);
 }

@@ -84,10 +84,10 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   EXPECT_EQ(f.cuentaPuntos.caption(), "0");
   EXPECT_EQ(f.imagenActual, "");
   EXPECT_FALSE(f.hayCambios);
-  EXPECT_FALSE(f.enTest);
+  EXPECT_FALSE(f.examen.enCurso());
   EXPECT_TRUE(f.mandosEdicionVisibles);
   EXPECT_TRUE(f.mandosTestVisibles);
-  EXPECT_EQ(f.buhoActual, 1);
+  EXPECT_EQ(f.examen.buho(), 1);
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_FALSE(f.barraVertical.enabled());
   for (int i = 0; i < 50; ++i) {
