@@ -33,17 +33,15 @@ std::optional<QList<Entrada>> LeeEntradas(const QJsonValue& valor) {
 RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QString& carpeta)
     : archivo(QStringLiteral("zuvovidodara"), carpeta), ventana_(ventana) {
   archivo.snapshot = [this] { return copia(); };
-  ventana.glosarioSinGrabar.onSet = [this](bool sinGrabar) {
+  sinGrabar_ = ventana.glosarioSinGrabar.alFijar.escucha([this](bool sinGrabar) {
     // A save, an open or "Nuevo" removes the copy before anything else can happen.
     if (sinGrabar)
       archivo.changed();
     else
       archivo.remove();
-  };
+  });
 }
 
-// The window may outlive the copy (it is destroyed last at the end of the program).
-RecuperacionGlosario::~RecuperacionGlosario() { ventana_.glosarioSinGrabar.onSet = nullptr; }
 
 QJsonObject RecuperacionGlosario::copia() const {
   if (!ventana_.glosarioSinGrabar) return {};

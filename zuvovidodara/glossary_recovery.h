@@ -3,6 +3,7 @@
 // Zuvovidodara's recovery copy: the unsaved glossary and its file name, kept while
 // the program runs and offered again when a copy of the program died with it.
 
+#include "comun/aviso.h"
 #include "toolkit/recovery_file.h"
 
 #include <QJsonObject>
@@ -15,7 +16,6 @@ class RecuperacionGlosario {
  public:
   // Watches the window's changes from now on. An empty folder is the user's data folder.
   explicit RecuperacionGlosario(VentanaGlosario& ventana, const QString& carpeta = {});
-  ~RecuperacionGlosario();
   RecuperacionGlosario(const RecuperacionGlosario&) = delete;
   RecuperacionGlosario& operator=(const RecuperacionGlosario&) = delete;
 
@@ -28,6 +28,8 @@ class RecuperacionGlosario {
 
  private:
   VentanaGlosario& ventana_;
+  // The window may outlive the copy (it is destroyed last at the end of the program).
+  comun::Suscripcion sinGrabar_;
 };
 
 }  // namespace zuvovidodara

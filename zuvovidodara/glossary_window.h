@@ -5,13 +5,13 @@
 // that glossary.
 
 #include "aprendizaje/tracking.h"
+#include "comun/aviso.h"
 #include "comun/quiz_math.h"
 #include "zuvovidodara/glossary.h"
 #include "intercambio/glossary_formats.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
-#include "toolkit/watched_flag.h"
 
 #include <QString>
 
@@ -50,7 +50,7 @@ class VentanaGlosario : public tk::Form {
   Glosario glosario;
   // Entries added or deleted since the glossary was last opened, saved or emptied.
   // Nothing asks about it; the recovery copy follows it.
-  tk::WatchedFlag glosarioSinGrabar;
+  comun::BanderaVigilada glosarioSinGrabar;
   EstadoQuiz cuestionario;
   // The history, the results after a quiz and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};

@@ -12,14 +12,24 @@ void VentanaPrincipal::conectaEnlaces() {
   visorTexto.botonAceptar.onClick = [this] { visorTexto.alPulsarAceptar(); };
   visorTexto.onCloseRequest = [this] { return visorTexto.alPedirCierre(); };
 
-  editorTexto.botonAceptar.onClick = [this] { editorTexto.alPulsarAceptar(); };
-  editorTexto.botonCancelar.onClick = [this] { editorTexto.alPulsarCancelar(); };
-  editorTexto.cajaTexto.onChange = [this] { editorTexto.alCambiarTexto(); };
+  editorTexto.botonAceptar.onClick = [this] {
+    editorTexto.alPulsarAceptar();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.botonCancelar.onClick = [this] {
+    editorTexto.alPulsarCancelar();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.cajaTexto.onChange = [this] {
+    editorTexto.alCambiarTexto();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
   editorTexto.onActivate = [this] { editorTexto.alActivarse(); };
   // No deactivation handler: leaving the editor for the main window keeps its
   // records, so that "Aceptar" on coming back writes the file it read.
   editorTexto.onCloseRequest = [this] {
     editorTexto.alPulsarCancelar();
+    editorTexto.alCambiarSinGrabar.avisa();
     return true;
   };
 }

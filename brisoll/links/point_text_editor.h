@@ -3,6 +3,7 @@
 // The point-text editor: writes the text of one point into the picture's
 // definitions file.
 
+#include "comun/aviso.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
@@ -31,6 +32,8 @@ class EditorTexto : public tk::Form {
   void alPulsarCancelar();
   void alActivarse();
   void alCambiarTexto();
+  // After the text is typed, written or given up: what is unsaved may have changed.
+  comun::Aviso<> alCambiarSinGrabar;
 
   static constexpr int MaxFichas = 50;
   // The records read, in file order, and after them the point's new record.

@@ -2,10 +2,10 @@
 
 // The points of the picture on show, and where their markers and clicks stand.
 
+#include "comun/aviso.h"
 #include "comun/deffile.h"
 #include "comun/points_file.h"
 #include "comun/windows1252.h"
-#include "toolkit/watched_flag.h"
 
 #include <QString>
 #include <array>
@@ -40,7 +40,7 @@ struct EstadoPuntos {
   QString imagenActual;
   // Points added or removed since the points file was last read or written. Watched
   // by the recovery copy, which follows every change and every save.
-  tk::WatchedFlag hayCambios;
+  comun::BanderaVigilada hayCambios;
 };
 
 // What the main window keeps apart from the points and the test.

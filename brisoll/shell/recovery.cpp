@@ -47,34 +47,8 @@ std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
 Recuperacion::Recuperacion(VentanaPrincipal& ventana, const QString& carpeta)
     : archivo(QStringLiteral("brisoll"), carpeta), ventana_(ventana) {
   archivo.snapshot = [this] { return copia(); };
-  ventana.hayCambios.onSet = [this](bool) { sigueCambios(); };
-  EditorTexto& editor = ventana.editorTexto;
-  previos_ = {editor.cajaTexto.onChange, editor.botonAceptar.onClick, editor.botonCancelar.onClick,
-              editor.onCloseRequest};
-  const auto tambien = [this](std::function<void()>& evento) {
-    evento = [previo = evento, this] {
-      if (previo) previo();
-      sigueCambios();
-    };
-  };
-  tambien(editor.cajaTexto.onChange);
-  tambien(editor.botonAceptar.onClick);
-  tambien(editor.botonCancelar.onClick);
-  editor.onCloseRequest = [previo = editor.onCloseRequest, this] {
-    const bool cerrar = !previo || previo();
-    sigueCambios();
-    return cerrar;
-  };
-}
-
-// The window may outlive the copy (it is destroyed last at the end of the program).
-Recuperacion::~Recuperacion() {
-  EditorTexto& editor = ventana_.editorTexto;
-  ventana_.hayCambios.onSet = nullptr;
-  editor.cajaTexto.onChange = previos_.texto;
-  editor.botonAceptar.onClick = previos_.aceptar;
-  editor.botonCancelar.onClick = previos_.cancelar;
-  editor.onCloseRequest = previos_.cierre;
+  puntosSinGrabar_ = ventana.hayCambios.alFijar.escucha([this](bool) { sigueCambios(); });
+  editorSinGrabar_ = ventana.editorTexto.alCambiarSinGrabar.escucha([this] { sigueCambios(); });
 }
 
 bool Recuperacion::editorSinGrabar() const {

@@ -5,6 +5,7 @@
 // again when a copy of the program died with them.
 
 #include "brisoll/points/point_set.h"
+#include "comun/aviso.h"
 #include "toolkit/recovery_file.h"
 
 #include <QJsonObject>
@@ -19,7 +20,6 @@ class Recuperacion {
  public:
   // Watches the window's changes from now on. An empty folder is the user's data folder.
   explicit Recuperacion(VentanaPrincipal& ventana, const QString& carpeta = {});
-  ~Recuperacion();
   Recuperacion(const Recuperacion&) = delete;
   Recuperacion& operator=(const Recuperacion&) = delete;
 
@@ -44,11 +44,9 @@ class Recuperacion {
   void restauraEditor(const QJsonObject& editor, tk::RecoveryFile::Orphan& copia);
 
   VentanaPrincipal& ventana_;
-  // The editor's own handlers, given back when the copy goes.
-  struct {
-    std::function<void()> texto, aceptar, cancelar;
-    std::function<bool()> cierre;
-  } previos_;
+  // The window may outlive the copy (it is destroyed last at the end of the program).
+  comun::Suscripcion puntosSinGrabar_;
+  comun::Suscripcion editorSinGrabar_;
 };
 
 }  // namespace brisoll
