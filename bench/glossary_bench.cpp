@@ -4,8 +4,8 @@
 #include "bench/common.h"
 #include "comun/deffile.h"
 #include "comun/windows1252.h"
-#include "zuvovidodara/glossary_window.h"
 #include "toolkit/testing/fake_services.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "zuvovidodara/glossary_exchange.h"
 
 #include "comun/deffile.h"
-#include "zuvovidodara/glossary_window.h"
 #include "toolkit/services.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <QFile>
 #include <QFileInfo>

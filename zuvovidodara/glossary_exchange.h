@@ -3,8 +3,8 @@
 // Glossaries from and to other vocabulary programs' files: which format a dialog's
 // choice means, and how a file's entries are fitted into a glossary.
 
-#include "zuvovidodara/glossary.h"
 #include "intercambio/glossary_formats.h"
+#include "zuvovidodara/glossary.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 // The glossary on paper, printed or saved as PDF (Ctrl+P): a list of the terms with
 // their definitions, or an exam with the terms as its key on a last page.
 
-#include "zuvovidodara/glossary_window.h"
 #include "hojas/glossary_sheet.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "zuvovidodara/glossary_recovery.h"
 
-#include "zuvovidodara/glossary_window.h"
 #include "toolkit/services.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -41,7 +41,6 @@ RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QStri
       archivo.remove();
   });
 }
-
 
 QJsonObject RecuperacionGlosario::copia() const {
   if (!ventana_.glosarioSinGrabar) return {};

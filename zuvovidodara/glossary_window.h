@@ -7,11 +7,11 @@
 #include "aprendizaje/tracking.h"
 #include "comun/aviso.h"
 #include "comun/quiz_math.h"
-#include "zuvovidodara/glossary.h"
 #include "intercambio/glossary_formats.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
+#include "zuvovidodara/glossary.h"
 
 #include <QString>
 

@@ -36,18 +36,18 @@ void VentanaPrincipal::conectaEnlaces() {
 
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
-    if (puntos[indice].esEnlace() || examen.enCurso()) return;
+    if (dibujo.puntos[indice].esEnlace() || examen.enCurso()) return;
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    cartel.setCaption(puntos[indice].nombre);
-    editaTextoDelPunto();
+    cartel.setCaption(dibujo.puntos[indice].nombre);
+    editaTextoDelPunto(dibujo.puntos[indice].nombre);
   } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    const QString nombre = puntos[indice].nombre;
+    const QString nombre = dibujo.puntos[indice].nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
                                                           : nombre);
   }

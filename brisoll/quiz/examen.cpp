@@ -34,9 +34,7 @@ void Examen::preguntaSolo(const QStringList& nombres) {
     if (!nombres.contains(nombres_[i])) preguntado_[i] = true;
 }
 
-bool Examen::preguntado(int punto) const {
-  return punto < 0 || punto >= nombres_.size() || preguntado_[punto];
-}
+bool Examen::preguntado(int punto) const { return punto < 0 || punto >= nombres_.size() || preguntado_[punto]; }
 
 bool Examen::siguientePregunta() {
   const int n = numPuntos();

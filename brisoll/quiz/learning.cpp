@@ -21,7 +21,7 @@ void VentanaPrincipal::conectaAprendizaje() {
   rotuloFallado.setBackColor(QColor(0xff, 0xf4, 0xc0));
   rotuloFallado.setForeColor(QColor(0xa0, 0x00, 0x00));
   seguimiento.onPreguntar = [this](const QStringList& nombres) { preguntaSolo(nombres); };
-  teclaProgreso.onActivated = [this] { seguimiento.muestraProgreso(imagenActual); };
+  teclaProgreso.onActivated = [this] { seguimiento.muestraProgreso(dibujo.imagenActual); };
 }
 
 // A test of some of the points only, under the same rules: the others are marked
@@ -38,9 +38,9 @@ void VentanaPrincipal::preguntaSolo(const QStringList& nombres) {
 // picture's box, so the banner above the picture is never covered.
 void VentanaPrincipal::senalaFallo(int punto) {
   puntoFallado = punto;
-  rotuloFallado.setCaption(puntos[punto].nombre);
+  rotuloFallado.setCaption(dibujo.puntos[punto].nombre);
   rotuloFallado.setWidth(
-      std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(puntos[punto].nombre.size())));
+      std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(dibujo.puntos[punto].nombre.size())));
   rotuloFallado.setHeight(AltoRotulo);
   colocaRotuloFallado();
   rotuloFallado.show();

@@ -12,7 +12,7 @@ void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
   restauraColores();
   const int q = examen.preguntaActual();
   const QString preguntado = examen.nombrePreguntado();
-  const bool correcta = examen.responde({indice, puntos[indice].nombre});
+  const bool correcta = examen.responde({indice, dibujo.puntos[indice].nombre});
   if (correcta) {
     marcadores[q].setPicture(bolaAzul);
   } else {
@@ -21,7 +21,7 @@ void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
     senalaFallo(q);
   }
   const Puntuacion& m = examen.puntuacion;
-  seguimiento.anota(preguntado, puntos[indice].nombre, correcta, m.segundos);
+  seguimiento.anota(preguntado, dibujo.puntos[indice].nombre, correcta, m.segundos);
   cifrasTest[0].setCaption(QString::number(m.numPregunta));
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));

@@ -40,9 +40,9 @@ void VentanaPrincipal::entraEnModoTest() {
   if (conBuho) examen.comentaRespuesta(true);
   QStringList nombres;
   QStringList preguntables;
-  for (int i = 0; i <= ultimoPunto; ++i) {
-    nombres.append(puntos[i].nombre);
-    if (!puntos[i].esEnlace()) preguntables.append(puntos[i].nombre);
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+    nombres.append(dibujo.puntos[i].nombre);
+    if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
   }
   examen.comienza(nombres);
   marcaLugar.hide();
@@ -63,9 +63,9 @@ void VentanaPrincipal::entraEnModoTest() {
   cifrasTest[1].setCaption(QStringLiteral("0"));
   cifrasTest[2].setCaption(QStringLiteral("0"));
   // Link points are never asked and leave the picture for the whole test.
-  for (int i = 0; i < maxPuntos; ++i)
-    if (puntos[i].esEnlace()) marcadores[i].hide();
-  seguimiento.comienza(imagenActual, preguntables);
+  for (int i = 0; i < MaxPuntosPorImagen; ++i)
+    if (dibujo.puntos[i].esEnlace()) marcadores[i].hide();
+  seguimiento.comienza(dibujo.imagenActual, preguntables);
 }
 
 void VentanaPrincipal::saleDeModoTest() {
@@ -79,9 +79,9 @@ void VentanaPrincipal::saleDeModoTest() {
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
   for (tk::Control* c : panelEdicion()) c->show();
-  for (int i = 0; i <= ultimoPunto; ++i) {
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
     marcadores[i].show();
-    if (puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
+    if (dibujo.puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
   }
 }
 

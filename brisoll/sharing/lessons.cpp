@@ -31,11 +31,11 @@ void VentanaPrincipal::conectaLecciones() {
 
 void VentanaPrincipal::alPulsarExportarLeccion() {
   if (examen.enCurso()) return;
-  if (imagenActual.isEmpty()) {
+  if (dibujo.imagenActual.isEmpty()) {
     avisa(QStringLiteral("Abre primero la imagen de la lección."));
     return;
   }
-  const QFileInfo imagenInfo(imagenActual);
+  const QFileInfo imagenInfo(dibujo.imagenActual);
   const QDir carpeta = imagenInfo.absoluteDir();
   QList<intercambio::ArchivoDeLeccion> archivos;
   QSet<QString> incluidos;
@@ -60,9 +60,9 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 
   conSusArchivos(imagenInfo.absoluteFilePath());
   QStringList fuera;
-  for (int i = 0; i <= ultimoPunto; ++i) {
-    if (!puntos[i].esEnlace()) continue;
-    const QString referencia = puntos[i].nombre.mid(1);
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+    if (!dibujo.puntos[i].esEnlace()) continue;
+    const QString referencia = dibujo.puntos[i].nombre.mid(1);
     const QString ruta = QDir::cleanPath(carpeta.absoluteFilePath(referencia));
     if (!intercambio::rutaDeLeccionSegura(carpeta.relativeFilePath(ruta)) || QDir::isAbsolutePath(referencia)) {
       fuera << referencia;
@@ -96,7 +96,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 void VentanaPrincipal::alPulsarAbrirLeccion() {
   if (examen.enCurso()) return;
   const auto nombre = tk::services().openFileDialog(
-      {FiltroLecciones, QFileInfo(imagenActual).absolutePath(), QStringLiteral("Abrir Lección")});
+      {FiltroLecciones, QFileInfo(dibujo.imagenActual).absolutePath(), QStringLiteral("Abrir Lección")});
   if (nombre) abreLeccion(*nombre);
 }
 

@@ -44,19 +44,20 @@ void VentanaPrincipal::conectaCompartir() {
 
 void VentanaPrincipal::alPulsarImprimirFicha() {
   if (examen.enCurso()) return;
-  if (imagenActual.isEmpty()) {
+  if (dibujo.imagenActual.isEmpty()) {
     tk::MsgBox(QStringLiteral("Abre primero una imagen con puntos."));
     return;
   }
   hojas::HojaDeImagen hoja;
-  hoja.titulo = QFileInfo(imagenActual).completeBaseName();
-  for (int i = 0; i <= ultimoPunto; ++i)
-    if (!puntos[i].esEnlace()) hoja.puntos.append({puntos[i].nombre, QPointF(puntos[i].x, puntos[i].y)});
+  hoja.titulo = QFileInfo(dibujo.imagenActual).completeBaseName();
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+    if (!dibujo.puntos[i].esEnlace())
+      hoja.puntos.append({dibujo.puntos[i].nombre, QPointF(dibujo.puntos[i].x, dibujo.puntos[i].y)});
   if (hoja.puntos.isEmpty()) {
     tk::MsgBox(QStringLiteral("Esta imagen no tiene puntos que preguntar."));
     return;
   }
-  QImageReader lector(imagenActual);
+  QImageReader lector(dibujo.imagenActual);
   lector.setAutoTransform(false);
   hoja.imagen = lector.read();
   if (hoja.imagen.isNull()) {

@@ -228,11 +228,9 @@ void VentanaPrincipal::arranca() {
 
   // An empty point set.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    puntos[i] = Punto{};
+    dibujo.puntos[i] = Punto{};
     marcadores[i].hide();
-    marcadores[i].setTag(QStringLiteral("0"));
   }
-  maxPuntos = 50;
 
   // The whole screen.
   const QSizeF pantalla = tk::services().screenSizeTwips();
@@ -260,10 +258,10 @@ void VentanaPrincipal::arranca() {
   buhos[examen.buho()].show();
 
   // Editing mode, nothing unsaved, both panels shown.
-  imagenActual = QString();
-  ultimoPunto = -1;
+  dibujo.imagenActual = QString();
+  dibujo.ultimoPunto = -1;
   examen.abandona();
-  hayCambios = false;
+  dibujo.hayCambios = false;
   mandosEdicionVisibles = true;
   mandosTestVisibles = true;
   barraHorizontal.setEnabled(false);

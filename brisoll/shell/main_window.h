@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window of Brisoll. All state of the program lives here; the handlers of
+// The main window of Brisoll: its controls and the models they show. The handlers of
 // each feature are defined in that feature's folder.
 
 #include "aprendizaje/tracking.h"
@@ -21,7 +21,7 @@
 
 namespace brisoll {
 
-class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoVentana {
+class VentanaPrincipal : public tk::Form {
  public:
   VentanaPrincipal();
   ~VentanaPrincipal() override;
@@ -82,7 +82,20 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoVent
   tk::Button botonExportarLeccion{*this, QStringLiteral("botonExportarLeccion")};
   tk::Button botonAbrirLeccion{*this, QStringLiteral("botonAbrirLeccion")};
   tk::Timer reloj{1000};
+
+  // The points of the picture on show, and the test on them.
+  PuntosDeImagen dibujo;
   Examen examen;
+  // Place of the last click on the picture, in twips of the picture as it is.
+  float clicX = 0;
+  float clicY = 0;
+  // The folder the program started in, where the companion program may be found.
+  QString carpetaInicio;
+  // "Ocultar Mandos" hides the editing panel, or the test panel during a test.
+  bool mandosEdicionVisibles = true;
+  bool mandosTestVisibles = true;
+  // How many screen pixels one picture pixel takes; 1 is the picture as it is.
+  double zoom = 1;
   // The name of the point a wrong answer missed, beside its red ball.
   tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
   int puntoFallado = -1;
@@ -116,7 +129,7 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoVent
 
   // Points file and picture loading.
   void alPulsarGrabarPuntos();
-  void cargaImagen(const QString& ArchivoG);
+  void cargaImagen(const QString& archivo);
 
   // Viewport.
   void recolocaImagen();
@@ -186,8 +199,10 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoVent
   void reproduceSonido(const QString& archivoSonido);
   void muestraArchivoTexto(const QString& archivoTexto);
   QString eligeArchivoEnlace();
-  void muestraTextoDelPunto();
-  void editaTextoDelPunto();
+  // The text of the point named, from the picture's definitions file or the
+  // common one, in the viewer or the editor.
+  void muestraTextoDelPunto(const QString& nombre);
+  void editaTextoDelPunto(const QString& nombre);
   void alPulsarZuvovidodara();
   void alDobleClicListaPuntos();
 
@@ -218,15 +233,13 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoVent
   void conectaEventos();
   // The common steps of emptying the point set.
   void vaciaPuntos();
-  // Reads the points of the picture on show; false when the file is damaged or
-  // cannot be read, with the points before the fault kept.
-  bool leePuntos(const QString& archivoPuntos);
   // The list, the markers and the count, from the points in use.
   void muestraPuntos();
   // What a picture shown a part at a time replaced, for when its file fails late.
   struct EstadoAnterior {
     QImage imagen;
-    EstadoPuntos puntos;
+    PuntosDeImagen puntos;
+    float clicX, clicY;
   };
   void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);
   // The count beside "Memorizados:", from the points in use.

@@ -47,7 +47,7 @@ std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
 Recuperacion::Recuperacion(VentanaPrincipal& ventana, const QString& carpeta)
     : archivo(QStringLiteral("brisoll"), carpeta), ventana_(ventana) {
   archivo.snapshot = [this] { return copia(); };
-  puntosSinGrabar_ = ventana.hayCambios.alFijar.escucha([this](bool) { sigueCambios(); });
+  puntosSinGrabar_ = ventana.dibujo.hayCambios.alFijar.escucha([this](bool) { sigueCambios(); });
   editorSinGrabar_ = ventana.editorTexto.alCambiarSinGrabar.escucha([this] { sigueCambios(); });
 }
 
@@ -67,13 +67,13 @@ void Recuperacion::sigueCambios() {
 QJsonObject Recuperacion::copia() const {
   QJsonObject trabajo;
   // A save with no picture on show writes nothing, so there is nothing to keep.
-  if (ventana_.hayCambios && !ventana_.imagenActual.isEmpty()) {
+  if (ventana_.dibujo.hayCambios && !ventana_.dibujo.imagenActual.isEmpty()) {
     QJsonArray puntos;
-    for (int i = 0; i <= ventana_.ultimoPunto; ++i) {
-      const Punto& p = ventana_.puntos[i];
+    for (int i = 0; i <= ventana_.dibujo.ultimoPunto; ++i) {
+      const Punto& p = ventana_.dibujo.puntos[i];
       puntos.append(QJsonObject{{Nombre, p.nombre}, {X, double(p.x)}, {Y, p.y}});
     }
-    trabajo.insert(Imagen, QFileInfo(ventana_.imagenActual).absoluteFilePath());
+    trabajo.insert(Imagen, QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath());
     trabajo.insert(Puntos, puntos);
   }
   if (editorSinGrabar()) {
@@ -131,7 +131,7 @@ bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, 
   if (!imagen.isEmpty()) {
     ventana_.abreImagen(imagen);
     // The picture could not be shown (the user has been told why): its points would have no place.
-    if (QFileInfo(ventana_.imagenActual).absoluteFilePath() != QFileInfo(imagen).absoluteFilePath()) {
+    if (QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath() != QFileInfo(imagen).absoluteFilePath()) {
       Error(QStringLiteral("La copia de recuperación de «%1» se ha apartado como «%2».")
                 .arg(imagen, tk::RecoveryFile::setAside(c)));
       return false;
@@ -164,12 +164,12 @@ void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::O
 void VentanaPrincipal::restauraPuntosSinGrabar(const QList<Punto>& recuperados) {
   vaciaPuntos();
   for (const Punto& p : recuperados) {
-    if (ultimoPunto + 1 >= maxPuntos) break;
-    puntos[++ultimoPunto] = p;
+    if (dibujo.ultimoPunto + 1 >= MaxPuntosPorImagen) break;
+    dibujo.puntos[++dibujo.ultimoPunto] = p;
   }
   muestraPuntos();
   // Armed, so that the next picture, folder or exit asks before anything is lost.
-  hayCambios = true;
+  dibujo.hayCambios = true;
 }
 
 }  // namespace brisoll

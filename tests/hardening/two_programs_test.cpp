@@ -54,8 +54,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
     writeBytes(QStringLiteral("mapa.DEF"), old);
     // Both programs open the file before either saves.
     f.cargaImagen(QStringLiteral("mapa.jpg"));
-    f.cartel.setCaption(QStringLiteral("Lugo"));
-    f.editaTextoDelPunto();
+    f.editaTextoDelPunto(QStringLiteral("Lugo"));
     ASSERT_TRUE(f.editorTexto.visible());
     f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
     services.fileDialogAnswers = {file};

@@ -9,11 +9,11 @@
 
 #include "brisoll/shell/main_window.h"
 #include "brisoll/shell/recovery.h"
-#include "zuvovidodara/glossary_recovery.h"
-#include "zuvovidodara/glossary_window.h"
 #include "toolkit/application.h"
 #include "toolkit/session_end.h"
 #include "toolkit/testing/fake_services.h"
+#include "zuvovidodara/glossary_recovery.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <QDir>
 #include <cstdio>

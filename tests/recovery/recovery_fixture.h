@@ -103,7 +103,7 @@ class RecoveryTest : public VentanaPrincipalTest {
 
   QStringList pointNames() const {
     QStringList names;
-    for (int i = 0; i <= form->ultimoPunto; ++i) names << form->puntos[i].nombre;
+    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i) names << form->dibujo.puntos[i].nombre;
     return names;
   }
 

@@ -4,9 +4,9 @@
 // desktop's dialogs and message boxes are scripted.
 
 #include "comun/deffile.h"
-#include "zuvovidodara/glossary_window.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
+#include "zuvovidodara/glossary_window.h"
 
 #include <gtest/gtest.h>
 

@@ -115,20 +115,20 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
     escribe(QStringLiteral("notas.rtf"), "{\\rtf1 uno}");
     ASSERT_EQ(::mkfifo(QFile::encodeName(QDir::current().filePath(QStringLiteral("tuberia.txt"))).constData(), 0600),
               0);
-    f.hayCambios = row.cambios;
+    f.dibujo.hayCambios = row.cambios;
     services.messageBoxAnswers = {row.answer};
     const QString folderBefore = QDir::currentPath();
 
     tktest::doubleClick(f.marcadores[1]);
 
     EXPECT_EQ(mensajes(), row.messages);
-    EXPECT_EQ(f.hayCambios, row.cambiosAfter);
+    EXPECT_EQ(f.dibujo.hayCambios, row.cambiosAfter);
     if (row.picture == Loaded) {
-      EXPECT_EQ(f.imagenActual, QDir::current().absoluteFilePath(row.link.mid(1)));
+      EXPECT_EQ(f.dibujo.imagenActual, QDir::current().absoluteFilePath(row.link.mid(1)));
       EXPECT_EQ(puntos(), QStringList{"Lisboa"});
       EXPECT_EQ(f.cartel.caption(), "");
     } else {
-      EXPECT_EQ(f.imagenActual, QDir::current().absoluteFilePath(QStringLiteral("mapa.jpg")));
+      EXPECT_EQ(f.dibujo.imagenActual, QDir::current().absoluteFilePath(QStringLiteral("mapa.jpg")));
       EXPECT_EQ(puntos(), QStringList({"Sevilla", row.link}));
     }
     EXPECT_EQ(f.visorTexto.visible(), !row.viewer.isEmpty());

@@ -147,7 +147,7 @@ TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {
   EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallo de 2")));
   progreso.hide();
 
-  f.seguimiento.muestraProgreso(f.imagenActual);
+  f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
   EXPECT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 2);
   EXPECT_TRUE(primera.contains(progreso.listaFallados.list(0).section(QLatin1Char(':'), 0, 0)));
@@ -192,7 +192,7 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
     EXPECT_EQ(services.messageBoxes[0].text, aprendizaje::AvisoHistorial());
     EXPECT_EQ(f.seguimiento.historia().pendientes(), 2);
     // The runs kept in memory still show in the progress.
-    f.seguimiento.muestraProgreso(f.imagenActual);
+    f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
     EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 2);
     form.reset();
     disco.reset();

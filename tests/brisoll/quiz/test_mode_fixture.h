@@ -36,12 +36,12 @@ class TestMode : public VentanaPrincipalTest {
       puntos += RegistroDePunto(nombres[i], static_cast<float>(40 + 60 * (i % 9)), 40 + 60 * (i / 9));
     writeBytes(archivo.left(archivo.size() - 4) + QStringLiteral(".PTS"), puntos);
     form->cargaImagen(archivo);
-    ASSERT_EQ(form->ultimoPunto + 1, nombres.size());
+    ASSERT_EQ(form->dibujo.ultimoPunto + 1, nombres.size());
   }
 
   // The point whose name the banner asks for, or -1.
   int preguntado() const {
-    for (int i = 0; i <= form->ultimoPunto; ++i)
+    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i)
       if (form->listaPuntos.list(i) == form->cartel.caption()) return i;
     return -1;
   }
@@ -51,7 +51,7 @@ class TestMode : public VentanaPrincipalTest {
   int responde(bool correcta) {
     const int q = preguntado();
     int marcador = q;
-    for (int i = 0; !correcta && i <= form->ultimoPunto; ++i)
+    for (int i = 0; !correcta && i <= form->dibujo.ultimoPunto; ++i)
       if (i != q && !form->listaPuntos.list(i).startsWith(QLatin1Char('*'))) {
         marcador = i;
         break;
@@ -81,7 +81,7 @@ class TestMode : public VentanaPrincipalTest {
 
   QString colores() const {
     QStringList c;
-    for (int i = 0; i <= form->ultimoPunto; ++i) c << colourOf(form->marcadores[i]);
+    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i) c << colourOf(form->marcadores[i]);
     return c.join(QLatin1Char(' '));
   }
 
@@ -92,7 +92,8 @@ class TestMode : public VentanaPrincipalTest {
     e << f.cartel.caption();
     for (int i = 0; i < 4; ++i) e << f.cifrasTest[i].caption();
     e << colores() << QString::number(buhoVisible());
-    for (int v : {f.examen.puntuacion.numPregunta, f.examen.puntuacion.aciertos, f.examen.puntuacion.porcentaje, f.examen.preguntaActual(), int(f.examen.terminado()), int(f.examen.puntuacion.segundos)})
+    for (int v : {f.examen.puntuacion.numPregunta, f.examen.puntuacion.aciertos, f.examen.puntuacion.porcentaje,
+                  f.examen.preguntaActual(), int(f.examen.terminado()), int(f.examen.puntuacion.segundos)})
       e << QString::number(v);
     for (int i = 0; i < 50; ++i) e << QString::number(int(f.examen.preguntado(i)));
     return e.join(QLatin1Char('|'));
