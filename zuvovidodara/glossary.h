@@ -39,6 +39,8 @@ struct Glosario {
 
 // A quiz over the glossary: every entry is asked once, in a random order.
 struct EstadoQuiz {
+  // From "TEST" until "Terminar Test": the window shows the quiz's layout.
+  bool enCurso = false;
   std::vector<bool> preguntado;
   int preguntas = 0;  // asked so far, the one on show included
   int actual = 0;     // the entry on show

@@ -31,6 +31,7 @@ void VentanaGlosario::muestraPantallaTest() {
 
 void VentanaGlosario::reiniciaCuentas() {
   cuestionario = EstadoQuiz{};
+  cuestionario.enCurso = true;
   cuestionario.preguntado.assign(static_cast<size_t>(glosario.entradas.size()), false);
   cuestionario.limite = static_cast<int>(glosario.entradas.size());
   QStringList terminos;
@@ -86,6 +87,7 @@ void VentanaGlosario::alPulsarComenzarDeNuevo() {
 void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
 
 void VentanaGlosario::muestraPantallaEdicion() {
+  cuestionario.enCurso = false;
   seguimiento.resultados.hide();
   mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
   for (tk::Control* c :
