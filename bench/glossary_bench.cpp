@@ -5,7 +5,7 @@
 #include "comun/deffile.h"
 #include "comun/windows1252.h"
 #include "toolkit/testing/fake_services.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include "bench/brisoll_fixture.h"
 #include "toolkit/application.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <unistd.h>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include "comun/deffile.h"
 #include "toolkit/services.h"

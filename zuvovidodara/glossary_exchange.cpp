@@ -2,7 +2,7 @@
 
 #include "comun/deffile.h"
 #include "toolkit/services.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // choice means, and how a file's entries are fitted into a glossary.
 
 #include "intercambio/glossary_formats.h"
-#include "zuvovidodara/glossary.h"
+#include "zuvovidodara/glosario.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "hojas/glossary_sheet.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "toolkit/application.h"
 #include "toolkit/session_end.h"
 #include "toolkit/start_up.h"
-#include "zuvovidodara/glossary_recovery.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/recuperacion_glosario.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 namespace {
 tk::ProgramAbout about() {

@@ -1,5 +1,5 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "comun/windows1252.h"
 #include "toolkit/services.h"
 

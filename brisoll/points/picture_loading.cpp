@@ -1,5 +1,5 @@
 #include "brisoll/points/picture_checks.h"
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "comun/points_file.h"
 #include "toolkit/jpeg_decoder.h"
 #include "toolkit/jpeg_decoding.h"

@@ -1,7 +1,7 @@
 // A lesson in one .zip file, to hand to another computer: the picture, its points
 // and texts, and every file its links open.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "intercambio/lesson_package.h"
 #include "toolkit/services.h"
 

@@ -1,7 +1,7 @@
 // A worksheet of the picture on show, printed or saved as PDF: the numbered points
 // to name on paper, and the answer key.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "hojas/picture_sheet.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"

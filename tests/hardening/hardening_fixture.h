@@ -100,7 +100,7 @@ inline QByteArray gifDeclaring(int width, int height) {
 
 }  // namespace hostile
 
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 using namespace comun;
 

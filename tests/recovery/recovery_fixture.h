@@ -4,9 +4,9 @@
 // the helper program that makes a change and waits to be killed.
 
 #include "../brisoll/main_window_fixture.h"
-#include "brisoll/shell/recovery.h"
-#include "zuvovidodara/glossary_recovery.h"
-#include "zuvovidodara/glossary_window.h"
+#include "brisoll/shell/recuperacion.h"
+#include "zuvovidodara/recuperacion_glosario.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <QDir>
 #include <QJsonDocument>

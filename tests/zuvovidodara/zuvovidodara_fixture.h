@@ -6,7 +6,7 @@
 #include "comun/deffile.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <gtest/gtest.h>
 

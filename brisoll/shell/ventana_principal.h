@@ -3,12 +3,12 @@
 // The main window of Brisoll: its controls and the models they show. The handlers of
 // each feature are defined in that feature's folder.
 
-#include "aprendizaje/tracking.h"
-#include "brisoll/links/point_text_editor.h"
-#include "brisoll/links/text_viewer_window.h"
+#include "aprendizaje/seguimiento.h"
+#include "brisoll/links/editor_texto.h"
+#include "brisoll/links/visor_texto.h"
 #include "brisoll/points/point_set.h"
 #include "brisoll/quiz/examen.h"
-#include "brisoll/shell/welcome_window.h"
+#include "brisoll/shell/ventana_bienvenida.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"

@@ -1,6 +1,6 @@
-#include "aprendizaje/progress_window.h"
+#include "aprendizaje/ventana_progreso.h"
 
-#include "aprendizaje/results_window.h"
+#include "aprendizaje/ventana_resultados.h"
 
 #include <QFileInfo>
 

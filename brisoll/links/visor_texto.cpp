@@ -1,4 +1,4 @@
-#include "brisoll/links/text_viewer_window.h"
+#include "brisoll/links/visor_texto.h"
 
 namespace brisoll {
 

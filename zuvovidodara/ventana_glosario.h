@@ -4,14 +4,14 @@
 // kept in definitions files) and, in a second layout of the same window, a quiz on
 // that glossary.
 
-#include "aprendizaje/tracking.h"
+#include "aprendizaje/seguimiento.h"
 #include "comun/aviso.h"
 #include "comun/quiz_math.h"
 #include "intercambio/glossary_formats.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
-#include "zuvovidodara/glossary.h"
+#include "zuvovidodara/glosario.h"
 
 #include <QString>
 

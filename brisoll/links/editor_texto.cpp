@@ -1,4 +1,4 @@
-#include "brisoll/links/point_text_editor.h"
+#include "brisoll/links/editor_texto.h"
 
 #include "comun/deffile.h"
 #include "toolkit/services.h"

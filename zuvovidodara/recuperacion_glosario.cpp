@@ -1,7 +1,7 @@
-#include "zuvovidodara/glossary_recovery.h"
+#include "zuvovidodara/recuperacion_glosario.h"
 
 #include "toolkit/services.h"
-#include "zuvovidodara/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // What a program hands its tests to: the answers of the test under way, the
 // history they are stored in when it ends, and the results and progress windows.
 
-#include "aprendizaje/progress_window.h"
-#include "aprendizaje/results_window.h"
+#include "aprendizaje/ventana_progreso.h"
+#include "aprendizaje/ventana_resultados.h"
 #include "historial/history.h"
 
 #include <QElapsedTimer>

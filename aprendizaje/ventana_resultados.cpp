@@ -1,4 +1,4 @@
-#include "aprendizaje/results_window.h"
+#include "aprendizaje/ventana_resultados.h"
 
 #include "toolkit/services.h"
 

@@ -1,4 +1,4 @@
-#include "aprendizaje/tracking.h"
+#include "aprendizaje/seguimiento.h"
 
 #include "historial/review.h"
 #include "toolkit/services.h"

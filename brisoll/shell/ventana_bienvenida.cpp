@@ -1,4 +1,4 @@
-#include "brisoll/shell/welcome_window.h"
+#include "brisoll/shell/ventana_bienvenida.h"
 
 namespace brisoll {
 

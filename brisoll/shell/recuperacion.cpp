@@ -1,6 +1,6 @@
-#include "brisoll/shell/recovery.h"
+#include "brisoll/shell/recuperacion.h"
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/services.h"
 
 #include <QFileInfo>
