@@ -12,9 +12,6 @@
 
 namespace zuvovidodara {
 
-// The file formats and the quiz arithmetic both programs share.
-using namespace comun;
-
 struct Entrada {
   QString termino;
   QString definicion;

@@ -23,7 +23,7 @@ QString sinEspaciosIniciales(const QString& texto) {
 // The incremental search's test: the entry, without its leading spaces, begins with
 // what has been typed, ignoring letter case.
 bool empiezaPor(const QString& entrada, const QString& buscado) {
-  return mismoTermino(sinEspaciosIniciales(entrada).left(buscado.size()), buscado);
+  return comun::mismoTermino(sinEspaciosIniciales(entrada).left(buscado.size()), buscado);
 }
 
 // Definitions files cannot hold a double quote, so none enters the glossary: one
@@ -78,7 +78,7 @@ void VentanaGlosario::alTeclearTermino(int& codigo) {
     return;
   }
   if (codigo != Enter) return;
-  if (!mismoTermino(cajaTermino.text(), listaTerminos.list(listaTerminos.listIndex()))) {
+  if (!comun::mismoTermino(cajaTermino.text(), listaTerminos.list(listaTerminos.listIndex()))) {
     listaTerminos.setListIndex(-1);
     cajaDefinicion.setText(QString());
     cajaDefinicion.setFocus();
@@ -145,7 +145,7 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
 void VentanaGlosario::abreDefiniciones(const QString& nombre) {
   if (!QFileInfo::exists(nombre)) return;
   // The glossary on show is given up only for a file that can be read.
-  LectorDef lector;
+  comun::LectorDef lector;
   if (!lector.open(nombre)) return;
   ultimoArchivo_ = nombre;
 
@@ -154,7 +154,7 @@ void VentanaGlosario::abreDefiniciones(const QString& nombre) {
   // A file longer than a glossary holds, or damaged, gives the records before.
   bool completo = true;
   while (completo && !lector.atEnd()) {
-    FichaDef ficha;
+    comun::FichaDef ficha;
     completo = glosario.entradas.size() < Glosario::MaximoDeArchivo && lector.next(ficha);
     if (completo) glosario.entradas.append({sinComillas(ficha.Termino), sinComillas(ficha.Texto)});
   }

@@ -141,11 +141,11 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
 }
 
 bool VentanaGlosario::grabaGlosarioComo(const QString& nombre, Formato formato) {
-  EscritorDef escritor;
+  comun::EscritorDef escritor;
   if (!escritor.create(nombre)) return false;
   if (formato == Formato::Definiciones) {
     for (const Entrada& entrada : glosario.entradas)
-      if (!escritor.write(FichaDef{entrada.termino, entrada.definicion})) return false;
+      if (!escritor.write(comun::FichaDef{entrada.termino, entrada.definicion})) return false;
   } else {
     QList<intercambio::Par> pares;
     for (const Entrada& entrada : glosario.entradas) pares.append({entrada.termino, entrada.definicion});

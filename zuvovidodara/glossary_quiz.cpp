@@ -62,7 +62,7 @@ void VentanaGlosario::siguientePregunta() {
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
   if (codigo != Enter || cuestionario.terminado) return;
   const QString& termino = glosario.entradas[cuestionario.actual].termino;
-  const bool acierto = mismoTermino(termino, cajaRespuesta.text());
+  const bool acierto = comun::mismoTermino(termino, cajaRespuesta.text());
   seguimiento.anota(termino, cajaRespuesta.text(), acierto, seguimiento.segundos());
   if (acierto) {
     ++cuestionario.aciertos;

@@ -21,12 +21,12 @@ enum class Busqueda { Encontrada, NoEncontrada, Fallo };
 // The text of the first record whose term is the same term as `termino`.
 Busqueda BuscaTexto(const QString& archivo, const QString& termino, QString& texto) {
   if (archivo.isEmpty()) return Busqueda::NoEncontrada;
-  LectorDef lector;
+  comun::LectorDef lector;
   if (!lector.open(archivo)) return Busqueda::Fallo;
   while (!lector.atEnd()) {
-    FichaDef ficha;
+    comun::FichaDef ficha;
     if (!lector.next(ficha)) return Busqueda::Fallo;
-    if (mismoTermino(ficha.Termino, termino)) {
+    if (comun::mismoTermino(ficha.Termino, termino)) {
       texto = ficha.Texto;
       return Busqueda::Encontrada;
     }
@@ -45,7 +45,7 @@ QString ArchivoComunDe(const QString& archivoDef) { return CarpetaDe(archivoDef)
 QString ArchivoExistente(const QString& ruta) {
   const QString carpeta = CarpetaDe(ruta);
   const QString encontrado =
-      buscaArchivoSinMayusculas(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, ruta.mid(carpeta.size()));
+      comun::buscaArchivoSinMayusculas(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, ruta.mid(carpeta.size()));
   if (encontrado.isEmpty()) return {};
   return carpeta + QFileInfo(encontrado).fileName();
 }

@@ -64,7 +64,7 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   }
   encajaImagen();
   vaciaPuntos();
-  const bool puntosLeidos = dibujo.lee(NombreArchivoPuntos(dibujo.imagenActual));
+  const bool puntosLeidos = dibujo.lee(comun::NombreArchivoPuntos(dibujo.imagenActual));
   muestraPuntos();
   if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
     ajustaALaVista();

@@ -41,7 +41,7 @@ void VentanaPrincipal::alCambiarNombre() {
   if (texto.isEmpty()) marcaLugar.hide();
   cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto, ComoSeMuestra::AlTeclear) : texto);
   for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
-    if (!mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
+    if (!comun::mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
     listaPuntos.setListIndex(i);
     if (mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
   }

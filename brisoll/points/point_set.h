@@ -12,9 +12,6 @@
 
 namespace brisoll {
 
-// The file formats and the quiz arithmetic both programs share.
-using namespace comun;
-
 inline constexpr double ZoomMinimo = 1.0 / 8;
 inline constexpr double ZoomMaximo = 8;
 // The zoom one step in or out (`pasos` > 0 in) from `zoom`, on a ladder of quarter

@@ -19,7 +19,7 @@ void avisa(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::
 
 // A file of the picture's folder by its name, found in any letter case.
 QString enLaCarpeta(const QDir& carpeta, const QString& nombre) {
-  return buscaArchivoSinMayusculas(carpeta.path(), nombre);
+  return comun::buscaArchivoSinMayusculas(carpeta.path(), nombre);
 }
 
 }  // namespace
