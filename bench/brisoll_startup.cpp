@@ -2,7 +2,7 @@
 // ends itself as soon as its main window has been painted, so that a benchmark can
 // time start-up as a whole process; the program itself reads no environment.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"
 

@@ -2,10 +2,10 @@
 // decoding its bytes alone, one keystroke of the incremental search, and saving.
 
 #include "bench/common.h"
-#include "common/deffile.h"
-#include "common/windows1252.h"
-#include "definiciones/glossary_window.h"
+#include "comun/deffile.h"
+#include "comun/windows1252.h"
 #include "toolkit/testing/fake_services.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The history of tests: storing one finished run of 50 questions, and opening the
 // progress window on a picture with 1000 stored runs.
 
-#include "aprendizaje/tracking.h"
+#include "aprendizaje/seguimiento.h"
 #include "bench/common.h"
 #include "historial/history.h"
 #include "toolkit/testing/fake_services.h"

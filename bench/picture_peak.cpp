@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const QString path = QString::fromLocal8Bit(argv[1]);
     form->cargaImagen(path);
     form->imagen.finishDecoding();
-    if (form->imagenActual != path || !services.messageBoxes.isEmpty()) {
+    if (form->dibujo.imagenActual != path || !services.messageBoxes.isEmpty()) {
       std::fprintf(stderr, "the picture did not load\n");
       return 1;
     }

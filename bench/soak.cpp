@@ -6,8 +6,8 @@
 //   soak SAMPLES WORK [LOADS TESTS GLOSSARIES]      (1000 200 200 unless told)
 
 #include "bench/brisoll_fixture.h"
-#include "definiciones/glossary_window.h"
 #include "toolkit/application.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
     form->abreImagen(work.filePath(QStringLiteral("Mundo.jpg")));
     form->alPulsarTest();
     // Every answer right, so that the test ends after one question per plain point.
-    for (int answers = 0; !form->testTerminado && answers < 100; ++answers)
-      form->alPulsarMarcadorEnTest(form->preguntaActual, tk::LeftButton);
+    for (int answers = 0; !form->examen.terminado() && answers < 100; ++answers)
+      form->alPulsarMarcadorEnTest(form->examen.preguntaActual(), tk::LeftButton);
     form->alPulsarTerminarTest();
   });
   form.reset();

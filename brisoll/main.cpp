@@ -1,6 +1,6 @@
 #include "brisoll/sharing/web_page_command.h"
-#include "brisoll/shell/main_window.h"
-#include "brisoll/shell/recovery.h"
+#include "brisoll/shell/recuperacion.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"
 #include "toolkit/session_end.h"

@@ -1,7 +1,7 @@
 // The definitions-file reader over arbitrary bytes: the plain parser, and the file
 // reader and writer around it as the programs use them.
 
-#include "common/deffile.h"
+#include "comun/deffile.h"
 #include "fuzz/fuzz_targets.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // either shows the new picture or says "Error cargando archivo" and keeps the
 // picture and points it had.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "fuzz/fuzz_targets.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
@@ -42,24 +42,24 @@ class PictureWindow {
 
   void load(QByteArrayView bytes, const QString& name) {
     // A failed load has just been checked to leave the base on show.
-    if (!form_.imagenActual.endsWith(QStringLiteral("/base.jpg"))) form_.cargaImagen(QStringLiteral("base.jpg"));
-    FUZZ_CHECK(form_.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")) &&
-               form_.ultimoPunto == 2);
+    if (!form_.dibujo.imagenActual.endsWith(QStringLiteral("/base.jpg"))) form_.cargaImagen(QStringLiteral("base.jpg"));
+    FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")) &&
+               form_.dibujo.ultimoPunto == 2);
     writeFile(name, bytes);
     services_.messageBoxes.clear();
     form_.cargaImagen(name);
     if (services_.messageBoxes.isEmpty()) {
       // Shown at its natural size, with no points (it has no points file).
-      FUZZ_CHECK(form_.imagenActual == QDir::current().absoluteFilePath(name));
+      FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(name));
       FUZZ_CHECK(form_.imagen.hasPicture());
       FUZZ_CHECK(form_.imagen.width() == form_.imagen.picture().width() * 15.0);
-      FUZZ_CHECK(form_.ultimoPunto == -1 && form_.listaPuntos.listCount() == 0);
+      FUZZ_CHECK(form_.dibujo.ultimoPunto == -1 && form_.listaPuntos.listCount() == 0);
       return;
     }
     FUZZ_CHECK(services_.messageBoxes.size() == 1);
     FUZZ_CHECK(services_.messageBoxes[0].text == QStringLiteral("Error cargando archivo"));
     // Nothing lost: the old picture and its points, still tied to their own file.
-    FUZZ_CHECK(form_.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")));
+    FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")));
     FUZZ_CHECK(form_.imagen.width() == 40 * 15.0);
     QStringList names;
     for (int i = 0; i < form_.listaPuntos.listCount(); ++i) names << form_.listaPuntos.list(i);

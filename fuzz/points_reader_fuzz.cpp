@@ -1,6 +1,6 @@
 // The points-file reader over arbitrary bytes, as cargaImagen reads a file.
 
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/x_tolerance.h"
 

@@ -1,6 +1,6 @@
 // The Windows-1252 conversion both ways over arbitrary bytes and arbitrary text.
 
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 #include "fuzz/fuzz_targets.h"
 
 #include <QSet>

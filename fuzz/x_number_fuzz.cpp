@@ -1,7 +1,7 @@
 // The x number of the points file: written by FormateaX, read back by the points
 // reader, over every single-precision value (the input's first four bytes).
 
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/x_tolerance.h"
 

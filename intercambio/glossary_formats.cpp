@@ -1,6 +1,6 @@
 #include "intercambio/glossary_formats.h"
 
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 #include "intercambio/delimited_text.h"
 #include "intercambio/kvtml.h"
 

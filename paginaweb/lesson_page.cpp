@@ -1,8 +1,8 @@
 #include "paginaweb/lesson_page.h"
 
-#include "common/deffile.h"
-#include "common/points_file.h"
-#include "common/windows1252.h"
+#include "comun/deffile.h"
+#include "comun/points_file.h"
+#include "comun/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/page_template.h"
 

@@ -1,6 +1,6 @@
 #include "paginaweb/results_file.h"
 
-#include "common/quiz_math.h"
+#include "comun/quiz_math.h"
 
 #include <QCryptographicHash>
 #include <QFile>

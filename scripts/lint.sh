@@ -12,7 +12,7 @@ if ! clang-format --dry-run --Werror $files; then
   echo "lint: files above are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')" >&2
   status=1
 fi
-if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$top/(brisoll|definiciones|common|historial|aprendizaje|toolkit|intercambio|hojas|paginaweb)/" >"$build/clang-tidy.log" 2>&1; then
+if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$top/(brisoll|zuvovidodara|comun|historial|aprendizaje|toolkit|intercambio|hojas|paginaweb)/" >"$build/clang-tidy.log" 2>&1; then
   grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2
   status=1
 fi

@@ -1,6 +1,6 @@
 #include "brisoll/links/links.h"
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/services.h"
 
 #include <QDir>
@@ -51,14 +51,14 @@ QString ReferenciaRelativa(const QString& carpeta, const QString& elegido) {
 }
 
 void VentanaPrincipal::alDobleClicMarcador(int indice) {
-  if (enTest) return;
+  if (examen.enCurso()) return;
   try {
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    const QString nombre = puntos[indice].nombre;
+    const QString nombre = dibujo.puntos[indice].nombre;
     if (!nombre.startsWith(QLatin1Char('*'))) {
       cajaNombre.setText(nombre);
-      muestraTextoDelPunto();
+      muestraTextoDelPunto(nombre);
     } else {
       sigueEnlace(nombre);
     }
@@ -78,11 +78,11 @@ void VentanaPrincipal::alDobleClicNombre() {
 void VentanaPrincipal::sigueEnlace(const QString& enlace) {
   try {
     const QString final = enlace.right(4).toUpper();
-    if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && hayCambios) {
+    if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && dibujo.hayCambios) {
       if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
           tk::ResultCancel)
         return;
-      hayCambios = false;
+      dibujo.hayCambios = false;
     }
     const QString referencia = enlace.mid(1);
     switch (ClaseDeEnlace(enlace)) {

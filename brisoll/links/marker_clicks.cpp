@@ -1,5 +1,5 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 
 namespace brisoll {
 
@@ -12,32 +12,42 @@ void VentanaPrincipal::conectaEnlaces() {
   visorTexto.botonAceptar.onClick = [this] { visorTexto.alPulsarAceptar(); };
   visorTexto.onCloseRequest = [this] { return visorTexto.alPedirCierre(); };
 
-  editorTexto.botonAceptar.onClick = [this] { editorTexto.alPulsarAceptar(); };
-  editorTexto.botonCancelar.onClick = [this] { editorTexto.alPulsarCancelar(); };
-  editorTexto.cajaTexto.onChange = [this] { editorTexto.alCambiarTexto(); };
+  editorTexto.botonAceptar.onClick = [this] {
+    editorTexto.alPulsarAceptar();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.botonCancelar.onClick = [this] {
+    editorTexto.alPulsarCancelar();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.cajaTexto.onChange = [this] {
+    editorTexto.alCambiarTexto();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
   editorTexto.onActivate = [this] { editorTexto.alActivarse(); };
   // No deactivation handler: leaving the editor for the main window keeps its
   // records, so that "Aceptar" on coming back writes the file it read.
   editorTexto.onCloseRequest = [this] {
     editorTexto.alPulsarCancelar();
+    editorTexto.alCambiarSinGrabar.avisa();
     return true;
   };
 }
 
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
-    if (puntos[indice].esEnlace() || enTest) return;
+    if (dibujo.puntos[indice].esEnlace() || examen.enCurso()) return;
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    cartel.setCaption(puntos[indice].nombre);
-    editaTextoDelPunto();
-  } else if (boton == tk::LeftButton && !enTest) {
+    cartel.setCaption(dibujo.puntos[indice].nombre);
+    editaTextoDelPunto(dibujo.puntos[indice].nombre);
+  } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    const QString nombre = puntos[indice].nombre;
+    const QString nombre = dibujo.puntos[indice].nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
                                                           : nombre);
   }

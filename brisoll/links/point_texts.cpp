@@ -1,6 +1,6 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/main_window.h"
-#include "common/deffile.h"
+#include "brisoll/shell/ventana_principal.h"
+#include "comun/deffile.h"
 #include "toolkit/services.h"
 
 #include <QCoreApplication>
@@ -21,12 +21,12 @@ enum class Busqueda { Encontrada, NoEncontrada, Fallo };
 // The text of the first record whose term is the same term as `termino`.
 Busqueda BuscaTexto(const QString& archivo, const QString& termino, QString& texto) {
   if (archivo.isEmpty()) return Busqueda::NoEncontrada;
-  LectorDef lector;
+  comun::LectorDef lector;
   if (!lector.open(archivo)) return Busqueda::Fallo;
   while (!lector.atEnd()) {
-    FichaDef ficha;
+    comun::FichaDef ficha;
     if (!lector.next(ficha)) return Busqueda::Fallo;
-    if (mismoTermino(ficha.Termino, termino)) {
+    if (comun::mismoTermino(ficha.Termino, termino)) {
       texto = ficha.Texto;
       return Busqueda::Encontrada;
     }
@@ -45,15 +45,14 @@ QString ArchivoComunDe(const QString& archivoDef) { return CarpetaDe(archivoDef)
 QString ArchivoExistente(const QString& ruta) {
   const QString carpeta = CarpetaDe(ruta);
   const QString encontrado =
-      buscaArchivoSinMayusculas(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, ruta.mid(carpeta.size()));
+      comun::buscaArchivoSinMayusculas(carpeta.isEmpty() ? QStringLiteral(".") : carpeta, ruta.mid(carpeta.size()));
   if (encontrado.isEmpty()) return {};
   return carpeta + QFileInfo(encontrado).fileName();
 }
 
-void VentanaPrincipal::muestraTextoDelPunto() {
-  if (!imagenActual.isEmpty()) {
-    const QString archivoDef = ArchivoDefinicionesDe(imagenActual);
-    const QString nombre = cajaNombre.text();
+void VentanaPrincipal::muestraTextoDelPunto(const QString& nombre) {
+  if (!dibujo.imagenActual.isEmpty()) {
+    const QString archivoDef = ArchivoDefinicionesDe(dibujo.imagenActual);
     QString texto;
     QString origen;
     Busqueda busqueda = BuscaTexto(ArchivoExistente(archivoDef), nombre, texto);
@@ -69,14 +68,13 @@ void VentanaPrincipal::muestraTextoDelPunto() {
       visorTexto.cajaTexto.setText(texto);
     }
   }
-  const QString nombre = cajaNombre.text();
   if (cajaNombre.visible()) cajaNombre.setText(QString());
   cartel.setCaption(nombre);
 }
 
-void VentanaPrincipal::editaTextoDelPunto() {
-  if (imagenActual.isEmpty()) return;
-  const QString ruta = ArchivoDefinicionesDe(imagenActual);
+void VentanaPrincipal::editaTextoDelPunto(const QString& nombre) {
+  if (dibujo.imagenActual.isEmpty()) return;
+  const QString ruta = ArchivoDefinicionesDe(dibujo.imagenActual);
   QString archivo = ArchivoExistente(ruta);
   int16_t Vacio = 0;
   if (archivo.isEmpty()) {
@@ -94,7 +92,7 @@ void VentanaPrincipal::editaTextoDelPunto() {
     // still open: "Cancelar" must still take that file away.
     Vacio = 1;
   }
-  if (editorTexto.cargaTextos(archivo, cartel.caption(), Vacio)) editorTexto.muestra();
+  if (editorTexto.cargaTextos(archivo, nombre, Vacio)) editorTexto.muestra();
 }
 
 void VentanaPrincipal::alPulsarZuvovidodara() {
@@ -111,6 +109,7 @@ void VentanaPrincipal::alPulsarZuvovidodara() {
   qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }
 
-void VentanaPrincipal::alDobleClicListaPuntos() { muestraTextoDelPunto(); }
+// The text of the name typed, as the list's double click has always looked up.
+void VentanaPrincipal::alDobleClicListaPuntos() { muestraTextoDelPunto(cajaNombre.text()); }
 
 }  // namespace brisoll

@@ -1,6 +1,6 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/main_window.h"
-#include "common/windows1252.h"
+#include "brisoll/shell/ventana_principal.h"
+#include "comun/windows1252.h"
 #include "toolkit/services.h"
 
 #include <QFile>
@@ -12,7 +12,7 @@ namespace brisoll {
 QStringList LineasDeTexto(QByteArrayView bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString texto = utf8.decode(bytes);
-  if (utf8.hasError()) texto = desdeWindows1252(bytes);
+  if (utf8.hasError()) texto = comun::desdeWindows1252(bytes);
   QStringList lineas;
   qsizetype inicio = 0;
   for (qsizetype i = 0; i < texto.size(); ++i) {

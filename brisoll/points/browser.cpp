@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/services.h"
 
 #include <QDir>
@@ -12,9 +12,9 @@ const QString PreguntaSeguir = QStringLiteral("Hay cambios sin salvar, ¿Seguir 
 
 void VentanaPrincipal::alPulsarArchivo() {
   marcaLugar.hide();
-  if (hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
+  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
   cargaImagen(listaArchivos.path() + QLatin1Char('/') + listaArchivos.fileName());
-  hayCambios = false;
+  dibujo.hayCambios = false;
   cartel.setCaption(QString());
   // The user goes on choosing pictures from where the click was.
   listaArchivos.setFocus();
@@ -40,10 +40,10 @@ void VentanaPrincipal::abreImagen(const QString& ruta) {
     }
   }
   // A picture the list hides (its name begins with ".") still opens, from its own folder.
-  if (hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
+  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
   QDir::setCurrent(archivo.absolutePath());
   cargaImagen(archivo.absoluteFilePath());
-  hayCambios = false;
+  dibujo.hayCambios = false;
 }
 
 void VentanaPrincipal::alCambiarCarpeta() {
@@ -51,18 +51,18 @@ void VentanaPrincipal::alCambiarCarpeta() {
   marcaLugar.hide();
   cartel.setCaption(QString());
   if (listaCarpetas.path() == listaArchivos.path()) return;
-  if (hayCambios) {
+  if (dibujo.hayCambios) {
     if (preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) {
       listaCarpetas.setPath(anterior);
       return;
     }
-    hayCambios = false;
+    dibujo.hayCambios = false;
   }
   QDir::setCurrent(listaCarpetas.path());
   listaArchivos.setPath(listaCarpetas.path());
   imagen.clearPicture();
   vaciaPuntos();
-  imagenActual = QString();
+  dibujo.imagenActual = QString();
 
   const QString unidad = tk::volumeRoot(listaCarpetas.path());
   carpetaDeUnidad[unidad] = listaCarpetas.path();

@@ -1,6 +1,6 @@
 #include "brisoll/points/picture_checks.h"
-#include "brisoll/shell/main_window.h"
-#include "common/points_file.h"
+#include "brisoll/shell/ventana_principal.h"
+#include "comun/points_file.h"
 #include "toolkit/jpeg_decoder.h"
 #include "toolkit/jpeg_decoding.h"
 #include "toolkit/services.h"
@@ -24,7 +24,7 @@ constexpr qint64 PixelesMostradosPorPartes = qint64(16) << 20;
 void VentanaPrincipal::cargaImagen(const QString& archivo) {
   const QString extension = archivo.right(4).toUpper();
   if (extension != QLatin1String(".JPG") && extension != QLatin1String(".GIF")) {
-    imagenActual = QString();
+    dibujo.imagenActual = QString();
     return;
   }
   // A picture still being decoded is settled first, so that what a failure would
@@ -49,7 +49,7 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   imagen.setScale(1);
   if (porPartes) {
     // Should the rest of the file fail, the picture and points of before come back.
-    auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{imagen.picture(), *this});
+    auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{imagen.picture(), dibujo, clicX, clicY});
     imagen.setPictureDecoding(std::move(resto), primeraVista, [this, anterior](bool entero) {
       if (!entero) vuelveAlEstadoAnterior(*anterior);
     });
@@ -57,14 +57,14 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
     imagen.setPicture(primeraVista);
   }
   // Kept absolute: the folder list moves the process's current folder later.
-  imagenActual = QFileInfo(archivo).absoluteFilePath();
-  for (int i = 0; i < maxPuntos; ++i) {
+  dibujo.imagenActual = QFileInfo(archivo).absoluteFilePath();
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
     marcadores[i].setPicture(bolaAmarilla);
     marcadores[i].hide();
   }
   encajaImagen();
   vaciaPuntos();
-  const bool puntosLeidos = leePuntos(NombreArchivoPuntos(imagenActual));
+  const bool puntosLeidos = dibujo.lee(comun::NombreArchivoPuntos(dibujo.imagenActual));
   muestraPuntos();
   if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
     ajustaALaVista();
@@ -73,37 +73,16 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 
-bool VentanaPrincipal::leePuntos(const QString& archivoPuntos) {
-  const QFileInfo info(archivoPuntos);
-  if (!info.exists() || info.isHidden()) return true;
-  QFile archivoLeido(archivoPuntos);
-  if (!archivoLeido.open(QIODevice::ReadOnly) || info.isDir()) return false;
-  const QByteArray datos = archivoLeido.readAll();
-  archivoLeido.close();
-  qsizetype pos = 0;
-  for (int i = 0; i < maxPuntos; ++i) {
-    RegistroPuntos registro;
-    const LecturaPuntos lectura = LeeRegistroPuntos(datos, pos, registro);
-    if (lectura == LecturaPuntos::Fin) break;
-    // The points read before a damaged record stay.
-    if (lectura == LecturaPuntos::Danado) return false;
-    if (registro.nombre.isEmpty()) continue;
-    puntos[++ultimoPunto] = Punto{registro.nombre, registro.x, registro.y};
-  }
-  return true;
-}
-
 void VentanaPrincipal::muestraPuntos() {
   listaPuntos.clear();
-  for (int i = 0; i < maxPuntos; ++i) {
-    if (i > ultimoPunto) {
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
+    if (i > dibujo.ultimoPunto) {
       marcadores[i].hide();
       continue;
     }
-    listaPuntos.addItem(puntos[i].nombre);
+    listaPuntos.addItem(dibujo.puntos[i].nombre);
     colocaMarcador(i);
-    marcadores[i].setTag(TagDeNombre(puntos[i].nombre));
-    marcadores[i].setPicture(puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
+    marcadores[i].setPicture(dibujo.puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
     marcadores[i].show();
   }
   listaPuntos.setListIndex(-1);
@@ -111,8 +90,10 @@ void VentanaPrincipal::muestraPuntos() {
 }
 
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
-  if (enTest) alPulsarTerminarTest();
-  static_cast<EstadoPuntos&>(*this) = anterior.puntos;
+  if (examen.enCurso()) alPulsarTerminarTest();
+  dibujo = anterior.puntos;
+  clicX = anterior.clicX;
+  clicY = anterior.clicY;
   zoom = 1;
   imagen.setScale(1);
   muestraZoom();
@@ -126,16 +107,13 @@ void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
 }
 
 void VentanaPrincipal::vaciaPuntos() {
-  for (int i = 0; i < maxPuntos; ++i) {
-    puntos[i] = Punto{};
-    marcadores[i].hide();
-  }
+  dibujo.vacia();
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].hide();
   listaPuntos.clear();
-  ultimoPunto = -1;
   cajaNombre.setText(QString());
   muestraCuenta();
 }
 
-void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(ultimoPunto + 1)); }
+void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(dibujo.ultimoPunto + 1)); }
 
 }  // namespace brisoll

@@ -1,6 +1,6 @@
 #include "brisoll/links/links.h"
-#include "brisoll/shell/main_window.h"
-#include "common/deffile.h"
+#include "brisoll/shell/ventana_principal.h"
+#include "comun/deffile.h"
 #include "toolkit/services.h"
 
 namespace brisoll {
@@ -10,7 +10,7 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     marcaLugar.hide();
     return;
   }
-  if (!enTest) {
+  if (!examen.enCurso()) {
     restauraColores();
     cartel.setCaption(QString());
     listaPuntos.setListIndex(-1);
@@ -21,7 +21,7 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
     }
-  } else if (!testTerminado) {
+  } else if (!examen.terminado()) {
     restauraColores();
   }
 }
@@ -40,8 +40,8 @@ void VentanaPrincipal::alCambiarNombre() {
   const QString texto = cajaNombre.text();
   if (texto.isEmpty()) marcaLugar.hide();
   cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto, ComoSeMuestra::AlTeclear) : texto);
-  for (int i = 0; i <= ultimoPunto; ++i) {
-    if (!mismoTermino(puntos[i].nombre, texto)) continue;
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+    if (!comun::mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
     listaPuntos.setListIndex(i);
     if (mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
   }
@@ -59,66 +59,56 @@ void VentanaPrincipal::alPulsarAnadir() {
     return;
   }
   marcaLugar.hide();
-  for (int i = 0; i <= ultimoPunto; ++i) {
-    if (!mismoTermino(puntos[i].nombre, cajaNombre.text())) continue;
+  if (dibujo.busca(cajaNombre.text()) >= 0) {
     tk::MsgBox(QStringLiteral("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok, tk::Icon::Critical,
                QStringLiteral("Brisoll"));
     cajaNombre.setText(QString());
     cajaNombre.setFocus();
     return;
   }
-  if (ultimoPunto + 1 == maxPuntos) {
+  if (dibujo.lleno()) {
     tk::MsgBox(
         QStringLiteral("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."),
         tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
     return;
   }
   const QString nombre = cajaNombre.text();
+  const int n = dibujo.anade({nombre, PuntoXDesdeTwips(clicX), PuntoYDesdeTwips(clicY)});
   listaPuntos.addItem(nombre);
-  const int n = ++ultimoPunto;
-  puntos[n].x = PuntoXDesdeTwips(clicX);
-  puntos[n].y = PuntoYDesdeTwips(clicY);
   marcadores[n].move(marcaLugar.left(), marcaLugar.top());
-  puntos[n].nombre = nombre;
-  marcadores[n].setTag(TagDeNombre(nombre));
-  marcadores[n].setPicture(puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
+  marcadores[n].setPicture(dibujo.puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
   marcadores[n].show();
   muestraCuenta();
   cajaNombre.setText(QString());
   cajaNombre.setFocus();
   restauraColores();
   listaPuntos.setListIndex(-1);
-  hayCambios = true;
 }
 
 void VentanaPrincipal::alPulsarListaPuntos() {
   const int i = listaPuntos.listIndex();
   if (i < 0) return;
-  cartel.setCaption(puntos[i].nombre);
+  cartel.setCaption(dibujo.puntos[i].nombre);
   restauraColores();
   marcadores[i].setPicture(bolaRoja);
 }
 
 void VentanaPrincipal::alPulsarEliminar() {
   const int s = listaPuntos.listIndex();
-  if (ultimoPunto < 0 || s < 0) return;
-  const int m = ultimoPunto;
+  if (dibujo.ultimoPunto < 0 || s < 0) return;
+  const int m = dibujo.ultimoPunto;
+  dibujo.elimina(s);
   for (int i = s; i < m; ++i) {
-    puntos[i] = puntos[i + 1];
     marcadores[i].move(marcadores[i + 1].left(), marcadores[i + 1].top());
-    marcadores[i].setTag(TagDeNombre(puntos[i].nombre));
-    listaPuntos.setList(i, puntos[i].nombre);
+    listaPuntos.setList(i, dibujo.puntos[i].nombre);
   }
-  puntos[m] = Punto{};
   restauraColores();
   cajaNombre.setText(QString());
   marcadores[m].setPicture(bolaAmarilla);
   marcadores[m].hide();
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
-  --ultimoPunto;
   muestraCuenta();
-  hayCambios = true;
 }
 
 }  // namespace brisoll

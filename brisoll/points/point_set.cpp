@@ -39,8 +39,4 @@ int32_t PuntoYDesdeTwips(float posY) {
   return static_cast<int32_t>(std::nearbyint(posY / 15.0f));
 }
 
-QString TagDeNombre(const QString& nombre) {
-  return nombre.startsWith(QLatin1Char('*')) ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 }  // namespace brisoll

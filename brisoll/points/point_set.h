@@ -1,57 +1,16 @@
 #pragma once
 
-// The points of the picture on show, and where their markers and clicks stand.
+// Where the markers and clicks of the picture's points stand, at any zoom.
 
-#include "common/deffile.h"
-#include "common/points_file.h"
-#include "common/windows1252.h"
-#include "toolkit/watched_flag.h"
+#include "brisoll/points/puntos_de_imagen.h"
+#include "comun/deffile.h"
+#include "comun/points_file.h"
+#include "comun/windows1252.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 namespace brisoll {
-
-// The file formats and the quiz arithmetic both programs share.
-using namespace comun;
-
-inline constexpr int MaxPuntosPorImagen = 50;
-
-// A named place on the picture, in picture pixels.
-struct Punto {
-  QString nombre;
-  float x = 0;
-  // Kept 32 bits wide, so that points below pixel 2184 of a tall picture keep
-  // their place.
-  int32_t y = 0;
-  // A name beginning with "*" links to another picture, a text or a sound.
-  bool esEnlace() const { return nombre.startsWith(QLatin1Char('*')); }
-};
-
-struct EstadoPuntos {
-  // Points 0 to ultimoPunto are in use; the list box and the markers show them.
-  std::array<Punto, MaxPuntosPorImagen> puntos;
-  int32_t ultimoPunto = -1;
-  int16_t maxPuntos = MaxPuntosPorImagen;
-  // Place of the last click on the picture, in twips from the picture's corner.
-  float clicX = 0;
-  float clicY = 0;
-  QString imagenActual;
-  // Points added or removed since the points file was last read or written. Watched
-  // by the recovery copy, which follows every change and every save.
-  tk::WatchedFlag hayCambios;
-};
-
-// What the main window keeps apart from the points and the test.
-struct EstadoVentana {
-  // The folder the program started in, where the companion program may be found.
-  QString carpetaInicio;
-  // "Ocultar Mandos" hides the editing panel; the test panel has its own flag.
-  bool mandosEdicionVisibles = true;
-  // How many screen pixels one picture pixel takes; 1 is the picture as it is.
-  double zoom = 1;
-};
 
 inline constexpr double ZoomMinimo = 1.0 / 8;
 inline constexpr double ZoomMaximo = 8;
@@ -71,8 +30,5 @@ float TopMarcador(float topImagen, int32_t puntoY, double zoom = 1);
 // rounded to the nearest pixel, halves to the even neighbour.
 float PuntoXDesdeTwips(float posX);
 int32_t PuntoYDesdeTwips(float posY);
-
-// "1" for a link point (its name begins with "*"), "0" for a plain point.
-QString TagDeNombre(const QString& nombre);
 
 }  // namespace brisoll

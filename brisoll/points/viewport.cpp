@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), puntos[i].x, zoom),
-                     TopMarcador(static_cast<float>(imagen.top()), puntos[i].y, zoom));
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, zoom));
   if (rotuloFallado.visible() && i == puntoFallado) colocaRotuloFallado();
 }
 
@@ -68,11 +68,11 @@ void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
 
 void VentanaPrincipal::recolocaImagen() {
   encajaImagen();
-  for (int i = 0; i <= ultimoPunto; ++i) marcadores[i].hide();
-  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) marcadores[i].hide();
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
   // During a test the link points stay out of sight.
-  for (int k = 0; k <= ultimoPunto; ++k)
-    if (!enTest || !puntos[k].esEnlace()) marcadores[k].show();
+  for (int k = 0; k <= dibujo.ultimoPunto; ++k)
+    if (!examen.enCurso() || !dibujo.puntos[k].esEnlace()) marcadores[k].show();
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
@@ -93,7 +93,7 @@ void VentanaPrincipal::desplazaImagen(const std::function<void()>& mueveImagen) 
   marcaLugar.hide();
   visor.moveTogether(imagen, [&] {
     mueveImagen();
-    for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+    for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
   });
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }
@@ -106,7 +106,8 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 
 void VentanaPrincipal::restauraColores() {
   rotuloFallado.hide();
-  for (int i = 0; i < maxPuntos; ++i) marcadores[i].setPicture(puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
+  for (int i = 0; i < MaxPuntosPorImagen; ++i)
+    marcadores[i].setPicture(dibujo.puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
 }
 
 }  // namespace brisoll

@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 
 #include <QSettings>
 #include <algorithm>
@@ -56,7 +56,7 @@ void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
   zoom = nuevo;
   imagen.setScale(zoom);
   colocaImagenEnVista(xVista - x * zoom, yVista - y * zoom);
-  for (int i = 0; i <= ultimoPunto; ++i) colocaMarcador(i);
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
   colocaMarcaLugar();
   muestraZoom();
 }

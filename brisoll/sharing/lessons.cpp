@@ -1,7 +1,7 @@
 // A lesson in one .zip file, to hand to another computer: the picture, its points
 // and texts, and every file its links open.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "intercambio/lesson_package.h"
 #include "toolkit/services.h"
 
@@ -19,7 +19,7 @@ void avisa(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::
 
 // A file of the picture's folder by its name, found in any letter case.
 QString enLaCarpeta(const QDir& carpeta, const QString& nombre) {
-  return buscaArchivoSinMayusculas(carpeta.path(), nombre);
+  return comun::buscaArchivoSinMayusculas(carpeta.path(), nombre);
 }
 
 }  // namespace
@@ -30,12 +30,12 @@ void VentanaPrincipal::conectaLecciones() {
 }
 
 void VentanaPrincipal::alPulsarExportarLeccion() {
-  if (enTest) return;
-  if (imagenActual.isEmpty()) {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
     avisa(QStringLiteral("Abre primero la imagen de la lección."));
     return;
   }
-  const QFileInfo imagenInfo(imagenActual);
+  const QFileInfo imagenInfo(dibujo.imagenActual);
   const QDir carpeta = imagenInfo.absoluteDir();
   QList<intercambio::ArchivoDeLeccion> archivos;
   QSet<QString> incluidos;
@@ -60,9 +60,9 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 
   conSusArchivos(imagenInfo.absoluteFilePath());
   QStringList fuera;
-  for (int i = 0; i <= ultimoPunto; ++i) {
-    if (!puntos[i].esEnlace()) continue;
-    const QString referencia = puntos[i].nombre.mid(1);
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+    if (!dibujo.puntos[i].esEnlace()) continue;
+    const QString referencia = dibujo.puntos[i].nombre.mid(1);
     const QString ruta = QDir::cleanPath(carpeta.absoluteFilePath(referencia));
     if (!intercambio::rutaDeLeccionSegura(carpeta.relativeFilePath(ruta)) || QDir::isAbsolutePath(referencia)) {
       fuera << referencia;
@@ -94,9 +94,9 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 }
 
 void VentanaPrincipal::alPulsarAbrirLeccion() {
-  if (enTest) return;
+  if (examen.enCurso()) return;
   const auto nombre = tk::services().openFileDialog(
-      {FiltroLecciones, QFileInfo(imagenActual).absolutePath(), QStringLiteral("Abrir Lección")});
+      {FiltroLecciones, QFileInfo(dibujo.imagenActual).absolutePath(), QStringLiteral("Abrir Lección")});
   if (nombre) abreLeccion(*nombre);
 }
 

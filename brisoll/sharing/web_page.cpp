@@ -1,7 +1,7 @@
 // A lesson as one web page for pupils without the program, and their results
 // brought back into the history.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "paginaweb/lesson_page.h"
 #include "paginaweb/results_import.h"
 #include "toolkit/services.h"
@@ -23,19 +23,19 @@ void VentanaPrincipal::conectaPaginaWeb() {
 }
 
 void VentanaPrincipal::alPulsarExportarPaginaWeb() {
-  if (enTest) return;
-  if (imagenActual.isEmpty()) {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
     avisa(QStringLiteral("Abre primero la imagen de la lección."));
     return;
   }
-  const QFileInfo info(imagenActual);
+  const QFileInfo info(dibujo.imagenActual);
   auto nombre = tk::services().saveFileDialog({QStringLiteral("Páginas web (*.html)|*.html|"),
                                                info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")),
                                                QStringLiteral("Exportar Página Web")});
   if (!nombre) return;
   if (QFileInfo(*nombre).suffix().isEmpty()) *nombre += QStringLiteral(".html");
   QStringList fuera;
-  const QString error = paginaweb::exportaPagina(imagenActual, *nombre, &fuera);
+  const QString error = paginaweb::exportaPagina(dibujo.imagenActual, *nombre, &fuera);
   if (!error.isEmpty()) {
     avisa(error);
     return;
@@ -47,26 +47,26 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
 }
 
 void VentanaPrincipal::alPulsarImportarResultados() {
-  if (enTest) return;
-  if (imagenActual.isEmpty()) {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
     avisa(QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
   const QStringList archivos =
       tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),
-                                      QFileInfo(imagenActual).absolutePath(), QStringLiteral("Importar Resultados")});
+                                      QFileInfo(dibujo.imagenActual).absolutePath(), QStringLiteral("Importar Resultados")});
   if (archivos.isEmpty()) return;
   QStringList nombres;
-  for (int i = 0; i <= ultimoPunto; ++i)
-    if (!puntos[i].esEnlace()) nombres << puntos[i].nombre;
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+    if (!dibujo.puntos[i].esEnlace()) nombres << dibujo.puntos[i].nombre;
   historial::Historial& historia = seguimiento.historia();
   const paginaweb::InformeDeImportacion informe =
-      paginaweb::importaResultados(historia, imagenActual, nombres, archivos);
+      paginaweb::importaResultados(historia, dibujo.imagenActual, nombres, archivos);
   const bool todoBien = informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty();
   tk::MsgBox(paginaweb::textoDeInforme(informe), tk::Buttons::Ok, todoBien ? tk::Icon::None : tk::Icon::Exclamation);
   const QList<historial::EjecucionDeAlumno> clase =
-      historia.ejecucionesDeAlumnos(imagenActual, historial::huellaDe(nombres));
-  if (!clase.isEmpty()) ventanaClase.muestra(QFileInfo(imagenActual).fileName(), paginaweb::resumeClase(clase));
+      historia.ejecucionesDeAlumnos(dibujo.imagenActual, historial::huellaDe(nombres));
+  if (!clase.isEmpty()) ventanaClase.muestra(QFileInfo(dibujo.imagenActual).fileName(), paginaweb::resumeClase(clase));
 }
 
 }  // namespace brisoll

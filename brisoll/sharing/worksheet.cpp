@@ -1,7 +1,7 @@
 // A worksheet of the picture on show, printed or saved as PDF: the numbered points
 // to name on paper, and the answer key.
 
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "hojas/picture_sheet.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
@@ -49,20 +49,21 @@ void VentanaPrincipal::conectaCompartir() {
 }
 
 void VentanaPrincipal::alPulsarImprimirFicha() {
-  if (enTest) return;
-  if (imagenActual.isEmpty()) {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
     tk::MsgBox(QStringLiteral("Abre primero una imagen con puntos."));
     return;
   }
   hojas::HojaDeImagen hoja;
-  hoja.titulo = QFileInfo(imagenActual).completeBaseName();
-  for (int i = 0; i <= ultimoPunto; ++i)
-    if (!puntos[i].esEnlace()) hoja.puntos.append({puntos[i].nombre, QPointF(puntos[i].x, puntos[i].y)});
+  hoja.titulo = QFileInfo(dibujo.imagenActual).completeBaseName();
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+    if (!dibujo.puntos[i].esEnlace())
+      hoja.puntos.append({dibujo.puntos[i].nombre, QPointF(dibujo.puntos[i].x, dibujo.puntos[i].y)});
   if (hoja.puntos.isEmpty()) {
     tk::MsgBox(QStringLiteral("Esta imagen no tiene puntos que preguntar."));
     return;
   }
-  QImageReader lector(imagenActual);
+  QImageReader lector(dibujo.imagenActual);
   lector.setAutoTransform(false);
   hoja.imagen = lector.read();
   if (hoja.imagen.isNull()) {

@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 
 #include <array>
 
@@ -29,20 +29,20 @@ void VentanaPrincipal::alPulsarMandos() {
   const auto edicion = panelEdicion();
   const auto test = panelTest();
   bool ensancha = false;
-  if (!enTest && mandosEdicionVisibles) {
+  if (!examen.enCurso() && mandosEdicionVisibles) {
     Muestra(edicion, false);
     mandosEdicionVisibles = false;
     botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
     ensancha = true;
-  } else if (!enTest && !mandosEdicionVisibles) {
+  } else if (!examen.enCurso() && !mandosEdicionVisibles) {
     Muestra(edicion, true);
     mandosEdicionVisibles = true;
     botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
-  } else if (enTest && !mandosTestVisibles) {
+  } else if (examen.enCurso() && !mandosTestVisibles) {
     Muestra(test, true);
     mandosTestVisibles = true;
     botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
-  } else if (enTest && mandosTestVisibles) {
+  } else if (examen.enCurso() && mandosTestVisibles) {
     Muestra(test, false);
     mandosTestVisibles = false;
     botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));

@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 
 #include "toolkit/services.h"
 
@@ -13,14 +13,14 @@ int VentanaPrincipal::preguntaSiSeguir(const QString& aviso) {
 }
 
 void VentanaPrincipal::alPulsarSalir() {
-  if (hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return;
+  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return;
   // No file stays open between events, so there is nothing to close here.
   descarga();
 }
 
 // Closing by the title bar or Alt+F4 must not lose points silently either.
 bool VentanaPrincipal::alPedirCierre() {
-  if (hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return false;
+  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return false;
   descarga();
   return true;
 }

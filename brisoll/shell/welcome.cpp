@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/services.h"
 
 #include <QDir>

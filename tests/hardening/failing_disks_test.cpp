@@ -85,22 +85,22 @@ TEST_F(FailingDisks, SavingPoints) {
     jpeg(picture);
     write(points, old);
     f.cargaImagen(picture);
-    ASSERT_EQ(f.ultimoPunto, 1);
+    ASSERT_EQ(f.dibujo.ultimoPunto, 1);
     addPoint(QStringLiteral("Toledo"), 450, 300);
-    ASSERT_EQ(f.hayCambios, 1);
+    ASSERT_EQ(f.dibujo.hayCambios, 1);
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, points);
 
     tktest::click(f.botonGrabarPuntos);
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
-      EXPECT_FALSE(f.hayCambios);
+      EXPECT_FALSE(f.dibujo.hayCambios);
       EXPECT_EQ(read(points), old + "\"Toledo\",30,20\r\n");
       continue;
     }
     EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
-    EXPECT_TRUE(f.hayCambios);
-    EXPECT_EQ(f.ultimoPunto, 2);
+    EXPECT_TRUE(f.dibujo.hayCambios);
+    EXPECT_EQ(f.dibujo.ultimoPunto, 2);
     if (row.fault != Fault::FolderDeleted) {
       EXPECT_EQ(read(points), old);
     }
@@ -120,8 +120,7 @@ TEST_F(FailingDisks, SavingAPointsText) {
     write(texts, old);
     f.cargaImagen(picture);
     // A right click on the point Lugo.
-    f.cartel.setCaption(QStringLiteral("Lugo"));
-    f.editaTextoDelPunto();
+    f.editaTextoDelPunto(QStringLiteral("Lugo"));
     ASSERT_TRUE(f.editorTexto.visible());
     ASSERT_EQ(f.editorTexto.cajaTexto.text(), "Muralla");
     f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));

@@ -5,7 +5,7 @@
 // bits), and pictures made to order.
 
 #include "../brisoll/main_window_fixture.h"
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 
 #include <sys/mount.h>
 #include <QBuffer>
@@ -100,7 +100,7 @@ inline QByteArray gifDeclaring(int width, int height) {
 
 }  // namespace hostile
 
-#include "definiciones/glossary_window.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 using namespace comun;
 

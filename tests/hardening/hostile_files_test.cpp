@@ -2,7 +2,7 @@
 // failure, or read as far as it goes, and no file or point the user had is lost.
 
 #include "brisoll/links/links.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "hardening_fixture.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ class HostileFiles : public VentanaPrincipalTest {
   }
   void expectBaseKept() {
     VentanaPrincipal& f = *form;
-    EXPECT_EQ(f.imagenActual, path(QStringLiteral("base.jpg")));
+    EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("base.jpg")));
     EXPECT_EQ(f.imagen.width(), 40 * 15);
     EXPECT_EQ(names(), BaseNames);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
@@ -85,7 +85,7 @@ TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) 
     f.cargaImagen(QString::fromLatin1(row.file));
     if (row.shownWidth > 0) {
       EXPECT_EQ(messages(), QStringList());
-      EXPECT_EQ(f.imagenActual, path(row.file));
+      EXPECT_EQ(f.dibujo.imagenActual, path(row.file));
       EXPECT_EQ(f.imagen.width(), row.shownWidth * 15);
       continue;
     }
@@ -95,9 +95,9 @@ TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) 
     EXPECT_EQ(services.messageBoxes[0].icon, tk::Icon::Exclamation);
     expectBaseKept();
     // A save still writes the points under their own picture's name.
-    f.hayCambios = true;
+    f.dibujo.hayCambios = true;
     tktest::click(f.botonGrabarPuntos);
-    EXPECT_FALSE(f.hayCambios);
+    EXPECT_FALSE(f.dibujo.hayCambios);
     EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(row.file).left(strlen(row.file) - 4) + ".PTS")));
     expectBaseKept();
   }
@@ -298,11 +298,11 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
     // Brisoll's lookup finds what comes before the damage and shows nothing after it.
     tktest::click(f.visorTexto.botonAceptar);
     f.cajaNombre.setText(row.firstTerm);
-    f.muestraTextoDelPunto();
+    f.muestraTextoDelPunto(row.firstTerm);
     EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.firstText);
     tktest::click(f.visorTexto.botonAceptar);
     f.cajaNombre.setText(QStringLiteral("Lugo"));
-    f.muestraTextoDelPunto();
+    f.muestraTextoDelPunto(QStringLiteral("Lugo"));
     EXPECT_EQ(f.visorTexto.visible(), !row.damaged);
     EXPECT_EQ(messages(), QStringList());
 
@@ -321,8 +321,7 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
 
     // Brisoll's editor refuses a damaged file rather than write back part of it, and
     // keeps every other byte of a whole one.
-    f.cartel.setCaption(QStringLiteral("Lugo"));
-    f.editaTextoDelPunto();
+    f.editaTextoDelPunto(QStringLiteral("Lugo"));
     if (row.damaged) {
       EXPECT_EQ(messages(), QStringList{"Error al tratar de leer los datos desde el disco"});
       EXPECT_FALSE(f.editorTexto.visible());

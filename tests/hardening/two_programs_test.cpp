@@ -2,7 +2,7 @@
 // save it one after the other, with no coordination: the last save wins whole, and
 // at every moment the file is one program's whole file, never a mix.
 
-#include "common/deffile.h"
+#include "comun/deffile.h"
 #include "hardening_fixture.h"
 
 using namespace comun;
@@ -54,8 +54,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
     writeBytes(QStringLiteral("mapa.DEF"), old);
     // Both programs open the file before either saves.
     f.cargaImagen(QStringLiteral("mapa.jpg"));
-    f.cartel.setCaption(QStringLiteral("Lugo"));
-    f.editaTextoDelPunto();
+    f.editaTextoDelPunto(QStringLiteral("Lugo"));
     ASSERT_TRUE(f.editorTexto.visible());
     f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
     services.fileDialogAnswers = {file};

@@ -2,7 +2,7 @@
 // click can mark.
 
 #include "brisoll/points/point_set.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 #include "fuzz/x_tolerance.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // read back through the programs' own readers exactly as the programs would
 // have written it, and every point, link and text must lead somewhere.
 
-#include "common/deffile.h"
-#include "common/points_file.h"
-#include "common/windows1252.h"
+#include "comun/deffile.h"
+#include "comun/points_file.h"
+#include "comun/windows1252.h"
 
 #include <QDir>
 #include <QFile>

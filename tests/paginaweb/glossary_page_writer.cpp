@@ -1,7 +1,7 @@
 // Writes the web page of a definitions file, for the browser check of the glossary
 // page: glossary_page_writer GLOSARIO.def PAGINA.html
 
-#include "common/deffile.h"
+#include "comun/deffile.h"
 #include "paginaweb/glossary_page.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // leaves out, and the lesson's own text never taken for the page's code.
 
 #include "paginaweb/lesson_page.h"
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/glossary_page.h"
 

@@ -2,7 +2,7 @@
 // whole: foreign, damaged, edited by hand, from another lesson, or made to hurt.
 
 #include "paginaweb/results_file.h"
-#include "common/quiz_math.h"
+#include "comun/quiz_math.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>

@@ -87,8 +87,7 @@ TEST_F(BrisollRecovery, ThePointTextBeingWrittenComesBack) {
   writeBytes(QStringLiteral("mapa.DEF"), saved);
   VentanaPrincipal& f = startBrisoll();
   f.abreImagen(path(QStringLiteral("mapa.jpg")));
-  f.cartel.setCaption(QStringLiteral("Lugo"));
-  f.editaTextoDelPunto();
+  f.editaTextoDelPunto(QStringLiteral("Lugo"));
   ASSERT_TRUE(f.editorTexto.visible());
   tktest::type(f.editorTexto.cajaTexto, QStringLiteral(" romana"));
   const QString written = f.editorTexto.cajaTexto.text();
@@ -142,7 +141,7 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
     ASSERT_EQ(questions().size(), 1);
     EXPECT_TRUE(questions()[0].contains(QStringLiteral("dañada"))) << questions()[0].toStdString();
     EXPECT_TRUE(f.visible());
-    EXPECT_TRUE(f.imagenActual.isEmpty());
+    EXPECT_TRUE(f.dibujo.imagenActual.isEmpty());
     EXPECT_TRUE(copies(QStringLiteral("brisoll")).isEmpty());
     ASSERT_EQ(setAside().size(), 1);
     EXPECT_TRUE(questions()[0].contains(setAside()[0]));
@@ -169,7 +168,7 @@ TEST_F(BrisollRecovery, ACopyWhosePictureIsGoneIsSetAside) {
   VentanaPrincipal& f = startBrisoll();
   ASSERT_EQ(questions().size(), 1);
   EXPECT_TRUE(questions()[0].contains(QStringLiteral("ya no existe"))) << questions()[0].toStdString();
-  EXPECT_TRUE(f.imagenActual.isEmpty());
+  EXPECT_TRUE(f.dibujo.imagenActual.isEmpty());
   EXPECT_EQ(setAside().size(), 1);
   startBrisoll();
   EXPECT_EQ(questions().size(), 1) << "offered again";

@@ -27,13 +27,13 @@ TEST_F(KilledProgram, BrisollOffersItsUnsavedPointsAgainWithTheGuardArmed) {
   ASSERT_EQ(questions().size(), 1);
   EXPECT_TRUE(questions()[0].contains(QStringLiteral("«mapa.jpg»"))) << questions()[0].toStdString();
   EXPECT_EQ(services.messageBoxes[0].buttons, tk::Buttons::OkCancel);
-  EXPECT_EQ(QFileInfo(f.imagenActual).absoluteFilePath(), path(QStringLiteral("mapa.jpg")));
+  EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).absoluteFilePath(), path(QStringLiteral("mapa.jpg")));
   EXPECT_EQ(pointNames(), (QStringList{QStringLiteral("Madrid"), QStringLiteral("Toledo")}));
-  EXPECT_EQ(f.puntos[1].x, PuntoXDesdeTwips(450));
-  EXPECT_EQ(f.puntos[1].y, PuntoYDesdeTwips(300));
+  EXPECT_EQ(f.dibujo.puntos[1].x, PuntoXDesdeTwips(450));
+  EXPECT_EQ(f.dibujo.puntos[1].y, PuntoYDesdeTwips(300));
   EXPECT_TRUE(f.marcadores[1].visible());
   EXPECT_EQ(f.cuentaPuntos.caption(), QStringLiteral("2"));
-  EXPECT_TRUE(f.hayCambios);
+  EXPECT_TRUE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), SavedPoints);
   // The dead copy's file is gone; the restored work has a copy of this process's own.
   EXPECT_EQ(copies(QStringLiteral("brisoll")), QStringList{QFileInfo(recovery->archivo.path()).fileName()});
@@ -50,8 +50,8 @@ TEST_F(KilledProgram, BrisollDiscardedOnTheQuestionLeavesNoCopy) {
   services.messageBoxAnswers = {tk::ResultCancel};
   VentanaPrincipal& f = startBrisoll();
   EXPECT_EQ(questions().size(), 1);
-  EXPECT_TRUE(f.imagenActual.isEmpty());
-  EXPECT_FALSE(f.hayCambios);
+  EXPECT_TRUE(f.dibujo.imagenActual.isEmpty());
+  EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_TRUE(copies(QStringLiteral("brisoll")).isEmpty());
   EXPECT_TRUE(setAside().isEmpty());
   startBrisoll();

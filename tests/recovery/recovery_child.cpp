@@ -7,13 +7,13 @@
 //     opens glosario.def of the work folder and adds the entry "Toledo".
 // It prints "cambiado" once the change is made.
 
-#include "brisoll/shell/main_window.h"
-#include "brisoll/shell/recovery.h"
-#include "definiciones/glossary_recovery.h"
-#include "definiciones/glossary_window.h"
+#include "brisoll/shell/recuperacion.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/application.h"
 #include "toolkit/session_end.h"
 #include "toolkit/testing/fake_services.h"
+#include "zuvovidodara/recuperacion_glosario.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <QDir>
 #include <cstdio>

@@ -4,9 +4,9 @@
 // the helper program that makes a change and waits to be killed.
 
 #include "../brisoll/main_window_fixture.h"
-#include "brisoll/shell/recovery.h"
-#include "definiciones/glossary_recovery.h"
-#include "definiciones/glossary_window.h"
+#include "brisoll/shell/recuperacion.h"
+#include "zuvovidodara/recuperacion_glosario.h"
+#include "zuvovidodara/ventana_glosario.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -103,7 +103,7 @@ class RecoveryTest : public VentanaPrincipalTest {
 
   QStringList pointNames() const {
     QStringList names;
-    for (int i = 0; i <= form->ultimoPunto; ++i) names << form->puntos[i].nombre;
+    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i) names << form->dibujo.puntos[i].nombre;
     return names;
   }
 

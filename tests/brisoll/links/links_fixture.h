@@ -4,7 +4,7 @@
 // a folder of its own.
 
 #include "../main_window_fixture.h"
-#include "common/windows1252.h"
+#include "comun/windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +64,7 @@ class LinksTest : public VentanaPrincipalTest {
     imagen(QStringLiteral("mapa.jpg"), puntos);
     VentanaPrincipal& f = start();
     f.cargaImagen(QStringLiteral("mapa.jpg"));
-    EXPECT_EQ(f.ultimoPunto + 1, puntos.size());
+    EXPECT_EQ(f.dibujo.ultimoPunto + 1, puntos.size());
     return f;
   }
 

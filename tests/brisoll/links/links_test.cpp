@@ -115,20 +115,20 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
     escribe(QStringLiteral("notas.rtf"), "{\\rtf1 uno}");
     ASSERT_EQ(::mkfifo(QFile::encodeName(QDir::current().filePath(QStringLiteral("tuberia.txt"))).constData(), 0600),
               0);
-    f.hayCambios = row.cambios;
+    f.dibujo.hayCambios = row.cambios;
     services.messageBoxAnswers = {row.answer};
     const QString folderBefore = QDir::currentPath();
 
     tktest::doubleClick(f.marcadores[1]);
 
     EXPECT_EQ(mensajes(), row.messages);
-    EXPECT_EQ(f.hayCambios, row.cambiosAfter);
+    EXPECT_EQ(f.dibujo.hayCambios, row.cambiosAfter);
     if (row.picture == Loaded) {
-      EXPECT_EQ(f.imagenActual, QDir::current().absoluteFilePath(row.link.mid(1)));
+      EXPECT_EQ(f.dibujo.imagenActual, QDir::current().absoluteFilePath(row.link.mid(1)));
       EXPECT_EQ(puntos(), QStringList{"Lisboa"});
       EXPECT_EQ(f.cartel.caption(), "");
     } else {
-      EXPECT_EQ(f.imagenActual, QDir::current().absoluteFilePath(QStringLiteral("mapa.jpg")));
+      EXPECT_EQ(f.dibujo.imagenActual, QDir::current().absoluteFilePath(QStringLiteral("mapa.jpg")));
       EXPECT_EQ(puntos(), QStringList({"Sevilla", row.link}));
     }
     EXPECT_EQ(f.visorTexto.visible(), !row.viewer.isEmpty());
@@ -145,7 +145,7 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
 
 TEST_F(LinksTest, InTestModeAMarkerDoubleClickFollowsNothing) {
   VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("*campana.wav")});
-  f.enTest = true;
+  f.examen.comienza({});
   f.alDobleClicMarcador(1);
   f.alDobleClicMarcador(0);
   EXPECT_TRUE(services.soundsPlayed.isEmpty());

@@ -1,5 +1,5 @@
 #include "../main_window_fixture.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -87,7 +87,7 @@ TEST_F(BigPicture, TwoHundredMegapixelsShowAtOnceAndATestReachesTheFarCorner) {
 
   // Control is back with the corner in view, the points in place, the rest to come.
   EXPECT_TRUE(f.imagen.decoding());
-  EXPECT_EQ(f.imagenActual, path(QStringLiteral("mural.jpg")));
+  EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mural.jpg")));
   EXPECT_EQ(nombres(), QStringList({"Lejos", "Cerca", "*otro.jpg"}));
   EXPECT_EQ(f.cuentaPuntos.caption(), "3");
   EXPECT_EQ(f.imagen.picture().size(), QSize(20000, 10000));
@@ -155,11 +155,11 @@ TEST_F(BigPicture, DataThatFailsLateBringsBackThePictureAndPointsOfBefore) {
 
     ASSERT_EQ(services.messageBoxes.size(), 1);
     EXPECT_EQ(services.messageBoxes[0].text, "Error cargando archivo");
-    EXPECT_EQ(f.imagenActual, path(QStringLiteral("base.jpg")));
+    EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("base.jpg")));
     EXPECT_EQ(f.imagen.picture().size(), QSize(300, 200));
     EXPECT_EQ(nombres(), QStringList({"Uno", "Dos"}));
     EXPECT_EQ(f.cuentaPuntos.caption(), "2");
     EXPECT_EQ(marcadoresVisibles(), 2);
-    EXPECT_FALSE(f.hayCambios);
+    EXPECT_FALSE(f.dibujo.hayCambios);
   }
 }

@@ -47,8 +47,8 @@ TEST(PointSet, ClickInTwipsBecomesPicturePixels) {
 }
 
 TEST(PointSet, TheFirstCharacterDecidesTheKind) {
-  EXPECT_EQ(TagDeNombre(QStringLiteral("*mapa.jpg")), "1");
-  EXPECT_EQ(TagDeNombre(QStringLiteral("mapa*")), "0");
-  EXPECT_EQ(TagDeNombre(QStringLiteral(" *mapa.jpg")), "0");
-  EXPECT_EQ(TagDeNombre(QStringLiteral("*")), "1");
+  EXPECT_TRUE(Punto{QStringLiteral("*mapa.jpg")}.esEnlace());
+  EXPECT_FALSE(Punto{QStringLiteral("mapa*")}.esEnlace());
+  EXPECT_FALSE(Punto{QStringLiteral(" *mapa.jpg")}.esEnlace());
+  EXPECT_TRUE(Punto{QStringLiteral("*")}.esEnlace());
 }

@@ -1,5 +1,5 @@
 #include "../main_window_fixture.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -20,7 +20,7 @@ class PointsTest : public VentanaPrincipalTest {
   }
   QStringList markerColours() const {
     QStringList colours;
-    for (int i = 0; i <= form->ultimoPunto; ++i) colours << colourOf(form->marcadores[i]);
+    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i) colours << colourOf(form->marcadores[i]);
     return colours;
   }
   int visibleMarkers() const {
@@ -42,12 +42,12 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
-  EXPECT_EQ(f.imagenActual, path(QStringLiteral("mapa.jpg")));
+  EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mapa.jpg")));
   EXPECT_EQ(listNames(), QStringList({"Madrid", "Rio, Ebro", "*otro.jpg"}));
   EXPECT_EQ(f.cuentaPuntos.caption(), "3");
   EXPECT_EQ(f.listaPuntos.listIndex(), -1);
   EXPECT_EQ(markerColours(), QStringList({"yellow", "yellow", "blue"}));
-  EXPECT_EQ(f.marcadores[2].tag(), "1");
+  EXPECT_TRUE(f.dibujo.puntos[2].esEnlace());
   EXPECT_EQ(visibleMarkers(), 3);
   // A picture smaller than the viewport is centred; the bars are off.
   EXPECT_EQ(f.imagen.width(), 6000);
@@ -56,7 +56,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 100 * 15 - 127);
   EXPECT_EQ(f.marcadores[0].top(), f.imagen.top() + 150 * 15 - 127);
-  EXPECT_FLOAT_EQ(f.puntos[1].x, 200.4f);
+  EXPECT_FLOAT_EQ(f.dibujo.puntos[1].x, 200.4f);
   EXPECT_EQ(f.cajaNombre.text(), "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -76,7 +76,7 @@ TEST_F(PointsTest, OnlyJpgAndGifEndingsAreOpened) {
     else
       writeJpeg(name, 50, 40);
     f.cargaImagen(name);
-    EXPECT_EQ(f.imagenActual, row.opens ? path(name) : QString());
+    EXPECT_EQ(f.dibujo.imagenActual, row.opens ? path(name) : QString());
   }
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -104,12 +104,12 @@ TEST_F(PointsTest, PointsFileLimitsAndGaps) {
   // The point after the empty name keeps its own coordinates.
   writeBytes(QStringLiteral("m.PTS"), rows[0].file);
   f.cargaImagen(QStringLiteral("m.jpg"));
-  EXPECT_FLOAT_EQ(f.puntos[1].x, 5);
-  EXPECT_EQ(f.puntos[1].y, 6);
+  EXPECT_FLOAT_EQ(f.dibujo.puntos[1].x, 5);
+  EXPECT_EQ(f.dibujo.puntos[1].y, 6);
 
   writeBytes(QStringLiteral("m.PTS"), sixty);
   f.cargaImagen(QStringLiteral("m.jpg"));
-  EXPECT_EQ(f.ultimoPunto, 49);
+  EXPECT_EQ(f.dibujo.ultimoPunto, 49);
   EXPECT_EQ(f.cuentaPuntos.caption(), "50");
   EXPECT_EQ(f.listaPuntos.list(49), "P49");
 }
@@ -129,13 +129,13 @@ TEST_F(PointsTest, APictureThatFailsChangesNothing) {
     EXPECT_EQ(lastBox().text, "Error cargando archivo");
     EXPECT_EQ(lastBox().title, "Error");
     EXPECT_EQ(lastBox().icon, tk::Icon::Exclamation);
-    EXPECT_EQ(f.imagenActual, path(QStringLiteral("bueno.jpg")));
+    EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("bueno.jpg")));
     EXPECT_EQ(listNames(), QStringList({"Madrid", "Rio, Ebro", "*otro.jpg"}));
     EXPECT_EQ(visibleMarkers(), 3);
     EXPECT_EQ(f.imagen.width(), 300 * 15);
   }
   // So a save still writes the points under their own picture's name.
-  f.hayCambios = true;
+  f.dibujo.hayCambios = true;
   tktest::click(f.botonGrabarPuntos);
   EXPECT_EQ(readBytes(QStringLiteral("roto.PTS")), "\"Otro\",1,1\r\n");
 }
@@ -147,7 +147,7 @@ TEST_F(PointsTest, ADamagedPointsFileKeepsThePointsBeforeTheFault) {
   f.cargaImagen(QStringLiteral("m.jpg"));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(lastBox().text, "Error cargando archivo");
-  EXPECT_EQ(f.imagenActual, path(QStringLiteral("m.jpg")));
+  EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("m.jpg")));
   EXPECT_EQ(listNames(), QStringList({"a", "b"}));
   EXPECT_EQ(f.cuentaPuntos.caption(), "2");
   EXPECT_EQ(visibleMarkers(), 2);
@@ -237,12 +237,12 @@ TEST_F(PointsTest, AddedPointsAreSavedByteForByteAndReopenWhereTheyWere) {
   addPoint(QString::fromUtf8("Cádiz"), 600, 3000);
   addPoint(QStringLiteral("*otro.gif"), 4500, 300);
   EXPECT_EQ(f.cuentaPuntos.caption(), "3");
-  EXPECT_TRUE(f.hayCambios);
+  EXPECT_TRUE(f.dibujo.hayCambios);
   EXPECT_EQ(markerColours(), QStringList({"yellow", "yellow", "blue"}));
   // A new marker stands where the place mark stood, centred on the click.
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 1500 - 150);
   tktest::click(f.botonGrabarPuntos);
-  EXPECT_FALSE(f.hayCambios);
+  EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Madrid\",100,150\r\n\"C\xE1"
                                                               "diz\",40,200\r\n\"*otro.gif\",300,20\r\n"));
 
@@ -261,7 +261,7 @@ TEST_F(PointsTest, PointsAreSavedBesideThePictureWhateverTheCurrentFolderBecomes
   QDir::setCurrent(path(QStringLiteral("otra")));
   tktest::click(f.botonGrabarPuntos);
   EXPECT_TRUE(services.messageBoxes.isEmpty());
-  EXPECT_FALSE(f.hayCambios);
+  EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Madrid\",100,150\r\n"));
   EXPECT_FALSE(QFile::exists(QStringLiteral("mapa.PTS")));
 }
@@ -307,7 +307,7 @@ TEST_F(PointsTest, AddingChecksNameAndPlace) {
     } else {
       EXPECT_TRUE(services.messageBoxes.isEmpty());
     }
-    EXPECT_EQ(f.ultimoPunto + 1, row.points);
+    EXPECT_EQ(f.dibujo.ultimoPunto + 1, row.points);
     EXPECT_EQ(f.cajaNombre.text(), row.nameBoxAfter);
     EXPECT_FALSE(f.marcaLugar.visible());
   }
@@ -326,7 +326,7 @@ TEST_F(PointsTest, TheFiftyFirstPointIsRefused) {
       lastBox().text,
       QString::fromUtf8("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."));
   EXPECT_EQ(lastBox().title, "Brisoll");
-  EXPECT_EQ(f.ultimoPunto, 49);
+  EXPECT_EQ(f.dibujo.ultimoPunto, 49);
   EXPECT_EQ(f.cajaNombre.text(), "Uno mas");
   EXPECT_FALSE(f.marcaLugar.visible());
 }
@@ -366,8 +366,8 @@ TEST_F(PointsTest, ClickPositionsBecomePixels) {
     f.cajaNombre.setText(QStringLiteral("P%1").arg(row.y));
     f.alPulsarImagen(tk::LeftButton, 0, row.x, row.y);
     tktest::click(f.botonAnadir);
-    EXPECT_FLOAT_EQ(f.puntos[f.ultimoPunto].x, row.puntoX);
-    EXPECT_EQ(f.puntos[f.ultimoPunto].y, row.puntoY);
+    EXPECT_FLOAT_EQ(f.dibujo.puntos[f.dibujo.ultimoPunto].x, row.puntoX);
+    EXPECT_EQ(f.dibujo.puntos[f.dibujo.ultimoPunto].y, row.puntoY);
   }
 }
 
@@ -382,8 +382,8 @@ TEST_F(PointsTest, ThePlaceMarkCanBeDraggedOntoThePicture) {
   EXPECT_EQ(f.clicY, 2400);
   EXPECT_EQ(f.marcaLugar.left(), f.imagen.left() + 3000 - 150);
   tktest::click(f.botonAnadir);
-  EXPECT_FLOAT_EQ(f.puntos[0].x, 200);
-  EXPECT_EQ(f.puntos[0].y, 160);
+  EXPECT_FLOAT_EQ(f.dibujo.puntos[0].x, 200);
+  EXPECT_EQ(f.dibujo.puntos[0].y, 160);
 }
 
 TEST_F(PointsTest, TheBannerFollowsTheNameBox) {
@@ -442,23 +442,23 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
   tktest::click(f.botonEliminar);
   EXPECT_EQ(listNames(), QStringList({"Madrid", "*otro.jpg"}));
   EXPECT_EQ(markerColours(), QStringList({"yellow", "blue"}));
-  EXPECT_EQ(f.marcadores[1].tag(), "1");
+  EXPECT_TRUE(f.dibujo.puntos[1].esEnlace());
   EXPECT_EQ(f.marcadores[1].left(), linkLeft);
-  EXPECT_FLOAT_EQ(f.puntos[1].x, 0.8f);
+  EXPECT_FLOAT_EQ(f.dibujo.puntos[1].x, 0.8f);
   EXPECT_FALSE(f.marcadores[2].visible());
   EXPECT_EQ(f.cuentaPuntos.caption(), "2");
-  EXPECT_TRUE(f.hayCambios);
+  EXPECT_TRUE(f.dibujo.hayCambios);
 
   // The item that moved into the removed place stays selected.
   EXPECT_EQ(f.listaPuntos.listIndex(), 1);
   f.listaPuntos.setListIndex(-1);
   tktest::click(f.botonEliminar);
-  EXPECT_EQ(f.ultimoPunto, 1) << "nothing selected, nothing removed";
+  EXPECT_EQ(f.dibujo.ultimoPunto, 1) << "nothing selected, nothing removed";
   for (int left = 2; left > 0; --left) {
     f.listaPuntos.setListIndex(0);
     tktest::click(f.botonEliminar);
   }
-  EXPECT_EQ(f.ultimoPunto, -1);
+  EXPECT_EQ(f.dibujo.ultimoPunto, -1);
   EXPECT_EQ(f.listaPuntos.listCount(), 0);
   EXPECT_EQ(f.cuentaPuntos.caption(), "0");
   EXPECT_EQ(visibleMarkers(), 0);
@@ -469,9 +469,9 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
 TEST_F(PointsTest, SavingBranches) {
   VentanaPrincipal& f = start();
   // No picture: nothing is written and the guard is cleared.
-  f.hayCambios = true;
+  f.dibujo.hayCambios = true;
   tktest::click(f.botonGrabarPuntos);
-  EXPECT_FALSE(f.hayCambios);
+  EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.PTS")}).isEmpty());
 
   // No points: no points file remains, whether or not there was one.
@@ -486,7 +486,7 @@ TEST_F(PointsTest, SavingBranches) {
     }
     tktest::click(f.botonGrabarPuntos);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("mapa.PTS"))));
-    EXPECT_FALSE(f.hayCambios);
+    EXPECT_FALSE(f.dibujo.hayCambios);
   }
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -500,13 +500,13 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
 
   // A folder that is really a file cannot take the points file.
   writeBytes(QStringLiteral("carpeta"), "x");
-  f.imagenActual = path(QStringLiteral("carpeta/mapa.jpg"));
+  f.dibujo.imagenActual = path(QStringLiteral("carpeta/mapa.jpg"));
   tktest::click(f.botonGrabarPuntos);
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(lastBox().text, "No se ha podido escribir el archivo en el disco");
   EXPECT_EQ(lastBox().title, "Error");
   EXPECT_EQ(lastBox().icon, tk::Icon::Exclamation);
-  EXPECT_TRUE(f.hayCambios);
+  EXPECT_TRUE(f.dibujo.hayCambios);
 
   // A disk that fills up while writing leaves the old file whole.
   const QString disk = path(QStringLiteral("disco"));
@@ -523,7 +523,7 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
     filler.write(QByteArray(64 * 1024, 'x'));
   }
-  f.imagenActual = disk + QStringLiteral("/lleno.jpg");
+  f.dibujo.imagenActual = disk + QStringLiteral("/lleno.jpg");
   for (int i = 0; i < 40; ++i) addPoint(QStringLiteral("Punto con un nombre largo %1").arg(i), 300 + i * 30, 600);
   services.messageBoxes.clear();
   tktest::click(f.botonGrabarPuntos);
@@ -535,7 +535,7 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   EXPECT_EQ(after, old);
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(lastBox().text, "No se ha podido escribir el archivo en el disco");
-  EXPECT_TRUE(f.hayCambios);
+  EXPECT_TRUE(f.dibujo.hayCambios);
 }
 
 // ---------------------------------------------------------------- browser
@@ -560,9 +560,9 @@ TEST_F(PointsTest, OpeningAnotherFileAsksAboutUnsavedPoints) {
     ASSERT_EQ(services.messageBoxes.size(), 1);
     EXPECT_EQ(lastBox().text, QString::fromUtf8("Hay cambios sin salvar, ¿Seguir de todos modos?"));
     EXPECT_EQ(lastBox().title, QString::fromUtf8("Atención"));
-    EXPECT_EQ(f.imagenActual, path(QString::fromLatin1(row.shownAfter)));
-    EXPECT_EQ(f.hayCambios, row.cambiosAfter);
-    EXPECT_EQ(f.ultimoPunto, row.answer == tk::ResultCancel ? 0 : -1);
+    EXPECT_EQ(f.dibujo.imagenActual, path(QString::fromLatin1(row.shownAfter)));
+    EXPECT_EQ(f.dibujo.hayCambios, row.cambiosAfter);
+    EXPECT_EQ(f.dibujo.ultimoPunto, row.answer == tk::ResultCancel ? 0 : -1);
     EXPECT_TRUE(f.listaArchivos.hasFocus() || row.answer == tk::ResultCancel);
   }
 }
@@ -594,9 +594,9 @@ TEST_F(PointsTest, APictureNamedFromOutsideOpensInItsFolderAsIfClicked) {
     EXPECT_EQ(f.listaCarpetas.path(), tk::normalFolder(info.absolutePath()));
     EXPECT_EQ(f.listaArchivos.path(), tk::normalFolder(info.absolutePath()));
     EXPECT_EQ(f.listaArchivos.fileName(), row.listed ? info.fileName() : QString());
-    EXPECT_EQ(f.imagenActual, info.absoluteFilePath());
+    EXPECT_EQ(f.dibujo.imagenActual, info.absoluteFilePath());
     EXPECT_EQ(f.cuentaPuntos.caption(), row.pointsRead);
-    EXPECT_FALSE(f.hayCambios);
+    EXPECT_FALSE(f.dibujo.hayCambios);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
     // Saved beside the picture, wherever the program was started.
     addPoint(QStringLiteral("Nuevo"), 600, 600);
@@ -613,7 +613,7 @@ TEST_F(PointsTest, APictureNamedFromOutsideThatCannotHavePointsIsRefused) {
   f.abreImagen(path(QStringLiteral("otra/foto.jpeg")));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(services.messageBoxes[0].text, "Error cargando archivo");
-  EXPECT_EQ(f.imagenActual, QString());
+  EXPECT_EQ(f.dibujo.imagenActual, QString());
   EXPECT_EQ(f.listaCarpetas.path(), before);
 }
 
@@ -645,17 +645,17 @@ TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
       EXPECT_EQ(f.listaArchivos.path(), f.listaCarpetas.path());
       EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("otra")));
       EXPECT_EQ(f.listaArchivos.list(0), "b.gif.jpg");
-      EXPECT_EQ(f.ultimoPunto, -1);
+      EXPECT_EQ(f.dibujo.ultimoPunto, -1);
       EXPECT_EQ(f.cuentaPuntos.caption(), "0");
       EXPECT_FALSE(f.imagen.hasPicture());
-      EXPECT_EQ(f.imagenActual, "");
-      EXPECT_FALSE(f.hayCambios);
+      EXPECT_EQ(f.dibujo.imagenActual, "");
+      EXPECT_FALSE(f.dibujo.hayCambios);
     } else {
       EXPECT_EQ(f.listaCarpetas.path(), here);
       EXPECT_EQ(f.listaArchivos.path(), here);
-      EXPECT_EQ(f.ultimoPunto, 0);
+      EXPECT_EQ(f.dibujo.ultimoPunto, 0);
       EXPECT_TRUE(f.imagen.hasPicture());
-      EXPECT_TRUE(f.hayCambios);
+      EXPECT_TRUE(f.dibujo.hayCambios);
     }
   }
 }
@@ -701,14 +701,14 @@ TEST_F(DriveTest, ChoosingAnotherDriveMovesBothListsThere) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
   tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
-  ASSERT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
+  ASSERT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
   const int index = driveIndex(f);
   ASSERT_GE(index, 0);
   tktest::chooseDrive(f.listaUnidades, index);
   EXPECT_EQ(f.listaCarpetas.path(), volume);
   EXPECT_EQ(f.listaArchivos.path(), volume);
   EXPECT_EQ(QDir::currentPath(), volume);
-  EXPECT_EQ(f.imagenActual, "");
+  EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_FALSE(f.imagen.hasPicture());
 
   // Coming back to the first drive returns to the folder the user left.
@@ -723,7 +723,7 @@ TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
   tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
-  ASSERT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
+  ASSERT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
   addPoint(QStringLiteral("Punto"), 300, 300);
   const QString here = f.listaCarpetas.path();
   const int index = driveIndex(f);
@@ -734,15 +734,15 @@ TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
   EXPECT_EQ(f.listaArchivos.path(), here);
   EXPECT_EQ(QDir::currentPath(), folder.path());
   EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
-  EXPECT_EQ(f.ultimoPunto, 0);
-  EXPECT_TRUE(f.hayCambios);
+  EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+  EXPECT_TRUE(f.dibujo.hayCambios);
 }
 
 TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
   tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
-  ASSERT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
+  ASSERT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
   addPoint(QStringLiteral("Punto"), 300, 300);
   const QString here = f.listaCarpetas.path();
   const int index = driveIndex(f);
@@ -754,6 +754,6 @@ TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
   EXPECT_EQ(lastBox().title, "Error");
   EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
   EXPECT_EQ(f.listaCarpetas.path(), here);
-  EXPECT_EQ(f.ultimoPunto, 0);
-  EXPECT_EQ(f.imagenActual, path(QStringLiteral("a.jpg")));
+  EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+  EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
 }

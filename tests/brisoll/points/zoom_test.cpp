@@ -1,5 +1,5 @@
 #include "../main_window_fixture.h"
-#include "common/points_file.h"
+#include "comun/points_file.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -88,9 +88,9 @@ class ZoomTest : public VentanaPrincipalTest {
   // Every marker in use stands 127 twips up and left of its point on the picture.
   void expectMarkersOnTheirPoints() {
     VentanaPrincipal& f = *form;
-    for (int i = 0; i <= f.ultimoPunto; ++i) {
-      EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.puntos[i].x * 15 * f.zoom, 0.01) << i;
-      EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.puntos[i].y * 15 * f.zoom, 0.01) << i;
+    for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) {
+      EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.dibujo.puntos[i].x * 15 * f.zoom, 0.01) << i;
+      EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.dibujo.puntos[i].y * 15 * f.zoom, 0.01) << i;
       EXPECT_EQ(f.marcadores[i].width(), 300);
     }
   }
@@ -146,10 +146,10 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     ASSERT_TRUE(f.marcaLugar.visible());
     EXPECT_NEAR(f.marcaLugar.left() + 150, f.imagen.left() + row.pixelX * 15.0, 0.01) << "on the click";
     tktest::click(f.botonAnadir);
-    ASSERT_EQ(f.ultimoPunto, 2);
-    EXPECT_FLOAT_EQ(f.puntos[2].x, row.puntoX);
-    EXPECT_EQ(f.puntos[2].y, row.puntoY);
-    f.imagenActual = path(QStringLiteral("mapa.jpg"));
+    ASSERT_EQ(f.dibujo.ultimoPunto, 2);
+    EXPECT_FLOAT_EQ(f.dibujo.puntos[2].x, row.puntoX);
+    EXPECT_EQ(f.dibujo.puntos[2].y, row.puntoY);
+    f.dibujo.imagenActual = path(QStringLiteral("mapa.jpg"));
     tktest::click(f.botonGrabarPuntos);
     EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS"))
                     .endsWith(RegistroDePunto(QStringLiteral("Lago"), row.puntoX, row.puntoY)));
@@ -196,7 +196,7 @@ TEST_F(ZoomTest, FittingShowsTheWholePictureAndOneHundredPercentTheDescribedView
   EXPECT_LE(f.imagen.height(), f.visor.height());
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_FALSE(f.barraVertical.enabled());
-  for (int i = 0; i <= f.ultimoPunto; ++i) {
+  for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) {
     EXPECT_GE(f.marcadores[i].left() + 127, 0);
     EXPECT_LE(f.marcadores[i].left() + 127, f.visor.width());
     EXPECT_TRUE(f.marcadores[i].visible());
@@ -260,21 +260,21 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
   tktest::click(f.botonTest);
   // The marker the student reaches by pointing at the asked point on screen.
   auto marcadorEn = [&](int punto) {
-    const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.puntos[punto].x * 15 * f.zoom),
-                         tk::twipsToPixels(f.imagen.top() + f.puntos[punto].y * 15 * f.zoom));
+    const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.puntos[punto].x * 15 * f.zoom),
+                         tk::twipsToPixels(f.imagen.top() + f.dibujo.puntos[punto].y * 15 * f.zoom));
     QWidget* hit = f.visor.contentWidget()->childAt(enVista);
-    for (int i = 0; i <= f.ultimoPunto; ++i)
+    for (int i = 0; i <= f.dibujo.ultimoPunto; ++i)
       if (hit == f.marcadores[i].widget()) return i;
     return -1;
   };
-  const int primero = f.preguntaActual;
+  const int primero = f.examen.preguntaActual();
   ASSERT_EQ(marcadorEn(primero), primero);
   tktest::mouseDown(f.marcadores[marcadorEn(primero)], tk::LeftButton, 150, 150);
-  EXPECT_EQ(f.aciertos, 1);
-  const int segundo = f.preguntaActual;
+  EXPECT_EQ(f.examen.puntuacion.aciertos, 1);
+  const int segundo = f.examen.preguntaActual();
   ASSERT_NE(segundo, primero);
   tktest::mouseDown(f.marcadores[marcadorEn(primero)], tk::LeftButton, 150, 150);
-  EXPECT_EQ(f.aciertos, 1) << "another marker is a wrong answer";
+  EXPECT_EQ(f.examen.puntuacion.aciertos, 1) << "another marker is a wrong answer";
   EXPECT_EQ(colourOf(f.marcadores[segundo]), QStringLiteral("red"));
 }
 

@@ -64,7 +64,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   preparaLeccion();
   start();
   form->abreImagen(path("origen/mapa.jpg"));
-  ASSERT_EQ(form->ultimoPunto, 4);
+  ASSERT_EQ(form->dibujo.ultimoPunto, 4);
   ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
   services.fileDialogAnswers.push_back(path("entrega/capitales"));
   tktest::click(form->botonExportarLeccion);
@@ -82,9 +82,9 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
     tktest::click(form->botonAbrirLeccion);
     EXPECT_EQ(todoLoQueHay(path(carpeta)), QStringList({"COMUN.DEF", "Rios.txt", "mapa.DEF", "mapa.PTS", "mapa.jpg",
                                                         "sub", "sub/comun.def", "sub/otra.PTS", "sub/otra.gif"}));
-    EXPECT_EQ(QFileInfo(form->imagenActual).fileName(), "mapa.jpg");
+    EXPECT_EQ(QFileInfo(form->dibujo.imagenActual).fileName(), "mapa.jpg");
     EXPECT_EQ(QDir::currentPath(), path(carpeta));
-    EXPECT_EQ(form->ultimoPunto, 4);
+    EXPECT_EQ(form->dibujo.ultimoPunto, 4);
     EXPECT_EQ(readBytes(QString(carpeta) + "/mapa.DEF"), readBytes("origen/mapa.DEF"));
   }
   EXPECT_EQ(services.messageBoxes.size(), 1);
@@ -113,7 +113,7 @@ TEST_P(ZipHostil, SeRechazaEnteroSinEscribirNada) {
   despues.removeAll("descargas/hostil.zip");
   EXPECT_EQ(despues, antes);
   EXPECT_FALSE(QFileInfo::exists("/tmp/brisoll_hostil.txt"));
-  EXPECT_TRUE(form->imagenActual.isEmpty());
+  EXPECT_TRUE(form->dibujo.imagenActual.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Leccion, ZipHostil,

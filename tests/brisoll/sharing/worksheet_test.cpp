@@ -75,7 +75,7 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
              "\"Cabo Norte\",394.,290\r\n");
   start();
   form->abreImagen(path("mapa.jpg"));
-  ASSERT_EQ(form->ultimoPunto, 3);
+  ASSERT_EQ(form->dibujo.ultimoPunto, 3);
   services.printPdf = path("ficha.pdf");
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(services.printed, QStringList({"Ficha de mapa"}));
@@ -99,7 +99,8 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
     ASSERT_NEAR(hoja.height(), 1169, 1);
     for (int i : {0, 1, 3}) {
       SCOPED_TRACE(i);
-      const QPointF centro = hojas::lugarEnLaPagina(lugar, {400, 300}, QPointF(form->puntos[i].x, form->puntos[i].y));
+      const QPointF centro =
+          hojas::lugarEnLaPagina(lugar, {400, 300}, QPointF(form->dibujo.puntos[i].x, form->dibujo.puntos[i].y));
       // White inside, above the number; a dark ring at the radius, all round.
       EXPECT_GT(brillo(hoja, aPixeles(centro + QPointF(0, -0.7 * radio))), 235);
       for (const QPointF direccion : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})

@@ -1,4 +1,4 @@
-#include "brisoll/shell/main_window.h"
+#include "brisoll/shell/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 
@@ -79,20 +79,20 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   VentanaPrincipal& f = start();
   EXPECT_EQ(f.caption(), "Brisoll 2.0");
   EXPECT_TRUE(f.visible());
-  EXPECT_EQ(f.ultimoPunto, -1);
-  EXPECT_EQ(f.maxPuntos, 50);
+  EXPECT_EQ(f.dibujo.ultimoPunto, -1);
+  EXPECT_EQ(MaxPuntosPorImagen, 50);
   EXPECT_EQ(f.cuentaPuntos.caption(), "0");
-  EXPECT_EQ(f.imagenActual, "");
-  EXPECT_FALSE(f.hayCambios);
-  EXPECT_FALSE(f.enTest);
+  EXPECT_EQ(f.dibujo.imagenActual, "");
+  EXPECT_FALSE(f.dibujo.hayCambios);
+  EXPECT_FALSE(f.examen.enCurso());
   EXPECT_TRUE(f.mandosEdicionVisibles);
   EXPECT_TRUE(f.mandosTestVisibles);
-  EXPECT_EQ(f.buhoActual, 1);
+  EXPECT_EQ(f.examen.buho(), 1);
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_FALSE(f.barraVertical.enabled());
   for (int i = 0; i < 50; ++i) {
     EXPECT_FALSE(f.marcadores[i].visible()) << i;
-    EXPECT_EQ(f.marcadores[i].tag(), "0") << i;
+    EXPECT_FALSE(f.dibujo.puntos[i].esEnlace()) << i;
   }
   for (tk::Control* hidden : std::initializer_list<tk::Control*>{
            &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
@@ -211,8 +211,8 @@ TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
     services.endProgramCalls = 0;
     services.messageBoxAnswers = row.answers;
     f.listaPuntos.addItem(QStringLiteral("Madrid"));
-    f.ultimoPunto = 0;
-    f.hayCambios = row.cambios;
+    f.dibujo.ultimoPunto = 0;
+    f.dibujo.hayCambios = row.cambios;
     if (row.byWindowSystem)
       tktest::closeWindow(f);
     else
@@ -229,7 +229,7 @@ TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
     EXPECT_EQ(f.visible(), !row.ends || !row.byWindowSystem);
     // Cancel keeps the points and the guard.
     EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
-    EXPECT_EQ(f.hayCambios, row.cambios);
+    EXPECT_EQ(f.dibujo.hayCambios, row.cambios);
   }
 }
 

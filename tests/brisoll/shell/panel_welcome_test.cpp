@@ -84,7 +84,7 @@ TEST_F(VentanaPrincipalTest, AceptarLeavesTheMainWindowAsItWas) {
   EXPECT_EQ(f.bienvenida.abierta, 0);
   EXPECT_FALSE(f.bienvenida.visible());
   EXPECT_EQ(f.listaCarpetas.path(), folderBefore);
-  EXPECT_EQ(f.imagenActual, "");
+  EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(VentanaPrincipalTest, InformacionOpensTheDemonstration) {
   EXPECT_EQ(f.listaArchivos.path(), demo);
   EXPECT_EQ(f.listaCarpetas.path(), demo);
   EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("Demo")));
-  EXPECT_EQ(f.imagenActual, demo + QStringLiteral("/Inicio.gif"));
+  EXPECT_EQ(f.dibujo.imagenActual, demo + QStringLiteral("/Inicio.gif"));
   EXPECT_EQ(f.cuentaPuntos.caption(), "2");
   EXPECT_EQ(f.bienvenida.abierta, 0);
   EXPECT_FALSE(f.bienvenida.visible());

@@ -1,0 +1,67 @@
+#include "aprendizaje/seguimiento.h"
+
+#include "historial/review.h"
+#include "toolkit/services.h"
+
+#include <QFileInfo>
+
+namespace aprendizaje {
+
+Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
+  resultados.onRepetirFallos = [this] {
+    if (onPreguntar) onPreguntar(resultados.fallos());
+  };
+  resultados.onRepaso = [this] { repasa(); };
+  resultados.onProgreso = [this] { muestraProgreso(ruta_); };
+}
+
+historial::Historial& Seguimiento::historia() {
+  if (!historia_) historia_ = std::make_unique<historial::Historial>();
+  return *historia_;
+}
+
+void Seguimiento::comienza(const QString& ruta, const QStringList& nombres) {
+  ruta_ = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+  nombres_ = nombres;
+  respuestas_.clear();
+  reloj_.start();
+  // The results of the test before no longer match what is on screen.
+  resultados.hide();
+}
+
+void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo) {
+  respuestas_.append({pregunta, respuesta, acierto, segundo});
+}
+
+void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
+  if (respuestas_.isEmpty()) return;
+  const historial::Ejecucion ejecucion{programa_,
+                                       ruta_,
+                                       historial::huellaDe(nombres_),
+                                       QDateTime::currentDateTime(),
+                                       static_cast<int>(respuestas_.size()),
+                                       aciertos,
+                                       porcentaje,
+                                       segundos,
+                                       respuestas_};
+  respuestas_.clear();
+  historia().guarda(ejecucion);
+  resultados.muestra(ejecucion);
+  if (historia().tocaAvisar())
+    tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Historial"));
+}
+
+void Seguimiento::muestraProgreso(const QString& ruta) {
+  const QString absoluta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+  progreso.muestra(absoluta, historia().ejecuciones(programa_, absoluta), historia().balances(programa_, absoluta));
+}
+
+void Seguimiento::repasa() {
+  const QList<double> pesos =
+      historial::pesosRepaso(nombres_, historia().balances(programa_, ruta_), QDateTime::currentDateTime());
+  QStringList elegidos;
+  for (int i : historial::eligeRepaso(pesos, historial::MaximoRepaso, motor_)) elegidos.append(nombres_[i]);
+  if (onPreguntar) onPreguntar(elegidos);
+}
+
+}  // namespace aprendizaje

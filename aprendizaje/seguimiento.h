@@ -1,0 +1,59 @@
+#pragma once
+
+// What a program hands its tests to: the answers of the test under way, the
+// history they are stored in when it ends, and the results and progress windows.
+
+#include "aprendizaje/ventana_progreso.h"
+#include "aprendizaje/ventana_resultados.h"
+#include "historial/history.h"
+
+#include <QElapsedTimer>
+#include <memory>
+#include <random>
+
+namespace aprendizaje {
+
+inline QString AvisoHistorial() {
+  return QStringLiteral(
+      "No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si "
+      "es posible.");
+}
+
+class Seguimiento {
+ public:
+  explicit Seguimiento(historial::Programa programa);
+
+  VentanaResultados resultados;
+  VentanaProgreso progreso;
+
+  // A test begins on this file, whose askable points or terms are `nombres`.
+  void comienza(const QString& ruta, const QStringList& nombres);
+  void anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo);
+  // Seconds since the test began, for a program that keeps no count of its own.
+  int segundos() const { return static_cast<int>(reloj_.elapsed() / 1000); }
+  // The test has asked its last question: the run is stored and shown.
+  void termina(int aciertos, int porcentaje, int segundos);
+  // The progress on a file, tested or not.
+  void muestraProgreso(const QString& ruta);
+
+  // A new test that asks only these points or terms; the program starts it.
+  std::function<void(const QStringList& nombres)> onPreguntar;
+
+  // Opened at its first use, so that the folder chosen for it (tests, the
+  // environment) is the one in force then.
+  historial::Historial& historia();
+  const QString& ruta() const { return ruta_; }
+
+ private:
+  void repasa();
+
+  historial::Programa programa_;
+  std::unique_ptr<historial::Historial> historia_;
+  QString ruta_;
+  QStringList nombres_;
+  QList<historial::Respuesta> respuestas_;
+  QElapsedTimer reloj_;
+  std::mt19937 motor_{std::random_device{}()};
+};
+
+}  // namespace aprendizaje

@@ -1,0 +1,80 @@
+#include "aprendizaje/ventana_resultados.h"
+
+#include "toolkit/services.h"
+
+#include <algorithm>
+
+namespace aprendizaje {
+
+VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResultados")) {
+  setCaption(QStringLiteral("Resultados"));
+  setBorder(FixedDialog);
+  setClientSize(6630, 5160);
+  resumen.setGeometry(120, 120, 6390, 285);
+  resumen.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+  listaRespuestas.setGeometry(120, 480, 6390, 3960);
+  botonRepetirFallos.setGeometry(120, 4620, 1500, 375);
+  botonRepetirFallos.setCaption(QStringLiteral("Repetir fallos"));
+  botonRepetirFallos.setToolTip(QStringLiteral("Un test de los puntos fallados, cada uno una vez."));
+  botonRepaso.setGeometry(1750, 4620, 1500, 375);
+  botonRepaso.setCaption(QStringLiteral("Repaso"));
+  botonRepaso.setToolTip(QStringLiteral("Un test de lo que más fallas y llevas más tiempo sin repasar."));
+  botonProgreso.setGeometry(3380, 4620, 1500, 375);
+  botonProgreso.setCaption(QStringLiteral("Progreso"));
+  botonCerrar.setGeometry(5010, 4620, 1500, 375);
+  botonCerrar.setCaption(QStringLiteral("Cerrar"));
+  setTabOrder({&listaRespuestas, &botonRepetirFallos, &botonRepaso, &botonProgreso, &botonCerrar});
+
+  botonRepetirFallos.onClick = [this] {
+    hide();
+    if (onRepetirFallos) onRepetirFallos();
+  };
+  botonRepaso.onClick = [this] {
+    hide();
+    if (onRepaso) onRepaso();
+  };
+  botonProgreso.onClick = [this] {
+    if (onProgreso) onProgreso();
+  };
+  botonCerrar.onClick = [this] { hide(); };
+}
+
+QString cuenta(int n, const QString& singular, const QString& plural) {
+  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? singular : plural);
+}
+
+QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
+  const QString tiempo = QStringLiteral(" (%1 s)").arg(respuesta.segundo - segundosAntes);
+  if (respuesta.acierto) return QStringLiteral("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + tiempo;
+  const QString dada = respuesta.respuesta.isEmpty() ? QStringLiteral("(nada)") : respuesta.respuesta;
+  return QStringLiteral("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + tiempo;
+}
+
+void VentanaResultados::muestra(const historial::Ejecucion& e) {
+  setCaption(QStringLiteral("Resultados: %1 de %2 aciertos").arg(e.aciertos).arg(e.preguntas));
+  resumen.setCaption(QStringLiteral("%1 de %2 (%3 %) en %4")
+                         .arg(cuenta(e.aciertos, QStringLiteral("acierto"), QStringLiteral("aciertos")))
+                         .arg(e.preguntas)
+                         .arg(e.porcentaje)
+                         .arg(cuenta(e.segundos, QStringLiteral("segundo"), QStringLiteral("segundos"))));
+  listaRespuestas.clear();
+  fallos_.clear();
+  int antes = 0;
+  for (int i = 0; i < e.respuestas.size(); ++i) {
+    const historial::Respuesta& r = e.respuestas[i];
+    listaRespuestas.addItem(lineaDeRespuesta(i + 1, r, antes));
+    antes = r.segundo;
+    if (!r.acierto && !fallos_.contains(r.pregunta)) fallos_.append(r.pregunta);
+  }
+  botonRepetirFallos.setEnabled(!fallos_.isEmpty());
+  // At the right of the screen: the test's panel and buttons stay in view at the
+  // left of the main window.
+  if (!visible()) {
+    centre();
+    move(std::max(0.0, tk::services().screenSizeTwips().width() - width() - 150), top());
+  }
+  show();
+  activate();
+}
+
+}  // namespace aprendizaje

@@ -1,0 +1,100 @@
+#include "brisoll/points/puntos_de_imagen.h"
+
+#include "comun/deffile.h"
+#include "comun/points_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace brisoll {
+
+int PuntosDeImagen::busca(const QString& nombre) const {
+  for (int i = 0; i <= ultimoPunto; ++i)
+    if (comun::mismoTermino(puntos[i].nombre, nombre)) return i;
+  return -1;
+}
+
+int PuntosDeImagen::anade(const Punto& punto) {
+  const int n = ++ultimoPunto;
+  puntos[n] = punto;
+  alCambiar.avisa();
+  hayCambios = true;
+  return n;
+}
+
+void PuntosDeImagen::elimina(int s) {
+  if (s < 0 || s > ultimoPunto) return;
+  const int m = ultimoPunto;
+  for (int i = s; i < m; ++i) puntos[i] = puntos[i + 1];
+  puntos[m] = Punto{};
+  --ultimoPunto;
+  alCambiar.avisa();
+  hayCambios = true;
+}
+
+void PuntosDeImagen::vacia() {
+  puntos.fill(Punto{});
+  ultimoPunto = -1;
+  alCambiar.avisa();
+}
+
+bool PuntosDeImagen::lee(const QString& archivoPuntos) {
+  const QFileInfo info(archivoPuntos);
+  if (!info.exists() || info.isHidden()) return true;
+  QFile archivoLeido(archivoPuntos);
+  if (!archivoLeido.open(QIODevice::ReadOnly) || info.isDir()) return false;
+  const QByteArray datos = archivoLeido.readAll();
+  archivoLeido.close();
+  qsizetype pos = 0;
+  bool entero = true;
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
+    comun::RegistroPuntos registro;
+    const comun::LecturaPuntos lectura = comun::LeeRegistroPuntos(datos, pos, registro);
+    if (lectura == comun::LecturaPuntos::Fin) break;
+    // The points read before a damaged record stay.
+    if (lectura == comun::LecturaPuntos::Danado) {
+      entero = false;
+      break;
+    }
+    if (registro.nombre.isEmpty()) continue;
+    puntos[++ultimoPunto] = Punto{registro.nombre, registro.x, registro.y};
+  }
+  alCambiar.avisa();
+  return entero;
+}
+
+QByteArray PuntosDeImagen::registros() const {
+  QByteArray datos;
+  for (int i = 0; i <= ultimoPunto; ++i) datos += comun::RegistroDePunto(puntos[i].nombre, puntos[i].x, puntos[i].y);
+  return datos;
+}
+
+bool PuntosDeImagen::graba() {
+  if (imagenActual.isEmpty()) {
+    hayCambios = false;
+    return true;
+  }
+  const QString nombre = comun::NombreArchivoPuntos(imagenActual);
+  if (ultimoPunto == -1) {
+    // Creating the file first makes the removal fail only where writing would.
+    QFile archivo(nombre);
+    if (!archivo.open(QIODevice::WriteOnly)) return false;
+    archivo.close();
+    if (!archivo.remove()) return false;
+    hayCambios = false;
+    return true;
+  }
+  const QByteArray datos = registros();
+  // The old file stays whole until the new one is completely written.
+  QSaveFile archivo(nombre);
+  // Unbuffered, because a buffered save file misses a write that fails while
+  // flushing (a full disk) and commits a truncated file.
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || archivo.write(datos) != datos.size() ||
+      !archivo.commit())
+    return false;
+  hayCambios = false;
+  return true;
+}
+
+}  // namespace brisoll

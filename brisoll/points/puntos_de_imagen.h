@@ -1,0 +1,66 @@
+#pragma once
+
+// The points of the picture on show, apart from any window: what is added, removed,
+// read from and written to its points file, and whether any of it is unsaved.
+
+#include "comun/aviso.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace brisoll {
+
+inline constexpr int MaxPuntosPorImagen = 50;
+
+// A named place on the picture, in picture pixels.
+struct Punto {
+  QString nombre;
+  float x = 0;
+  // Kept 32 bits wide, so that points below pixel 2184 of a tall picture keep
+  // their place.
+  int32_t y = 0;
+  // A name beginning with "*" links to another picture, a text or a sound.
+  bool esEnlace() const { return nombre.startsWith(QLatin1Char('*')); }
+};
+
+class PuntosDeImagen {
+ public:
+  // Points 0 to ultimoPunto are in use, in the order they were added or read.
+  std::array<Punto, MaxPuntosPorImagen> puntos;
+  int32_t ultimoPunto = -1;
+  // The picture on show, by its absolute path; empty for none.
+  QString imagenActual;
+  // Points added or removed since the points file was last read or written. Every
+  // assignment is told to its listeners (the recovery copy).
+  comun::BanderaVigilada hayCambios;
+  // Told after points are added, removed, read or emptied.
+  comun::Aviso<> alCambiar;
+
+  int cuantos() const { return ultimoPunto + 1; }
+  bool lleno() const { return cuantos() == MaxPuntosPorImagen; }
+  // The first point whose name is the same term as `nombre` (compared upper-cased,
+  // as the definitions are), or -1.
+  int busca(const QString& nombre) const;
+
+  // Appends a point, unsaved; the caller has checked that there is room. Returns
+  // its index.
+  int anade(const Punto& punto);
+  // Removes point `i`; those after it move up one.
+  void elimina(int i);
+  // No point at all; whether that is unsaved is the caller's to say.
+  void vacia();
+  // Appends the points of a points file; a missing or hidden file has none. False
+  // when the file cannot be read or a record is damaged, with the points read
+  // before it kept.
+  bool lee(const QString& archivoPuntos);
+  // Writes the points file beside the picture on show (removes it when there are
+  // no points), whole or not at all, and clears the unsaved flag. False when the
+  // disk refused, with the flag as it was.
+  bool graba();
+  // The points file's bytes for the points in use.
+  QByteArray registros() const;
+};
+
+}  // namespace brisoll

@@ -1,0 +1,94 @@
+#include "brisoll/shell/ventana_principal.h"
+
+#include <algorithm>
+#include <array>
+
+namespace brisoll {
+
+void VentanaPrincipal::conectaTest() {
+  botonTest.onClick = [this] { alPulsarTest(); };
+  botonReiniciarTest.onClick = [this] { alPulsarReiniciarTest(); };
+  botonTerminarTest.onClick = [this] { alPulsarTerminarTest(); };
+  casillaBuho.onClick = [this] { alPulsarCasillaBuho(); };
+  reloj.onTimer = [this] { alTicReloj(); };
+  // The pleased owl's own word, shown when the pointer rests on it.
+  buhos[0].setToolTip(QStringLiteral("Yupiiii"));
+}
+
+void VentanaPrincipal::alPulsarTest() {
+  entraEnModoTest();
+  siguientePregunta();
+}
+
+void VentanaPrincipal::alPulsarTerminarTest() {
+  restauraColores();
+  saleDeModoTest();
+}
+
+void VentanaPrincipal::alPulsarReiniciarTest() {
+  restauraColores();
+  entraEnModoTest();
+  siguientePregunta();
+}
+
+void VentanaPrincipal::entraEnModoTest() {
+  cargaBuhos();
+  // The owl greets the test with the percentage the previous one ended at, so it
+  // comments before the score starts again.
+  const int buhoAnterior = examen.buho();
+  const bool conBuho = casillaBuho.value() == 1;
+  if (conBuho) examen.comentaRespuesta(true);
+  QStringList nombres;
+  QStringList preguntables;
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+    nombres.append(dibujo.puntos[i].nombre);
+    if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
+  }
+  examen.comienza(nombres);
+  marcaLugar.hide();
+  for (tk::Control* c : panelEdicion()) c->hide();
+  cartel.show();
+  for (int i = 0; i < 4; ++i) cifrasTest[i].show();
+  cifrasTest[3].setCaption(QStringLiteral("0"));
+  for (int i = 0; i <= 3; ++i) rotulosTest[i].show();
+  marcoBuho.show();
+  if (conBuho) {
+    buhos[buhoAnterior].hide();
+    buhos[examen.buho()].show();
+  }
+  botonReiniciarTest.show();
+  botonTerminarTest.show();
+  restauraColores();
+
+  cifrasTest[1].setCaption(QStringLiteral("0"));
+  cifrasTest[2].setCaption(QStringLiteral("0"));
+  // Link points are never asked and leave the picture for the whole test.
+  for (int i = 0; i < MaxPuntosPorImagen; ++i)
+    if (dibujo.puntos[i].esEnlace()) marcadores[i].hide();
+  seguimiento.comienza(dibujo.imagenActual, preguntables);
+}
+
+void VentanaPrincipal::saleDeModoTest() {
+  examen.abandona();
+  seguimiento.resultados.hide();
+  cajaNombre.setText(QString());
+  cartel.setCaption(QString());
+  for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
+  for (int i = 0; i <= 3; ++i) rotulosTest[i].hide();
+  marcoBuho.hide();
+  botonReiniciarTest.hide();
+  botonTerminarTest.hide();
+  for (tk::Control* c : panelEdicion()) c->show();
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+    marcadores[i].show();
+    if (dibujo.puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
+  }
+}
+
+void VentanaPrincipal::alTicReloj() {
+  if (!examen.enCurso() || examen.terminado()) return;
+  examen.cuentaSegundo();
+  cifrasTest[3].setCaption(QString::number(examen.puntuacion.segundos));
+}
+
+}  // namespace brisoll

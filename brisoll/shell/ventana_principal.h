@@ -1,0 +1,265 @@
+#pragma once
+
+// The main window of Brisoll: its controls and the models they show. The handlers of
+// each feature are defined in that feature's folder.
+
+#include "aprendizaje/seguimiento.h"
+#include "brisoll/links/editor_texto.h"
+#include "brisoll/links/visor_texto.h"
+#include "brisoll/points/point_set.h"
+#include "brisoll/quiz/examen.h"
+#include "brisoll/sharing/class_window.h"
+#include "brisoll/shell/ventana_bienvenida.h"
+#include "toolkit/controls.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/form.h"
+#include "toolkit/shortcut.h"
+
+#include <QList>
+#include <QMap>
+#include <array>
+#include <functional>
+
+namespace brisoll {
+
+class VentanaPrincipal : public tk::Form {
+ public:
+  VentanaPrincipal();
+  ~VentanaPrincipal() override;
+
+  // Start-up: lays the window out over the screen, shows it and hands over to the
+  // welcome window.
+  void arranca();
+
+  // The secondary windows, loaded hidden with the main window.
+  VisorTexto visorTexto;
+  VentanaBienvenida bienvenida;
+  EditorTexto editorTexto;
+  VentanaClase ventanaClase;
+
+  // Controls, in the order they are stacked: later ones are drawn above.
+  tk::Shape fondoDatos{*this, QStringLiteral("fondoDatos")};
+  tk::Shape fondoArchivos{*this, QStringLiteral("fondoArchivos")};
+  tk::TextBox cajaNombre{*this, QStringLiteral("cajaNombre")};
+  tk::Button botonAnadir{*this, QStringLiteral("botonAnadir")};
+  tk::Label rotuloNombre{*this, QStringLiteral("rotuloNombre")};
+  tk::Button botonGrabarPuntos{*this, QStringLiteral("botonGrabarPuntos")};
+  tk::Label rotuloMemorizados{*this, QStringLiteral("rotuloMemorizados")};
+  tk::Label cuentaPuntos{*this, QStringLiteral("cuentaPuntos")};
+  tk::Button botonEliminar{*this, QStringLiteral("botonEliminar")};
+  tk::DirList listaCarpetas{*this, QStringLiteral("listaCarpetas")};
+  tk::DriveList listaUnidades{*this, QStringLiteral("listaUnidades")};
+  tk::Button botonTest{*this, QStringLiteral("botonTest")};
+  // The test panel: the captions and figures of the question number, the right
+  // answers, the percentage and the seconds.
+  tk::ControlArray<tk::Label> rotulosTest{*this, QStringLiteral("rotulosTest"), 4};
+  tk::Button botonReiniciarTest{*this, QStringLiteral("botonReiniciarTest")};
+  tk::Button botonTerminarTest{*this, QStringLiteral("botonTerminarTest")};
+  // The banner over the picture: the name asked, typed or clicked.
+  tk::Label cartel{*this, QStringLiteral("cartel")};
+  tk::ControlArray<tk::Label> cifrasTest{*this, QStringLiteral("cifrasTest"), 4};
+  tk::Button botonZuvovidodara{*this, QStringLiteral("botonZuvovidodara")};
+  tk::PictureBox visor{*this, QStringLiteral("visor")};
+  tk::Image imagen{visor, QStringLiteral("imagen")};
+  tk::ControlArray<tk::Image> marcadores{visor, QStringLiteral("marcadores"), MaxPuntosPorImagen};
+  tk::Image bolaAzul{visor, QStringLiteral("bolaAzul")};
+  tk::Image bolaAmarilla{visor, QStringLiteral("bolaAmarilla")};
+  tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
+  tk::Image marcaLugar{visor, QStringLiteral("marcaLugar")};
+  tk::FileList listaArchivos{*this, QStringLiteral("listaArchivos")};
+  tk::ScrollBar barraHorizontal{*this, QStringLiteral("barraHorizontal"), tk::ScrollBar::Horizontal};
+  tk::ScrollBar barraVertical{*this, QStringLiteral("barraVertical"), tk::ScrollBar::Vertical};
+  // The zoom of the picture, and whether a picture too large for the view opens
+  // fitted into it; both under the horizontal scroll bar.
+  tk::Label rotuloZoom{*this, QStringLiteral("rotuloZoom")};
+  tk::CheckBox casillaAjustar{*this, QStringLiteral("casillaAjustar")};
+  tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
+  tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
+  tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
+  tk::ControlArray<tk::Image> buhos{marcoBuho, QStringLiteral("buhos"), 5, tk::Image::Stretch};
+  tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
+  tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
+  // Sharing: a worksheet on paper, and lessons in one file.
+  tk::Button botonImprimirFicha{*this, QStringLiteral("botonImprimirFicha")};
+  tk::Button botonExportarLeccion{*this, QStringLiteral("botonExportarLeccion")};
+  tk::Button botonAbrirLeccion{*this, QStringLiteral("botonAbrirLeccion")};
+  tk::Button botonExportarPaginaWeb{*this, QStringLiteral("botonExportarPaginaWeb")};
+  tk::Button botonImportarResultados{*this, QStringLiteral("botonImportarResultados")};
+  tk::Timer reloj{1000};
+
+  // The points of the picture on show, and the test on them.
+  PuntosDeImagen dibujo;
+  Examen examen;
+  // Place of the last click on the picture, in twips of the picture as it is.
+  float clicX = 0;
+  float clicY = 0;
+  // The folder the program started in, where the companion program may be found.
+  QString carpetaInicio;
+  // "Ocultar Mandos" hides the editing panel, or the test panel during a test.
+  bool mandosEdicionVisibles = true;
+  bool mandosTestVisibles = true;
+  // How many screen pixels one picture pixel takes; 1 is the picture as it is.
+  double zoom = 1;
+  // The name of the point a wrong answer missed, beside its red ball.
+  tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
+  int puntoFallado = -1;
+  // The history, the results after a test and the progress (F2).
+  aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
+  tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  tk::Shortcut teclaAmpliar{*this, QStringLiteral("Ctrl++")};
+  tk::Shortcut teclaAmpliarSinMayusculas{*this, QStringLiteral("Ctrl+=")};
+  tk::Shortcut teclaReducir{*this, QStringLiteral("Ctrl+-")};
+  tk::Shortcut teclaTamanoReal{*this, QStringLiteral("Ctrl+0")};
+  tk::Shortcut teclaAjustar{*this, QStringLiteral("Ctrl+9")};
+
+  // Unsaved-changes guard and exit.
+  int preguntaSiSeguir(const QString& aviso);
+  void alPulsarSalir();
+  void descarga();
+  // The window system asks to close the window; false keeps it open.
+  bool alPedirCierre();
+
+  // Welcome window.
+  void alPulsarAceptarBienvenida();
+  void alPulsarInformacion();
+  void alDesactivarBienvenida();
+
+  // Control panel.
+  void alPulsarMandos();
+  // The editing column that test mode and "Ocultar Mandos" put away, and the test
+  // panel that takes its place.
+  std::array<tk::Control*, 20> panelEdicion();
+  std::array<tk::Control*, 11> panelTest();
+
+  // Points file and picture loading.
+  void alPulsarGrabarPuntos();
+  void cargaImagen(const QString& archivo);
+
+  // Viewport.
+  void recolocaImagen();
+  void restauraColores();
+  void alMoverBarraHorizontal();
+  void alMoverBarraVertical();
+  void alGirarRueda(int steps, bool horizontal);
+
+  // Zoom. The point of the picture at (xVista, yVista), twips of the viewport,
+  // stays where it is when it can.
+  void cambiaZoom(double nuevo, double xVista, double yVista);
+  void ampliaOReduce(int pasos);
+  void alGirarRuedaConControl(int pasos, double x, double y);
+  // Back to the picture as it is, laid out as a new one.
+  void vuelveATamanoReal();
+  void ajustaALaVista();
+  // The picture dragged by the pointer, by twips of the viewport.
+  void arrastraImagen(double dx, double dy);
+  void alPulsarCasillaAjustar();
+
+  // Picture browser.
+  // Opens a picture named from outside (the command line, a file manager) as if the
+  // user had browsed to its folder and clicked it.
+  void abreImagen(const QString& ruta);
+  void alPulsarArchivo();
+  void alCambiarCarpeta();
+  void alCambiarUnidad();
+
+  // Unsaved points brought back from a recovery copy, in place of those of the
+  // picture on show, shown as unsaved.
+  void restauraPuntosSinGrabar(const QList<Punto>& recuperados);
+
+  // Point editing.
+  void alPulsarImagen(int boton, int mayusculas, float x, float y);
+  void alSoltarEnImagen(tk::Control& origen, float x, float y);
+  void alCambiarNombre();
+  void alPulsarAnadir();
+  void alPulsarListaPuntos();
+  void alPulsarEliminar();
+
+  // A mouse button on a marker: an answer in test mode, a selection otherwise.
+  void alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y);
+
+  // Test mode.
+  void alPulsarTest();
+  void alPulsarReiniciarTest();
+  void alPulsarTerminarTest();
+  void entraEnModoTest();
+  void saleDeModoTest();
+  void alTicReloj();
+  void siguientePregunta();
+  void alPulsarMarcadorEnTest(int indice, int boton);
+  void muestraBuho(bool correcta);
+  // The owls are decoded when the first test begins: until then nobody sees them.
+  void cargaBuhos();
+  void alPulsarCasillaBuho();
+  // Results, repetition and progress around the test.
+  void preguntaSolo(const QStringList& nombres);
+  void senalaFallo(int punto);
+  void colocaRotuloFallado();
+
+  // Marker clicks in editing mode, links and texts.
+  void alPulsarMarcadorEnEdicion(int indice, int boton);
+  void alDobleClicMarcador(int indice);
+  void alDobleClicNombre();
+  void sigueEnlace(const QString& enlace);
+  void reproduceSonido(const QString& archivoSonido);
+  void muestraArchivoTexto(const QString& archivoTexto);
+  QString eligeArchivoEnlace();
+  // The text of the point named, from the picture's definitions file or the
+  // common one, in the viewer or the editor.
+  void muestraTextoDelPunto(const QString& nombre);
+  void editaTextoDelPunto(const QString& nombre);
+  void alPulsarZuvovidodara();
+  void alDobleClicListaPuntos();
+
+  // Sharing.
+  void alPulsarImprimirFicha();
+  void alPulsarExportarLeccion();
+  void alPulsarAbrirLeccion();
+  // Unpacks a lesson beside its .zip and opens its picture.
+  void abreLeccion(const QString& zip);
+  void alPulsarExportarPaginaWeb();
+  void alPulsarImportarResultados();
+
+ private:
+  // Each feature connects the events it handles.
+  void conectaTest();
+  void conectaEnlaces();
+  void conectaAprendizaje();
+  void conectaCompartir();
+  void conectaLecciones();
+  void conectaPaginaWeb();
+  void conectaZoom();
+  // The zoom control and check box under the viewport, and the saved choice.
+  void colocaMandosZoom();
+  void muestraZoom();
+  // Puts the picture's corner as near (left, top) as scrolling could, and the scroll
+  // bars where that is, without running their handlers.
+  void colocaImagenEnVista(double left, double top);
+  bool colocandoImagen = false;
+  void colocaMarcaLugar();
+  void disena();
+  void conectaEventos();
+  // The common steps of emptying the point set.
+  void vaciaPuntos();
+  // The list, the markers and the count, from the points in use.
+  void muestraPuntos();
+  // What a picture shown a part at a time replaced, for when its file fails late.
+  struct EstadoAnterior {
+    QImage imagen;
+    PuntosDeImagen puntos;
+    float clicX, clicY;
+  };
+  void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);
+  // The count beside "Memorizados:", from the points in use.
+  void muestraCuenta();
+  // Fits the picture into the viewport; the scroll steps follow its size.
+  void encajaImagen();
+  void desplazaImagen(const std::function<void()>& mueveImagen);
+  void colocaMarcador(int i);
+
+  // The folder each volume showed last, so that coming back to a drive returns
+  // to where the user was, as a drive's current folder did.
+  QMap<QString, QString> carpetaDeUnidad;
+  bool restaurandoUnidad = false;
+};
+
+}  // namespace brisoll

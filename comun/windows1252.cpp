@@ -1,0 +1,76 @@
+#include "comun/windows1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace comun {
+
+namespace {
+
+// Bytes 0x80..0x9F; every other byte maps to the code point of the same value.
+constexpr std::array<char16_t, 32> kAlto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> construyeTabla() {
+  std::array<char16_t, 256> t{};
+  for (int b = 0; b < 256; ++b) t[b] = (b >= 0x80 && b < 0xA0) ? kAlto[b - 0x80] : char16_t(b);
+  return t;
+}
+
+constexpr std::array<char16_t, 256> kTabla = construyeTabla();
+
+constexpr char kSustituto = '?';
+
+char codifica(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+  for (int i = 0; i < 32; ++i) {
+    if (kAlto[i] == u) return char(0x80 + i);
+  }
+  return kSustituto;
+}
+
+}  // namespace
+
+QString desdeWindows1252(QByteArrayView bytes) {
+  const qsizetype n = bytes.size();
+  QString texto(n, Qt::Uninitialized);
+  const auto* origen = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  auto* destino = reinterpret_cast<char16_t*>(texto.data());
+  for (qsizetype i = 0; i < n; ++i) destino[i] = kTabla[origen[i]];
+  return texto;
+}
+
+QByteArray aWindows1252(QStringView text) {
+  QByteArray bytes;
+  anadeEnWindows1252(bytes, text);
+  return bytes;
+}
+
+void anadeEnWindows1252(QByteArray& bytes, QStringView text) {
+  const qsizetype n = text.size();
+  const qsizetype inicio = bytes.size();
+  // One byte at most for each UTF-16 unit.
+  bytes.resize(inicio + n);
+  const char16_t* origen = text.utf16();
+  char* destino = bytes.data() + inicio;
+  qsizetype j = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = origen[i];
+    if (u < 0x80) {
+      destino[j++] = char(u);
+      continue;
+    }
+    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(origen[i + 1])) {
+      destino[j++] = kSustituto;
+      ++i;
+      continue;
+    }
+    destino[j++] = codifica(u);
+  }
+  bytes.truncate(inicio + j);
+}
+
+}  // namespace comun

@@ -1,0 +1,141 @@
+#include "brisoll/quiz/examen.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace brisoll;
+
+namespace {
+const QString Finalizado = QStringLiteral("Test  Finalizado");
+
+// Answers every question, right or wrong by `respuestas` ('R', 'W'), and returns
+// the names asked in order.
+QStringList Juega(Examen& e, const char* respuestas) {
+  QStringList asked;
+  for (const char* r = respuestas; *r; ++r) {
+    if (!e.siguientePregunta()) break;
+    asked << e.nombrePreguntado();
+    e.responde({e.preguntaActual(), *r == 'R' ? e.nombrePreguntado() : QStringLiteral("otro")});
+  }
+  return asked;
+}
+}  // namespace
+
+TEST(Examen, EveryPlainPointIsAskedOnceAndNoLinkPoint) {
+  Examen e;
+  e.comienza({"Madrid", "*otro.jpg", "Sevilla", "Toledo", "*campana.wav"});
+  EXPECT_TRUE(e.enCurso());
+  const QStringList asked = Juega(e, "RRRRRR");
+  EXPECT_EQ(std::set<QString>(asked.begin(), asked.end()), (std::set<QString>{"Madrid", "Sevilla", "Toledo"}));
+  EXPECT_EQ(asked.size(), 3);
+  EXPECT_TRUE(e.terminado());
+  EXPECT_EQ(e.enunciado(), Finalizado);
+  for (int i : {0, 2, 3}) EXPECT_TRUE(e.preguntado(i)) << i;
+  for (int i : {1, 4}) EXPECT_FALSE(e.preguntado(i)) << "a link point is never drawn: " << i;
+  EXPECT_TRUE(e.preguntado(7)) << "a point outside the test is never asked";
+}
+
+TEST(Examen, NothingToAskEndsAtOnce) {
+  for (const QStringList& nombres : {QStringList{}, QStringList{"*a.jpg", "*b.txt"}}) {
+    Examen e;
+    e.comienza(nombres);
+    EXPECT_FALSE(e.siguientePregunta());
+    EXPECT_TRUE(e.terminado());
+    EXPECT_EQ(e.enunciado(), Finalizado);
+    EXPECT_EQ(e.puntuacion.numPregunta, 0);
+  }
+}
+
+TEST(Examen, EachAnswerIsJudgedAndScored) {
+  struct Row {
+    const char* respuestas;
+    int aciertos;
+    int porcentaje;
+    int buhoTrasLaUltima;
+  };
+  const Row rows[] = {
+      {"RRR", 3, 100, 0},
+      {"RRW", 2, 66, 3},
+      {"WWW", 0, 0, 4},
+      {"RWR", 2, 66, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.respuestas);
+    Examen e;
+    e.comienza({"Madrid", "Sevilla", "Toledo"});
+    bool ultima = false;
+    for (const char* r = row.respuestas; *r; ++r) {
+      ASSERT_TRUE(e.siguientePregunta());
+      EXPECT_EQ(e.enunciado(), e.nombrePreguntado());
+      const QString dado = *r == 'R' ? e.nombrePreguntado() : QStringLiteral("Lugo");
+      ultima = e.responde({e.preguntaActual(), dado});
+      EXPECT_EQ(ultima, *r == 'R');
+      e.comentaRespuesta(ultima);
+    }
+    EXPECT_EQ(e.puntuacion.numPregunta, 3);
+    EXPECT_EQ(e.puntuacion.aciertos, row.aciertos);
+    EXPECT_EQ(e.puntuacion.porcentaje, row.porcentaje);
+    EXPECT_EQ(e.buho(), row.buhoTrasLaUltima);
+    EXPECT_FALSE(e.siguientePregunta());
+    EXPECT_TRUE(e.terminado());
+  }
+}
+
+TEST(Examen, ANewTestStartsTheScoreAgainButKeepsTheOwl) {
+  Examen e;
+  EXPECT_EQ(e.buho(), 1) << "the owl that greets the first test";
+  e.comienza({"Madrid", "Sevilla"});
+  Juega(e, "RR");
+  e.comentaRespuesta(true);
+  e.cuentaSegundo();
+  e.comienza({"Madrid", "Sevilla"});
+  EXPECT_FALSE(e.terminado());
+  EXPECT_EQ(e.puntuacion.numPregunta, 0);
+  EXPECT_EQ(e.puntuacion.aciertos, 0);
+  EXPECT_EQ(e.puntuacion.porcentaje, 0);
+  EXPECT_EQ(e.puntuacion.segundos, 0);
+  EXPECT_EQ(e.buho(), 0);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(e.preguntado(i));
+}
+
+TEST(Examen, OnlyThePointsNamedAreAskedEachOnce) {
+  Examen e;
+  e.comienza({"Madrid", "Sevilla", "Toledo", "Lugo"});
+  e.preguntaSolo({"Toledo", "Madrid", "Cuenca"});
+  QStringList asked = Juega(e, "WWWW");
+  asked.sort();
+  EXPECT_EQ(asked, QStringList({"Madrid", "Toledo"}));
+  EXPECT_TRUE(e.terminado());
+}
+
+TEST(Examen, SecondsCountOnlyWhileAQuestionIsOnShow) {
+  Examen e;
+  e.cuentaSegundo();
+  EXPECT_EQ(e.puntuacion.segundos, 0) << "no test yet";
+  e.comienza({"Madrid"});
+  ASSERT_TRUE(e.siguientePregunta());
+  e.cuentaSegundo();
+  e.cuentaSegundo();
+  EXPECT_EQ(e.puntuacion.segundos, 2);
+  e.puntuacion.segundos = INT16_MAX;
+  e.cuentaSegundo();
+  EXPECT_EQ(e.puntuacion.segundos, INT16_MAX) << "the count stays at its limit";
+  e.puntuacion.segundos = 2;
+  Juega(e, "R");
+  EXPECT_FALSE(e.siguientePregunta());
+  e.cuentaSegundo();
+  EXPECT_EQ(e.puntuacion.segundos, 2) << "finished";
+  e.comienza({"Madrid"});
+  e.abandona();
+  e.cuentaSegundo();
+  EXPECT_EQ(e.puntuacion.segundos, 0) << "left";
+}
+
+TEST(Examen, AQuestionNamedLikeTheEndIsStillAQuestion) {
+  Examen e;
+  e.comienza({Finalizado});
+  ASSERT_TRUE(e.siguientePregunta());
+  EXPECT_FALSE(e.terminado());
+  e.cuentaSegundo();
+  EXPECT_EQ(e.puntuacion.segundos, 1);
+}

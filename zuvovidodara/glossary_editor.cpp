@@ -1,0 +1,200 @@
+#include "zuvovidodara/ventana_glosario.h"
+
+#include "comun/deffile.h"
+#include "toolkit/services.h"
+#include "zuvovidodara/glossary_exchange.h"
+
+#include <QFileInfo>
+
+namespace zuvovidodara {
+
+namespace {
+
+constexpr int Enter = 13;
+constexpr int Comillas = '"';
+constexpr int Apostrofo = '\'';
+
+QString sinEspaciosIniciales(const QString& texto) {
+  qsizetype i = 0;
+  while (i < texto.size() && texto[i] == QLatin1Char(' ')) ++i;
+  return texto.mid(i);
+}
+
+// The incremental search's test: the entry, without its leading spaces, begins with
+// what has been typed, ignoring letter case.
+bool empiezaPor(const QString& entrada, const QString& buscado) {
+  return comun::mismoTermino(sinEspaciosIniciales(entrada).left(buscado.size()), buscado);
+}
+
+// Definitions files cannot hold a double quote, so none enters the glossary: one
+// would end its field early and every record after it would read wrong.
+QString sinComillas(QString texto) { return texto.replace(QLatin1Char('"'), QLatin1Char('\'')); }
+
+// Replaces a pasted or dropped double quote in the box, keeping the caret in place.
+bool quitaComillas(tk::TextInput& caja) { return caja.replaceEvery(QLatin1Char('"'), QLatin1Char('\'')); }
+
+}  // namespace
+
+void VentanaGlosario::vaciaGlosario() {
+  glosario.entradas.clear();
+  glosarioSinGrabar = false;
+  listaTerminos.clear();
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
+}
+
+void VentanaGlosario::alEnfocarLista() {
+  // The list comes first in the tab order; the user starts by typing a term.
+  if (!focoInicialDado) {
+    focoInicialDado = true;
+    cajaTermino.setFocus();
+  }
+}
+
+void VentanaGlosario::alCambiarTermino() {
+  // The replacement sets the text again, and that nested change searches.
+  if (quitaComillas(cajaTermino)) return;
+  const QString buscado = cajaTermino.text();
+  if (!buscado.isEmpty()) {
+    for (int i = 0; i < listaTerminos.listCount(); ++i) {
+      if (empiezaPor(listaTerminos.list(i), buscado)) {
+        listaTerminos.setListIndex(i);
+        return;
+      }
+    }
+  }
+  listaTerminos.setListIndex(-1);
+  cajaDefinicion.setText(QString());
+}
+
+void VentanaGlosario::alPulsarLista() {
+  const int i = glosario.indiceDe(listaTerminos.list(listaTerminos.listIndex()));
+  if (i >= 0) cajaDefinicion.setText(glosario.entradas[i].definicion);
+}
+
+void VentanaGlosario::alTeclearTermino(int& codigo) {
+  if (codigo == Comillas) {
+    codigo = Apostrofo;
+    return;
+  }
+  if (codigo != Enter) return;
+  if (!comun::mismoTermino(cajaTermino.text(), listaTerminos.list(listaTerminos.listIndex()))) {
+    listaTerminos.setListIndex(-1);
+    cajaDefinicion.setText(QString());
+    cajaDefinicion.setFocus();
+  } else {
+    tk::MsgBox(QStringLiteral("YA EXISTE ESTE TÉRMINO"));
+  }
+}
+
+void VentanaGlosario::alCambiarDefinicion() { quitaComillas(cajaDefinicion); }
+
+void VentanaGlosario::alTeclearDefinicion(int& codigo) {
+  if (codigo == Comillas) {
+    codigo = Apostrofo;
+    return;
+  }
+  if (codigo != Enter) return;
+  // Enter ends the definition; it leaves no line break behind.
+  codigo = 0;
+  // The box shows the quiz's questions in the quiz layout, where nothing is added.
+  if (!cajaDefinicion.readOnly()) anadeEntrada();
+}
+
+void VentanaGlosario::alPulsarAnadir() { anadeEntrada(); }
+
+void VentanaGlosario::anadeEntrada() {
+  if (glosario.entradas.size() >= Glosario::MaximoDelUsuario || listaTerminos.listIndex() != -1 ||
+      sinEspaciosIniciales(cajaTermino.text()).isEmpty())
+    return;
+  glosario.entradas.append({sinComillas(cajaTermino.text()), sinComillas(cajaDefinicion.text())});
+  glosarioSinGrabar = true;
+  listaTerminos.addItem(glosario.entradas.last().termino);
+  cajaTermino.setText(QString());
+  cajaTermino.setFocus();
+}
+
+void VentanaGlosario::alPulsarBorrar() {
+  const int seleccion = listaTerminos.listIndex();
+  if (seleccion == -1) return;
+  const int i = glosario.indiceDe(listaTerminos.list(seleccion));
+  // Every item has its entry; should one ever be missing, no other entry is lost.
+  if (i < 0) return;
+  glosario.entradas.removeAt(i);
+  glosarioSinGrabar = true;
+  cajaDefinicion.setText(QString());
+  listaTerminos.removeItem(seleccion);
+}
+
+void VentanaGlosario::alPulsarNuevo() {
+  vaciaGlosario();
+  cajaTermino.setFocus();
+}
+
+void VentanaGlosario::alPulsarAbrir() {
+  int filtro = 0;
+  const auto nombre = tk::services().openFileDialog(
+      {FiltroAbrirGlosario, carpetaDeDialogos(), QStringLiteral("Abrir Archivo"), &filtro});
+  if (nombre) abreGlosarioComo(*nombre, formatoAlAbrir(filtro, *nombre));
+}
+
+void VentanaGlosario::abreGlosario(const QString& nombre) {
+  abreGlosarioComo(nombre, intercambio::formatoDeArchivo(nombre));
+}
+
+void VentanaGlosario::abreDefiniciones(const QString& nombre) {
+  if (!QFileInfo::exists(nombre)) return;
+  // The glossary on show is given up only for a file that can be read.
+  comun::LectorDef lector;
+  if (!lector.open(nombre)) return;
+  ultimoArchivo_ = nombre;
+
+  glosario.entradas.clear();
+  glosarioSinGrabar = false;
+  // A file longer than a glossary holds, or damaged, gives the records before.
+  bool completo = true;
+  while (completo && !lector.atEnd()) {
+    comun::FichaDef ficha;
+    completo = glosario.entradas.size() < Glosario::MaximoDeArchivo && lector.next(ficha);
+    if (completo) glosario.entradas.append({sinComillas(ficha.Termino), sinComillas(ficha.Texto)});
+  }
+  lector.close();
+  QStringList terminos;
+  terminos.reserve(glosario.entradas.size());
+  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  listaTerminos.setItems(terminos);
+  if (!completo) return;
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
+  cajaTermino.setFocus();
+}
+
+void VentanaGlosario::alPulsarGrabar() {
+  int filtro = 0;
+  auto nombre = tk::services().saveFileDialog(
+      {FiltroGrabarGlosario, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo"), &filtro});
+  if (!nombre) return;
+  if (filtro == FiltroPaginaWeb ||
+      (filtro > FiltroPaginaWeb && nombre->endsWith(QLatin1String(".html"), Qt::CaseInsensitive))) {
+    exportaPaginaWeb(*nombre);
+    return;
+  }
+  const intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
+  ultimoArchivo_ = *nombre;
+  // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
+  // not happen must be told, or the user leaves believing it done.
+  if (grabaGlosarioComo(*nombre, formato))
+    glosarioSinGrabar = false;
+  else
+    tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
+               tk::Icon::Exclamation, QStringLiteral("Error"));
+}
+
+void VentanaGlosario::alPulsarSalir() { tk::services().endProgram(); }
+
+// The dialogs open where the user last opened or saved a glossary.
+QString VentanaGlosario::carpetaDeDialogos() const {
+  return ultimoArchivo_.isEmpty() ? QString() : QFileInfo(ultimoArchivo_).absolutePath();
+}
+
+}  // namespace zuvovidodara

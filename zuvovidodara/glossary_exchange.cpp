@@ -1,0 +1,171 @@
+#include "zuvovidodara/glossary_exchange.h"
+
+#include "comun/deffile.h"
+#include "paginaweb/glossary_page.h"
+#include "toolkit/services.h"
+#include "zuvovidodara/ventana_glosario.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace zuvovidodara {
+
+using intercambio::Formato;
+
+const QString FiltroAbrirGlosario = QStringLiteral(
+    "Archivos de definiciones (*.def)|*.def|Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
+    "Texto separado por tabuladores (*.tsv;*.tab)|*.tsv;*.tab|Texto de tarjetas (*.txt)|*.txt|"
+    "Todos los archivos (*)|*|");
+const QString FiltroGrabarGlosario = QStringLiteral(
+    "Archivos de definiciones (*.def)|*.def|Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
+    "Texto separado por tabuladores, para tarjetas (*.txt)|*.txt|Página web para los alumnos (*.html)|*.html|"
+    "Todos los archivos (*)|*|");
+
+namespace {
+
+// Larger than any glossary of a thousand entries can reasonably be.
+constexpr qint64 TamanoMaximo = qint64{64} * 1024 * 1024;
+
+void avisa(const QString& texto) {
+  tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Zuvovidodara"));
+}
+
+QString ajusta(const QString& texto, bool& cambiado, bool& conComillas) {
+  bool cambio = false;
+  QString ajustado = intercambio::ajustaAWindows1252(texto, cambio);
+  cambiado = cambiado || cambio;
+  conComillas = conComillas || ajustado.contains(QLatin1Char('"'));
+  return ajustado.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
+QString segunCuantas(qsizetype cuantas, const char* una, const char* varias) {
+  return cuantas == 1 ? QString::fromUtf8(una) : QString::fromUtf8(varias).arg(cuantas);
+}
+
+}  // namespace
+
+Formato formatoAlAbrir(int filtro, const QString& nombre) {
+  switch (filtro) {
+    case 0:
+      return Formato::Definiciones;
+    case 1:
+      return Formato::Kvtml;
+    case 2:
+      return Formato::Csv;
+    case 3:
+      return Formato::Tabulado;
+    case 4:
+      return Formato::TextoDeFichas;
+    default:
+      return intercambio::formatoDeArchivo(nombre);
+  }
+}
+
+Formato formatoAlGrabar(int filtro, QString& nombre) {
+  static const Formato PorFiltro[] = {Formato::Definiciones, Formato::Kvtml, Formato::Csv, Formato::TextoDeFichas};
+  if (filtro == 0) return Formato::Definiciones;
+  if (filtro < 0 || filtro >= int(std::size(PorFiltro))) return intercambio::formatoDeArchivo(nombre);
+  const Formato formato = PorFiltro[filtro];
+  if (QFileInfo(nombre).suffix().isEmpty()) nombre += QLatin1Char('.') + intercambio::extensionDe(formato);
+  return formato;
+}
+
+GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
+  GlosarioAdaptado adaptado;
+  int conCambios = 0;
+  int conComillas = 0;
+  const qsizetype caben = std::min<qsizetype>(leido.entradas.size(), Glosario::MaximoDeArchivo);
+  for (qsizetype i = 0; i < caben; ++i) {
+    bool cambiado = false;
+    bool comillas = false;
+    const QString termino = ajusta(leido.entradas[i].termino, cambiado, comillas);
+    const QString definicion = ajusta(leido.entradas[i].definicion, cambiado, comillas);
+    conCambios += cambiado ? 1 : 0;
+    conComillas += comillas ? 1 : 0;
+    adaptado.entradas.append({termino, definicion});
+  }
+
+  QStringList avisos;
+  if (leido.entradas.size() > caben)
+    avisos << QStringLiteral("El glosario admite %1 entradas: %2 no se %3 abierto.")
+                  .arg(Glosario::MaximoDeArchivo)
+                  .arg(segunCuantas(leido.entradas.size() - caben, "la siguiente", "las %1 siguientes"),
+                       segunCuantas(leido.entradas.size() - caben, "ha", "han"));
+  if (leido.sinTermino > 0)
+    avisos << segunCuantas(leido.sinTermino, "Una entrada sin término no se ha abierto.",
+                           "%1 entradas sin término no se han abierto.");
+  if (leido.conDatosDeMas > 0)
+    avisos << segunCuantas(leido.conDatosDeMas, "Una entrada traía", "%1 entradas traían") +
+                  QStringLiteral(" más columnas o idiomas: solo se han abierto los dos primeros.");
+  if (conCambios > 0)
+    avisos << segunCuantas(conCambios, "Una entrada tenía", "%1 entradas tenían") +
+                  QStringLiteral(
+                      " letras que un archivo .DEF no admite: se han cambiado por la letra básica o por \"?\".");
+  if (conComillas > 0)
+    avisos << segunCuantas(conComillas, "Una entrada tenía", "%1 entradas tenían") +
+                  QStringLiteral(" comillas dobles: se han cambiado por apóstrofos.");
+  adaptado.aviso = avisos.join(QLatin1Char('\n'));
+  return adaptado;
+}
+
+void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
+  if (formato == Formato::Definiciones) {
+    abreDefiniciones(nombre);
+    return;
+  }
+  if (!QFileInfo::exists(nombre)) return;
+  QFile archivo(nombre);
+  if (QFileInfo(nombre).size() > TamanoMaximo) {
+    avisa(QStringLiteral("El archivo es demasiado grande para ser un glosario."));
+    return;
+  }
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    avisa(QStringLiteral("No se ha podido abrir el archivo: %1").arg(archivo.errorString()));
+    return;
+  }
+  const intercambio::GlosarioLeido leido = intercambio::leeGlosario(archivo.readAll(), formato);
+  if (!leido.error.isEmpty()) {
+    avisa(QStringLiteral("No se ha abierto el glosario.\n") + leido.error);
+    return;
+  }
+  const GlosarioAdaptado adaptado = adaptaAlGlosario(leido);
+  ultimoArchivo_ = nombre;
+  glosario.entradas = adaptado.entradas;
+  glosarioSinGrabar = false;
+  QStringList terminos;
+  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  listaTerminos.setItems(terminos);
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
+  cajaTermino.setFocus();
+  if (!adaptado.aviso.isEmpty()) avisa(adaptado.aviso);
+}
+
+bool VentanaGlosario::grabaGlosarioComo(const QString& nombre, Formato formato) {
+  comun::EscritorDef escritor;
+  if (!escritor.create(nombre)) return false;
+  if (formato == Formato::Definiciones) {
+    for (const Entrada& entrada : glosario.entradas)
+      if (!escritor.write(comun::FichaDef{entrada.termino, entrada.definicion})) return false;
+  } else {
+    QList<intercambio::Par> pares;
+    for (const Entrada& entrada : glosario.entradas) pares.append({entrada.termino, entrada.definicion});
+    if (!escritor.writeRaw(intercambio::escribeGlosario(pares, formato, QFileInfo(nombre).completeBaseName())))
+      return false;
+  }
+  return escritor.close();
+}
+
+void VentanaGlosario::exportaPaginaWeb(const QString& nombre) {
+  QString destino = nombre;
+  if (QFileInfo(destino).suffix().isEmpty()) destino += QStringLiteral(".html");
+  QList<paginaweb::EntradaDePagina> entradas;
+  for (const Entrada& e : glosario.entradas) entradas.append({e.termino, e.definicion});
+  const QString titulo =
+      ultimoArchivo_.isEmpty() ? QStringLiteral("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
+  const QString error = paginaweb::exportaPaginaDeGlosario(titulo, entradas, destino);
+  if (!error.isEmpty()) avisa(error);
+}
+
+}  // namespace zuvovidodara

@@ -1,0 +1,37 @@
+#pragma once
+
+// Glossaries from and to other vocabulary programs' files: which format a dialog's
+// choice means, and how a file's entries are fitted into a glossary.
+
+#include "intercambio/glossary_formats.h"
+#include "zuvovidodara/glosario.h"
+
+#include <QList>
+#include <QString>
+
+namespace zuvovidodara {
+
+// The open dialog's filters; the first, the programs' own files, is the default.
+extern const QString FiltroAbrirGlosario;
+extern const QString FiltroGrabarGlosario;
+// The choice of FiltroGrabarGlosario that writes a web page for pupils, not a glossary.
+inline constexpr int FiltroPaginaWeb = 4;
+
+// The format to read a file in: the filter's, or for every file the extension's. The
+// .DEF filter reads .DEF whatever the name, as a glossary may be saved under any.
+intercambio::Formato formatoAlAbrir(int filtro, const QString& nombre);
+// The format to write in and the name to write to. The .DEF filter writes .DEF under
+// the name as typed; another format's filter adds its extension to a name without one.
+intercambio::Formato formatoAlGrabar(int filtro, QString& nombre);
+
+struct GlosarioAdaptado {
+  QList<Entrada> entradas;
+  // What did not fit or was changed, told to the user once; empty when nothing.
+  QString aviso;
+};
+
+// The entries a glossary can hold, in the file's order, with the characters a .DEF
+// file cannot keep replaced, and double quotes as apostrophes.
+GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido);
+
+}  // namespace zuvovidodara

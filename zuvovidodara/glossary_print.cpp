@@ -1,0 +1,52 @@
+// The glossary on paper, printed or saved as PDF (Ctrl+P): a list of the terms with
+// their definitions, or an exam with the terms as its key on a last page.
+
+#include "hojas/glossary_sheet.h"
+#include "toolkit/services.h"
+#include "toolkit/shortcuts.h"
+#include "zuvovidodara/ventana_glosario.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace zuvovidodara {
+
+void VentanaGlosario::conectaImpresion() {
+  tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimir(); });
+}
+
+void VentanaGlosario::alPulsarImprimir() {
+  // The quiz's answers are the glossary: no printing it during one.
+  if (cajaDefinicion.readOnly()) return;
+  if (glosario.entradas.isEmpty()) {
+    tk::MsgBox(QStringLiteral("El glosario está vacío: no hay nada que imprimir."));
+    return;
+  }
+  enum { Lista, Examen, Cancelar };
+  const int eleccion =
+      tk::services().choose({QStringLiteral("¿Cómo quieres imprimir el glosario?"),
+                             QStringLiteral("Imprimir"),
+                             {QStringLiteral("Lista"), QStringLiteral("Examen"), QStringLiteral("Cancelar")}});
+  if (eleccion != Lista && eleccion != Examen) return;
+
+  // The list in the order the window shows it; the exam in an order of its own, so
+  // that neither the alphabet nor the order of entry gives an answer away.
+  QList<hojas::EntradaDeHoja> entradas;
+  for (int i = 0; i < listaTerminos.listCount(); ++i) {
+    const int indice = glosario.indiceDe(listaTerminos.list(i));
+    if (indice >= 0) entradas.append({glosario.entradas[indice].termino, glosario.entradas[indice].definicion});
+  }
+  if (eleccion == Examen) std::shuffle(entradas.begin(), entradas.end(), *QRandomGenerator::global());
+
+  const QString titulo =
+      ultimoArchivo_.isEmpty() ? QStringLiteral("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
+  tk::services().print(titulo, [&](QPagedPaintDevice& pagina) {
+    if (eleccion == Examen)
+      hojas::dibujaExamenDeGlosario(pagina, titulo, entradas);
+    else
+      hojas::dibujaListaDeGlosario(pagina, titulo, entradas);
+  });
+}
+
+}  // namespace zuvovidodara

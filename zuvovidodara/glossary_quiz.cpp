@@ -1,0 +1,123 @@
+#include "zuvovidodara/ventana_glosario.h"
+
+#include "comun/deffile.h"
+
+namespace zuvovidodara {
+
+namespace {
+
+constexpr int Enter = 13;
+// How far the quiz controls move between the editing and the quiz layout.
+constexpr double SubidaContadores = 3720;
+constexpr double SubidaRespuesta = 1320;
+
+}  // namespace
+
+void VentanaGlosario::alPulsarTest() {
+  muestraPantallaTest();
+  siguientePregunta();
+}
+
+void VentanaGlosario::muestraPantallaTest() {
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
+                                           &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
+    c->hide();
+  mueveControlesDelQuiz(-SubidaContadores, -SubidaRespuesta);
+  alcanceDelTeclado(true);
+  cajaDefinicion.setReadOnly(true);
+  reiniciaCuentas();
+}
+
+void VentanaGlosario::reiniciaCuentas() {
+  cuestionario = EstadoQuiz{};
+  cuestionario.enCurso = true;
+  cuestionario.preguntado.assign(static_cast<size_t>(glosario.entradas.size()), false);
+  cuestionario.limite = static_cast<int>(glosario.entradas.size());
+  QStringList terminos;
+  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  seguimiento.comienza(ultimoArchivo_, terminos);
+  correccion.setCaption(QString());
+  cajaRespuesta.setText(QString());
+  for (int i = 0; i < 3; ++i) contadores[i].setCaption(QStringLiteral("0"));
+}
+
+void VentanaGlosario::siguientePregunta() {
+  const int ultima = static_cast<int>(glosario.entradas.size()) - 1;
+  if (cuestionario.preguntas <= ultima && cuestionario.preguntas < cuestionario.limite) {
+    do {
+      cuestionario.actual = sorteo_.entreCeroY(ultima);
+    } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
+    cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)] = true;
+    ++cuestionario.preguntas;
+    cajaDefinicion.setText(glosario.entradas[cuestionario.actual].definicion);
+    contadores[0].setCaption(QString::number(cuestionario.preguntas));
+    cajaRespuesta.setFocus();
+  } else {
+    cajaDefinicion.setText(FinDelQuiz);
+    cuestionario.terminado = true;
+  }
+}
+
+void VentanaGlosario::alTeclearRespuesta(int& codigo) {
+  if (codigo != Enter || cuestionario.terminado) return;
+  const QString& termino = glosario.entradas[cuestionario.actual].termino;
+  const bool acierto = comun::mismoTermino(termino, cajaRespuesta.text());
+  seguimiento.anota(termino, cajaRespuesta.text(), acierto, seguimiento.segundos());
+  if (acierto) {
+    ++cuestionario.aciertos;
+    contadores[1].setCaption(QString::number(cuestionario.aciertos));
+    correccion.setCaption(QString());
+  } else {
+    correccion.setCaption(termino);
+  }
+  cajaRespuesta.setText(QString());
+  cuestionario.porcentaje = comun::porcentajeAciertos(cuestionario.aciertos, cuestionario.preguntas);
+  contadores[2].setCaption(QString::number(cuestionario.porcentaje));
+  siguientePregunta();
+  if (cuestionario.terminado)
+    seguimiento.termina(cuestionario.aciertos, cuestionario.porcentaje, seguimiento.segundos());
+}
+
+void VentanaGlosario::alPulsarComenzarDeNuevo() {
+  reiniciaCuentas();
+  siguientePregunta();
+}
+
+void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
+
+void VentanaGlosario::muestraPantallaEdicion() {
+  cuestionario.enCurso = false;
+  seguimiento.resultados.hide();
+  mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,
+                                           &botonGrabar, &botonAbrir, &botonTest, &botonSalir, &botonNuevo})
+    c->show();
+  cajaDefinicion.setText(QString());
+  cajaTermino.setText(QString());
+  listaTerminos.setListIndex(-1);
+  cajaDefinicion.setReadOnly(false);
+  cajaTermino.setFocus();
+  alcanceDelTeclado(false);
+}
+
+void VentanaGlosario::mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta) {
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&rotulosContadores[0], &rotulosContadores[1],
+                                                            &rotulosContadores[2], &contadores[0], &contadores[1],
+                                                            &contadores[2], &botonComenzarDeNuevo, &botonTerminarTest})
+    c->setTop(c->top() + desplazamiento);
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&rotuloRespuesta, &rotuloCorreccion, &correccion, &cajaRespuesta})
+    c->setTop(c->top() + desplazamientoRespuesta);
+}
+
+// Out of sight below the client area, the answer box and the quiz buttons would act
+// on a quiz that is not running: the keyboard reaches them only in the quiz layout.
+void VentanaGlosario::alcanceDelTeclado(bool controlesDelQuiz) {
+  cajaRespuesta.setTabStop(controlesDelQuiz);
+  botonComenzarDeNuevo.setTabStop(controlesDelQuiz);
+  botonTerminarTest.setTabStop(controlesDelQuiz);
+}
+
+}  // namespace zuvovidodara

@@ -1,0 +1,92 @@
+#include "zuvovidodara/recuperacion_glosario.h"
+
+#include "toolkit/services.h"
+#include "zuvovidodara/ventana_glosario.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <optional>
+
+namespace zuvovidodara {
+
+namespace {
+
+const QString Archivo = QStringLiteral("archivo");
+const QString Entradas = QStringLiteral("entradas");
+const QString Termino = QStringLiteral("termino");
+const QString Definicion = QStringLiteral("definicion");
+
+std::optional<QList<Entrada>> LeeEntradas(const QJsonValue& valor) {
+  const QJsonArray lista = valor.toArray();
+  if (!valor.isArray() || lista.size() > Glosario::MaximoDeArchivo) return std::nullopt;
+  QList<Entrada> entradas;
+  for (const auto& v : lista) {
+    const QJsonObject o = v.toObject();
+    if (!o.value(Termino).isString() || !o.value(Definicion).isString()) return std::nullopt;
+    entradas.append({o.value(Termino).toString(), o.value(Definicion).toString()});
+  }
+  return entradas;
+}
+
+}  // namespace
+
+RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QString& carpeta)
+    : archivo(QStringLiteral("zuvovidodara"), carpeta), ventana_(ventana) {
+  archivo.snapshot = [this] { return copia(); };
+  sinGrabar_ = ventana.glosarioSinGrabar.alFijar.escucha([this](bool sinGrabar) {
+    // A save, an open or "Nuevo" removes the copy before anything else can happen.
+    if (sinGrabar)
+      archivo.changed();
+    else
+      archivo.remove();
+  });
+}
+
+QJsonObject RecuperacionGlosario::copia() const {
+  if (!ventana_.glosarioSinGrabar) return {};
+  QJsonArray entradas;
+  for (const Entrada& e : ventana_.glosario.entradas)
+    entradas.append(QJsonObject{{Termino, e.termino}, {Definicion, e.definicion}});
+  return {{Archivo, ventana_.archivoDelGlosario()}, {Entradas, entradas}};
+}
+
+void RecuperacionGlosario::ofrece() {
+  std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
+  // Every copy that cannot come back is told of now, not after a restore.
+  std::erase_if(copias, [](tk::RecoveryFile::Orphan& c) {
+    if (c.readable && LeeEntradas(c.work.value(Entradas)) && c.work.value(Archivo).isString()) return false;
+    tk::MsgBox(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
+                   .arg(tk::RecoveryFile::setAside(c)),
+               tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
+    return true;
+  });
+  // The newest first: one window shows one glossary, and the others wait for the next start.
+  for (tk::RecoveryFile::Orphan& c : copias) {
+    const QString nombre = c.work.value(Archivo).toString();
+    const QString pregunta = QStringLiteral(
+                                 "Zuvovidodara se cerró con un glosario sin grabar: %1.\r"
+                                 "Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.")
+                                 .arg(nombre.isEmpty() ? QStringLiteral("sin nombre")
+                                                       : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
+                                      c.lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const bool restaurar =
+        tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultOk;
+    tk::RecoveryFile::discard(c);
+    if (restaurar) {
+      ventana_.restauraGlosario(*LeeEntradas(c.work.value(Entradas)), nombre);
+      archivo.writeNow();
+      return;
+    }
+  }
+}
+
+void VentanaGlosario::restauraGlosario(const QList<Entrada>& entradas, const QString& archivo) {
+  vaciaGlosario();
+  ultimoArchivo_ = archivo;
+  glosario.entradas = entradas;
+  for (const Entrada& e : entradas) listaTerminos.addItem(e.termino);
+  glosarioSinGrabar = true;
+  cajaTermino.setFocus();
+}
+
+}  // namespace zuvovidodara

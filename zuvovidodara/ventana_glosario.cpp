@@ -1,0 +1,177 @@
+#include "zuvovidodara/ventana_glosario.h"
+
+#include "toolkit/services.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+namespace zuvovidodara {
+
+namespace {
+
+const QString Icono = QStringLiteral(":/assets/icons/zuvovidodara-48.png");
+constexpr double AnchoDeDiseno = 7710;
+constexpr double AltoDeDiseno = 3885;
+
+enum class Aspecto {
+  Normal,
+  Numero,      // the three quiz counters
+  Correccion,  // the correct term after a wrong answer
+};
+
+struct Fila {
+  tk::Control& control;
+  QString texto;  // caption of a label or button, initial text of a text box
+  double left, top, width, height;
+  int tabIndex;
+  Aspecto aspecto = Aspecto::Normal;
+};
+
+void aplica(const Fila& fila) {
+  tk::Control& c = fila.control;
+  c.setGeometry(fila.left, fila.top, fila.width, fila.height);
+  c.setFont(tk::Font{QStringLiteral("MS Sans Serif"), fila.aspecto == Aspecto::Numero ? 18.0 : 9.75});
+  if (auto* label = dynamic_cast<tk::Label*>(&c)) {
+    label->setCaption(fila.texto);
+    if (fila.aspecto == Aspecto::Numero) {
+      label->setAlignment(tk::Alignment::Center);
+      label->setBackColor(QColor(0, 0, 0));
+      label->setForeColor(QColor(255, 255, 192));
+      label->setBorder(true);
+    } else if (fila.aspecto == Aspecto::Correccion) {
+      label->setAlignment(tk::Alignment::Center);
+      label->setBackColor(QColor(255, 255, 255));
+      label->setBorder(true);
+    }
+  } else if (auto* button = dynamic_cast<tk::Button*>(&c)) {
+    button->setCaption(fila.texto);
+  } else if (auto* box = dynamic_cast<tk::TextInput*>(&c)) {
+    box->setText(fila.texto);
+  }
+}
+
+}  // namespace
+
+VentanaGlosario::VentanaGlosario()
+    : tk::Form(QStringLiteral("VentanaGlosario")),
+      rotuloTermino(*this, QStringLiteral("rotuloTermino")),
+      rotuloDefinicion(*this, QStringLiteral("rotuloDefinicion")),
+      listaTerminos(*this, QStringLiteral("listaTerminos"), tk::ListBox::Sorted),
+      cajaTermino(*this, QStringLiteral("cajaTermino")),
+      cajaDefinicion(*this, QStringLiteral("cajaDefinicion")),
+      botonAnadir(*this, QStringLiteral("botonAnadir")),
+      botonBorrar(*this, QStringLiteral("botonBorrar")),
+      botonGrabar(*this, QStringLiteral("botonGrabar")),
+      botonAbrir(*this, QStringLiteral("botonAbrir")),
+      botonNuevo(*this, QStringLiteral("botonNuevo")),
+      botonTest(*this, QStringLiteral("botonTest")),
+      botonSalir(*this, QStringLiteral("botonSalir")),
+      cajaRespuesta(*this, QStringLiteral("cajaRespuesta")),
+      rotuloRespuesta(*this, QStringLiteral("rotuloRespuesta")),
+      rotuloCorreccion(*this, QStringLiteral("rotuloCorreccion")),
+      correccion(*this, QStringLiteral("correccion")),
+      rotulosContadores(*this, QStringLiteral("rotulosContadores"), 3),
+      contadores(*this, QStringLiteral("contadores"), 3),
+      botonComenzarDeNuevo(*this, QStringLiteral("botonComenzarDeNuevo")),
+      botonTerminarTest(*this, QStringLiteral("botonTerminarTest")) {
+  setCaption(QStringLiteral("Zuvovidodara"));
+  setBorder(tk::Form::Sizable, /*minButton=*/true, /*maxButton=*/false);
+  // The icon is compiled into the program, not into the tests.
+  if (QFile::exists(Icono)) setIcon({Icono, QStringLiteral(":/assets/icons/zuvovidodara-256.png")});
+  setClientSize(AnchoDeDiseno, AltoDeDiseno);
+  aplicaDiseno();
+  conectaEventos();
+}
+
+void VentanaGlosario::aplicaDiseno() {
+  // The editing layout; the quiz controls wait below the client area.
+  const std::vector<Fila> filas = {
+      {rotuloTermino, QStringLiteral("Término:"), 120, 120, 1215, 255, 3},
+      {rotuloDefinicion, QStringLiteral("Definición:"), 3360, 120, 2055, 255, 4},
+      {cajaTermino, {}, 120, 480, 3015, 375, 1},
+      {cajaDefinicion, {}, 3360, 480, 4215, 2175, 2},
+      {botonAnadir, QStringLiteral("Añadir"), 120, 960, 1455, 375, 5},
+      {botonBorrar, QStringLiteral("Borrar"), 1680, 960, 1455, 375, 6},
+      {listaTerminos, {}, 120, 1440, 3015, 1260, 0},
+      {botonGrabar, QStringLiteral("Grabar en Archivo"), 120, 2880, 3015, 375, 8},
+      {botonAbrir, QStringLiteral("Abrir Archivo"), 120, 3360, 1455, 375, 9},
+      {botonNuevo, QStringLiteral("Nuevo"), 1680, 3360, 1455, 375, 23},
+      {botonTest, QStringLiteral("TEST"), 3360, 2880, 3255, 855, 10},
+      {botonSalir, QStringLiteral("Salir"), 6720, 2880, 855, 855, 11},
+      {cajaRespuesta, {}, 4560, 4200, 3015, 375, 7},
+      {rotuloRespuesta, QStringLiteral("Término:"), 3360, 4320, 1335, 255, 19},
+      {rotuloCorreccion, QStringLiteral("Corrección:"), 3360, 4800, 1095, 255, 20},
+      {correccion, {}, 4560, 4680, 3015, 375, 18, Aspecto::Correccion},
+      {rotulosContadores[0], QStringLiteral("Pregunta Número"), 120, 4440, 2175, 255, 12},
+      {rotulosContadores[1], QStringLiteral("Número de Aciertos"), 120, 5160, 2175, 255, 13},
+      {rotulosContadores[2], QStringLiteral("Porcentaje de Aciertos"), 120, 5880, 2175, 255, 14},
+      {contadores[0], QStringLiteral("0"), 2280, 4320, 855, 495, 15, Aspecto::Numero},
+      {contadores[1], QStringLiteral("0"), 2280, 5040, 855, 495, 16, Aspecto::Numero},
+      {contadores[2], QStringLiteral("0"), 2280, 5760, 855, 495, 17, Aspecto::Numero},
+      {botonComenzarDeNuevo, QStringLiteral("Comenzar de Nuevo"), 120, 6600, 3015, 375, 21},
+      {botonTerminarTest, QStringLiteral("Terminar Test"), 120, 7080, 3015, 375, 22},
+  };
+
+  std::vector<const Fila*> porTabulador;
+  for (const Fila& fila : filas) {
+    aplica(fila);
+    porTabulador.push_back(&fila);
+  }
+  std::sort(porTabulador.begin(), porTabulador.end(),
+            [](const Fila* a, const Fila* b) { return a->tabIndex < b->tabIndex; });
+  for (size_t i = 1; i < porTabulador.size(); ++i)
+    setTabOrder({&porTabulador[i - 1]->control, &porTabulador[i]->control});
+
+  alcanceDelTeclado(false);
+}
+
+void VentanaGlosario::conectaEventos() {
+  conectaAprendizaje();
+  listaTerminos.onClick = [this] { alPulsarLista(); };
+  listaTerminos.onGotFocus = [this] { alEnfocarLista(); };
+  cajaTermino.onChange = [this] { alCambiarTermino(); };
+  cajaTermino.onKeyPress = [this](int& key) { alTeclearTermino(key); };
+  cajaDefinicion.onChange = [this] { alCambiarDefinicion(); };
+  cajaDefinicion.onKeyPress = [this](int& key) { alTeclearDefinicion(key); };
+  botonAnadir.onClick = [this] { alPulsarAnadir(); };
+  botonBorrar.onClick = [this] { alPulsarBorrar(); };
+  botonGrabar.onClick = [this] { alPulsarGrabar(); };
+  botonAbrir.onClick = [this] { alPulsarAbrir(); };
+  botonTest.onClick = [this] { alPulsarTest(); };
+  botonSalir.onClick = [this] { alPulsarSalir(); };
+  botonNuevo.onClick = [this] { alPulsarNuevo(); };
+  cajaRespuesta.onKeyPress = [this](int& key) { alTeclearRespuesta(key); };
+  botonComenzarDeNuevo.onClick = [this] { alPulsarComenzarDeNuevo(); };
+  botonTerminarTest.onClick = [this] { alPulsarTerminarTest(); };
+  onResize = [this] { alCambiarTamano(); };
+  conectaImpresion();
+  // Closing the window ends the program, as "Salir" does.
+  onCloseRequest = [] {
+    tk::services().endProgram();
+    return true;
+  };
+}
+
+void VentanaGlosario::carga() {
+  focoInicialDado = false;
+  vaciaGlosario();
+  centre();
+}
+
+// The window never grows beyond its design size, which keeps the quiz controls out
+// of sight in the editing layout. The bound is on the client area: the window system
+// draws the frame outside it.
+void VentanaGlosario::alCambiarTamano() {
+  const double ancho = clientWidth();
+  const double alto = clientHeight();
+  if (ancho <= AnchoDeDiseno && alto <= AltoDeDiseno) return;
+  if (minimizedOrMaximized()) {
+    showNormal();
+    return;
+  }
+  resize(std::min(ancho, AnchoDeDiseno), std::min(alto, AltoDeDiseno));
+}
+
+}  // namespace zuvovidodara

@@ -1,0 +1,121 @@
+#pragma once
+
+// The one window of Zuvovidodara: a glossary editor (terms with their definitions,
+// kept in definitions files) and, in a second layout of the same window, a quiz on
+// that glossary.
+
+#include "aprendizaje/seguimiento.h"
+#include "comun/aviso.h"
+#include "comun/quiz_math.h"
+#include "intercambio/glossary_formats.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/shortcut.h"
+#include "zuvovidodara/glosario.h"
+
+#include <QString>
+
+namespace zuvovidodara {
+
+class VentanaGlosario : public tk::Form {
+ public:
+  static inline const QString FinDelQuiz = QLatin1Char(' ') + comun::TestFinalizado();
+
+  VentanaGlosario();
+
+  // Editing layout.
+  tk::Label rotuloTermino;
+  tk::Label rotuloDefinicion;
+  tk::ListBox listaTerminos;
+  tk::TextBox cajaTermino;
+  tk::TextArea cajaDefinicion;
+  tk::Button botonAnadir;
+  tk::Button botonBorrar;
+  tk::Button botonGrabar;
+  tk::Button botonAbrir;
+  tk::Button botonNuevo;
+  tk::Button botonTest;
+  tk::Button botonSalir;
+  // Quiz layout: below the client area until "TEST" moves it up.
+  tk::TextBox cajaRespuesta;
+  tk::Label rotuloRespuesta;
+  tk::Label rotuloCorreccion;
+  tk::Label correccion;
+  // Question number, right answers, percentage.
+  tk::ControlArray<tk::Label> rotulosContadores;
+  tk::ControlArray<tk::Label> contadores;
+  tk::Button botonComenzarDeNuevo;
+  tk::Button botonTerminarTest;
+
+  Glosario glosario;
+  // Entries added or deleted since the glossary was last opened, saved or emptied.
+  // Nothing asks about it; the recovery copy follows it.
+  comun::BanderaVigilada glosarioSinGrabar;
+  EstadoQuiz cuestionario;
+  // The history, the results after a quiz and the progress (F2).
+  aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
+  tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  // The list hands the focus to the term box once, when the window first shows.
+  bool focoInicialDado = false;
+
+  void carga();
+  void alCambiarTamano();
+
+  // Glossary editor.
+  void vaciaGlosario();
+  void anadeEntrada();
+  void alPulsarLista();
+  void alEnfocarLista();
+  void alCambiarTermino();
+  void alTeclearTermino(int& codigo);
+  void alCambiarDefinicion();
+  void alTeclearDefinicion(int& codigo);
+  void alPulsarAnadir();
+  void alPulsarBorrar();
+  void alPulsarGrabar();
+  void alPulsarAbrir();
+  // Reads a glossary in place of the one on show, as "Abrir Archivo" does once a
+  // file is chosen; also for a file named on the command line, by its extension.
+  void abreGlosario(const QString& nombre);
+  void abreGlosarioComo(const QString& nombre, intercambio::Formato formato);
+  // Replaces the file only once all of it is written; false when it could not be.
+  bool grabaGlosarioComo(const QString& nombre, intercambio::Formato formato);
+  // A page for pupils is no copy of the glossary: it leaves it unsaved if it was.
+  void exportaPaginaWeb(const QString& nombre);
+  void alPulsarSalir();
+  void alPulsarNuevo();
+  // The file the glossary was last opened from or saved to; empty for none.
+  const QString& archivoDelGlosario() const { return ultimoArchivo_; }
+  // An unsaved glossary brought back from a recovery copy, shown as unsaved.
+  void restauraGlosario(const QList<Entrada>& entradas, const QString& archivo);
+  // Ctrl+P: the glossary as a list or as an exam, on paper or in a PDF.
+  void alPulsarImprimir();
+
+  // Glossary quiz.
+  void alPulsarTest();
+  void muestraPantallaTest();
+  void muestraPantallaEdicion();
+  void siguientePregunta();
+  void alTeclearRespuesta(int& codigo);
+  void alPulsarComenzarDeNuevo();
+  void alPulsarTerminarTest();
+  // A quiz on some terms only: those missed, or those due for review.
+  void preguntaSolo(const QStringList& terminos);
+
+ private:
+  void aplicaDiseno();
+  void conectaEventos();
+  void conectaAprendizaje();
+  // Steps shared by "TEST" and "Comenzar de Nuevo".
+  void reiniciaCuentas();
+  void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);
+  void alcanceDelTeclado(bool controlesDelQuiz);
+  QString carpetaDeDialogos() const;
+  void abreDefiniciones(const QString& nombre);
+  void conectaImpresion();
+
+  comun::Sorteo sorteo_;
+  QString ultimoArchivo_;
+};
+
+}  // namespace zuvovidodara
