@@ -82,13 +82,13 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
       if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
           tk::ResultCancel)
         return;
-      hayCambios = false;
     }
     const QString referencia = enlace.mid(1);
     switch (ClaseDeEnlace(enlace)) {
       case ClaseEnlace::Grafico:
         cartel.setCaption(QString());
-        cargaImagen(referencia);
+        // Only a picture that replaced the old one gives up its unsaved points.
+        if (cargaImagen(referencia)) hayCambios = false;
         break;
       case ClaseEnlace::Texto:
         muestraArchivoTexto(referencia);

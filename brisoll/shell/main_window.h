@@ -115,7 +115,8 @@ class VentanaPrincipal : public tk::Form, public EstadoPuntos, public EstadoTest
 
   // Points file and picture loading.
   void alPulsarGrabarPuntos();
-  void cargaImagen(const QString& ArchivoG);
+  // False when the picture could not be shown and the old one stays, with its points.
+  bool cargaImagen(const QString& ArchivoG);
 
   // Viewport.
   void recolocaImagen();
