@@ -152,7 +152,8 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
 }
 
 void VentanaGlosario::abreDefiniciones(const QString& nombre) {
-  if (!QFileInfo::exists(nombre) || !esArchivoCorriente(nombre)) return;
+  // A folder is refused quietly, as ever; a device or a pipe is told.
+  if (!QFileInfo::exists(nombre) || (!QFileInfo(nombre).isDir() && !esArchivoCorriente(nombre))) return;
   // The glossary on show is given up only for a file that can be read.
   LectorDef lector;
   if (!lector.open(nombre)) return;

@@ -82,12 +82,13 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
       if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
           tk::ResultCancel)
         return;
+      // A picture gives the points up only once it has replaced them.
+      if (ClaseDeEnlace(enlace) != ClaseEnlace::Grafico) hayCambios = false;
     }
     const QString referencia = enlace.mid(1);
     switch (ClaseDeEnlace(enlace)) {
       case ClaseEnlace::Grafico:
         cartel.setCaption(QString());
-        // Only a picture that replaced the old one gives up its unsaved points.
         if (cargaImagen(referencia)) hayCambios = false;
         break;
       case ClaseEnlace::Texto:
