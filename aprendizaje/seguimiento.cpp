@@ -13,6 +13,7 @@ Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
   };
   resultados.onRepaso = [this] { repasa(); };
   resultados.onProgreso = [this] { muestraProgreso(ruta_); };
+  reintento_.onTimer = [this] { reintento_.setEnabled(!historia().reintenta()); };
 }
 
 historial::Historial& Seguimiento::historia() {
@@ -45,7 +46,7 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
                                        segundos,
                                        respuestas_};
   respuestas_.clear();
-  historia().guarda(ejecucion);
+  reintento_.setEnabled(!historia().guarda(ejecucion));
   resultados.muestra(ejecucion);
   if (historia().tocaAvisar())
     tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Historial"));

@@ -6,6 +6,7 @@
 #include "aprendizaje/ventana_progreso.h"
 #include "aprendizaje/ventana_resultados.h"
 #include "historial/history.h"
+#include "toolkit/timer.h"
 
 #include <QElapsedTimer>
 #include <memory>
@@ -49,6 +50,10 @@ class Seguimiento {
 
   historial::Programa programa_;
   std::unique_ptr<historial::Historial> historia_;
+  // Runs a lock kept out are tried again now and then, not only with the next
+  // run: the other program may be done long before.
+  static constexpr int ReintentoMs = 10000;
+  tk::Timer reintento_{ReintentoMs};
   QString ruta_;
   QStringList nombres_;
   QList<historial::Respuesta> respuestas_;

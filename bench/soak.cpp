@@ -39,7 +39,9 @@ struct Phase {
   const char* name;
   std::vector<double> milliseconds;
   double residentAfter50 = 0;
-  int descriptorsAtStart = 0;
+  // After the first cycle, which opens what a process keeps for good (the
+  // history database and its two companion files).
+  int descriptorsAfterFirst = 0;
 };
 
 double median(std::vector<double> values) {
@@ -54,7 +56,6 @@ void settle() {
 }
 
 bool run(Phase& phase, int cycles, tktest::FakeServices& services, const std::function<void(int)>& cycle) {
-  phase.descriptorsAtStart = openDescriptors();
   std::printf("\n%s: %d cycles\n%8s %10s %10s %6s\n", phase.name, cycles, "cycle", "ms", "RSS MB", "fds");
   for (int i = 0; i < cycles; ++i) {
     QElapsedTimer timer;
@@ -67,6 +68,7 @@ bool run(Phase& phase, int cycles, tktest::FakeServices& services, const std::fu
     services.soundsPlayed.clear();
     services.saveDialogs.clear();
     services.openDialogs.clear();
+    if (i == 0) phase.descriptorsAfterFirst = openDescriptors();
     if (i + 1 == 50) phase.residentAfter50 = residentMegabytes();
     if (i == 0 || (i + 1) % 50 == 0 || i + 1 == cycles)
       std::printf("%8d %10.2f %10.1f %6d\n", i + 1, phase.milliseconds.back(), residentMegabytes(), openDescriptors());
@@ -79,7 +81,7 @@ bool run(Phase& phase, int cycles, tktest::FakeServices& services, const std::fu
       phase.residentAfter50 > 0 ? 100.0 * (resident - phase.residentAfter50) / phase.residentAfter50 : 0;
   const int descriptors = openDescriptors();
   const bool memoryOk = phase.residentAfter50 == 0 || growth <= 5.0;
-  const bool descriptorsOk = descriptors <= phase.descriptorsAtStart;
+  const bool descriptorsOk = descriptors <= phase.descriptorsAfterFirst;
   // A cycle's time jitters on a shared machine: a slowdown is the median of the
   // last cycles well above that of the first.
   const bool speedOk = median(last) <= 1.25 * median(first) + 0.5;
@@ -88,8 +90,8 @@ bool run(Phase& phase, int cycles, tktest::FakeServices& services, const std::fu
               speedOk ? "ok" : "SLOWER");
   std::printf("%s: resident %.1f MB after 50 cycles, %.1f MB at the end (%+.1f %%) %s\n", phase.name,
               phase.residentAfter50, resident, growth, memoryOk ? "ok" : "OVER 5 %");
-  std::printf("%s: %d descriptors at the start, %d at the end %s\n", phase.name, phase.descriptorsAtStart, descriptors,
-              descriptorsOk ? "ok" : "GREW");
+  std::printf("%s: %d descriptors after the first cycle, %d at the end %s\n", phase.name, phase.descriptorsAfterFirst,
+              descriptors, descriptorsOk ? "ok" : "GREW");
   return memoryOk && descriptorsOk && speedOk;
 }
 

@@ -59,7 +59,8 @@ LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha) {
 
 bool LectorDef::open(const QString& path) {
   close();
-  if (QFileInfo(path).isDir()) return false;
+  // A device or a pipe could be read for ever.
+  if (!QFileInfo(path).isFile()) return false;
   QFile archivo(path);
   if (!archivo.open(QIODevice::ReadOnly)) return false;
   QByteArray datos = archivo.readAll();

@@ -4,6 +4,8 @@
 #include "intercambio/glossary_formats.h"
 #include "intercambio/kvtml.h"
 
+#include <algorithm>
+
 using namespace intercambio;
 
 int fuzzKvtml(const uint8_t* bytes, size_t size) {
@@ -11,7 +13,9 @@ int fuzzKvtml(const uint8_t* bytes, size_t size) {
   const VocabularioKvtml leido = leeKvtml(data);
   FUZZ_CHECK(leido.error.isEmpty() || leido.entradas.isEmpty());
   if (!leido.error.isEmpty()) return 0;
-  for (const QStringList& entrada : leido.entradas) FUZZ_CHECK(entrada.size() == leido.idiomas);
+  // Every language up to the 64th has its text; past that, only up to the entry's last.
+  for (const QStringList& entrada : leido.entradas)
+    FUZZ_CHECK(entrada.size() <= leido.idiomas && entrada.size() >= std::min(leido.idiomas, 64));
 
   // What is written reads back without error and with every entry, and writing that
   // again gives the same file: the writer's only changes are made once.

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
@@ -46,8 +47,27 @@ const QList<QStringList> Migraciones = {
 // A lock held by the other program is waited for this long, no more: the user is
 // finishing a test and should not see the window freeze.
 constexpr auto OpcionesConexion = "QSQLITE_BUSY_TIMEOUT=250";
+// At exit no window waits on it, and the runs are otherwise lost.
+constexpr int EsperaAlSalirMs = 3000;
 
 QString textoFecha(const QDateTime& fecha) { return fecha.toUTC().toString(Qt::ISODateWithMs); }
+
+// A glossary never saved has no path; its runs are kept under the empty one,
+// which no file has, rather than as NULL, which the column refuses.
+const QString ClaveRuta = QStringLiteral("ifnull(?, '')");
+
+// SQLite's code for a row the database refuses for what it holds, as against a
+// database that cannot be written at all (locked, read-only, full).
+bool rechazaLaFila(const QSqlError& error) { return (error.nativeErrorCode().toInt() & 0xff) == 19; }
+
+// A write lock taken at the start: a transaction that began reading and then
+// writes fails at once, with no wait, when another program writes meanwhile.
+bool empiezaEscritura(QSqlDatabase& db, QString& error) {
+  QSqlQuery orden(db);
+  if (orden.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
+  error = orden.lastError().text();
+  return false;
+}
 
 QDateTime fechaDeTexto(const QString& texto) {
   QDateTime fecha = QDateTime::fromString(texto, Qt::ISODateWithMs);
@@ -75,20 +95,64 @@ QString rutaPorDefecto() {
 Historial::Historial(QString ruta)
     : ruta_(std::move(ruta)), conexion_(QStringLiteral("historial-") + QUuid::createUuid().toString()) {}
 
-Historial::~Historial() { cierra(); }
+Historial::~Historial() {
+  // The last chance for runs a lock kept out: the other program may be done by now.
+  if (!pendientes_.isEmpty()) {
+    esperaAlSalir_ = true;
+    reintenta();
+  }
+  cierra();
+}
 
 void Historial::cierra() {
+  abierta_ = false;
+  soloLectura_ = false;
   if (!QSqlDatabase::contains(conexion_)) return;
   QSqlDatabase::database(conexion_, false).close();
   QSqlDatabase::removeDatabase(conexion_);
-  abierta_ = false;
 }
 
-bool Historial::abre() {
-  if (abierta_) return true;
+bool Historial::abre(Uso uso) {
+  if (abierta_ && (uso == Uso::Leer || !soloLectura_)) return true;
+  cierra();
+  abierta_ = abreParaEscribir();
+  if (!abierta_) cierra();
+  if (abierta_ || uso == Uso::Escribir) return abierta_;
+  // A history the user cannot write (shared, or on a read-only disk) is still
+  // shown; one that is only locked is not read behind the other program's back.
+  const QFileInfo archivo(ruta_);
+  if (!archivo.isFile() || (archivo.isWritable() && QFileInfo(archivo.absolutePath()).isWritable())) return false;
+  const QString error = ultimoError_;
+  abierta_ = soloLectura_ = abreSoloLectura();
+  if (!abierta_) {
+    cierra();
+    ultimoError_ = error;
+  }
+  return abierta_;
+}
+
+// Immutable: SQLite then wants no lock files, which the folder cannot take.
+bool Historial::abreSoloLectura() {
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
+  QUrl url = QUrl::fromLocalFile(QFileInfo(ruta_).absoluteFilePath());
+  url.setQuery(QStringLiteral("immutable=1"));
+  db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+  db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+  if (!db.open()) {
+    ultimoError_ = db.lastError().text();
+    return false;
+  }
+  QSqlQuery prueba(db);
+  if (!prueba.exec(QStringLiteral("SELECT COUNT(*) FROM ejecucion"))) {
+    ultimoError_ = prueba.lastError().text();
+    return false;
+  }
+  return true;
+}
+
+bool Historial::abreParaEscribir() {
   QDir().mkpath(QFileInfo(ruta_).absolutePath());
-  QSqlDatabase db = QSqlDatabase::contains(conexion_) ? QSqlDatabase::database(conexion_, false)
-                                                      : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
   db.setDatabaseName(ruta_);
   db.setConnectOptions(QString::fromLatin1(OpcionesConexion));
   if (!db.open()) {
@@ -102,12 +166,7 @@ bool Historial::abre() {
   // the database.
   ajustes.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
   ajustes.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-  if (!migra()) {
-    db.close();
-    return false;
-  }
-  abierta_ = true;
-  return true;
+  return migra();
 }
 
 bool Historial::migra() {
@@ -118,14 +177,24 @@ bool Historial::migra() {
     ultimoError_ = consulta.lastError().text();
     return false;
   }
-  const int version = consulta.value(0).toInt();
+  int version = consulta.value(0).toInt();
   consulta.finish();
   // A newer program's database is used as it is: it keeps the tables this one reads.
-  for (int paso = version; paso < static_cast<int>(Migraciones.size()); ++paso) {
-    if (!db.transaction()) {
-      ultimoError_ = db.lastError().text();
+  while (version < static_cast<int>(Migraciones.size())) {
+    if (!empiezaEscritura(db, ultimoError_)) return false;
+    // The other program may have taken the same step while this one waited for the lock.
+    if (!consulta.exec(QStringLiteral("PRAGMA user_version")) || !consulta.next()) {
+      ultimoError_ = consulta.lastError().text();
+      db.rollback();
       return false;
     }
+    version = consulta.value(0).toInt();
+    consulta.finish();
+    if (version >= static_cast<int>(Migraciones.size())) {
+      db.rollback();
+      break;
+    }
+    const int paso = version;
     bool bien = true;
     for (const QString& orden : Migraciones[paso]) bien = bien && consulta.exec(orden);
     // PRAGMA takes no bound parameters; the number is the program's own.
@@ -137,8 +206,10 @@ bool Historial::migra() {
     }
     if (!db.commit()) {
       ultimoError_ = db.lastError().text();
+      db.rollback();
       return false;
     }
+    version = paso + 1;
   }
   return true;
 }
@@ -148,7 +219,8 @@ bool Historial::escribe(const Ejecucion& e) {
   QSqlQuery ejecucion(db);
   ejecucion.prepare(
       QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                     "VALUES (?, %1, ?, ?, ?, ?, ?, ?)")
+          .arg(ClaveRuta));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
   ejecucion.addBindValue(e.huella);
@@ -157,8 +229,11 @@ bool Historial::escribe(const Ejecucion& e) {
   ejecucion.addBindValue(e.aciertos);
   ejecucion.addBindValue(e.porcentaje);
   ejecucion.addBindValue(e.segundos);
+  ultimoError_.clear();
+  rechazada_ = false;
   if (!ejecucion.exec()) {
     ultimoError_ = ejecucion.lastError().text();
+    rechazada_ = rechazaLaFila(ejecucion.lastError());
     return false;
   }
   const qint64 id = ejecucion.lastInsertId().toLongLong();
@@ -176,6 +251,7 @@ bool Historial::escribe(const Ejecucion& e) {
     respuesta.addBindValue(r.segundo);
     if (!respuesta.exec()) {
       ultimoError_ = respuesta.lastError().text();
+      rechazada_ = rechazaLaFila(respuesta.lastError());
       return false;
     }
   }
@@ -184,26 +260,39 @@ bool Historial::escribe(const Ejecucion& e) {
 
 bool Historial::guarda(const Ejecucion& ejecucion) {
   pendientes_.append(ejecucion);
-  bool bien = abre();
+  return reintenta();
+}
+
+bool Historial::reintenta() {
+  if (pendientes_.isEmpty()) return true;
+  bool bien = abre(Uso::Escribir);
   if (bien) {
     QSqlDatabase db = QSqlDatabase::database(conexion_, false);
-    bien = db.transaction();
-    if (!bien) ultimoError_ = db.lastError().text();
-    for (const Ejecucion& e : pendientes_) bien = bien && escribe(e);
-    if (bien && !db.commit()) {
-      ultimoError_ = db.lastError().text();
+    if (esperaAlSalir_) QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(EsperaAlSalirMs));
+    // Each run in its own transaction: one the database refuses stays waiting
+    // without holding back the runs after it.
+    for (qsizetype i = 0; i < pendientes_.size();) {
+      if (!empiezaEscritura(db, ultimoError_)) {
+        bien = false;
+        break;
+      }
+      if (escribe(pendientes_[i]) && db.commit()) {
+        pendientes_.removeAt(i);
+        continue;
+      }
+      if (ultimoError_.isEmpty()) ultimoError_ = db.lastError().text();
+      db.rollback();
       bien = false;
+      // A locked or unwritable database refuses the others too: no use waiting for each.
+      if (!rechazada_) break;
+      ++i;
     }
-    if (!bien) db.rollback();
   }
-  if (bien) {
-    pendientes_.clear();
-  } else {
-    fallo_ = true;
-    // Reopened on the next try: the file may have been mended or unlocked meanwhile.
-    cierra();
-  }
-  return bien;
+  if (bien) return true;
+  fallo_ = true;
+  // Reopened on the next try: the file may have been mended or unlocked meanwhile.
+  cierra();
+  return false;
 }
 
 bool Historial::tocaAvisar() {
@@ -217,9 +306,9 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(
-        QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos FROM ejecucion "
-                       "WHERE programa = ? AND ruta = ? ORDER BY fecha, id"));
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos FROM ejecucion "
+                                    "WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
+                         .arg(ClaveRuta));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (consulta.exec()) {
@@ -262,8 +351,9 @@ QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
         // quicker way with many runs.
         QStringLiteral("SELECT g.pregunta, g.veces, g.fallos, e.fecha FROM (SELECT pregunta, COUNT(*) AS veces, "
                        "SUM(1 - acierto) AS fallos, MAX(ejecucion) AS ultima FROM respuesta WHERE ejecucion IN "
-                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = ?) GROUP BY pregunta) g "
-                       "JOIN ejecucion e ON e.id = g.ultima"));
+                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = %1) GROUP BY pregunta) g "
+                       "JOIN ejecucion e ON e.id = g.ultima")
+            .arg(ClaveRuta));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (consulta.exec()) {

@@ -72,8 +72,10 @@ class Historial {
   ~Historial();
 
   // Stores the run together with any still waiting. False when the database could
-  // not take them; they are kept for the next call.
+  // not take them all; the rest are kept for the next call and tried again at exit.
   bool guarda(const Ejecucion& ejecucion);
+  // Stores the runs still waiting, if any; true when none is left.
+  bool reintenta();
   int pendientes() const { return static_cast<int>(pendientes_.size()); }
   // True once, after the first write that failed: the user is told a single time.
   bool tocaAvisar();
@@ -95,7 +97,10 @@ class Historial {
   QString ultimoError() const { return ultimoError_; }
 
  private:
-  bool abre();
+  enum class Uso { Leer, Escribir };
+  bool abre(Uso uso = Uso::Leer);
+  bool abreParaEscribir();
+  bool abreSoloLectura();
   bool migra();
   bool escribe(const Ejecucion& ejecucion);
   void cierra();
@@ -105,6 +110,10 @@ class Historial {
   bool abierta_ = false;
   bool fallo_ = false;
   bool avisado_ = false;
+  bool soloLectura_ = false;
+  // The last failed write was refused for the run itself, not for the database.
+  bool rechazada_ = false;
+  bool esperaAlSalir_ = false;
   QList<Ejecucion> pendientes_;
   QString ultimoError_;
 };

@@ -95,6 +95,22 @@ QString extensionDe(Formato formato) {
 }
 
 QString textoDeArchivo(QByteArrayView datos) {
+  // Windows' editors save "Unicode" text as UTF-16, always with its byte-order mark.
+  for (const auto codificacion : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+    const QByteArrayView marca = codificacion == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+    if (datos.startsWith(marca)) {
+      QStringDecoder utf16(codificacion, QStringDecoder::Flag::Stateless);
+      QString texto = utf16(datos.sliced(2));
+      // Half a surrogate pair is no character: written back as UTF-8 it would change.
+      for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+          ++i;
+        else if (texto[i].isSurrogate())
+          texto[i] = QChar::ReplacementCharacter;
+      }
+      return texto;
+    }
+  }
   if (datos.startsWith("\xEF\xBB\xBF")) datos = datos.sliced(3);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString texto = utf8(datos);

@@ -3,12 +3,15 @@
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace intercambio {
 
 namespace {
 
 using Columnas = QHash<QString, int>;
+
+constexpr int IdiomasRellenados = 64;
 
 void leeIdentificadores(QXmlStreamReader& xml, Columnas& columnas) {
   while (xml.readNextStartElement()) {
@@ -20,13 +23,36 @@ void leeIdentificadores(QXmlStreamReader& xml, Columnas& columnas) {
   }
 }
 
+// The characters inside the element, those of elements nested in it included.
+// Read in a loop, not recursively: a file may nest elements thousands deep.
+QString textoDelElemento(QXmlStreamReader& xml) {
+  QString texto;
+  for (int profundidad = 1; profundidad > 0 && !xml.atEnd();) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::StartElement:
+        ++profundidad;
+        break;
+      case QXmlStreamReader::EndElement:
+        --profundidad;
+        break;
+      case QXmlStreamReader::Characters:
+      case QXmlStreamReader::EntityReference:
+        texto += xml.text();
+        break;
+      default:
+        break;
+    }
+  }
+  return texto;
+}
+
 // The text of a translation is its own <text>; comments, conjugations and the
 // like hold texts of their own that are not the word.
 QString leeTraduccion(QXmlStreamReader& xml) {
   QString texto;
   while (xml.readNextStartElement()) {
     if (xml.name() == QLatin1String("text"))
-      texto = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      texto = textoDelElemento(xml);
     else
       xml.skipCurrentElement();
   }
@@ -77,16 +103,33 @@ QString paraXml(QString texto) {
   return texto;
 }
 
+// What is wrong with the XML, in the user's words: Qt's own texts are English.
+QString errorXml(const QXmlStreamReader& xml) {
+  QString causa;
+  switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+      causa = QStringLiteral("el archivo se termina antes de tiempo");
+      break;
+    case QXmlStreamReader::NotWellFormedError:
+      causa = QStringLiteral("el XML está mal formado");
+      break;
+    case QXmlStreamReader::UnexpectedElementError:
+      causa = QStringLiteral("hay un elemento inesperado");
+      break;
+    default:
+      causa = QStringLiteral("no se puede leer");
+      break;
+  }
+  return QStringLiteral("El archivo no es XML válido (línea %1): %2.").arg(xml.lineNumber()).arg(causa);
+}
+
 }  // namespace
 
 VocabularioKvtml leeKvtml(QByteArrayView datos) {
   QXmlStreamReader xml(datos.toByteArray());
   VocabularioKvtml vocabulario;
   if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml")) {
-    vocabulario.error =
-        xml.hasError()
-            ? QStringLiteral("El archivo no es XML válido (línea %1): %2").arg(xml.lineNumber()).arg(xml.errorString())
-            : QStringLiteral("El archivo no es un vocabulario KVTML.");
+    vocabulario.error = xml.hasError() ? errorXml(xml) : QStringLiteral("El archivo no es un vocabulario KVTML.");
     return vocabulario;
   }
   const QStringView version = xml.attributes().value(QLatin1String("version"));
@@ -107,14 +150,18 @@ VocabularioKvtml leeKvtml(QByteArrayView datos) {
   // Anything after the root, and a root that never closes, are errors too.
   while (!xml.atEnd()) xml.readNext();
   if (xml.hasError()) {
-    vocabulario.error =
-        QStringLiteral("El archivo no es XML válido (línea %1): %2").arg(xml.lineNumber()).arg(xml.errorString());
+    vocabulario.error = errorXml(xml);
     return vocabulario;
   }
   vocabulario.idiomas = int(columnas.size());
   for (const auto& entrada : entradas) {
+    // Padded to the languages named, up to a few dozen: a file naming thousands
+    // would otherwise hold an empty text for each of them in every entry.
+    int hasta = std::min(vocabulario.idiomas, IdiomasRellenados);
+    for (auto i = entrada.cbegin(); i != entrada.cend(); ++i) hasta = std::max(hasta, i.key() + 1);
     QStringList textos;
-    for (int i = 0; i < vocabulario.idiomas; ++i) textos.append(conCRLF(entrada.value(i)));
+    textos.reserve(hasta);
+    for (int i = 0; i < hasta; ++i) textos.append(conCRLF(entrada.value(i)));
     vocabulario.entradas.append(textos);
   }
   return vocabulario;

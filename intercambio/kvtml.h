@@ -13,7 +13,8 @@ namespace intercambio {
 
 struct VocabularioKvtml {
   // Each entry's texts in the order of the file's languages; a missing
-  // translation is an empty text.
+  // translation is an empty text. Beyond the 64th language, an entry ends with
+  // its last translation.
   QList<QStringList> entradas;
   int idiomas = 0;
   // Empty when the file could be read; otherwise what is wrong, for the user.

@@ -20,12 +20,51 @@ struct CierraZip {
 };
 using Zip = std::unique_ptr<zip_t, CierraZip>;
 
+// libzip's own texts are English; the user reads these.
 QString errorDeZip(int codigo) {
-  zip_error_t error;
-  zip_error_init_with_code(&error, codigo);
-  QString texto = QString::fromUtf8(zip_error_strerror(&error));
-  zip_error_fini(&error);
-  return texto;
+  switch (codigo) {
+    case ZIP_ER_NOZIP:
+      return QStringLiteral("no es un archivo .zip");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+      return QStringLiteral("el archivo .zip está dañado");
+    case ZIP_ER_NOENT:
+      return QStringLiteral("el archivo no existe");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+      return QStringLiteral("no se puede leer el archivo");
+    case ZIP_ER_WRITE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_REMOVE:
+      return QStringLiteral("no se puede escribir en el disco");
+    case ZIP_ER_MEMORY:
+      return QStringLiteral("no queda memoria");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+      return QStringLiteral("está protegido con contraseña");
+    case ZIP_ER_COMPNOTSUPP:
+      return QStringLiteral("está comprimido de una forma que no se admite");
+    default:
+      return QStringLiteral("error %1 del archivo .zip").arg(codigo);
+  }
+}
+
+QString errorDeZip(zip_t* z) { return errorDeZip(zip_error_code_zip(zip_get_error(z))); }
+
+// An entry's name as the user is shown it: a name in a .zip may hold anything, of
+// any length.
+QString nombreVisible(const QString& nombre) {
+  constexpr qsizetype Largo = 60;
+  QString visible = nombre.left(Largo);
+  for (QChar& c : visible)
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) c = QLatin1Char('?');
+  return nombre.size() > Largo ? visible + QStringLiteral("…") : visible;
 }
 
 QString nuevaCarpetaJunto(const QString& zip) {
@@ -37,15 +76,22 @@ QString nuevaCarpetaJunto(const QString& zip) {
   return carpeta;
 }
 
-bool escribeEntrada(zip_t* z, zip_uint64_t i, const QString& destino, zip_uint64_t tamano) {
+// Why the entry could not be written, or nothing when it was.
+QString escribeEntrada(zip_t* z, zip_uint64_t i, const QString& destino, zip_uint64_t tamano) {
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entrada(zip_fopen_index(z, i, 0), zip_fclose);
-  if (!entrada) return false;
+  if (!entrada) return errorDeZip(z);
   QByteArray datos(qsizetype(tamano), Qt::Uninitialized);
-  if (tamano > 0 && zip_fread(entrada.get(), datos.data(), tamano) != zip_int64_t(tamano)) return false;
-  if (!QDir().mkpath(QFileInfo(destino).absolutePath())) return false;
+  if (tamano > 0 && zip_fread(entrada.get(), datos.data(), tamano) != zip_int64_t(tamano))
+    return errorDeZip(zip_error_code_zip(zip_file_get_error(entrada.get())));
+  if (!QDir().mkpath(QFileInfo(destino).absolutePath()))
+    return QStringLiteral("no se puede crear su carpeta (otro archivo tiene su nombre)");
   QFile archivo(destino);
-  return archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly) && archivo.write(datos) == datos.size() &&
-         archivo.flush();
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    return QFileInfo::exists(destino) ? QStringLiteral("la lección lo trae dos veces")
+                                      : QStringLiteral("no se puede escribir en el disco");
+  if (archivo.write(datos) != datos.size() || !archivo.flush())
+    return QStringLiteral("no se puede escribir en el disco");
+  return {};
 }
 
 LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
@@ -72,7 +118,13 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
     const QString nombre = QString::fromUtf8(estado.name);
     const bool carpetaVacia = nombre.endsWith(QLatin1Char('/'));
     if (!rutaDeLeccionSegura(carpetaVacia ? nombre.chopped(1) : nombre)) {
-      leccion.error = QStringLiteral("La lección no se ha abierto: \"%1\" quedaría fuera de su carpeta.").arg(nombre);
+      leccion.error =
+          QStringLiteral("La lección no se ha abierto: «%1» quedaría fuera de su carpeta.").arg(nombreVisible(nombre));
+      return leccion;
+    }
+    if ((estado.valid & ZIP_STAT_ENCRYPTION_METHOD) && estado.encryption_method != ZIP_EM_NONE) {
+      leccion.error =
+          QStringLiteral("La lección no se ha abierto: «%1» está protegido con contraseña.").arg(nombreVisible(nombre));
       return leccion;
     }
     total += estado.size;
@@ -89,9 +141,11 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
   }
   const QDir destino(carpeta);
   for (const Entrada& entrada : entradas) {
-    if (!escribeEntrada(z, entrada.indice, destino.filePath(entrada.nombre), entrada.tamano)) {
+    const QString porQue = escribeEntrada(z, entrada.indice, destino.filePath(entrada.nombre), entrada.tamano);
+    if (!porQue.isEmpty()) {
       QDir(carpeta).removeRecursively();
-      leccion.error = QStringLiteral("No se ha podido desempaquetar \"%1\".").arg(entrada.nombre);
+      leccion.error =
+          QStringLiteral("No se ha podido desempaquetar «%1»: %2.").arg(nombreVisible(entrada.nombre), porQue);
       leccion.archivos.clear();
       return leccion;
     }
@@ -145,8 +199,7 @@ QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archiv
       return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
     }
   }
-  if (zip_close(z.get()) != 0)
-    return QStringLiteral("No se ha podido escribir %1: %2").arg(zip, QString::fromUtf8(zip_strerror(z.get())));
+  if (zip_close(z.get()) != 0) return QStringLiteral("No se ha podido escribir %1: %2").arg(zip, errorDeZip(z.get()));
   // A closed archive is freed by zip_close itself.
   static_cast<void>(z.release());
   return {};
@@ -157,7 +210,7 @@ LeccionDesempaquetada desempaquetaLeccion(const QString& zip) {
   Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
   if (!z) {
     LeccionDesempaquetada leccion;
-    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1").arg(errorDeZip(codigo));
+    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1.").arg(errorDeZip(codigo));
     return leccion;
   }
   return desempaqueta(z.get(), nuevaCarpetaJunto(zip));
@@ -171,7 +224,7 @@ LeccionDesempaquetada desempaquetaLeccion(const QByteArray& datos, const QString
   zip_t* z = fuente ? zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
   if (!z) {
     if (fuente) zip_source_free(fuente);
-    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1").arg(zip_error_strerror(&error));
+    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1.").arg(errorDeZip(zip_error_code_zip(&error)));
     zip_error_fini(&error);
     return leccion;
   }

@@ -51,7 +51,18 @@ class ImageWidget : public QWidget {
                               .intersected(QRectF(0, 0, picture.width(), owner_->rowsReady_));
     const QColor background = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : Qt::gray;
     const QRectF ready(0, 0, picture.width() * scale, owner_->rowsReady_ * scale);
-    if (!ready.contains(area)) p.fillRect(area, background);
+    if (!ready.contains(area)) {
+      p.fillRect(area, background);
+      // While the rest decodes, the first view stands in for it at this scale too.
+      const QImage& first = owner_->firstView_;
+      if (!first.isNull()) {
+        p.save();
+        p.setClipRect(area);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, scale <= 2);
+        p.drawImage(QRectF(0, 0, first.width() * scale, first.height() * scale), first);
+        p.restore();
+      }
+    }
     if (source.isEmpty()) return;
     // Whole source pixels, so that neighbouring strips painted apart meet exactly.
     const QRect whole = source.toAlignedRect() & QRect(0, 0, picture.width(), owner_->rowsReady_);
@@ -193,7 +204,11 @@ void Image::setPictureDecoding(std::unique_ptr<JpegDecoding> decoding, const QIm
 void Image::rowsDecoded() {
   const int before = rowsReady_;
   rowsReady_ = std::max(rowsReady_, decoding_->rowsDone());
-  if (rowsReady_ > before) view_->update(0, before, picture_.width(), rowsReady_ - before);
+  // The new rows where they show, at the scale in force.
+  if (rowsReady_ > before)
+    view_->update(QRectF(0, before * scale_, picture_.width() * scale_, (rowsReady_ - before) * scale_)
+                      .toAlignedRect()
+                      .adjusted(-1, -1, 1, 1));
   if (decoding_->ended()) finishDecoding();
 }
 

@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
 
 namespace tk {
 
@@ -26,6 +27,9 @@ QString defaultFolder() {
 RecoveryFile::RecoveryFile(const QString& program, const QString& folder)
     : program_(program), folder_(folder.isEmpty() ? defaultFolder() : folder) {
   QDir().mkpath(folder_);
+  // The copies hold the user's work: nobody else lists or reads them.
+  if (folder.isEmpty())
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   // The start time keeps a name apart from that of an earlier process given the same id.
   path_ = QDir(folder_).filePath(QStringLiteral("%1-%2-%3%4")
                                      .arg(program_)
@@ -69,13 +73,29 @@ void RecoveryFile::write() {
                           {QStringLiteral("lastChange"), lastChange_.toString(Qt::ISODateWithMs)},
                           {QStringLiteral("work"), work}};
   const QByteArray bytes = QJsonDocument(whole).toJson(QJsonDocument::Compact);
-  // The copy is replaced whole or not at all: a kill while writing leaves the last one.
-  QSaveFile file(path_);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()) file.commit();
+  // The copy is replaced whole or not at all: a kill while writing leaves the last
+  // one. A new file, owner-only, renamed over the name: whatever stood there, a
+  // link planted to some other file included, is replaced and never written through.
+  QTemporaryFile file(path_ + QStringLiteral(".XXXXXX"));
+  file.setAutoRemove(true);
+  if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) return;
+  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path_).constData()) == 0)
+    file.setAutoRemove(false);
 }
 
 std::vector<RecoveryFile::Orphan> RecoveryFile::claimOrphans() const {
   std::vector<Orphan> orphans;
+  // A program killed with nothing unsaved leaves only its lock: gone once its
+  // owner is (the lock is taken, being stale, and let go, which removes it).
+  const QFileInfoList locks =
+      QDir(folder_).entryInfoList({program_ + QStringLiteral("-*") + Suffix + LockSuffix}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& info : locks) {
+    const QString copy = info.absoluteFilePath().chopped(LockSuffix.size());
+    if (copy == QFileInfo(path_).absoluteFilePath() || QFileInfo::exists(copy)) continue;
+    QLockFile lock(info.absoluteFilePath());
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) lock.unlock();
+  }
   const QFileInfoList files =
       QDir(folder_).entryInfoList({program_ + QStringLiteral("-*") + Suffix}, QDir::Files | QDir::Hidden);
   for (const QFileInfo& info : files) {
@@ -87,7 +107,8 @@ std::vector<RecoveryFile::Orphan> RecoveryFile::claimOrphans() const {
     // Held by a live copy of the program (or claimed by one starting now).
     if (!orphan.lock->tryLock(0)) continue;
     QFile file(orphan.path);
-    if (file.size() <= MaxBytes && file.open(QIODevice::ReadOnly)) {
+    // A link stands where only a copy of ours can be: read nothing through it.
+    if (!info.isSymLink() && file.size() <= MaxBytes && file.open(QIODevice::ReadOnly)) {
       const QJsonObject whole = QJsonDocument::fromJson(file.readAll()).object();
       orphan.lastChange =
           QDateTime::fromString(whole.value(QStringLiteral("lastChange")).toString(), Qt::ISODateWithMs);

@@ -119,9 +119,22 @@ std::optional<StartRequest> readStartRequest(const QStringList& arguments, QStri
       return std::nullopt;
     } else {
       const QFileInfo info(argument);
-      if (!info.isFile()) {
+      if (!info.exists()) {
         whyNot = (english ? QStringLiteral("cannot find the file %1") : QStringLiteral("no se encuentra el archivo %1"))
                      .arg(argument);
+        return std::nullopt;
+      }
+      if (info.isDir()) {
+        whyNot = (english ? QStringLiteral("%1 is a folder, not a file")
+                          : QStringLiteral("%1 es una carpeta, no un archivo"))
+                     .arg(argument);
+        return std::nullopt;
+      }
+      if (!info.isFile()) {
+        whyNot =
+            (english ? QStringLiteral("%1 is not a regular file (it is a device, a pipe or a socket)")
+                     : QStringLiteral("%1 no es un archivo corriente (es un dispositivo, una tubería o un conector)"))
+                .arg(argument);
         return std::nullopt;
       }
       if (!info.isReadable()) {

@@ -26,10 +26,11 @@ struct Glosario {
 
   QList<Entrada> entradas;
 
-  // The entry whose term is exactly `termino`, or -1.
-  int indiceDe(const QString& termino) const {
+  // The entry whose term is exactly `termino`, or -1. A file may bring a term
+  // twice: `vez` picks which of them, counting from 0 in the glossary's order.
+  int indiceDe(const QString& termino, int vez = 0) const {
     for (int i = 0; i < entradas.size(); ++i)
-      if (entradas[i].termino == termino) return i;
+      if (entradas[i].termino == termino && vez-- == 0) return i;
     return -1;
   }
 };

@@ -67,8 +67,17 @@ void VentanaGlosario::alCambiarTermino() {
   cajaDefinicion.setText(QString());
 }
 
+int VentanaGlosario::entradaDeFila(int fila) const {
+  if (fila < 0 || fila >= listaTerminos.listCount()) return -1;
+  const QString termino = listaTerminos.list(fila);
+  int vez = 0;
+  for (int i = 0; i < fila; ++i)
+    if (listaTerminos.list(i) == termino) ++vez;
+  return glosario.indiceDe(termino, vez);
+}
+
 void VentanaGlosario::alPulsarLista() {
-  const int i = glosario.indiceDe(listaTerminos.list(listaTerminos.listIndex()));
+  const int i = entradaDeFila(listaTerminos.listIndex());
   if (i >= 0) cajaDefinicion.setText(glosario.entradas[i].definicion);
 }
 
@@ -117,7 +126,7 @@ void VentanaGlosario::anadeEntrada() {
 void VentanaGlosario::alPulsarBorrar() {
   const int seleccion = listaTerminos.listIndex();
   if (seleccion == -1) return;
-  const int i = glosario.indiceDe(listaTerminos.list(seleccion));
+  const int i = entradaDeFila(seleccion);
   // Every item has its entry; should one ever be missing, no other entry is lost.
   if (i < 0) return;
   glosario.entradas.removeAt(i);
@@ -143,7 +152,8 @@ void VentanaGlosario::abreGlosario(const QString& nombre) {
 }
 
 void VentanaGlosario::abreDefiniciones(const QString& nombre) {
-  if (!QFileInfo::exists(nombre)) return;
+  // A folder is refused quietly, as ever; a device or a pipe is told.
+  if (!QFileInfo::exists(nombre) || (!QFileInfo(nombre).isDir() && !esArchivoCorriente(nombre))) return;
   // The glossary on show is given up only for a file that can be read.
   comun::LectorDef lector;
   if (!lector.open(nombre)) return;

@@ -26,6 +26,11 @@ namespace {
 
 // Larger than any glossary of a thousand entries can reasonably be.
 constexpr qint64 TamanoMaximo = qint64{64} * 1024 * 1024;
+// A term is drawn in the list and compared at every keystroke in the term box;
+// one of megabytes would freeze the window each time. The points file's names
+// have the same bound; a definition is shown only when its term is chosen.
+constexpr qsizetype LargoMaximoTermino = 32767;
+constexpr qsizetype LargoMaximoDefinicion = 1000000;
 
 void avisa(const QString& texto) {
   tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Zuvovidodara"));
@@ -40,10 +45,23 @@ QString ajusta(const QString& texto, bool& cambiado, bool& conComillas) {
 }
 
 QString segunCuantas(qsizetype cuantas, const char* una, const char* varias) {
-  return cuantas == 1 ? QString::fromUtf8(una) : QString::fromUtf8(varias).arg(cuantas);
+  if (cuantas == 1) return QString::fromUtf8(una);
+  const QString texto = QString::fromUtf8(varias);
+  // Some plurals carry no number ("han").
+  return texto.contains(QLatin1String("%1")) ? texto.arg(cuantas) : texto;
 }
 
 }  // namespace
+
+bool esArchivoCorriente(const QString& nombre) {
+  const QFileInfo info(nombre);
+  if (info.isFile()) return true;
+  // A device or a pipe would be read for ever, or block the window until written to.
+  avisa(info.isDir() ? QStringLiteral("«%1» es una carpeta, no un glosario.").arg(info.fileName())
+                     : QStringLiteral("«%1» no es un archivo corriente (es un dispositivo, una tubería o un conector).")
+                           .arg(nombre));
+  return false;
+}
 
 Formato formatoAlAbrir(int filtro, const QString& nombre) {
   switch (filtro) {
@@ -75,12 +93,16 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
   GlosarioAdaptado adaptado;
   int conCambios = 0;
   int conComillas = 0;
+  int recortadas = 0;
   const qsizetype caben = std::min<qsizetype>(leido.entradas.size(), Glosario::MaximoDeArchivo);
   for (qsizetype i = 0; i < caben; ++i) {
     bool cambiado = false;
     bool comillas = false;
-    const QString termino = ajusta(leido.entradas[i].termino, cambiado, comillas);
-    const QString definicion = ajusta(leido.entradas[i].definicion, cambiado, comillas);
+    const QString& terminoLeido = leido.entradas[i].termino;
+    const QString& definicionLeida = leido.entradas[i].definicion;
+    recortadas += terminoLeido.size() > LargoMaximoTermino || definicionLeida.size() > LargoMaximoDefinicion ? 1 : 0;
+    const QString termino = ajusta(terminoLeido.left(LargoMaximoTermino), cambiado, comillas);
+    const QString definicion = ajusta(definicionLeida.left(LargoMaximoDefinicion), cambiado, comillas);
     conCambios += cambiado ? 1 : 0;
     conComillas += comillas ? 1 : 0;
     adaptado.entradas.append({termino, definicion});
@@ -102,6 +124,9 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
     avisos << segunCuantas(conCambios, "Una entrada tenía", "%1 entradas tenían") +
                   QStringLiteral(
                       " letras que un archivo .DEF no admite: se han cambiado por la letra básica o por \"?\".");
+  if (recortadas > 0)
+    avisos << segunCuantas(recortadas, "Una entrada tenía", "%1 entradas tenían") +
+                  QStringLiteral(" un texto demasiado largo: se ha recortado.");
   if (conComillas > 0)
     avisos << segunCuantas(conComillas, "Una entrada tenía", "%1 entradas tenían") +
                   QStringLiteral(" comillas dobles: se han cambiado por apóstrofos.");
@@ -115,6 +140,7 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
     return;
   }
   if (!QFileInfo::exists(nombre)) return;
+  if (!esArchivoCorriente(nombre)) return;
   QFile archivo(nombre);
   if (QFileInfo(nombre).size() > TamanoMaximo) {
     avisa(QStringLiteral("El archivo es demasiado grande para ser un glosario."));

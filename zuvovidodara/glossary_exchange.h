@@ -24,6 +24,10 @@ intercambio::Formato formatoAlAbrir(int filtro, const QString& nombre);
 // the name as typed; another format's filter adds its extension to a name without one.
 intercambio::Formato formatoAlGrabar(int filtro, QString& nombre);
 
+// True for a regular file; anything else (a folder, a device, a pipe) is told to
+// the user and never opened.
+bool esArchivoCorriente(const QString& nombre);
+
 struct GlosarioAdaptado {
   QList<Entrada> entradas;
   // What did not fit or was changed, told to the user once; empty when nothing.

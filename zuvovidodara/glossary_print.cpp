@@ -34,7 +34,7 @@ void VentanaGlosario::alPulsarImprimir() {
   // that neither the alphabet nor the order of entry gives an answer away.
   QList<hojas::EntradaDeHoja> entradas;
   for (int i = 0; i < listaTerminos.listCount(); ++i) {
-    const int indice = glosario.indiceDe(listaTerminos.list(i));
+    const int indice = entradaDeFila(i);
     if (indice >= 0) entradas.append({glosario.entradas[indice].termino, glosario.entradas[indice].definicion});
   }
   if (eleccion == Examen) std::shuffle(entradas.begin(), entradas.end(), *QRandomGenerator::global());

@@ -111,6 +111,9 @@ class VentanaGlosario : public tk::Form {
   void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);
   void alcanceDelTeclado(bool controlesDelQuiz);
   QString carpetaDeDialogos() const;
+  // The entry a row of the list shows: a term the file brings twice has two rows,
+  // in the order of its entries.
+  int entradaDeFila(int fila) const;
   void abreDefiniciones(const QString& nombre);
   void conectaImpresion();
 

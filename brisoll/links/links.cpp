@@ -82,13 +82,14 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
       if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
           tk::ResultCancel)
         return;
-      dibujo.hayCambios = false;
+      // A picture gives the points up only once it has replaced them.
+      if (ClaseDeEnlace(enlace) != ClaseEnlace::Grafico) dibujo.hayCambios = false;
     }
     const QString referencia = enlace.mid(1);
     switch (ClaseDeEnlace(enlace)) {
       case ClaseEnlace::Grafico:
         cartel.setCaption(QString());
-        cargaImagen(referencia);
+        if (cargaImagen(referencia)) dibujo.hayCambios = false;
         break;
       case ClaseEnlace::Texto:
         muestraArchivoTexto(referencia);

@@ -13,8 +13,8 @@ const QString PreguntaSeguir = QStringLiteral("Hay cambios sin salvar, ¿Seguir 
 void VentanaPrincipal::alPulsarArchivo() {
   marcaLugar.hide();
   if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
-  cargaImagen(listaArchivos.path() + QLatin1Char('/') + listaArchivos.fileName());
-  dibujo.hayCambios = false;
+  // A picture that fails leaves the old points on screen, still unsaved.
+  if (cargaImagen(listaArchivos.path() + QLatin1Char('/') + listaArchivos.fileName())) dibujo.hayCambios = false;
   cartel.setCaption(QString());
   // The user goes on choosing pictures from where the click was.
   listaArchivos.setFocus();
@@ -42,8 +42,7 @@ void VentanaPrincipal::abreImagen(const QString& ruta) {
   // A picture the list hides (its name begins with ".") still opens, from its own folder.
   if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
   QDir::setCurrent(archivo.absolutePath());
-  cargaImagen(archivo.absoluteFilePath());
-  dibujo.hayCambios = false;
+  if (cargaImagen(archivo.absoluteFilePath())) dibujo.hayCambios = false;
 }
 
 void VentanaPrincipal::alCambiarCarpeta() {

@@ -21,20 +21,20 @@ void ErrorCarga() {
 constexpr qint64 PixelesMostradosPorPartes = qint64(16) << 20;
 }  // namespace
 
-void VentanaPrincipal::cargaImagen(const QString& archivo) {
+bool VentanaPrincipal::cargaImagen(const QString& archivo) {
   const QString extension = archivo.right(4).toUpper();
   if (extension != QLatin1String(".JPG") && extension != QLatin1String(".GIF")) {
     dibujo.imagenActual = QString();
-    return;
+    return false;
   }
-  // A picture still being decoded is settled first, so that what a failure would
-  // go back to is a whole picture.
-  imagen.finishDecoding();
   // The picture is checked and its view decoded before anything changes: a
   // picture that cannot be shown leaves the old one, its points and their file
   // name as they were.
   const std::optional<tk::PictureFile> grafico = LeeGraficoAdmisible(archivo);
-  if (!grafico) return ErrorCarga();
+  if (!grafico) {
+    ErrorCarga();
+    return false;
+  }
   const QSize vista(static_cast<int>(visor.width() / 15), static_cast<int>(visor.height() / 15));
   const bool porPartes = grafico->rowByRow &&
                          qint64(grafico->size.width()) * grafico->size.height() > PixelesMostradosPorPartes &&
@@ -42,14 +42,21 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   // The whole picture decodes on another core while the view is decoded here.
   auto resto = porPartes ? std::make_unique<tk::JpegDecoding>(grafico->bytes, grafico->size) : nullptr;
   const QImage primeraVista = porPartes ? tk::decodeJpegTopLeft(grafico->bytes, vista) : tk::decodePicture(*grafico);
-  if (primeraVista.isNull() || (resto && resto->picture().isNull())) return ErrorCarga();
+  if (primeraVista.isNull() || (resto && resto->picture().isNull())) {
+    ErrorCarga();
+    return false;
+  }
+
+  // A picture still decoding is given up, not waited for; a failure of the new one
+  // then has no whole picture to go back to, only the points.
+  const QImage anteriorEntera = imagen.decoding() ? QImage() : imagen.picture();
 
   // A new picture opens as it is, unless the user asked to see large ones whole.
   zoom = 1;
   imagen.setScale(1);
   if (porPartes) {
     // Should the rest of the file fail, the picture and points of before come back.
-    auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{imagen.picture(), dibujo, clicX, clicY});
+    auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{anteriorEntera, dibujo, clicX, clicY});
     imagen.setPictureDecoding(std::move(resto), primeraVista, [this, anterior](bool entero) {
       if (!entero) vuelveAlEstadoAnterior(*anterior);
     });
@@ -69,8 +76,12 @@ void VentanaPrincipal::cargaImagen(const QString& archivo) {
   if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
     ajustaALaVista();
   muestraZoom();
-  if (!puntosLeidos) return ErrorCarga();
-  if (cajaNombre.visible()) cajaNombre.setFocus();
+  // The old points are gone either way: what is on screen now is the file's.
+  if (!puntosLeidos)
+    ErrorCarga();
+  else if (cajaNombre.visible())
+    cajaNombre.setFocus();
+  return true;
 }
 
 void VentanaPrincipal::muestraPuntos() {

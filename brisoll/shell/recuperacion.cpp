@@ -1,6 +1,7 @@
 #include "brisoll/shell/recuperacion.h"
 
 #include "brisoll/shell/ventana_principal.h"
+#include "comun/points_file.h"
 #include "toolkit/services.h"
 
 #include <QFileInfo>
@@ -27,17 +28,22 @@ void Error(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::
 
 QString NombreCorto(const QString& ruta) { return QFileInfo(ruta).fileName(); }
 
-// The points of a copy, or nothing when one of them is not a point the window can hold.
+// The points of a copy, or nothing when one of them is not a point the window can
+// hold or the points file could not read back: the copy is held to the file's rules.
 std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
   if (lista.size() > MaxPuntosPorImagen) return std::nullopt;
   QList<Punto> puntos;
   for (const auto& valor : lista) {
     const QJsonObject o = valor.toObject();
+    const double x = o.value(X).toDouble(std::nan(""));
     const double y = o.value(Y).toDouble(std::nan(""));
-    if (!o.value(Nombre).isString() || !o.value(X).isDouble() ||
-        !(std::abs(y) <= std::numeric_limits<int32_t>::max()) || y != std::trunc(y))
+    if (!o.value(Nombre).isString() || o.value(Nombre).toString().size() > comun::LargoMaximoNombre ||
+        !(std::abs(x) <= std::numeric_limits<float>::max()) || !(std::abs(y) <= std::numeric_limits<int32_t>::max()) ||
+        y != std::trunc(y))
       return std::nullopt;
-    puntos.append({o.value(Nombre).toString(), static_cast<float>(o.value(X).toDouble()), static_cast<int32_t>(y)});
+    // As the name box does: the file has no escape for a double quote.
+    const QString nombre = o.value(Nombre).toString().replace(QLatin1Char('"'), QLatin1Char('\''));
+    puntos.append({nombre, static_cast<float>(x), static_cast<int32_t>(y)});
   }
   return puntos;
 }

@@ -133,7 +133,8 @@ class VentanaPrincipal : public tk::Form {
 
   // Points file and picture loading.
   void alPulsarGrabarPuntos();
-  void cargaImagen(const QString& archivo);
+  // False when the picture could not be shown and the old one stays, with its points.
+  bool cargaImagen(const QString& archivo);
 
   // Viewport.
   void recolocaImagen();

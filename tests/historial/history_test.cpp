@@ -4,6 +4,9 @@
 #include "historial/history.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -11,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <barrier>
+#include <thread>
 
 using namespace historial;
 
@@ -221,6 +226,106 @@ TEST_F(HistorialTest, TheDefaultFileIsInTheDataFolderOrWhereTheEnvironmentSays) 
   qputenv("BRISOLL_HISTORIAL", ruta().toUtf8());
   EXPECT_EQ(rutaPorDefecto(), ruta());
   qputenv("BRISOLL_HISTORIAL", delProceso);
+}
+
+TEST_F(HistorialTest, AGlossaryNeverSavedHasItsRunsStoredAndOneRefusedRunHoldsBackNoOther) {
+  {
+    Historial historial(ruta());
+    Ejecucion sinArchivo = ejecucionDePrueba(QString(), ayer);
+    sinArchivo.programa = Programa::Zuvovidodara;
+    ASSERT_TRUE(historial.guarda(sinArchivo)) << historial.ultimoError().toStdString();
+    EXPECT_EQ(historial.ejecuciones(Programa::Zuvovidodara, QString()).size(), 1);
+    EXPECT_EQ(historial.balances(Programa::Zuvovidodara, QString()).size(), 3);
+    EXPECT_TRUE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer)));
+  }
+  {
+    // A row the database refuses for what it holds, whatever the reason.
+    OtraConexion otra(ruta());
+    ASSERT_TRUE(otra.consulta().exec(
+        QStringLiteral("CREATE TRIGGER rechaza BEFORE INSERT ON ejecucion WHEN NEW.ruta = '/malo.jpg' "
+                       "BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
+  }
+  Historial historial(ruta());
+  EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/malo.jpg"), ayer)));
+  EXPECT_TRUE(historial.tocaAvisar());
+  EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(60))));
+  EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(120))));
+  EXPECT_EQ(historial.pendientes(), 1) << "only the refused run waits";
+  OtraConexion otra(ruta());
+  EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM ejecucion WHERE ruta = '/a.jpg'")).toInt(), 3);
+  EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM ejecucion WHERE ruta = ''")).toInt(), 1);
+}
+
+TEST_F(HistorialTest, RunsALockKeptOutAreStoredWhenTheLockGoesAndAtExit) {
+  {
+    Historial historial(ruta());
+    ASSERT_TRUE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer)));
+    OtraConexion otra(ruta());
+    QSqlQuery cerrojo = otra.consulta();
+    ASSERT_TRUE(cerrojo.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(60))));
+    EXPECT_FALSE(historial.reintenta());
+    ASSERT_TRUE(cerrojo.exec(QStringLiteral("COMMIT")));
+    EXPECT_TRUE(historial.reintenta());
+    EXPECT_EQ(historial.pendientes(), 0);
+
+    ASSERT_TRUE(cerrojo.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(120))));
+    ASSERT_TRUE(cerrojo.exec(QStringLiteral("COMMIT")));
+  }
+  Historial historial(ruta());
+  EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size(), 3);
+}
+
+TEST_F(HistorialTest, TwoProgramsStoringTheirFirstRunOnANewDatabaseBothStoreIt) {
+  // The race is short: a few new databases give it room to show.
+  for (int vuelta = 0; vuelta < 8; ++vuelta) {
+    const QString nueva = ruta(QStringLiteral("nuevo%1.sqlite").arg(vuelta));
+    std::barrier salida(2);
+    bool guardada[2] = {false, false};
+    auto programa = [&](int cual) {
+      Historial historial(nueva);
+      salida.arrive_and_wait();
+      guardada[cual] = historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(cual)));
+    };
+    std::thread otro(programa, 1);
+    programa(0);
+    otro.join();
+    EXPECT_TRUE(guardada[0] && guardada[1]) << "round " << vuelta;
+    Historial historial(nueva);
+    EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size(), 2) << "round " << vuelta;
+  }
+}
+
+TEST_F(HistorialTest, AHistoryTheUserCannotWriteInAFolderTheUserCannotWriteStillShowsItsRuns) {
+  const QString solo = carpeta.filePath(QStringLiteral("compartida"));
+  ASSERT_TRUE(QDir().mkpath(solo));
+  const QString r = solo + QStringLiteral("/historial.sqlite");
+  {
+    Historial historial(r);
+    ASSERT_TRUE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer)));
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(r).constData(), 0444), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(solo).constData(), 0555), 0);
+  // Root writes anywhere: the reading is done by a user the modes apply to.
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    Historial historial(r);
+    const auto vistas = historial.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size();
+    const auto preguntas = historial.balances(Programa::Brisoll, QStringLiteral("/a.jpg")).size();
+    const bool guardada = historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(60)));
+    const auto conLaNueva = historial.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size();
+    _exit(vistas == 1 && preguntas == 3 && !guardada && conLaNueva == 2 ? 0 : 1);
+  }
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  chmod(QFile::encodeName(solo).constData(), 0755);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0) << "the runs were not shown, or a write was reported as stored";
+  EXPECT_FALSE(QFile::exists(r + QStringLiteral("-wal")));
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST(FormatosDeGlosario, UnArchivoRotoDaUnErrorYNingunaEntrada) {
   }
 }
 
+TEST(FormatosDeGlosario, ElTextoUtf16SeLeePorSuMarcaDeOrden) {
+  for (const Formato formato : {Formato::Csv, Formato::Tabulado, Formato::TextoDeFichas}) {
+    const QString texto = QStringLiteral("Árbol,Planta leñosa €\nÉter,Ñandú\n")
+                              .replace(QLatin1Char(','), formato == Formato::Csv ? u',' : u'\t');
+    for (const bool alReves : {false, true}) {
+      SCOPED_TRACE(alReves ? "UTF-16BE" : "UTF-16LE");
+      QByteArray datos = alReves ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+      for (const QChar c : texto) {
+        const char alto = char(c.unicode() >> 8), bajo = char(c.unicode() & 0xFF);
+        datos += alReves ? alto : bajo;
+        datos += alReves ? bajo : alto;
+      }
+      const GlosarioLeido leido = leeGlosario(datos, formato);
+      EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+      EXPECT_EQ(leido.entradas, QList<Par>({{QStringLiteral("Árbol"), QStringLiteral("Planta leñosa €")},
+                                            {QStringLiteral("Éter"), QStringLiteral("Ñandú")}}));
+    }
+  }
+}
+
 TEST(FormatosDeGlosario, LaExtensionDiceElFormato) {
   EXPECT_EQ(formatoDeArchivo("/a/b.KVTML"), Formato::Kvtml);
   EXPECT_EQ(formatoDeArchivo("lista.Csv"), Formato::Csv);

@@ -102,6 +102,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{"BasuraTrasLaRaiz", documento(TresIdiomas, UnaEntrada) + "<otra/>", {}}),
     nombreDeFila<Caso>);
 
+TEST(KvtmlHostil, UnTextoAnidadoMilesDeNivelesSeLeeSinRecursion) {
+  const int niveles = 100000;
+  const QByteArray anidado = QByteArray("<b>").repeated(niveles) + "x" + QByteArray("</b>").repeated(niveles);
+  const VocabularioKvtml leido =
+      leeKvtml(documento("<identifier id=\"0\"/>",
+                         "<entry id=\"0\"><translation id=\"0\"><text>" + anidado + "</text></translation></entry>"));
+  EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+  ASSERT_EQ(leido.entradas.size(), 1);
+  EXPECT_EQ(leido.entradas[0].value(0), "x");
+}
+
+TEST(KvtmlHostil, MilesDeIdiomasNoSeGuardanVaciosEnCadaEntrada) {
+  QByteArray identificadores;
+  for (int i = 0; i < 5000; ++i) identificadores += "<identifier id=\"" + QByteArray::number(i) + "\"/>";
+  const QByteArray entradas =
+      "<entry><translation id=\"0\"><text>a</text></translation></entry>" +
+      QByteArray("<entry><translation id=\"1\"><text>b</text></translation></entry>").repeated(2000);
+  const VocabularioKvtml leido = leeKvtml(documento(identificadores, entradas));
+  EXPECT_EQ(leido.idiomas, 5000);
+  ASSERT_EQ(leido.entradas.size(), 2001);
+  EXPECT_EQ(leido.entradas[0].value(0), "a");
+  EXPECT_EQ(leido.entradas[2000].value(1), "b");
+  EXPECT_LE(leido.entradas[2000].size(), 64);
+}
+
+TEST(KvtmlHostil, LosErroresDeXmlSeDicenEnEspanol) {
+  for (const QByteArray& datos : {QByteArray("<kvtml version=\"2.0\"><entries>"), QByteArray("<kvtml><a></b></kvtml>"),
+                                  documento(TresIdiomas, UnaEntrada) + "<otra/>"}) {
+    const QString error = leeKvtml(datos).error;
+    EXPECT_TRUE(error.startsWith(QStringLiteral("El archivo no es XML válido (línea "))) << error.toStdString();
+    for (const char* ingles : {"Premature", "Expected", "Extra content", "end of document", "tag"})
+      EXPECT_FALSE(error.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << error.toStdString();
+  }
+}
+
 TEST(EscrituraKvtml, LoEscritoSeLeeIgual) {
   const QList<QStringList> entradas = {{"perro", "dog"},
                                        {"R&D <x>", "\"comillas\" 'y' ]]> fin"},

@@ -868,6 +868,12 @@ def main():
         import learning  # its steps build on this module's helpers
         suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),
                       ["results window", "Repetir fallos", "progress chart"])
+        import kept_work
+        suite.session("definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
+                      ["history locked", "run stored at exit"])
+        suite.session("brisoll failed picture",
+                      lambda pending: kept_work.failed_picture_keeps_points_unsaved(suite, pending),
+                      ["points still unsaved"])
         if suite.installed is None:
             pass
         elif os.geteuid() != 0:

@@ -4,6 +4,8 @@
 
 #include "recovery_fixture.h"
 
+#include "comun/points_file.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -119,6 +121,11 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
   for (int i = 0; i <= MaxPuntosPorImagen; ++i) tooMany.append(point);
   QJsonObject halfPixel = point;
   halfPixel.insert(QStringLiteral("y"), 2.5);
+  // Past what the points file reads back: its reader refuses both.
+  QJsonObject farAway = point;
+  farAway.insert(QStringLiteral("x"), 1e300);
+  QJsonObject longName = point;
+  longName.insert(QStringLiteral("nombre"), QString(comun::LargoMaximoNombre + 1, QLatin1Char('a')));
   struct Row {
     const char* name;
     QByteArray bytes;
@@ -130,6 +137,8 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
       {"points not a list", copyOf(QStringLiteral("brisoll"), QJsonObject{{QStringLiteral("imagen"), 1}})},
       {"more points than a picture holds", withPoints(tooMany)},
       {"a point between pixels", withPoints({halfPixel})},
+      {"an x no float holds", withPoints({farAway})},
+      {"a name longer than a points file holds", withPoints({longName})},
       {"a nameless point", withPoints({QJsonObject{{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}}})},
   };
   for (const Row& row : rows) {
@@ -146,6 +155,22 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
     ASSERT_EQ(setAside().size(), 1);
     EXPECT_TRUE(questions()[0].contains(setAside()[0]));
   }
+}
+
+TEST_F(BrisollRecovery, ARestoredNameWithADoubleQuoteIsSavedAsTheNameBoxWouldHaveIt) {
+  const QJsonObject point{{QStringLiteral("nombre"), QStringLiteral("Río \"Miño\"")},
+                          {QStringLiteral("x"), 10.5},
+                          {QStringLiteral("y"), 20}};
+  writeCopy(QStringLiteral("brisoll"),
+            copyOf(QStringLiteral("brisoll"), {{QStringLiteral("imagen"), path(QStringLiteral("mapa.jpg"))},
+                                               {QStringLiteral("puntos"), QJsonArray{point}}}));
+  services.messageBoxAnswers = {tk::ResultOk};
+  VentanaPrincipal& f = startBrisoll();
+  ASSERT_EQ(pointNames(), QStringList{QStringLiteral("Río 'Miño'")});
+  tktest::click(f.botonGrabarPuntos);
+  QFile saved(path(QStringLiteral("mapa.PTS")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("\"R\xEDo 'Mi\xF1o'\",10.5,20\r\n"));
 }
 
 TEST_F(BrisollRecovery, ADamagedCopyBesideAGoodOneIsToldOfBeforeTheRestore) {

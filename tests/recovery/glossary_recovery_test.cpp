@@ -93,6 +93,21 @@ TEST_F(GlossaryRecovery, AnUnnamedGlossaryComesBackOrIsDiscarded) {
   }
 }
 
+TEST_F(GlossaryRecovery, ARestoredTermWithADoubleQuoteCanBeSaved) {
+  writeCopy(QStringLiteral("zuvovidodara"),
+            copyOf(QStringLiteral("zuvovidodara"),
+                   {{QStringLiteral("archivo"), QString()},
+                    {QStringLiteral("entradas"),
+                     QJsonArray{QJsonObject{{QStringLiteral("termino"), QStringLiteral("\"Lugo\"")},
+                                            {QStringLiteral("definicion"), QStringLiteral("La \"muralla\"")}}}}}));
+  services.messageBoxAnswers = {tk::ResultOk};
+  zuvovidodara::VentanaGlosario& g = startZuvovidodara();
+  ASSERT_EQ(g.glosario.entradas.size(), 1);
+  EXPECT_EQ(g.glosario.entradas[0].termino, QStringLiteral("'Lugo'"));
+  EXPECT_EQ(g.glosario.entradas[0].definicion, QStringLiteral("La 'muralla'"));
+  EXPECT_EQ(g.listaTerminos.list(0), QStringLiteral("'Lugo'"));
+}
+
 TEST_F(GlossaryRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
   const QJsonObject entry{{QStringLiteral("termino"), QStringLiteral("Lugo")},
                           {QStringLiteral("definicion"), QStringLiteral("Muralla")}};

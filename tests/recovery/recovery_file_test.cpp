@@ -3,6 +3,8 @@
 #include "toolkit/recovery_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +77,70 @@ TEST(RecoveryFile, TheNewestCopyComesFirst) {
   EXPECT_EQ(orphans[0].lastChange.date(), QDate(2026, 3, 4));
   EXPECT_EQ(orphans[1].lastChange.date(), QDate(2026, 2, 3));
   EXPECT_EQ(orphans[2].lastChange.date(), QDate(2026, 1, 2));
+}
+
+TEST(RecoveryFile, TheCopyIsTheOwnersAloneAndNeverWrittenThroughALinkPlantedAtItsName) {
+  QTemporaryDir folder;
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("passwd"));
+  QFile outside(target);
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+  outside.write("root:x:0:0\n");
+  outside.close();
+  tk::RecoveryFile file(QStringLiteral("brisoll"), folder.path());
+  ASSERT_TRUE(QFile::link(target, file.path()));
+  file.snapshot = someWork;
+  file.changed();
+  file.writeNow();
+  ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(outside.readAll(), "root:x:0:0\n");
+  const QFileInfo copy(file.path());
+  EXPECT_FALSE(copy.isSymLink());
+  EXPECT_TRUE(copy.isFile());
+  EXPECT_EQ(copy.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // Nothing else is left beside it.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2)
+      << QDir(folder.path()).entryList().join(' ').toStdString();
+
+  // A link found at start is no copy of anyone's work: its target is never read.
+  const QString planted = folder.filePath(QStringLiteral("brisoll-7-7.json"));
+  ASSERT_TRUE(QFile::link(target, planted));
+  const auto orphans = tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans();
+  ASSERT_EQ(orphans.size(), 1u);
+  EXPECT_FALSE(orphans[0].readable);
+}
+
+TEST(RecoveryFile, TheLockOfAProgramKilledWithNothingUnsavedGoesAtTheNextStart) {
+  QTemporaryDir folder;
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Ends as a kill would: nothing unlocks.
+    tk::RecoveryFile killed(QStringLiteral("brisoll"), folder.path());
+    const QByteArray lock = QFile::encodeName(killed.path() + QStringLiteral(".lock"));
+    (void)!write(pipeFds[1], lock.constData(), size_t(lock.size()));
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  char name[4096] = {};
+  const ssize_t n = read(pipeFds[0], name, sizeof name - 1);
+  close(pipeFds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_GT(n, 0);
+  const QString lock = QFile::decodeName(name);
+  ASSERT_TRUE(QFile::exists(lock));
+
+  tk::RecoveryFile live(QStringLiteral("brisoll"), folder.path());
+  EXPECT_TRUE(live.claimOrphans().empty());
+  EXPECT_FALSE(QFile::exists(lock));
+  // A live program's lock stays.
+  EXPECT_TRUE(QFile::exists(live.path() + QStringLiteral(".lock")));
+  EXPECT_TRUE(tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans().empty());
+  EXPECT_TRUE(QFile::exists(live.path() + QStringLiteral(".lock")));
 }
 
 }  // namespace

@@ -286,6 +286,20 @@ TEST_F(Zuvovidodara, ClickingAnItemShowsItsDefinitionWithoutChangingIt) {
   EXPECT_EQ(form.cajaDefinicion.text(), "can");
 }
 
+TEST_F(Zuvovidodara, ATermTheFileBringsTwiceHasTwoRowsEachWithItsOwnEntry) {
+  abreGlosario("\"gato\",\"felino\"\r\n\"perro\",\"can\"\r\n\"gato\",\"herramienta\"\r\n");
+  ASSERT_EQ(lista(), QStringList({"gato", "gato", "perro"}));
+  tktest::clickItem(form.listaTerminos, 0);
+  EXPECT_EQ(form.cajaDefinicion.text(), "felino");
+  tktest::clickItem(form.listaTerminos, 1);
+  EXPECT_EQ(form.cajaDefinicion.text(), "herramienta");
+
+  tktest::click(form.botonBorrar);
+  EXPECT_EQ(glosario(), Fichas({{"gato", "felino"}, {"perro", "can"}}));
+  tktest::clickItem(form.listaTerminos, 0);
+  EXPECT_EQ(form.cajaDefinicion.text(), "felino");
+}
+
 TEST_F(Zuvovidodara, NewThenSaveWritesAnEmptyFile) {
   guarda(ruta("viejo.def"), "\"a\",\"b\"\r\n");
   anade("gato", "felino");

@@ -5,6 +5,8 @@
 #include "intercambio/glossary_formats.h"
 #include "zuvovidodara_fixture.h"
 
+#include <sys/stat.h>
+
 namespace zuvo {
 
 namespace {
@@ -95,6 +97,63 @@ TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
   ASSERT_EQ(form.glosario.entradas.size(), 1001);
   EXPECT_EQ(glosario().front(), FichaDef({"con 'comillas'", QString::fromUtf8("?ódz")}));
   EXPECT_EQ(glosario().back(), FichaDef({"1001", "d"}));
+}
+
+QStringList avisosDeQt;
+void guardaAviso(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+  if (tipo != QtDebugMsg) avisosDeQt << texto;
+}
+
+TEST_F(Intercambio, LasFilasQueNoCabenSeCuentanSinAvisosDeQt) {
+  QByteArray csv;
+  for (int i = 1; i <= 1500; ++i) csv += QByteArray::number(i) + ",d\r\n";
+  avisosDeQt.clear();
+  const QtMessageHandler anterior = qInstallMessageHandler(guardaAviso);
+  abreConFiltro("grande.csv", csv, Csv);
+  qInstallMessageHandler(anterior);
+  EXPECT_EQ(avisosDeQt, QStringList());
+  ASSERT_EQ(mensajes().size(), 1);
+  EXPECT_TRUE(mensajes()[0].contains("las 499 siguientes no se han abierto")) << mensajes()[0].toStdString();
+}
+
+TEST_F(Intercambio, UnCampoEnormeSeRecortaYSeDice) {
+  const QByteArray enorme(3 * 1000 * 1000, 'x');
+  abreConFiltro("enorme.csv", "corto,largo\r\n" + enorme + "," + enorme + "\r\nsol,estrella\r\n", Csv);
+  ASSERT_EQ(mensajes().size(), 1);
+  EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8("Una entrada tenía un texto demasiado largo: se ha recortado.")))
+      << mensajes()[0].toStdString();
+  ASSERT_EQ(form.glosario.entradas.size(), 3);
+  EXPECT_EQ(form.glosario.entradas[0].definicion, "largo");
+  EXPECT_EQ(form.glosario.entradas[1].termino, QString(32767, QLatin1Char('x')));
+  EXPECT_EQ(form.glosario.entradas[1].definicion, QString(1000000, QLatin1Char('x')));
+  EXPECT_EQ(form.glosario.entradas[2].termino, "sol");
+}
+
+TEST_F(Intercambio, LoQueNoEsUnArchivoCorrienteSeDiceYNoSeLee) {
+  anade("gato", "felino");
+  const QString tuberia = ruta("tuberia.csv");
+  ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+  struct Caso {
+    QString nombre;
+    int filtro;
+    const char* causa;
+  };
+  const Caso casos[] = {
+      {QStringLiteral("/dev/zero"), Todos, "no es un archivo corriente"},
+      {QStringLiteral("/dev/zero"), Definiciones, "no es un archivo corriente"},
+      {tuberia, Csv, "no es un archivo corriente"},
+      {tuberia, Definiciones, "no es un archivo corriente"},
+      {ruta(""), Kvtml, "es una carpeta"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre.toStdString());
+    services.messageBoxes.clear();
+    services.fileDialogFilters.push_back(caso.filtro);
+    abre(caso.nombre);
+    ASSERT_EQ(mensajes().size(), 1);
+    EXPECT_TRUE(mensajes()[0].contains(QLatin1String(caso.causa))) << mensajes()[0].toStdString();
+    EXPECT_EQ(glosario(), Fichas({{"gato", "felino"}}));
+  }
 }
 
 TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {

@@ -163,3 +163,18 @@ TEST_F(BigPicture, DataThatFailsLateBringsBackThePictureAndPointsOfBefore) {
     EXPECT_FALSE(f.dibujo.hayCambios);
   }
 }
+
+TEST_F(BigPicture, OpenedFittedItShowsItsFirstViewWhileTheRestDecodes) {
+  VentanaPrincipal& f = start();
+  tktest::click(f.casillaAjustar);
+  ASSERT_EQ(f.casillaAjustar.value(), 1);
+  writeBytes(QStringLiteral("mural.jpg"), bigJpeg(20000, 10000, {}));
+  f.cargaImagen(QStringLiteral("mural.jpg"));
+  ASSERT_TRUE(f.imagen.decoding());
+  ASSERT_LT(f.imagen.scale(), 1);
+  // The picture's top left corner is tiles of blue, never the viewport's colour.
+  const QColor shown = f.imagen.widget()->grab(QRect(0, 0, 10, 10)).toImage().pixelColor(5, 5);
+  EXPECT_TRUE(std::abs(shown.blue() - 160) < 25 && shown.red() < 130)
+      << "only the background shows: " << shown.name().toStdString();
+  f.imagen.finishDecoding();
+}

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <cmath>
+#include <functional>
 
 using namespace comun;
 
@@ -564,6 +565,30 @@ TEST_F(PointsTest, OpeningAnotherFileAsksAboutUnsavedPoints) {
     EXPECT_EQ(f.dibujo.hayCambios, row.cambiosAfter);
     EXPECT_EQ(f.dibujo.ultimoPunto, row.answer == tk::ResultCancel ? 0 : -1);
     EXPECT_TRUE(f.listaArchivos.hasFocus() || row.answer == tk::ResultCancel);
+  }
+}
+
+TEST_F(PointsTest, APictureThatFailsAfterTheUserAgreedToGoOnLeavesThePointsUnsaved) {
+  const std::function<void(VentanaPrincipal&)> opens[] = {
+      [](VentanaPrincipal& f) { tktest::clickFile(f.listaArchivos, QStringLiteral("roto.jpg")); },
+      [this](VentanaPrincipal& f) { f.abreImagen(path(QStringLiteral(".oculto.jpg"))); },
+      [](VentanaPrincipal& f) { f.sigueEnlace(QStringLiteral("*roto.jpg")); },
+  };
+  for (const auto& open : opens) {
+    writeJpeg(QStringLiteral("a.jpg"), 100, 100);
+    writeBytes(QStringLiteral("roto.jpg"), "not a picture at all");
+    writeBytes(QStringLiteral(".oculto.jpg"), "not a picture either");
+    VentanaPrincipal& f = start();
+    tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+    addPoint(QStringLiteral("Punto"), 300, 300);
+    services.messageBoxes.clear();
+    services.messageBoxAnswers = {tk::ResultOk};
+    open(f);
+    ASSERT_EQ(services.messageBoxes.size(), 2);
+    EXPECT_EQ(lastBox().text, "Error cargando archivo");
+    EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
+    EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+    EXPECT_TRUE(f.dibujo.hayCambios) << "the point on screen was never saved";
   }
 }
 

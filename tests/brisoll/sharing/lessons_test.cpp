@@ -137,4 +137,50 @@ TEST_F(Leccion, UnZipDanadoONombresRepetidosNoDejanNada) {
   EXPECT_FALSE(QFileInfo::exists(path("repetido")));
 }
 
+TEST_F(Leccion, CadaMensajeDiceLaCausaEnEspanolYNoPegaElNombreTalCual) {
+  writeBytes("roto.zip", "PK\x03\x04 esto no es un zip");
+  writeBytes("texto.zip", "esto es un texto");
+  const QByteArray raro = "a\nb\x1b[31m" + QByteArray(300, 'x') + "/../../fuera.txt";
+  escribeZip(path("raro.zip"), {{raro, "1"}});
+  escribeZip(path("repetido.zip"), {{"dir", "archivo"}, {"dir/b.txt", "2"}});
+  {
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path("cifrado.zip")).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    const QByteArray datos = "secreto";
+    const zip_int64_t i =
+        zip_file_add(z, "a.txt", zip_source_buffer(z, datos.constData(), zip_uint64_t(datos.size()), 0), 0);
+    ASSERT_GE(i, 0);
+    if (zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_AES_256, "clave") != 0) {
+      zip_discard(z);
+      GTEST_SKIP() << "this libzip cannot encrypt";
+    }
+    ASSERT_EQ(zip_close(z), 0);
+  }
+  start();
+  struct Caso {
+    const char* zip;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"roto.zip", "No se ha podido abrir la lección: "},
+      {"texto.zip", "No se ha podido abrir la lección: no es un archivo .zip."},
+      {"raro.zip", "La lección no se ha abierto: «a"},
+      {"repetido.zip", "No se ha podido desempaquetar «dir/b.txt»: "},
+      {"cifrado.zip", "La lección no se ha abierto: «a.txt» está protegido con contraseña."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.zip);
+    services.messageBoxes.clear();
+    form->abreLeccion(path(QString::fromLatin1(caso.zip)));
+    ASSERT_EQ(services.messageBoxes.size(), 1);
+    const QString texto = services.messageBoxes[0].text;
+    EXPECT_TRUE(texto.startsWith(QString::fromUtf8(caso.mensaje))) << texto.toStdString();
+    EXPECT_LT(texto.size(), 160) << texto.toStdString();
+    for (const char* ingles : {"Not a zip", "Zip archive", "inconsistent", "No such", "password"})
+      EXPECT_FALSE(texto.contains(QLatin1String(ingles))) << texto.toStdString();
+    for (const QChar c : texto) EXPECT_NE(c.category(), QChar::Other_Control) << texto.toStdString();
+  }
+}
+
 }  // namespace
