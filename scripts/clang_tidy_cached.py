@@ -61,6 +61,14 @@ def main():
 
     with open(os.path.join(build, "compile_commands.json")) as f:
         entries = [e for e in json.load(f) if pattern.search(e["file"])]
+    # clang cannot read GCC's precompiled headers; without them each source must also
+    # include what it uses.
+    for e in entries:
+        e["command"] = re.sub(r"\s-include\s+\S*cmake_pch\.hxx|\s-Winvalid-pch", "", e["command"])
+    database = os.path.join(build, "clang-tidy")
+    os.makedirs(database, exist_ok=True)
+    with open(os.path.join(database, "compile_commands.json"), "w") as f:
+        json.dump(entries, f)
     dependencies = ninja_dependencies(build)
     hashes = Hashes()
     version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
@@ -94,7 +102,7 @@ def main():
         k = key(entry)
         if k and os.path.exists(os.path.join(cache, k)):
             return entry["file"], True, "", True
-        run = subprocess.run(["clang-tidy", "-p", build, "--quiet", entry["file"]],
+        run = subprocess.run(["clang-tidy", "-p", database, "--quiet", entry["file"]],
                              capture_output=True, text=True, check=False)
         passed = run.returncode == 0
         if passed and k:
