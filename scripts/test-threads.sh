@@ -11,6 +11,8 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=thread -fno-omit-frame-pointer" >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target thread_tests
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+# Qt and PulseAudio are not built for ThreadSanitizer: it cannot see their locks,
+# so it watches only what this project compiled.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" --label-regex '^threads$'
