@@ -28,8 +28,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # --- Build.
+# The benchmarks are an option of the build, off unless asked for.
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_BENCHMARKS=ON >/dev/null
+else
+  cmake "$build" -DBRISOLL_BENCHMARKS=ON >/dev/null
 fi
 if ! cmake --build "$build" --target benchmarks -j"$(nproc)" >"$build/bench-build.log" 2>&1; then
   cat "$build/bench-build.log" >&2

@@ -177,22 +177,19 @@ bool rutaDeLeccionSegura(const QString& nombreEnZip) {
 QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archivos) {
   // libzip writes a temporary file and renames it over the target on closing.
   int codigo = 0;
+  // libzip reads the buffers only when the archive is closed: they are declared
+  // before it, so that they outlive it on every way out.
+  QList<QByteArray> contenidos;
   Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo));
   if (!z) return QStringLiteral("No se ha podido crear %1: %2").arg(zip, errorDeZip(codigo));
   for (const ArchivoDeLeccion& archivo : archivos) {
     QFile entrada(archivo.ruta);
     if (!entrada.open(QIODevice::ReadOnly))
       return QStringLiteral("No se ha podido leer %1: %2").arg(archivo.ruta, entrada.errorString());
-    const QByteArray datos = entrada.readAll();
-    // libzip reads the buffer when the archive is closed, so it keeps its own copy.
-    void* copia = malloc(size_t(std::max<qsizetype>(datos.size(), 1)));
-    if (!copia) return QStringLiteral("No queda memoria para %1").arg(archivo.ruta);
-    memcpy(copia, datos.constData(), size_t(datos.size()));
-    zip_source_t* fuente = zip_source_buffer(z.get(), copia, zip_uint64_t(datos.size()), 1);
-    if (!fuente) {
-      free(copia);
-      return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
-    }
+    contenidos.append(entrada.readAll());
+    const QByteArray& datos = contenidos.constLast();
+    zip_source_t* fuente = zip_source_buffer(z.get(), datos.constData(), zip_uint64_t(datos.size()), 0);
+    if (!fuente) return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
     if (zip_file_add(z.get(), archivo.nombreEnZip.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
         0) {
       zip_source_free(fuente);

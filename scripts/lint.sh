@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the checks of .clang-tidy over the programs, the shared library and the
-# toolkit, and checks that every C++ file is formatted as .clang-format says.
-# Usage: lint.sh [BUILD_FOLDER]   (default: build/, which must hold compile_commands.json)
+# Runs the checks of .clang-tidy over the product folders it names, headers too, and
+# checks that every C++ file is formatted as .clang-format says. A source unchanged,
+# with its headers, since it last passed is not checked again (clang_tidy_cached.py).
+# Usage: lint.sh [BUILD_FOLDER]   (default: build/, built, with compile_commands.json)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
@@ -12,8 +13,10 @@ if ! clang-format --dry-run --Werror $files; then
   echo "lint: files above are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')" >&2
   status=1
 fi
-if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$top/(brisoll|zuvovidodara|comun|historial|aprendizaje|toolkit|intercambio|hojas|paginaweb)/" >"$build/clang-tidy.log" 2>&1; then
-  grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u >&2 || cat "$build/clang-tidy.log" >&2
+# The product folders are those whose headers .clang-tidy checks.
+folders=$(sed -n "s/^HeaderFilterRegex: *'\(.*\)'/\1/p" "$top/.clang-tidy")
+if ! python3 "$top/scripts/clang_tidy_cached.py" "$build" "^$top$folders"; then
+  echo "lint: clang-tidy findings above; every output is in $build/clang-tidy.log" >&2
   status=1
 fi
 exit "$status"

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n libjpeg62-turbo-dev
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libpulse-dev libsndfile1-dev pulseaudio

@@ -1,13 +1,79 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
-set -euo pipefail
+# Installs what is missing, builds, and runs every test: the gate CI runs. It builds
+# in build-gate/ (BRISOLL_GATE_BUILD), never in the developer's build/:
+#   release/  the two programs as users get them, for the package test (a
+#             sanitizer build makes no package) and for clang-tidy
+#   asan/     every target, benchmarks too, with AddressSanitizer and
+#             UndefinedBehaviorSanitizer at -O1; the whole suite runs here once
+#   tsan/     the tests of work on other threads, under ThreadSanitizer
+#   fuzz/     the libFuzzer targets, built with clang (fuzz/check_all.sh)
+# Warnings are errors in every one of them, and ccache, when installed, keeps what
+# an earlier run compiled. A failing step does not stop the later ones, so that one
+# run shows every failure; the run fails if any step did.
+set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
-# Here a warning fails the build.
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_WERROR=ON >/dev/null
-"$top/scripts/build.sh"
-"$top/scripts/lint.sh" "$top/build"
-cd "$top/build"
-ctest --output-on-failure -j"$(nproc)"
-"$top/fuzz/check_all.sh"
-"$top/scripts/test-sanitized.sh"
+gate=${BRISOLL_GATE_BUILD:-$top/build-gate}
+jobs=$(nproc)
+"$top/scripts/setup.sh" || exit 1
+
+failed=()
+step() {  # name, then the command
+  local name=$1 began=$SECONDS
+  shift
+  echo "== $name"
+  if "$@"; then
+    echo "== $name: passed in $((SECONDS - began)) s"
+  else
+    echo "== $name: FAILED after $((SECONDS - began)) s"
+    failed+=("$name")
+  fi
+}
+
+configure() {  # folder, then cmake options
+  local folder=$1
+  shift
+  [ -f "$folder/build.ninja" ] ||
+    cmake -S "$top" -B "$folder" -G Ninja -DBRISOLL_WERROR=ON "$@" >/dev/null
+}
+
+release_build() {
+  # Without tests, everything this folder builds is what the package holds.
+  configure "$gate/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF &&
+    cmake --build "$gate/release" -j"$jobs"
+}
+
+package_test() {
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$gate/release/CMakeCache.txt")
+  # 77 is a skip, as CTest counts it: a tool the test needs is missing.
+  bash "$top/tests/packaging/package_test.sh" "$gate/release" "$top" "$version" OFF || [ $? -eq 77 ]
+}
+
+sanitized_build() {
+  configure "$gate/asan" -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_BENCHMARKS=ON \
+    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer" &&
+    cmake --build "$gate/asan" -j"$jobs"
+}
+
+sanitized_tests() {
+  (
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    cd "$gate/asan" && ctest --output-on-failure -j"$jobs"
+  )
+}
+
+began=$SECONDS
+step "release build" release_build
+step "format and clang-tidy" "$top/scripts/lint.sh" "$gate/release"
+step "package" package_test
+step "sanitizer build" sanitized_build
+step "every test, sanitized" sanitized_tests
+step "threads" "$top/scripts/test-threads.sh" "$gate/tsan"
+step "fuzzing" env BRISOLL_FUZZ_BUILD="$gate/fuzz" "$top/fuzz/check_all.sh"
+
+echo "== the gate took $((SECONDS - began)) s"
+if [ ${#failed[@]} -gt 0 ]; then
+  printf '== FAILED: %s\n' "${failed[@]}"
+  exit 1
+fi

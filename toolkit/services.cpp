@@ -136,7 +136,7 @@ class DesktopServices : public Services {
     }).detach();
     QElapsedTimer clock;
     clock.start();
-    const qint64 limit = static_cast<qint64>(seconds * 1000) + 3000;
+    const qint64 limit = static_cast<qint64>(seconds * 1000) + SoundWaitBeyondMs;
     while (!*done && clock.elapsed() < limit) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
       QThread::msleep(2);

@@ -12,4 +12,8 @@ double wavSeconds(const QString& path);
 // heard to the end. False when the file or the server cannot be used.
 bool playWavToEnd(const QString& path);
 
+// How long past a sound's own length the program waits for the sound server
+// before it takes input again, whatever the server does.
+inline constexpr int SoundWaitBeyondMs = 3000;
+
 }  // namespace tk

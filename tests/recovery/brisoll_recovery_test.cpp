@@ -1,5 +1,5 @@
 // Brisoll's recovery copy follows the unsaved points and the point text being
-// written: there within two seconds of a change, gone when the work is saved or
+// written: there once the write delay after a change has passed, gone when the work is saved or
 // given up, and a copy that cannot be brought back never stops a start.
 
 #include "recovery_fixture.h"
@@ -31,9 +31,9 @@ class BrisollRecovery : public RecoveryTest {
   }
 };
 
-TEST_F(BrisollRecovery, TheCopyHoldsWhatASaveWouldWriteWithinTwoSeconds) {
+TEST_F(BrisollRecovery, TheCopyHoldsWhatASaveWouldWriteOnceItIsDue) {
   withUnsavedPoint();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return recovery->archivo.exists(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recovery->archivo.exists(); }, copyDueMs));
   const QJsonObject w = work();
   EXPECT_EQ(w.value(QStringLiteral("imagen")).toString(), path(QStringLiteral("mapa.jpg")));
   const QJsonArray points = w.value(QStringLiteral("puntos")).toArray();

@@ -1,5 +1,5 @@
-// Zuvovidodara's recovery copy follows the glossary: there within two seconds of a
-// change, gone when the glossary is saved, replaced by a file or emptied by "Nuevo".
+// Zuvovidodara's recovery copy follows the glossary: there once the write delay after a
+// change has passed, gone when the glossary is saved, replaced by a file or emptied by "Nuevo".
 
 #include "recovery_fixture.h"
 
@@ -18,14 +18,14 @@ class GlossaryRecovery : public RecoveryTest {
   }
 };
 
-TEST_F(GlossaryRecovery, TheCopyHoldsTheGlossaryAndItsNameWithinTwoSeconds) {
+TEST_F(GlossaryRecovery, TheCopyHoldsTheGlossaryAndItsNameOnceItIsDue) {
   writeBytes(QStringLiteral("viejo.def"), "\"Ebro\",\"Río\"\r\n");
   zuvovidodara::VentanaGlosario& g = startZuvovidodara();
   g.abreGlosario(path(QStringLiteral("viejo.def")));
   EXPECT_FALSE(glossaryRecovery->archivo.exists());
   g.cajaTermino.setText(QStringLiteral("Lugo"));
   tktest::click(g.botonAnadir);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return glossaryRecovery->archivo.exists(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return glossaryRecovery->archivo.exists(); }, copyDueMs));
   EXPECT_EQ(glossaryRecovery->copia().value(QStringLiteral("archivo")).toString(), path(QStringLiteral("viejo.def")));
   EXPECT_EQ(glossaryRecovery->copia().value(QStringLiteral("entradas")).toArray().size(), 2);
 }

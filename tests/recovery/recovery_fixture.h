@@ -7,6 +7,7 @@
 #include "brisoll/shell/recuperacion.h"
 #include "zuvovidodara/recuperacion_glosario.h"
 #include "zuvovidodara/ventana_glosario.h"
+#include "toolkit/recovery_file.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -33,6 +34,10 @@ class RecoveryTest : public VentanaPrincipalTest {
   }
 
   QString recoveryPath() const { return recoveryFolder.path(); }
+
+  // A copy is due once its write delay has passed; waiting a few delays more lets a
+  // loaded machine or a sanitizer be slow without failing the test.
+  static constexpr int copyDueMs = 4 * tk::RecoveryFile::writeDelayMs;
 
   // Brisoll as the program starts it: the recovery watching, the welcome window
   // dismissed, then the copies left behind offered.
@@ -120,7 +125,7 @@ class RecoveryTest : public VentanaPrincipalTest {
     return said.contains("cambiado");
   }
   bool waitForCopy(const QString& program) {
-    return QTest::qWaitFor([&] { return !copies(program).isEmpty(); }, 5000);
+    return QTest::qWaitFor([&] { return !copies(program).isEmpty(); }, copyDueMs);
   }
   // The helper made its change, wrote its copy and was killed.
   void killedAfterAChange(const QString& program) {

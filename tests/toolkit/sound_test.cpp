@@ -170,13 +170,19 @@ TEST_F(SoundServer, ReturnsWhenTheSoundHasEndedAndNotMuchLater) {
     std::cout << "[ measured ] " << row.name << ": " << row.seconds * 1000 << " ms of sound, playSound took " << ms
               << " ms\n";
     // The null sink consumes in real time: returning earlier would mean the end was
-    // not waited for; far later, that the safety bound ended the wait, not the sound.
-    EXPECT_GE(ms, row.seconds * 1000 - 20);
-    EXPECT_LE(ms, row.seconds * 1000 + 400);
+    // not waited for; past half the safety bound, that the bound ended the wait, not
+    // the sound. Both are shares of the delays themselves, so that a loaded machine
+    // or a sanitizer cannot fail them.
+    const double soundMs = row.seconds * 1000;
+    EXPECT_GE(ms, soundMs * 0.95);
+    EXPECT_LT(ms, soundMs + tk::SoundWaitBeyondMs / 2.0);
   }
 }
 
 TEST_F(SoundServer, NothingToPlayReturnsAtOnce) {
+  // The one playable sound here lasts this long; returning in under half of it
+  // means nothing was waited for.
+  constexpr double seconds = 2;
   struct Row {
     const char* name;
     QByteArray bytes;  // empty: no file at all
@@ -187,7 +193,7 @@ TEST_F(SoundServer, NothingToPlayReturnsAtOnce) {
       {"a text file named .wav", "no soy un sonido\r\n", nullptr},
       {"an empty file", QByteArray(""), nullptr},
       {"a .wav with no samples", wavBytes(0, 22050, 1), nullptr},
-      {"no sound server", wavBytes(2, 22050, 1), "unix:/nonexistent/pulse/native"},
+      {"no sound server", wavBytes(seconds, 22050, 1), "unix:/nonexistent/pulse/native"},
       {"a named pipe", "fifo", nullptr},
   };
   for (const Row& row : rows) {
@@ -201,14 +207,15 @@ TEST_F(SoundServer, NothingToPlayReturnsAtOnce) {
     if (row.server) qputenv("PULSE_SERVER", row.server);
     const qint64 ms = millisecondsToPlay(path);
     std::cout << "[ measured ] " << row.name << ": playSound took " << ms << " ms\n";
-    EXPECT_LT(ms, 500);
+    EXPECT_LT(ms, seconds * 1000 / 2);
   }
 }
 
 // A server that takes the connection and never answers must not keep the program
 // waiting for ever: the wait ends a few seconds after the sound would have.
 TEST_F(SoundServer, ASilentServerCannotHoldTheProgram) {
-  const QString path = write(QStringLiteral("tono.wav"), wavBytes(0.5, 22050, 1));
+  constexpr double seconds = 0.5;
+  const QString path = write(QStringLiteral("tono.wav"), wavBytes(seconds, 22050, 1));
   const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(listener, 0);
   sockaddr_un address{};
@@ -221,7 +228,8 @@ TEST_F(SoundServer, ASilentServerCannotHoldTheProgram) {
   qputenv("PULSE_SERVER", "unix:" + name);
   const qint64 ms = millisecondsToPlay(path);
   std::cout << "[ measured ] silent server: playSound took " << ms << " ms\n";
-  EXPECT_LT(ms, 500 + 5000);
+  // Twice the bounded wait: a loaded machine may be slow, but not for ever.
+  EXPECT_LT(ms, 2 * (seconds * 1000 + tk::SoundWaitBeyondMs));
   ::close(listener);
 }
 

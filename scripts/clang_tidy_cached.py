@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy over the sources of a compile database whose path matches a
+pattern, and skips a source that passed before with the same clang-tidy, the same
+.clang-tidy, the same command and the same text of itself and of every header the
+last build read for it (ninja's own record). Only passes are remembered, in a
+folder shared by every clone, as ccache shares compilations; a source the build
+has not compiled yet is always checked.
+
+Usage: clang_tidy_cached.py BUILD_FOLDER SOURCE_PATTERN   (prints the findings; 1 if any)
+Environment: BRISOLL_TIDY_CACHE, the folder of remembered passes
+             (default ~/.cache/brisoll/clang-tidy); BRISOLL_TIDY_JOBS (default: the cores).
+"""
+
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import subprocess
+import sys
+
+
+def ninja_dependencies(build):
+    """Object (relative to the build folder) -> the files its last compilation read."""
+    text = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True, check=False).stdout
+    dependencies, current = {}, None
+    for line in text.splitlines():
+        if line and not line[0].isspace():
+            current = line.split(":", 1)[0] if "(VALID)" in line else None
+            if current:
+                dependencies[current] = []
+        elif current and line.strip():
+            dependencies[current].append(os.path.normpath(os.path.join(build, line.strip())))
+    return dependencies
+
+
+class Hashes:
+    def __init__(self):
+        self.known = {}
+
+    def of_file(self, path):
+        if path not in self.known:
+            try:
+                with open(path, "rb") as f:
+                    self.known[path] = hashlib.sha256(f.read()).hexdigest()
+            except OSError:
+                self.known[path] = "missing"
+        return self.known[path]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    pattern = re.compile(sys.argv[2])
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    cache = os.environ.get("BRISOLL_TIDY_CACHE") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "brisoll", "clang-tidy")
+    os.makedirs(cache, exist_ok=True)
+    jobs = int(os.environ.get("BRISOLL_TIDY_JOBS") or os.cpu_count() or 1)
+
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        entries = [e for e in json.load(f) if pattern.search(e["file"])]
+    # clang cannot read GCC's precompiled headers; without them each source must also
+    # include what it uses.
+    for e in entries:
+        e["command"] = re.sub(r"\s-include\s+\S*cmake_pch\.hxx|\s-Winvalid-pch", "", e["command"])
+    database = os.path.join(build, "clang-tidy")
+    os.makedirs(database, exist_ok=True)
+    with open(os.path.join(database, "compile_commands.json"), "w") as f:
+        json.dump(entries, f)
+    dependencies = ninja_dependencies(build)
+    hashes = Hashes()
+    version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
+    settings = hashes.of_file(os.path.join(top, ".clang-tidy"))
+
+    def key(entry):
+        """None when the build holds no record of what the source reads."""
+        command = entry["command"]
+        output = re.search(r"\s-o\s+(\S+)", command)
+        read = dependencies.get(output.group(1)) if output else None
+        if not read:
+            return None
+        # A file changed since that build may now read headers the record misses.
+        built = os.path.join(build, output.group(1))
+        try:
+            built_at = os.stat(built).st_mtime
+            if any(os.stat(path).st_mtime > built_at for path in read + [entry["file"]]):
+                return None
+        except OSError:
+            return None
+        # Another clone or build folder of the same sources shares the result.
+        same = lambda text: text.replace(build, "<build>").replace(top, "<top>")
+        digest = hashlib.sha256()
+        for part in (version, settings, same(command), same(entry["file"])):
+            digest.update(part.encode() + b"\0")
+        for path in sorted(set(read + [entry["file"]])):
+            digest.update(same(path).encode() + b"\0" + hashes.of_file(path).encode() + b"\0")
+        return digest.hexdigest()
+
+    def check(entry):
+        k = key(entry)
+        if k and os.path.exists(os.path.join(cache, k)):
+            return entry["file"], True, "", True
+        run = subprocess.run(["clang-tidy", "-p", database, "--quiet", entry["file"]],
+                             capture_output=True, text=True, check=False)
+        passed = run.returncode == 0
+        if passed and k:
+            open(os.path.join(cache, k), "w").close()
+        return entry["file"], passed, run.stdout + run.stderr, False
+
+    findings, failed, remembered = set(), 0, 0
+    with open(os.path.join(build, "clang-tidy.log"), "w") as log:
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            for source, passed, said, known in pool.map(check, entries):
+                remembered += known
+                log.write(f"== {source}\n{said}")
+                if not passed:
+                    failed += 1
+                    findings.update(l for l in said.splitlines() if re.search(r"(warning|error):", l))
+                    if not any(re.search(r"(warning|error):", l) for l in said.splitlines()):
+                        findings.add(f"{source}: clang-tidy failed:\n{said}")
+    print(f"clang-tidy: {len(entries)} sources, {remembered} unchanged since they passed, {failed} with findings")
+    for line in sorted(findings):
+        print(line, file=sys.stderr)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

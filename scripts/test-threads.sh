@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the tests of work done on other threads (pictures decoded in the
+# background, sounds played while windows repaint; their label is threads) with
+# ThreadSanitizer, and runs them: any report of a data race fails the run.
+# Usage: test-threads.sh [BUILD_FOLDER]   (default: build-gate/tsan)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build-gate/tsan}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_WERROR=ON \
+    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=thread -fno-omit-frame-pointer" >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target thread_tests
+# Qt and PulseAudio are not built for ThreadSanitizer: it cannot see their locks,
+# so it watches only what this project compiled.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" --label-regex '^threads$'
