@@ -17,7 +17,7 @@ for config in Release RelWithDebInfo MinSizeRel Debug; do
     continue
   fi
   commands=$(ninja -C "$work/$config" -t commands brisoll definiciones)
-  for source_file in brisoll/main.cpp definiciones/main.cpp common/fields.cpp toolkit/image.cpp; do
+  for source_file in brisoll/main.cpp zuvovidodara/main.cpp comun/fields.cpp toolkit/image.cpp; do
     line=$(grep -- "-c $source/$source_file\$" <<<"$commands" | head -1)
     wanted=(-fstack-protector-strong)
     # Fortification needs an optimised build; a debug build gets a warning, not it.
