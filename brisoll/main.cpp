@@ -14,7 +14,13 @@ tk::ProgramAbout about() {
       {QStringLiteral("Marca y nombra los puntos de un mapa o un dibujo (.jpg o .gif) y ponte a prueba con ellos."),
        QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
       {QStringLiteral("el dibujo que se abre al empezar, con sus puntos, o una lección .zip"),
-       QStringLiteral("a picture to open at the start, with its points, or a lesson .zip")}};
+       QStringLiteral("a picture to open at the start, with its points, or a lesson .zip")},
+      {{QStringLiteral("--exportar-pagina-web IMAGEN PAGINA.html"),
+        {QStringLiteral("guarda el dibujo, sus puntos y sus textos como una página web para los alumnos, y termina"),
+         QStringLiteral("save the picture, its points and texts as a web page for pupils, and exit")}},
+       {QStringLiteral("--importar-resultados IMAGEN RESULTADOS.json..."),
+        {QStringLiteral("guarda en el historial los resultados que los alumnos trajeron de esa página, y termina"),
+         QStringLiteral("store in the history the results pupils brought back from that page, and exit")}}}};
 }
 }  // namespace
 

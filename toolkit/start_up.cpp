@@ -49,9 +49,17 @@ QString wrapped(QString line, const QString& words, qsizetype indent) {
   return text + line + QLatin1Char('\n');
 }
 
-// "  NAME" and its description, which begins in the 18th column.
+// "  NAME" and its description, which begins in the 18th column, or on the next line
+// when the name reaches that far.
 void appendOption(QString& text, const QString& name, const QString& description) {
-  text += wrapped(QStringLiteral("  ") + name, description, 17);
+  constexpr qsizetype Indent = 17;
+  const QString line = QStringLiteral("  ") + name;
+  if (line.size() >= Indent - 1) {
+    text += line + QLatin1Char('\n');
+    text += wrapped(QString(), description, Indent);
+  } else {
+    text += wrapped(line, description, Indent);
+  }
 }
 
 QString helpText(const ProgramAbout& about, Language language) {
@@ -67,6 +75,7 @@ QString helpText(const ProgramAbout& about, Language language) {
                                         "start from a copy of the samples (as when started from the menu)")
                        : QStringLiteral("trabaja en la carpeta Brisoll de tus documentos, que la primera vez se crea "
                                         "con una copia de las muestras (como al abrirlo desde el menú)"));
+  for (const auto& [option, description] : about.scriptOptions) appendOption(text, option, description.in(language));
   appendOption(text, QStringLiteral("--"),
                english ? QStringLiteral("what follows is a file name, even if it begins with -")
                        : QStringLiteral("lo que sigue es el nombre de un archivo, aunque empiece por -"));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -41,6 +43,8 @@ struct ProgramAbout {
   QString name;     // the name on its window, "Brisoll"
   Texts purpose;    // one sentence: what the program is for
   Texts file;       // what the file named on the command line is
+  // Options of this program alone, for scripts: "--option ARGUMENTS" and what it does.
+  std::vector<std::pair<QString, Texts>> scriptOptions = {};
 };
 
 // The version both programs print, the project's own.

@@ -112,6 +112,19 @@ PAGES = {
         'file': {
             'en': 'A picture (**.jpg** or **.gif**) to open at the start, with its points.',
             'es': 'Un dibujo (**.jpg** o **.gif**) que se abre al empezar, con sus puntos.'},
+        'options': [
+            ('**--exportar-pagina-web** __IMAGEN__ __PAGINA.html__', {
+                'en': 'Save the picture, its points and their texts as one web page that pupils '
+                      'open in any browser, offline, and exit.',
+                'es': 'Guarda el dibujo, sus puntos y sus textos en una sola página web que los '
+                      'alumnos abren en cualquier navegador, sin conexión, y termina.'}),
+            ('**--importar-resultados** __IMAGEN__ __RESULTADOS.json__...', {
+                'en': 'Store in the history the results files pupils saved on that page, and '
+                      'exit.  A file already imported changes nothing; a damaged one is refused.',
+                'es': 'Guarda en el historial los archivos de resultados que los alumnos '
+                      'guardaron en esa página, y termina.  Un archivo ya importado no cambia '
+                      'nada; uno dañado se rechaza.'}),
+        ],
         'description': {
             'en': [
                 '**Brisoll** helps you learn a picture by heart: a map, an anatomical drawing, '
@@ -292,7 +305,7 @@ def page(command, spec, language, data_dir, version, date):
     for paragraph in spec['description'][language]:
         lines += ['.PP', roff(paragraph, language)]
     heading('options')
-    tagged(lines, [('__%s__' % file_word, spec['file'])] + OPTIONS, language)
+    tagged(lines, [('__%s__' % file_word, spec['file'])] + spec.get('options', []) + OPTIONS, language)
     heading('exit')
     tagged(lines, EXIT_STATUS, language)
     heading('environment')
