@@ -5,9 +5,9 @@
 
 #include "../brisoll/main_window_fixture.h"
 #include "brisoll/shell/recuperacion.h"
+#include "toolkit/recovery_file.h"
 #include "zuvovidodara/recuperacion_glosario.h"
 #include "zuvovidodara/ventana_glosario.h"
-#include "toolkit/recovery_file.h"
 
 #include <QDir>
 #include <QJsonDocument>
