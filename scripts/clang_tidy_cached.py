@@ -7,6 +7,9 @@ folder shared by every clone, as ccache shares compilations; a source the build
 has not compiled yet is always checked.
 
 Usage: clang_tidy_cached.py BUILD_FOLDER SOURCE_PATTERN   (prints the findings; 1 if any)
+The passes of the last run are also listed in BUILD_FOLDER/clang-tidy-passes.txt;
+copied to scripts/clang-tidy-passes.txt and committed, they spare a fresh clone (CI)
+checking again what has not changed since.
 Environment: BRISOLL_TIDY_CACHE, the folder of remembered passes
              (default ~/.cache/brisoll/clang-tidy); BRISOLL_TIDY_JOBS (default: the cores).
 """
@@ -98,15 +101,25 @@ def main():
             digest.update(same(path).encode() + b"\0" + hashes.of_file(path).encode() + b"\0")
         return digest.hexdigest()
 
+    committed = set()
+    try:
+        with open(os.path.join(top, "scripts", "clang-tidy-passes.txt")) as f:
+            committed = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    except OSError:
+        pass
+    passes = []
+
     def check(entry):
         k = key(entry)
-        if k and os.path.exists(os.path.join(cache, k)):
+        if k and (k in committed or os.path.exists(os.path.join(cache, k))):
+            passes.append(k)
             return entry["file"], True, "", True
         run = subprocess.run(["clang-tidy", "-p", database, "--quiet", entry["file"]],
                              capture_output=True, text=True, check=False)
         passed = run.returncode == 0
         if passed and k:
             open(os.path.join(cache, k), "w").close()
+            passes.append(k)
         return entry["file"], passed, run.stdout + run.stderr, False
 
     findings, failed, remembered = set(), 0, 0
@@ -120,6 +133,9 @@ def main():
                     findings.update(l for l in said.splitlines() if re.search(r"(warning|error):", l))
                     if not any(re.search(r"(warning|error):", l) for l in said.splitlines()):
                         findings.add(f"{source}: clang-tidy failed:\n{said}")
+    with open(os.path.join(build, "clang-tidy-passes.txt"), "w") as f:
+        f.write("# Sources that passed clang-tidy, by the digest of all they read (scripts/clang_tidy_cached.py)\n")
+        f.writelines(k + "\n" for k in sorted(passes))
     print(f"clang-tidy: {len(entries)} sources, {remembered} unchanged since they passed, {failed} with findings")
     for line in sorted(findings):
         print(line, file=sys.stderr)
