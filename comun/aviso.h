@@ -44,7 +44,8 @@ class Aviso {
   Aviso() = default;
   // Listeners belong to the object watched: a copy starts with none.
   Aviso(const Aviso&) : Aviso() {}
-  Aviso& operator=(const Aviso&) { return *this; }
+  // Nothing is copied, so assigning an object to itself loses nothing.
+  Aviso& operator=(const Aviso&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
   // The subscription outliving the news is harmless: it then removes nothing.
   [[nodiscard]] Suscripcion escucha(Oyente oyente) {

@@ -27,7 +27,7 @@ struct LecturaResultado {
 };
 
 // The largest results file read: fifty answers with long names fit many times over.
-inline constexpr qint64 TamanoMaximoResultados = 4 * 1024 * 1024;
+inline constexpr qint64 TamanoMaximoResultados = qint64{4} * 1024 * 1024;
 
 // Reads a results file for the lesson whose askable point names are `nombres`.
 // `ruta` is the picture the runs are kept under in the history.

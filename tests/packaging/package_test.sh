@@ -109,7 +109,7 @@ for program in brisoll definiciones; do
   check "$program refuses a file that is not there with status 2 and one line" refused "$work/falta.def"
 
   # Every option of the help is in both manual pages, which render with no warning.
-  options=$(env -i "$exe" --help | grep -o -- '--[a-z]*\|-h,' | sort -u)
+  options=$(env -i "$exe" --help | grep -o -- '--[a-z-]*\|-h,' | sort -u)
   for page in "$root/usr/share/man/man1/$program.1.gz" "$root/usr/share/man/es/man1/$program.1.gz"; do
     name=${page#"$root/usr/share/man/"}
     renders() {
