@@ -43,6 +43,20 @@ double PreguntaMapaMudo::distancia(int punto, double x, double y) const {
   return std::hypot(x - l.x, y - l.y);
 }
 
+int PreguntaMapaMudo::masCercano(double x, double y) const {
+  int cercano = -1;
+  double menor = 0;
+  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i) {
+    if (lugares_[static_cast<size_t>(i)].esEnlace) continue;
+    const double d = distancia(i, x, y);
+    if (cercano < 0 || d < menor) {
+      cercano = i;
+      menor = d;
+    }
+  }
+  return cercano;
+}
+
 bool PreguntaMapaMudo::esCorrecta(int punto, const QString&, const Respuesta& respuesta) const {
   const double d = distancia(punto, respuesta.x, respuesta.y);
   if (d < 0 || d > tolerancia_) return false;

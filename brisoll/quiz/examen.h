@@ -79,6 +79,8 @@ class PreguntaMapaMudo final : public FormaDePreguntar {
   // From the click to point `punto`, in picture pixels; -1 for no such point.
   double distancia(int punto, double x, double y) const;
   double tolerancia() const { return tolerancia_; }
+  // The plain point nearest the click, or -1 when there is none.
+  int masCercano(double x, double y) const;
 
  private:
   std::vector<Lugar> lugares_;
