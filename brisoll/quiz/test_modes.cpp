@@ -22,19 +22,20 @@ const QColor RojoFallo(0xc0, 0x00, 0x00);
 }  // namespace
 
 void VentanaPrincipal::conectaModos() {
-  // Under the sharing buttons, in the column's last free rows.
-  marcoModo.setGeometry(45, 10365, 2070, 780);
-  const double filas[] = {30, 270, 510};
+  // Under the sharing buttons, in the column's last free rows; the tolerance on a
+  // row of its own, as no caption fits beside the options.
+  marcoModo.setGeometry(45, 10365, 2070, 1005);
+  const double filas[] = {30, 255, 480};
   for (int i = 0; i < 3; ++i) {
-    opcionesModo[i].setGeometry(75, filas[i], i == 2 ? 1900 : 1230, 240);
+    opcionesModo[i].setGeometry(75, filas[i], 1900, 225);
     opcionesModo[i].setCaption(NombreDeModo(Modos[i]));
   }
   opcionesModo[0].setToolTip(QStringLiteral("Se pulsa la marca del punto nombrado."));
   opcionesModo[1].setToolTip(QStringLiteral("Sin marcas: se pulsa en la imagen el lugar nombrado."));
   opcionesModo[2].setToolTip(QStringLiteral("Se muestra un punto y se escribe su nombre."));
-  rotuloTolerancia.setGeometry(1290, 45, 750, 225);
+  rotuloTolerancia.setGeometry(105, 735, 1000, 225);
   rotuloTolerancia.setCaption(QStringLiteral("Tolerancia"));
-  cajaTolerancia.setGeometry(1320, 285, 600, 255);
+  cajaTolerancia.setGeometry(1140, 705, 600, 255);
   const QString ayuda = QStringLiteral(
       "Píxeles de la imagen a los que un clic del Mapa mudo aún cuenta como acierto, si no cae "
       "más cerca de otro punto.");

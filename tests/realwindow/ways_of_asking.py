@@ -11,8 +11,8 @@ from drive import (WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TEST_BUTTON, TE
                    visible_windows, wait_named, wait_until, window_gone)
 
 # The choice under "TEST": the option buttons and the tolerance box, in their frame.
-MAPA_MUDO = rect(45 + 75, 10365 + 270, 1230, 240)
-ESCRIBIR_NOMBRE = rect(45 + 75, 10365 + 510, 1900, 240)
+MAPA_MUDO = rect(45 + 75, 10365 + 255, 1900, 225)
+ESCRIBIR_NOMBRE = rect(45 + 75, 10365 + 480, 1900, 225)
 PREGUNTA = rect(105, 825, 1935, 540)  # the question number's figure
 RESPUESTA = rect(75, 8175, 1935, 315)
 POINTS = [("Alfa", 100, 100), ("Beta", 400, 300)]
@@ -110,4 +110,3 @@ def blank_map_and_typed_name(suite, pending):
     suite.shot("typed-name-results")
     r.check("\"Escribir nombre\" ends in the results window with one right name of two",
             results is not None and results.title == "Resultados: 1 de 2 aciertos", f"found {results!r}")
-    click(*centre(TERMINAR_TEST))
