@@ -21,8 +21,9 @@ historial::Historial& Seguimiento::historia() {
   return *historia_;
 }
 
-void Seguimiento::comienza(const QString& ruta, const QStringList& nombres) {
+void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, const QString& modo) {
   ruta_ = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+  modo_ = modo;
   nombres_ = nombres;
   respuestas_.clear();
   reloj_.start();
@@ -30,8 +31,9 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres) {
   resultados.hide();
 }
 
-void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo) {
-  respuestas_.append({pregunta, respuesta, acierto, segundo});
+void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo,
+                        double distancia) {
+  respuestas_.append({pregunta, respuesta, acierto, segundo, distancia});
 }
 
 void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
@@ -44,7 +46,8 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
                                        aciertos,
                                        porcentaje,
                                        segundos,
-                                       respuestas_};
+                                       respuestas_,
+                                       modo_};
   respuestas_.clear();
   reintento_.setEnabled(!historia().guarda(ejecucion));
   resultados.muestra(ejecucion);

@@ -28,8 +28,10 @@ class Seguimiento {
   VentanaProgreso progreso;
 
   // A test begins on this file, whose askable points or terms are `nombres`.
-  void comienza(const QString& ruta, const QStringList& nombres);
-  void anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo);
+  // `modo` is how it asks, stored with the run.
+  void comienza(const QString& ruta, const QStringList& nombres, const QString& modo = QStringLiteral("Con marcas"));
+  // `distancia`: from a blank-map click to the point asked, in picture pixels; -1 for none.
+  void anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia = -1);
   // Seconds since the test began, for a program that keeps no count of its own.
   int segundos() const { return static_cast<int>(reloj_.elapsed() / 1000); }
   // The test has asked its last question: the run is stored and shown.
@@ -56,6 +58,7 @@ class Seguimiento {
   tk::Timer reintento_{ReintentoMs};
   QString ruta_;
   QStringList nombres_;
+  QString modo_ = QStringLiteral("Con marcas");
   QList<historial::Respuesta> respuestas_;
   QElapsedTimer reloj_;
   std::mt19937 motor_{std::random_device{}()};

@@ -3,6 +3,7 @@
 #include "aprendizaje/ventana_resultados.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace aprendizaje {
 
@@ -32,11 +33,24 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
                                           : QStringLiteral("%1: %2").arg(
                                                 nombre, cuenta(static_cast<int>(ejecuciones.size()),
                                                                QStringLiteral("test"), QStringLiteral("tests"))));
+  // The test with markers keeps the two lines it always had; each other way of
+  // asking is a line of its own, as its scores are not comparable.
   QList<tk::Chart::Point> puntos;
+  QList<tk::Chart::Series> otros;
   puntos.reserve(ejecuciones.size());
-  for (const historial::Ejecucion& e : ejecuciones)
-    puntos.append({e.fecha, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos)});
+  for (const historial::Ejecucion& e : ejecuciones) {
+    const tk::Chart::Point punto{e.fecha, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos)};
+    if (e.modo.isEmpty() || e.modo == QStringLiteral("Con marcas")) {
+      puntos.append(punto);
+      continue;
+    }
+    const QString serie = QStringLiteral("Porcentaje de aciertos (%1)").arg(e.modo);
+    auto it = std::find_if(otros.begin(), otros.end(), [&](const tk::Chart::Series& s) { return s.name == serie; });
+    if (it == otros.end()) it = otros.insert(otros.end(), tk::Chart::Series{serie, {}});
+    it->points.append(punto);
+  }
   grafica.setPoints(puntos);
+  grafica.setMoreSeries(otros);
 
   listaFallados.clear();
   for (const historial::Balance& b : balances) {

@@ -3,6 +3,7 @@
 #include "toolkit/services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace aprendizaje {
 
@@ -44,19 +45,25 @@ QString cuenta(int n, const QString& singular, const QString& plural) {
 }
 
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
+  // A blank-map click tells how far it fell, in pixels of the picture.
+  const QString lejos =
+      respuesta.distancia < 0 ? QString() : QStringLiteral(", a %1 px").arg(std::lround(respuesta.distancia));
   const QString tiempo = QStringLiteral(" (%1 s)").arg(respuesta.segundo - segundosAntes);
-  if (respuesta.acierto) return QStringLiteral("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + tiempo;
+  if (respuesta.acierto) return QStringLiteral("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + lejos + tiempo;
   const QString dada = respuesta.respuesta.isEmpty() ? QStringLiteral("(nada)") : respuesta.respuesta;
-  return QStringLiteral("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + tiempo;
+  return QStringLiteral("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + lejos + tiempo;
 }
 
 void VentanaResultados::muestra(const historial::Ejecucion& e) {
   setCaption(QStringLiteral("Resultados: %1 de %2 aciertos").arg(e.aciertos).arg(e.preguntas));
-  resumen.setCaption(QStringLiteral("%1 de %2 (%3 %) en %4")
-                         .arg(cuenta(e.aciertos, QStringLiteral("acierto"), QStringLiteral("aciertos")))
-                         .arg(e.preguntas)
-                         .arg(e.porcentaje)
-                         .arg(cuenta(e.segundos, QStringLiteral("segundo"), QStringLiteral("segundos"))));
+  resumen.setCaption(
+      QStringLiteral("%1 de %2 (%3 %) en %4")
+          .arg(cuenta(e.aciertos, QStringLiteral("acierto"), QStringLiteral("aciertos")))
+          .arg(e.preguntas)
+          .arg(e.porcentaje)
+          .arg(cuenta(e.segundos, QStringLiteral("segundo"), QStringLiteral("segundos"))) +
+      // The test with markers is the one every run was before the others came.
+      (e.modo.isEmpty() || e.modo == QStringLiteral("Con marcas") ? QString() : QStringLiteral(" · ") + e.modo));
   listaRespuestas.clear();
   fallos_.clear();
   int antes = 0;

@@ -42,6 +42,10 @@ const QList<QStringList> Migraciones = {
                     "ON DELETE CASCADE, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, respuesta TEXT NOT NULL, "
                     "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, PRIMARY KEY (ejecucion, orden))"),
      QStringLiteral("CREATE INDEX alumno_ejecucion_por_leccion ON alumno_ejecucion (ruta, huella, alumno, fecha)")},
+    // 5: how each run asked, every older one the test with markers; and how far a
+    // blank-map click fell from the point asked (none for the other ways).
+    {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN modo TEXT NOT NULL DEFAULT 'Con marcas'"),
+     QStringLiteral("ALTER TABLE respuesta ADD COLUMN distancia REAL")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -147,10 +151,13 @@ bool Historial::abreSoloLectura() {
     ultimoError_ = prueba.lastError().text();
     return false;
   }
+  // An older history read as it is has no column for the way of asking.
+  conModo_ = prueba.exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
   return true;
 }
 
 bool Historial::abreParaEscribir() {
+  conModo_ = true;
   QDir().mkpath(QFileInfo(ruta_).absolutePath());
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
   db.setDatabaseName(ruta_);
@@ -218,8 +225,8 @@ bool Historial::escribe(const Ejecucion& e) {
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   QSqlQuery ejecucion(db);
   ejecucion.prepare(
-      QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
-                     "VALUES (?, %1, ?, ?, ?, ?, ?, ?)")
+      QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
+                     "modo) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?)")
           .arg(ClaveRuta));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
@@ -229,6 +236,7 @@ bool Historial::escribe(const Ejecucion& e) {
   ejecucion.addBindValue(e.aciertos);
   ejecucion.addBindValue(e.porcentaje);
   ejecucion.addBindValue(e.segundos);
+  ejecucion.addBindValue(e.modo);
   ultimoError_.clear();
   rechazada_ = false;
   if (!ejecucion.exec()) {
@@ -239,8 +247,8 @@ bool Historial::escribe(const Ejecucion& e) {
   const qint64 id = ejecucion.lastInsertId().toLongLong();
   QSqlQuery respuesta(db);
   respuesta.prepare(
-      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
-                     "VALUES (?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)"));
   for (int i = 0; i < e.respuestas.size(); ++i) {
     const Respuesta& r = e.respuestas[i];
     respuesta.addBindValue(id);
@@ -249,6 +257,7 @@ bool Historial::escribe(const Ejecucion& e) {
     respuesta.addBindValue(r.respuesta);
     respuesta.addBindValue(r.acierto ? 1 : 0);
     respuesta.addBindValue(r.segundo);
+    respuesta.addBindValue(r.distancia < 0 ? QVariant() : QVariant(r.distancia));
     if (!respuesta.exec()) {
       ultimoError_ = respuesta.lastError().text();
       rechazada_ = rechazaLaFila(respuesta.lastError());
@@ -306,9 +315,9 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos FROM ejecucion "
-                                    "WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
-                         .arg(ClaveRuta));
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2 "
+                                    "FROM ejecucion WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
+                         .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'")));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (consulta.exec()) {
@@ -321,7 +330,8 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
                     consulta.value(3).toInt(),
                     consulta.value(4).toInt(),
                     consulta.value(5).toInt(),
-                    {}};
+                    {},
+                    consulta.value(6).toString()};
         lista.append(e);
       }
     } else {

@@ -18,6 +18,8 @@ struct Respuesta {
   QString respuesta;
   bool acierto = false;
   int segundo = 0;
+  // From a blank-map click to the point asked, in picture pixels; -1 for none.
+  double distancia = -1;
 };
 
 // The program a run belongs to: a picture's points or a glossary's terms.
@@ -35,6 +37,9 @@ struct Ejecucion {
   int porcentaje = 0;
   int segundos = 0;
   QList<Respuesta> respuestas;
+  // How the test asked ("Con marcas", "Mapa mudo", "Escribir nombre"); runs
+  // stored before the ways of asking were told apart were all "Con marcas".
+  QString modo = QStringLiteral("Con marcas");
 };
 
 // A point or term with how often it was asked and missed over all the runs of one
@@ -64,7 +69,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 4;
+  static constexpr int VersionEsquema = 5;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -111,6 +116,8 @@ class Historial {
   bool fallo_ = false;
   bool avisado_ = false;
   bool soloLectura_ = false;
+  // Whether the open database stores each run's way of asking.
+  bool conModo_ = true;
   // The last failed write was refused for the run itself, not for the database.
   bool rechazada_ = false;
   bool esperaAlSalir_ = false;

@@ -29,7 +29,11 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   ejecuciones.setForwardOnly(true);
   // Dates are stored as ISO text in UTC, all of one length: their text order is
   // their time order.
-  if (!ejecuciones.exec(QStringLiteral("SELECT id, programa, ruta, fecha FROM ejecucion ORDER BY fecha, id"))) {
+  // A history written before the ways of asking were told apart has no column
+  // for them: every run in it asked with markers.
+  const bool conModo = QSqlQuery(db).exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
+  if (!ejecuciones.exec(QStringLiteral("SELECT id, programa, ruta, fecha, %1 FROM ejecucion ORDER BY fecha, id")
+                            .arg(conModo ? QStringLiteral("modo") : QStringLiteral("'Con marcas'")))) {
     error = ejecuciones.lastError().text();
     return false;
   }
@@ -48,10 +52,12 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   while (ejecuciones.next()) {
     ids.append(ejecuciones.value(0).toLongLong());
     posicion.insert(ids.last(), porFecha.size());
-    porFecha.append(
-        {{static_cast<Programa>(ejecuciones.value(1).toInt()), ejecuciones.value(2).toString(), {}, ModoConMarcas},
-         fechaLocal(ejecuciones.value(3).toString()),
-         {}});
+    porFecha.append({{static_cast<Programa>(ejecuciones.value(1).toInt()),
+                      ejecuciones.value(2).toString(),
+                      {},
+                      ejecuciones.value(4).toString()},
+                     fechaLocal(ejecuciones.value(3).toString()),
+                     {}});
   }
 
   // Runs are stored as they end, so their ids follow their dates unless the clock

@@ -122,6 +122,40 @@ void Chart::setPoints(const QList<Point>& points) {
   rightAxis_->setTickCount(6);
 }
 
+void Chart::setMoreSeries(const QList<Series>& series) {
+  static const QColor Colours[] = {QColor(0x2a, 0x9d, 0x3c), QColor(0x8e, 0x3c, 0xb0), QColor(0x60, 0x60, 0x60)};
+  for (QLineSeries* s : more_) {
+    chart_->removeSeries(s);
+    delete s;
+  }
+  more_.clear();
+  QDateTime first = timeAxis_->min();
+  QDateTime last = timeAxis_->max();
+  // With no points of its own the axis spans only the present: the series decide.
+  bool noRange = leftSeries_->count() == 0;
+  for (const Series& s : series) {
+    QLineSeries* line = markedLine(Colours[more_.size() % std::size(Colours)]);
+    line->setName(s.name);
+    QList<QPointF> points;
+    for (const Point& p : s.points) {
+      points.append({static_cast<double>(p.when.toMSecsSinceEpoch()), p.left});
+      if (noRange) {
+        first = p.when.addSecs(-1800);
+        last = p.when.addSecs(1800);
+        noRange = false;
+      }
+      first = std::min(first, p.when.addSecs(-1800));
+      last = std::max(last, p.when.addSecs(1800));
+    }
+    line->replace(points);
+    chart_->addSeries(line);
+    line->attachAxis(timeAxis_);
+    line->attachAxis(leftAxis_);
+    more_.append(line);
+  }
+  timeAxis_->setRange(first, last);
+}
+
 int Chart::pointCount() const { return static_cast<int>(leftSeries_->count()); }
 
 QString Chart::timeFormat() const { return timeAxis_->format(); }

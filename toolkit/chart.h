@@ -35,6 +35,14 @@ class Chart : public Control {
   void setLeftRange(double low, double high);
   void setPoints(const QList<Point>& points);
   int pointCount() const;
+  // More lines on the left axis, each with its name in the legend, over the same
+  // time axis; set after the points, which give the time axis its range.
+  struct Series {
+    QString name;
+    QList<Point> points;
+  };
+  void setMoreSeries(const QList<Series>& series);
+  int moreSeriesCount() const { return static_cast<int>(more_.size()); }
   // The dates as the time axis writes them.
   QString timeFormat() const;
 
@@ -46,6 +54,7 @@ class Chart : public Control {
   QDateTimeAxis* timeAxis_;
   QValueAxis* leftAxis_;
   QValueAxis* rightAxis_;
+  QList<QLineSeries*> more_;
 };
 
 }  // namespace tk

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 namespace tk {
 
@@ -83,6 +86,25 @@ int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
 
 void CheckBox::setValue(int value) { box_->setChecked(value != 0); }
 
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Container& parent, const QString& name) : option_(adopt(parent, name, new QRadioButton)) {
+  QObject::connect(option_, &QRadioButton::toggled, option_, [this](bool elegido) {
+    if (elegido && onClick) onClick();
+  });
+}
+
+QString OptionButton::caption() const { return option_->text(); }
+
+void OptionButton::setCaption(const QString& caption) {
+  option_->setText(caption);
+  option_->setAccessibleName(caption);
+}
+
+bool OptionButton::value() const { return option_->isChecked(); }
+
+void OptionButton::setValue(bool value) { option_->setChecked(value); }
+
 // ---------------------------------------------------------------- Shape
 
 class ShapeWidget : public QWidget {
@@ -118,6 +140,42 @@ void Shape::setBorder(const QColor& color, int widthPixels) {
   shape_->border = color;
   shape_->borderWidth = widthPixels;
   shape_->update();
+}
+
+// ---------------------------------------------------------------- Line
+
+class LineWidget : public QWidget {
+ public:
+  QColor color = Qt::red;
+  QPointF from, to;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 2));
+    p.drawLine(from, to);
+  }
+};
+
+Line::Line(Container& parent, const QString& name) : line_(adopt(parent, name, new LineWidget)) {
+  line_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setEnds(double x1, double y1, double x2, double y2) {
+  // A margin of a few pixels round the line, so that its pen is never cut.
+  constexpr double Margen = 3 * TwipsPerPixel;
+  const double left = std::min(x1, x2) - Margen;
+  const double top = std::min(y1, y2) - Margen;
+  setGeometry(left, top, std::abs(x2 - x1) + 2 * Margen, std::abs(y2 - y1) + 2 * Margen);
+  line_->from = QPointF((x1 - left) / TwipsPerPixel, (y1 - top) / TwipsPerPixel);
+  line_->to = QPointF((x2 - left) / TwipsPerPixel, (y2 - top) / TwipsPerPixel);
+  line_->update();
+}
+
+void Line::setColor(const QColor& color) {
+  line_->color = color;
+  line_->update();
 }
 
 }  // namespace tk

@@ -5,11 +5,13 @@
 #include <functional>
 
 class QCheckBox;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 
 namespace tk {
 
+class LineWidget;
 class ShapeWidget;
 
 class Label : public Control {
@@ -58,6 +60,21 @@ class CheckBox : public Control {
   QCheckBox* const box_;
 };
 
+// One of a choice: the option buttons of one container exclude each other.
+class OptionButton : public Control {
+ public:
+  OptionButton(Container& parent, const QString& name);
+  QString caption() const;
+  void setCaption(const QString& caption);
+  bool value() const;
+  // Raises onClick when it becomes the chosen one, as a user's click does.
+  void setValue(bool value);
+  std::function<void()> onClick;
+
+ private:
+  QRadioButton* const option_;
+};
+
 // A rectangle drawn behind other controls.
 class Shape : public Control {
  public:
@@ -67,6 +84,18 @@ class Shape : public Control {
 
  private:
   ShapeWidget* const shape_;
+};
+
+// A thin straight line between two points of its container, which clicks pass through.
+class Line : public Control {
+ public:
+  Line(Container& parent, const QString& name);
+  // The ends, in twips of the container.
+  void setEnds(double x1, double y1, double x2, double y2);
+  void setColor(const QColor& color);
+
+ private:
+  LineWidget* const line_;
 };
 
 }  // namespace tk

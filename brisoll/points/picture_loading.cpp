@@ -76,6 +76,7 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
   if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
     ajustaALaVista();
   muestraZoom();
+  muestraTolerancia();
   // The old points are gone either way: what is on screen now is the file's.
   if (!puntosLeidos)
     ErrorCarga();

@@ -21,6 +21,8 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
     }
+  } else if (examen.modo() == ModoTest::MapaMudo) {
+    if (boton == tk::LeftButton) alPulsarImagenEnMapa(x, y);
   } else if (!examen.terminado()) {
     restauraColores();
   }

@@ -39,4 +39,6 @@ int32_t PuntoYDesdeTwips(float posY) {
   return static_cast<int32_t>(std::nearbyint(posY / 15.0f));
 }
 
+double PixelesDeImagen(double twips, double zoom) { return twips / (15.0 * zoom); }
+
 }  // namespace brisoll

@@ -30,5 +30,8 @@ float TopMarcador(float topImagen, int32_t puntoY, double zoom = 1);
 // rounded to the nearest pixel, halves to the even neighbour.
 float PuntoXDesdeTwips(float posX);
 int32_t PuntoYDesdeTwips(float posY);
+// A click on the picture shown at `zoom`, in twips from its corner, in picture
+// pixels: what a blank-map answer is judged in, the same at every zoom.
+double PixelesDeImagen(double twips, double zoom);
 
 }  // namespace brisoll

@@ -10,6 +10,7 @@ void VentanaPrincipal::colocaMarcador(int i) {
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, zoom),
                      TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, zoom));
   if (rotuloFallado.visible() && i == puntoFallado) colocaRotuloFallado();
+  if (lineaFallo.visible() && i == puntoRespondido) colocaLineaFallo();
 }
 
 namespace {

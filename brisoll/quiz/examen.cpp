@@ -1,5 +1,7 @@
 #include "brisoll/quiz/examen.h"
 
+#include <cmath>
+
 namespace brisoll {
 
 namespace {
@@ -17,8 +19,76 @@ int16_t SiguienteSegundo(int16_t segundos) {
   return segundos < INT16_MAX ? static_cast<int16_t>(segundos + 1) : segundos;
 }
 
+QString NombreDeModo(ModoTest modo) {
+  switch (modo) {
+    case ModoTest::MapaMudo:
+      return QStringLiteral("Mapa mudo");
+    case ModoTest::EscribirNombre:
+      return QStringLiteral("Escribir nombre");
+    case ModoTest::ConMarcas:
+      break;
+  }
+  return QStringLiteral("Con marcas");
+}
+
+ModoTest ModoDesdeNombre(const QString& nombre) {
+  for (ModoTest m : {ModoTest::MapaMudo, ModoTest::EscribirNombre})
+    if (nombre == NombreDeModo(m)) return m;
+  return ModoTest::ConMarcas;
+}
+
+double PreguntaMapaMudo::distancia(int punto, double x, double y) const {
+  if (punto < 0 || punto >= static_cast<int>(lugares_.size())) return -1;
+  const Lugar& l = lugares_[static_cast<size_t>(punto)];
+  return std::hypot(x - l.x, y - l.y);
+}
+
+int PreguntaMapaMudo::masCercano(double x, double y) const {
+  int cercano = -1;
+  double menor = 0;
+  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i) {
+    if (lugares_[static_cast<size_t>(i)].esEnlace) continue;
+    const double d = distancia(i, x, y);
+    if (cercano < 0 || d < menor) {
+      cercano = i;
+      menor = d;
+    }
+  }
+  return cercano;
+}
+
+bool PreguntaMapaMudo::esCorrecta(int punto, const QString&, const Respuesta& respuesta) const {
+  const double d = distancia(punto, respuesta.x, respuesta.y);
+  if (d < 0 || d > tolerancia_) return false;
+  // A tie with another point goes to the student: the click is no nearer it.
+  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i)
+    if (i != punto && !lugares_[static_cast<size_t>(i)].esEnlace && distancia(i, respuesta.x, respuesta.y) < d)
+      return false;
+  return true;
+}
+
+QString PreguntaEscribirNombre::enunciado(const QString&) const { return QStringLiteral("¿Qué punto es este?"); }
+
+bool PreguntaEscribirNombre::esCorrecta(int, const QString& nombre, const Respuesta& respuesta) const {
+  const QString dado = NombreComparable(respuesta.escrito);
+  return !dado.isEmpty() && dado == NombreComparable(nombre);
+}
+
+QString NombreComparable(const QString& nombre) {
+  const QString descompuesto = nombre.trimmed().normalized(QString::NormalizationForm_D);
+  QString sinAcentos;
+  sinAcentos.reserve(descompuesto.size());
+  for (QChar c : descompuesto)
+    if (c.category() != QChar::Mark_NonSpacing) sinAcentos.append(c);
+  return sinAcentos.toCaseFolded();
+}
+
 Examen::Examen(std::unique_ptr<FormaDePreguntar> forma)
     : forma_(forma ? std::move(forma) : std::make_unique<PreguntaConMarcas>()) {}
+
+void Examen::cambiaForma(std::unique_ptr<FormaDePreguntar> forma) {
+  forma_ = forma ? std::move(forma) : std::make_unique<PreguntaConMarcas>();
+}
 
 void Examen::comienza(const QStringList& nombres) {
   enCurso_ = true;
@@ -61,7 +131,7 @@ bool Examen::siguientePregunta() {
 }
 
 bool Examen::responde(const Respuesta& respuesta) {
-  const bool correcta = forma_->esCorrecta(nombrePreguntado(), respuesta);
+  const bool correcta = forma_->esCorrecta(preguntaActual_, nombrePreguntado(), respuesta);
   if (correcta) ++puntuacion.aciertos;
   puntuacion.porcentaje = comun::porcentajeAciertos(puntuacion.aciertos, puntuacion.numPregunta);
   return correcta;

@@ -11,34 +11,92 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace brisoll {
 
 // What the student gave for the question on show.
 struct Respuesta {
+  Respuesta() = default;
+  Respuesta(int clicado, QString suNombre) : punto(clicado), nombre(std::move(suNombre)) {}
   // The point whose marker was clicked, and its name at that moment.
   int punto = -1;
   QString nombre;
+  // Where the picture was clicked, in picture pixels, when no marker is shown.
+  double x = 0;
+  double y = 0;
+  // The name typed, as typed.
+  QString escrito;
 };
+
+// The ways a test may ask, as the user chooses them and the history stores them.
+enum class ModoTest { ConMarcas, MapaMudo, EscribirNombre };
+QString NombreDeModo(ModoTest modo);
+// An unknown or empty name is the described test, as every older run was.
+ModoTest ModoDesdeNombre(const QString& nombre);
 
 // One way of asking for a point: what is shown while it is asked, and the verdict.
 class FormaDePreguntar {
  public:
   virtual ~FormaDePreguntar() = default;
+  virtual ModoTest modo() const = 0;
   // The words the banner shows while the point named `nombre` is asked.
   virtual QString enunciado(const QString& nombre) const = 0;
-  virtual bool esCorrecta(const QString& nombre, const Respuesta& respuesta) const = 0;
+  // `punto` is the asked point's index among the names the test began with.
+  virtual bool esCorrecta(int punto, const QString& nombre, const Respuesta& respuesta) const = 0;
 };
 
 // Every marker stays on the picture and the student clicks the one named.
 class PreguntaConMarcas final : public FormaDePreguntar {
  public:
+  ModoTest modo() const override { return ModoTest::ConMarcas; }
   QString enunciado(const QString& nombre) const override { return nombre; }
-  bool esCorrecta(const QString& nombre, const Respuesta& respuesta) const override {
+  bool esCorrecta(int, const QString& nombre, const Respuesta& respuesta) const override {
     return respuesta.nombre == nombre;
   }
 };
+
+inline constexpr double ToleranciaPorDefecto = 40;
+
+// Where each point of the test lies, in picture pixels, in the test's order.
+struct Lugar {
+  double x = 0;
+  double y = 0;
+  bool esEnlace = false;
+};
+
+// No marker is shown: the student clicks the place named on the bare picture. The
+// click is right within the tolerance of the asked point and no nearer another
+// plain point, so that two close points are told apart at every zoom.
+class PreguntaMapaMudo final : public FormaDePreguntar {
+ public:
+  PreguntaMapaMudo(std::vector<Lugar> lugares, double tolerancia = ToleranciaPorDefecto)
+      : lugares_(std::move(lugares)), tolerancia_(tolerancia) {}
+  ModoTest modo() const override { return ModoTest::MapaMudo; }
+  QString enunciado(const QString& nombre) const override { return nombre; }
+  bool esCorrecta(int punto, const QString& nombre, const Respuesta& respuesta) const override;
+  // From the click to point `punto`, in picture pixels; -1 for no such point.
+  double distancia(int punto, double x, double y) const;
+  double tolerancia() const { return tolerancia_; }
+  // The plain point nearest the click, or -1 when there is none.
+  int masCercano(double x, double y) const;
+
+ private:
+  std::vector<Lugar> lugares_;
+  double tolerancia_;
+};
+
+// One point is shown and the student types its name.
+class PreguntaEscribirNombre final : public FormaDePreguntar {
+ public:
+  ModoTest modo() const override { return ModoTest::EscribirNombre; }
+  QString enunciado(const QString& nombre) const override;
+  bool esCorrecta(int punto, const QString& nombre, const Respuesta& respuesta) const override;
+};
+
+// A name as the typed answer is compared: without case, accents or end spaces.
+QString NombreComparable(const QString& nombre);
 
 // The figures the test panel shows.
 struct Puntuacion {
@@ -53,6 +111,10 @@ class Examen {
  public:
   // With no way of asking given, the markers stay on the picture.
   explicit Examen(std::unique_ptr<FormaDePreguntar> forma = nullptr);
+  // The way of asking for the next test; nullptr is the described one.
+  void cambiaForma(std::unique_ptr<FormaDePreguntar> forma);
+  const FormaDePreguntar& forma() const { return *forma_; }
+  ModoTest modo() const { return forma_->modo(); }
 
   // A new test over the names of the points in use, in their order; a link point
   // (its name begins with "*") is never asked. The score starts again; the owl

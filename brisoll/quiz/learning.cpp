@@ -29,7 +29,7 @@ void VentanaPrincipal::conectaAprendizaje() {
 void VentanaPrincipal::preguntaSolo(const QStringList& nombres) {
   // A test starts with its panel in view, as "TEST" and "Reiniciar Test" are.
   if (examen.enCurso() ? !mandosTestVisibles : !mandosEdicionVisibles) alPulsarMandos();
-  entraEnModoTest();
+  entraEnModoTest(examen.modo());
   examen.preguntaSolo(nombres);
   siguientePregunta();
 }

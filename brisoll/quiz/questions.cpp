@@ -5,6 +5,7 @@ namespace brisoll {
 void VentanaPrincipal::siguientePregunta() {
   if (examen.siguientePregunta()) cifrasTest[0].setCaption(QString::number(examen.puntuacion.numPregunta));
   cartel.setCaption(examen.enunciado());
+  muestraMarcadoresDelModo();
 }
 
 void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {

@@ -16,7 +16,7 @@ void VentanaPrincipal::conectaTest() {
 }
 
 void VentanaPrincipal::alPulsarTest() {
-  entraEnModoTest();
+  entraEnModoTest(modoElegido());
   siguientePregunta();
 }
 
@@ -27,11 +27,11 @@ void VentanaPrincipal::alPulsarTerminarTest() {
 
 void VentanaPrincipal::alPulsarReiniciarTest() {
   restauraColores();
-  entraEnModoTest();
+  entraEnModoTest(examen.modo());
   siguientePregunta();
 }
 
-void VentanaPrincipal::entraEnModoTest() {
+void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   cargaBuhos();
   // The owl greets the test with the percentage the previous one ended at, so it
   // comments before the score starts again.
@@ -44,7 +44,9 @@ void VentanaPrincipal::entraEnModoTest() {
     nombres.append(dibujo.puntos[i].nombre);
     if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
   }
+  examen.cambiaForma(formaPara(modo));
   examen.comienza(nombres);
+  borraSenalesDelModo();
   marcaLugar.hide();
   for (tk::Control* c : panelEdicion()) c->hide();
   cartel.show();
@@ -65,11 +67,13 @@ void VentanaPrincipal::entraEnModoTest() {
   // Link points are never asked and leave the picture for the whole test.
   for (int i = 0; i < MaxPuntosPorImagen; ++i)
     if (dibujo.puntos[i].esEnlace()) marcadores[i].hide();
-  seguimiento.comienza(dibujo.imagenActual, preguntables);
+  seguimiento.comienza(dibujo.imagenActual, preguntables, NombreDeModo(modo));
 }
 
 void VentanaPrincipal::saleDeModoTest() {
   examen.abandona();
+  borraSenalesDelModo();
+  cajaRespuesta.hide();
   seguimiento.resultados.hide();
   cajaNombre.setText(QString());
   cartel.setCaption(QString());

@@ -204,6 +204,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaAprendizaje();
   conectaCompartir();
   conectaZoom();
+  conectaModos();
 
   bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };
@@ -215,8 +216,14 @@ void VentanaPrincipal::conectaEventos() {
   reloj.setEnabled(true);
 }
 
-void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int, float, float) {
-  if (examen.enCurso())
+void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int, float x, float y) {
+  if (examen.enCurso() && examen.modo() == ModoTest::MapaMudo) {
+    // The ball of the last answer lies on the picture: a click on it is a click there.
+    if (boton == tk::LeftButton)
+      alPulsarImagenEnMapa(marcadores[indice].left() + x - imagen.left(), marcadores[indice].top() + y - imagen.top());
+  } else if (examen.enCurso() && examen.modo() == ModoTest::EscribirNombre) {
+    cajaRespuesta.setFocus();
+  } else if (examen.enCurso())
     alPulsarMarcadorEnTest(indice, boton);
   else
     alPulsarMarcadorEnEdicion(indice, boton);

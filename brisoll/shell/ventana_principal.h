@@ -112,6 +112,24 @@ class VentanaPrincipal : public tk::Form {
   tk::Shortcut teclaTamanoReal{*this, QStringLiteral("Ctrl+0")};
   tk::Shortcut teclaAjustar{*this, QStringLiteral("Ctrl+9")};
 
+  // How a test asks: the choice under "TEST" with the blank map's tolerance beside
+  // it; the typed answer's box and the right spelling shown after each answer;
+  // the line from a missed blank-map click to the point asked.
+  tk::Frame marcoModo{*this, QStringLiteral("marcoModo")};
+  tk::ControlArray<tk::OptionButton> opcionesModo{marcoModo, QStringLiteral("opcionesModo"), 3};
+  tk::Label rotuloTolerancia{marcoModo, QStringLiteral("rotuloTolerancia")};
+  tk::TextBox cajaTolerancia{marcoModo, QStringLiteral("cajaTolerancia")};
+  tk::TextBox cajaRespuesta{*this, QStringLiteral("cajaRespuesta")};
+  tk::Label rotuloSolucion{*this, QStringLiteral("rotuloSolucion")};
+  tk::Line lineaFallo{visor, QStringLiteral("lineaFallo")};
+  // The last blank-map click, in picture pixels, where the line starts.
+  double clicMapaX = 0;
+  double clicMapaY = 0;
+  // The point the last blank-map answer was about, whose ball shows until the next.
+  int puntoRespondido = -1;
+  // The teacher's tolerance for the picture on show, in picture pixels.
+  double tolerancia() const;
+
   // Unsaved-changes guard and exit.
   int preguntaSiSeguir(const QString& aviso);
   void alPulsarSalir();
@@ -128,7 +146,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 20> panelEdicion();
+  std::array<tk::Control*, 21> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -182,7 +200,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarTest();
   void alPulsarReiniciarTest();
   void alPulsarTerminarTest();
-  void entraEnModoTest();
+  void entraEnModoTest(ModoTest modo);
   void saleDeModoTest();
   void alTicReloj();
   void siguientePregunta();
@@ -228,6 +246,19 @@ class VentanaPrincipal : public tk::Form {
   void conectaCompartir();
   void conectaLecciones();
   void conectaPaginaWeb();
+  // Ways of asking.
+  void conectaModos();
+  ModoTest modoElegido() const;
+  void alElegirModo(ModoTest modo);
+  void alCambiarTolerancia();
+  void muestraTolerancia();
+  std::unique_ptr<FormaDePreguntar> formaPara(ModoTest modo) const;
+  // The markers a way of asking shows while a question waits.
+  void muestraMarcadoresDelModo();
+  void alPulsarImagenEnMapa(double xTwips, double yTwips);
+  void alTeclearRespuesta(int& tecla);
+  void colocaLineaFallo();
+  void borraSenalesDelModo();
   void conectaZoom();
   // The zoom control and check box under the viewport, and the saved choice.
   void colocaMandosZoom();

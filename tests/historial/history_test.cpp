@@ -152,6 +152,45 @@ TEST_F(HistorialTest, ARunIsStoredWithEveryAnswerAsGiven) {
   EXPECT_EQ(balances[0].fallos, 1);
 }
 
+// Runs stored before the ways of asking were told apart keep their answers and read
+// as the test with markers; a new run keeps its way, and a blank map its distances.
+TEST_F(HistorialTest, EachRunKeepsItsWayOfAskingAndOlderRunsAskedWithMarkers) {
+  {
+    OtraConexion otra(ruta());
+    QSqlQuery q = otra.consulta();
+    for (const char* orden :
+         {"CREATE TABLE ejecucion (id INTEGER PRIMARY KEY, programa INTEGER NOT NULL, ruta TEXT NOT NULL, "
+          "huella TEXT NOT NULL, fecha TEXT NOT NULL, preguntas INTEGER NOT NULL, aciertos INTEGER NOT NULL, "
+          "porcentaje INTEGER NOT NULL, segundos INTEGER NOT NULL)",
+          "CREATE TABLE respuesta (ejecucion INTEGER NOT NULL, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, "
+          "respuesta TEXT NOT NULL, acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, "
+          "PRIMARY KEY (ejecucion, orden))",
+          "INSERT INTO ejecucion VALUES (1, 0, '/m.jpg', 'h', '2026-01-02T10:00:00.000Z', 1, 1, 100, 4)",
+          "INSERT INTO respuesta VALUES (1, 0, 'Ebro', 'Ebro', 1, 4)", "PRAGMA user_version = 1"})
+      ASSERT_TRUE(q.exec(QString::fromLatin1(orden)));
+  }
+  Ejecucion mapa = ejecucionDePrueba(QStringLiteral("/m.jpg"), QDateTime::currentDateTime());
+  mapa.modo = QStringLiteral("Mapa mudo");
+  mapa.respuestas[0].distancia = 12.5;
+  {
+    Historial historial(ruta());
+    ASSERT_TRUE(historial.guarda(mapa)) << historial.ultimoError().toStdString();
+    const QList<Ejecucion> leidas = historial.ejecuciones(Programa::Brisoll, QStringLiteral("/m.jpg"));
+    ASSERT_EQ(leidas.size(), 2);
+    EXPECT_EQ(leidas[0].modo, QStringLiteral("Con marcas"));
+    EXPECT_EQ(leidas[0].porcentaje, 100);
+    EXPECT_EQ(leidas[1].modo, QStringLiteral("Mapa mudo"));
+  }
+  OtraConexion otra(ruta());
+  EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM respuesta WHERE ejecucion = 1")).toInt(), 1);
+  QSqlQuery q = otra.consulta();
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT distancia FROM respuesta WHERE ejecucion = 2 ORDER BY orden")));
+  ASSERT_TRUE(q.next());
+  EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 12.5);
+  ASSERT_TRUE(q.next());
+  EXPECT_TRUE(q.value(0).isNull()) << "an answer with no distance stores none";
+}
+
 TEST_F(HistorialTest, TheFingerprintIgnoresOrderButNotNames) {
   EXPECT_EQ(huellaDe({QStringLiteral("a"), QStringLiteral("b")}), huellaDe({QStringLiteral("b"), QStringLiteral("a")}));
   EXPECT_NE(huellaDe({QStringLiteral("a"), QStringLiteral("b")}), huellaDe({QStringLiteral("a"), QStringLiteral("c")}));

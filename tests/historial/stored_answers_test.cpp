@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace historial;
@@ -77,6 +79,52 @@ TEST(RespuestasGuardadas, ReadInTheOrderTheyWereGiven) {
       EXPECT_EQ(deEbro[2].fecha, lunes.addDays(3));
     }
   }
+}
+
+// The same point asked with markers and on a blank map is two items of the schedule;
+// a history older than the ways of asking read as it is asked every one with markers.
+TEST(RespuestasGuardadas, EachAnswerCarriesItsRunsWayOfAsking) {
+  const QDateTime lunes(QDate(2026, 6, 1), QTime(9, 30));
+  const QString mapa = QStringLiteral("/mapas/Inicio.gif");
+  QTemporaryDir carpeta;
+  const QString nueva = carpeta.filePath(QStringLiteral("historial.sqlite"));
+  {
+    Historial historial(nueva);
+    ASSERT_TRUE(historial.guarda(ejecucion(Programa::Brisoll, mapa, lunes, {{QStringLiteral("Ebro"), true}})));
+    Ejecucion mudo = ejecucion(Programa::Brisoll, mapa, lunes.addDays(1), {{QStringLiteral("Ebro"), false}});
+    mudo.modo = QStringLiteral("Mapa mudo");
+    ASSERT_TRUE(historial.guarda(mudo));
+  }
+  const QList<RespuestaGuardada> respuestas = leeRespuestasGuardadas(nueva);
+  ASSERT_EQ(respuestas.size(), 2);
+  EXPECT_EQ(respuestas[0].elemento.modo, ModoConMarcas);
+  EXPECT_EQ(respuestas[1].elemento.modo, QStringLiteral("Mapa mudo"));
+  EXPECT_EQ(leeHistorias(nueva).size(), 2);
+
+  const QString antigua = carpeta.filePath(QStringLiteral("antigua.sqlite"));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("antigua"));
+    db.setDatabaseName(antigua);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const char* orden :
+         {"CREATE TABLE ejecucion (id INTEGER PRIMARY KEY, programa INTEGER NOT NULL, ruta TEXT NOT NULL, "
+          "huella TEXT NOT NULL, fecha TEXT NOT NULL, preguntas INTEGER NOT NULL, aciertos INTEGER NOT NULL, "
+          "porcentaje INTEGER NOT NULL, segundos INTEGER NOT NULL)",
+          "CREATE TABLE respuesta (ejecucion INTEGER NOT NULL, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, "
+          "respuesta TEXT NOT NULL, acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, "
+          "PRIMARY KEY (ejecucion, orden))",
+          "INSERT INTO ejecucion VALUES (1, 0, '/m.jpg', 'h', '2026-01-02T10:00:00.000Z', 1, 1, 100, 4)",
+          "INSERT INTO respuesta VALUES (1, 0, 'Ebro', 'Ebro', 1, 4)", "PRAGMA user_version = 4"})
+      ASSERT_TRUE(q.exec(QString::fromLatin1(orden))) << orden;
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("antigua"));
+  QString error;
+  const QList<RespuestaGuardada> antiguas = leeRespuestasGuardadas(antigua, &error);
+  EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+  ASSERT_EQ(antiguas.size(), 1);
+  EXPECT_EQ(antiguas[0].elemento.modo, ModoConMarcas);
 }
 
 TEST(RespuestasGuardadas, AFileThatIsNoHistoryGivesNoneAndSaysWhy) {

@@ -868,6 +868,10 @@ def main():
         import learning  # its steps build on this module's helpers
         suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),
                       ["results window", "Repetir fallos", "progress chart"])
+        import ways_of_asking
+        suite.session("brisoll ways of asking",
+                      lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
+                      ["blank map", "typed name"])
         import kept_work
         suite.session("definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
                       ["history locked", "run stored at exit"])

@@ -1,4 +1,5 @@
 #include "brisoll/quiz/examen.h"
+#include "brisoll/points/point_set.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -138,4 +139,97 @@ TEST(Examen, AQuestionNamedLikeTheEndIsStillAQuestion) {
   EXPECT_FALSE(e.terminado());
   e.cuentaSegundo();
   EXPECT_EQ(e.puntuacion.segundos, 1);
+}
+
+// A blank-map click, given in twips of the picture shown at a zoom, converted to
+// picture pixels as the window does and judged. Sevilla lies 60 pixels right of
+// Madrid; the link point beside Madrid is no rival.
+TEST(Examen, BlankMapClicksAreJudgedInPicturePixelsAtEveryZoom) {
+  struct Row {
+    double dx;
+    double dy;
+    bool correcta;
+  };
+  const Row rows[] = {
+      {0, 0, true},
+      {-39, 0, true},
+      {0, 39, true},
+      {-40, 0, true},
+      {0, -40, true},
+      {-41, 0, false},
+      {0, 41, false},
+      {24, -32, true},
+      // Within the tolerance but nearer Sevilla; half way is no nearer.
+      {31, 0, false},
+      {30, 0, true},
+  };
+  const std::vector<Lugar> lugares = {{200, 300, false}, {260, 300, false}, {210, 300, true}};
+  for (double zoom : {0.5, 1.0, 2.0}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << " at (" << row.dx << ", " << row.dy << ")");
+      Examen e(std::make_unique<PreguntaMapaMudo>(lugares));
+      EXPECT_EQ(e.modo(), ModoTest::MapaMudo);
+      e.comienza({"Madrid", "Sevilla", "*enlace.jpg"});
+      e.preguntaSolo({"Madrid"});
+      ASSERT_TRUE(e.siguientePregunta());
+      ASSERT_EQ(e.nombrePreguntado(), "Madrid");
+      EXPECT_EQ(e.enunciado(), "Madrid");
+      const double xTwips = (200 + row.dx) * 15 * zoom;
+      const double yTwips = (300 + row.dy) * 15 * zoom;
+      Respuesta r;
+      r.x = PixelesDeImagen(xTwips, zoom);
+      r.y = PixelesDeImagen(yTwips, zoom);
+      EXPECT_NEAR(r.x, 200 + row.dx, 1e-9);
+      EXPECT_EQ(e.responde(r), row.correcta);
+      EXPECT_EQ(e.puntuacion.aciertos, row.correcta ? 1 : 0);
+    }
+  }
+}
+
+TEST(Examen, BlankMapToleranceIsTheTeachersAndDistanceIsMeasured) {
+  const PreguntaMapaMudo forma({{10, 10, false}}, 5);
+  EXPECT_EQ(forma.tolerancia(), 5);
+  EXPECT_DOUBLE_EQ(forma.distancia(0, 13, 14), 5);
+  EXPECT_EQ(forma.distancia(1, 0, 0), -1) << "no such point";
+  Respuesta r;
+  r.x = 13;
+  r.y = 14;
+  EXPECT_TRUE(forma.esCorrecta(0, "A", r));
+  r.y = 15;
+  EXPECT_FALSE(forma.esCorrecta(0, "A", r));
+  EXPECT_FALSE(forma.esCorrecta(3, "A", r)) << "an index outside the test is never right";
+}
+
+TEST(Examen, TypedNamesIgnoreCaseAccentsAndEndSpaces) {
+  struct Row {
+    const char* nombre;
+    const char* escrito;
+    bool correcta;
+  };
+  const Row rows[] = {
+      {"Cádiz", "Cádiz", true},        {"Cádiz", "cadiz", true},         {"Cádiz", "CÁDIZ", true},
+      {"Cádiz", "  cádiz \t", true},   {"La Coruña", "la coruna", true}, {"Cádiz", "Cadi", false},
+      {"Cádiz", "Cádiz norte", false}, {"La Coruña", "lacoruna", false}, {"Cádiz", "", false},
+      {"Cádiz", "   ", false},
+  };
+  const PreguntaEscribirNombre forma;
+  EXPECT_EQ(forma.enunciado("Cádiz"), QStringLiteral("¿Qué punto es este?"));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.escrito);
+    Respuesta r;
+    r.escrito = QString::fromUtf8(row.escrito);
+    EXPECT_EQ(forma.esCorrecta(0, QString::fromUtf8(row.nombre), r), row.correcta);
+  }
+}
+
+TEST(Examen, ModeNamesReadBackAndOlderRunsAreTheDescribedTest) {
+  for (ModoTest m : {ModoTest::ConMarcas, ModoTest::MapaMudo, ModoTest::EscribirNombre})
+    EXPECT_EQ(ModoDesdeNombre(NombreDeModo(m)), m);
+  EXPECT_EQ(NombreDeModo(ModoTest::MapaMudo), "Mapa mudo");
+  EXPECT_EQ(ModoDesdeNombre(QString()), ModoTest::ConMarcas);
+  EXPECT_EQ(ModoDesdeNombre("otra cosa"), ModoTest::ConMarcas);
+  Examen e(std::make_unique<PreguntaEscribirNombre>());
+  EXPECT_EQ(e.modo(), ModoTest::EscribirNombre);
+  e.cambiaForma(nullptr);
+  EXPECT_EQ(e.modo(), ModoTest::ConMarcas);
 }

@@ -200,3 +200,35 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
 }
 
 }  // namespace
+
+// A blank-map run: its results tell each click's distance and the way of asking, it
+// is stored with that way, and the progress draws it as a line of its own.
+TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+  f.opcionesModo[1].setValue(true);
+  tktest::click(f.botonTest);
+  ASSERT_EQ(f.examen.modo(), ModoTest::MapaMudo);
+  QStringList asked;
+  for (double dy : {-20.0, 300.0}) {
+    asked << f.examen.nombrePreguntado();
+    const Punto& p = f.dibujo.puntos[f.examen.preguntaActual()];
+    tktest::mouseDown(f.imagen, tk::LeftButton, p.x * 15, (p.y + dy) * 15);
+  }
+  ASSERT_TRUE(resultados().visible());
+  EXPECT_EQ(resultados().listaRespuestas.list(0), QStringLiteral("1. %1: acierto, a 20 px (0 s)").arg(asked[0]));
+  EXPECT_TRUE(resultados().listaRespuestas.list(1).contains(QStringLiteral(", a 300 px (0 s)")))
+      << resultados().listaRespuestas.list(1).toStdString();
+  EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("1 acierto de 2 (50 %) en 0 segundos · Mapa mudo"));
+
+  tktest::click(resultados().botonRepetirFallos);
+  EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo) << "the missed point is asked the same way";
+  tktest::click(f.botonTerminarTest);
+
+  historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+  const auto runs = leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg")));
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_EQ(runs[0].modo, QStringLiteral("Mapa mudo"));
+  f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 0) << "no run asked with markers";
+  EXPECT_EQ(f.seguimiento.progreso.grafica.moreSeriesCount(), 1);
+}
