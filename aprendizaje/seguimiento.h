@@ -47,6 +47,7 @@ class Seguimiento {
 
  private:
   void repasa();
+  void preguntaSolo(const QStringList& nombres, historial::Tanda tanda);
 
   historial::Programa programa_;
   std::unique_ptr<historial::Historial> historia_;
@@ -57,6 +58,9 @@ class Seguimiento {
   QString ruta_;
   QStringList nombres_;
   QList<historial::Respuesta> respuestas_;
+  historial::Tanda tanda_ = historial::Tanda::Completa;
+  // What the test about to begin asks, while a program starts it from the results.
+  historial::Tanda tandaPedida_ = historial::Tanda::Completa;
   QElapsedTimer reloj_;
   std::mt19937 motor_{std::random_device{}()};
 };

@@ -6,6 +6,19 @@
 
 namespace aprendizaje {
 
+QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecuciones) {
+  QList<tk::Chart::Point> pasos;
+  pasos.reserve(ejecuciones.size());
+  for (const historial::Ejecucion& e : ejecuciones) {
+    const QString etiqueta =
+        QStringLiteral("%1\n%2").arg(e.fecha.toString(QStringLiteral("dd/MM/yy HH:mm")),
+                                     cuenta(e.preguntas, QStringLiteral("pregunta"), QStringLiteral("preguntas")));
+    pasos.append({etiqueta, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos),
+                  e.tanda != historial::Tanda::Completa});
+  }
+  return pasos;
+}
+
 VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso")) {
   setCaption(QStringLiteral("Progreso"));
   setBorder(FixedDialog);
@@ -13,8 +26,8 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   titulo.setGeometry(120, 120, 10260, 285);
   titulo.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   grafica.setGeometry(120, 480, 10260, 4800);
-  grafica.setTitles(
-      {QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"), QStringLiteral("Segundos")});
+  grafica.setTitles({QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"),
+                     QStringLiteral("Segundos"), QStringLiteral("Solo algunas preguntas (Repetir fallos, Repaso)")});
   grafica.setLeftRange(0, 100);
   rotuloFallados.setGeometry(120, 5400, 10260, 255);
   rotuloFallados.setCaption(QStringLiteral("Los más fallados:"));
@@ -32,11 +45,7 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
                                           : QStringLiteral("%1: %2").arg(
                                                 nombre, cuenta(static_cast<int>(ejecuciones.size()),
                                                                QStringLiteral("test"), QStringLiteral("tests"))));
-  QList<tk::Chart::Point> puntos;
-  puntos.reserve(ejecuciones.size());
-  for (const historial::Ejecucion& e : ejecuciones)
-    puntos.append({e.fecha, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos)});
-  grafica.setPoints(puntos);
+  grafica.setPoints(pasosDeProgreso(ejecuciones));
 
   listaFallados.clear();
   for (const historial::Balance& b : balances) {

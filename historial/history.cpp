@@ -42,6 +42,9 @@ const QList<QStringList> Migraciones = {
                     "ON DELETE CASCADE, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, respuesta TEXT NOT NULL, "
                     "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, PRIMARY KEY (ejecucion, orden))"),
      QStringLiteral("CREATE INDEX alumno_ejecucion_por_leccion ON alumno_ejecucion (ruta, huella, alumno, fecha)")},
+    // 5: whether a run asked every point or term or only some; the runs stored
+    // before asked them all.
+    {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN tanda INTEGER NOT NULL DEFAULT 0")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -67,6 +70,12 @@ bool empiezaEscritura(QSqlDatabase& db, QString& error) {
   if (orden.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
   error = orden.lastError().text();
   return false;
+}
+
+// A kind a newer program may have added reads as a partial run, never as a whole one.
+Tanda tandaDe(int valor) {
+  if (valor == static_cast<int>(Tanda::Completa)) return Tanda::Completa;
+  return valor == static_cast<int>(Tanda::RepetirFallos) ? Tanda::RepetirFallos : Tanda::Repaso;
 }
 
 QDateTime fechaDeTexto(const QString& texto) {
@@ -218,8 +227,8 @@ bool Historial::escribe(const Ejecucion& e) {
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   QSqlQuery ejecucion(db);
   ejecucion.prepare(
-      QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
-                     "VALUES (?, %1, ?, ?, ?, ?, ?, ?)")
+      QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
+                     "tanda) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?)")
           .arg(ClaveRuta));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
@@ -229,6 +238,7 @@ bool Historial::escribe(const Ejecucion& e) {
   ejecucion.addBindValue(e.aciertos);
   ejecucion.addBindValue(e.porcentaje);
   ejecucion.addBindValue(e.segundos);
+  ejecucion.addBindValue(static_cast<int>(e.tanda));
   ultimoError_.clear();
   rechazada_ = false;
   if (!ejecucion.exec()) {
@@ -306,8 +316,8 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos FROM ejecucion "
-                                    "WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, tanda "
+                                    "FROM ejecucion WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
                          .arg(ClaveRuta));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
@@ -321,7 +331,8 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
                     consulta.value(3).toInt(),
                     consulta.value(4).toInt(),
                     consulta.value(5).toInt(),
-                    {}};
+                    {},
+                    tandaDe(consulta.value(6).toInt())};
         lista.append(e);
       }
     } else {

@@ -23,6 +23,9 @@ struct Respuesta {
 // The program a run belongs to: a picture's points or a glossary's terms.
 enum class Programa { Brisoll = 0, Zuvovidodara = 1 };
 
+// Which questions a run asked: all, or only some ("Repetir fallos", "Repaso").
+enum class Tanda { Completa = 0, RepetirFallos = 1, Repaso = 2 };
+
 struct Ejecucion {
   Programa programa = Programa::Brisoll;
   // The picture or glossary by absolute path, and a fingerprint of its points or
@@ -35,6 +38,7 @@ struct Ejecucion {
   int porcentaje = 0;
   int segundos = 0;
   QList<Respuesta> respuestas;
+  Tanda tanda = Tanda::Completa;
 };
 
 // A point or term with how often it was asked and missed over all the runs of one
@@ -64,7 +68,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 4;
+  static constexpr int VersionEsquema = 5;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;

@@ -2,30 +2,36 @@
 
 #include "toolkit/control.h"
 
-#include <QDateTime>
 #include <QList>
+#include <QStringList>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
-class QDateTimeAxis;
 class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
 
 namespace tk {
 
-// Two measures of the same events over time, as lines with their points marked:
-// one read on the left axis, the other on the right.
+// Two measures of the same events in their order, one step each, as lines with
+// their points marked: one read on the left axis, the other on the right. Events
+// marked apart get a hollow square of their own on both lines.
 class Chart : public Control {
  public:
   struct Point {
-    QDateTime when;
+    // Written under the step; a line break makes a second line.
+    QString label;
     double left = 0;
     double right = 0;
+    bool apart = false;
   };
   struct Titles {
     QString time;
     QString left;
     QString right;
+    // The legend's name for the events marked apart.
+    QString apart;
   };
 
   Chart(Container& parent, const QString& name);
@@ -35,17 +41,21 @@ class Chart : public Control {
   void setLeftRange(double low, double high);
   void setPoints(const QList<Point>& points);
   int pointCount() const;
-  // The dates as the time axis writes them.
-  QString timeFormat() const;
+  int apartCount() const;
+  // The labels the step axis shows, in order; a long run of steps shows some only.
+  QStringList shownLabels() const;
 
  private:
   QChartView* view_;
   QChart* chart_;
   QLineSeries* leftSeries_;
   QLineSeries* rightSeries_;
-  QDateTimeAxis* timeAxis_;
+  QScatterSeries* leftApart_;
+  QScatterSeries* rightApart_;
+  QCategoryAxis* stepAxis_;
   QValueAxis* leftAxis_;
   QValueAxis* rightAxis_;
+  QStringList shownLabels_;
 };
 
 }  // namespace tk
