@@ -8,9 +8,7 @@
 namespace aprendizaje {
 
 Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
-  resultados.onRepetirFallos = [this] {
-    if (onPreguntar) onPreguntar(resultados.fallos());
-  };
+  resultados.onRepetirFallos = [this] { preguntaSolo(resultados.fallos(), historial::Tanda::RepetirFallos); };
   resultados.onRepaso = [this] { repasa(); };
   resultados.onProgreso = [this] { muestraProgreso(ruta_); };
   reintento_.onTimer = [this] { reintento_.setEnabled(!historia().reintenta()); };
@@ -25,6 +23,8 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, cons
   ruta_ = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
   modo_ = modo;
   nombres_ = nombres;
+  // A test started from the results asks only some; any other asks every one.
+  tanda_ = tandaPedida_;
   respuestas_.clear();
   reloj_.start();
   // The results of the test before no longer match what is on screen.
@@ -47,7 +47,8 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
                                        porcentaje,
                                        segundos,
                                        respuestas_,
-                                       modo_};
+                                       modo_,
+                                       tanda_};
   respuestas_.clear();
   reintento_.setEnabled(!historia().guarda(ejecucion));
   resultados.muestra(ejecucion);
@@ -65,7 +66,15 @@ void Seguimiento::repasa() {
       historial::pesosRepaso(nombres_, historia().balances(programa_, ruta_), QDateTime::currentDateTime());
   QStringList elegidos;
   for (int i : historial::eligeRepaso(pesos, historial::MaximoRepaso, motor_)) elegidos.append(nombres_[i]);
-  if (onPreguntar) onPreguntar(elegidos);
+  preguntaSolo(elegidos, historial::Tanda::Repaso);
+}
+
+void Seguimiento::preguntaSolo(const QStringList& nombres, historial::Tanda tanda) {
+  if (!onPreguntar) return;
+  // A program may start its test afresh for these, or go on with the one begun.
+  tanda_ = tandaPedida_ = tanda;
+  onPreguntar(nombres);
+  tandaPedida_ = historial::Tanda::Completa;
 }
 
 }  // namespace aprendizaje

@@ -49,6 +49,7 @@ class Seguimiento {
 
  private:
   void repasa();
+  void preguntaSolo(const QStringList& nombres, historial::Tanda tanda);
 
   historial::Programa programa_;
   std::unique_ptr<historial::Historial> historia_;
@@ -60,6 +61,9 @@ class Seguimiento {
   QStringList nombres_;
   QString modo_ = QStringLiteral("Con marcas");
   QList<historial::Respuesta> respuestas_;
+  historial::Tanda tanda_ = historial::Tanda::Completa;
+  // What the test about to begin asks, while a program starts it from the results.
+  historial::Tanda tandaPedida_ = historial::Tanda::Completa;
   QElapsedTimer reloj_;
   std::mt19937 motor_{std::random_device{}()};
 };

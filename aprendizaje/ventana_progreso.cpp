@@ -7,6 +7,24 @@
 
 namespace aprendizaje {
 
+QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecuciones) {
+  QList<tk::Chart::Point> pasos;
+  pasos.reserve(ejecuciones.size());
+  for (const historial::Ejecucion& e : ejecuciones) {
+    const QString etiqueta =
+        QStringLiteral("%1\n%2").arg(e.fecha.toString(QStringLiteral("dd/MM/yy HH:mm")),
+                                     cuenta(e.preguntas, QStringLiteral("pregunta"), QStringLiteral("preguntas")));
+    // The test with markers keeps the two lines it always had; each other way of
+    // asking is a line of its own, as its scores are not comparable.
+    const QString serie = e.modo.isEmpty() || e.modo == QStringLiteral("Con marcas")
+                              ? QString()
+                              : QStringLiteral("Porcentaje de aciertos (%1)").arg(e.modo);
+    pasos.append({etiqueta, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos),
+                  e.tanda != historial::Tanda::Completa, serie});
+  }
+  return pasos;
+}
+
 VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso")) {
   setCaption(QStringLiteral("Progreso"));
   setBorder(FixedDialog);
@@ -14,8 +32,8 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   titulo.setGeometry(120, 120, 10260, 285);
   titulo.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   grafica.setGeometry(120, 480, 10260, 4800);
-  grafica.setTitles(
-      {QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"), QStringLiteral("Segundos")});
+  grafica.setTitles({QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"),
+                     QStringLiteral("Segundos"), QStringLiteral("Solo algunas preguntas (Repetir fallos, Repaso)")});
   grafica.setLeftRange(0, 100);
   rotuloFallados.setGeometry(120, 5400, 10260, 255);
   rotuloFallados.setCaption(QStringLiteral("Los más fallados:"));
@@ -33,24 +51,7 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
                                           : QStringLiteral("%1: %2").arg(
                                                 nombre, cuenta(static_cast<int>(ejecuciones.size()),
                                                                QStringLiteral("test"), QStringLiteral("tests"))));
-  // The test with markers keeps the two lines it always had; each other way of
-  // asking is a line of its own, as its scores are not comparable.
-  QList<tk::Chart::Point> puntos;
-  QList<tk::Chart::Series> otros;
-  puntos.reserve(ejecuciones.size());
-  for (const historial::Ejecucion& e : ejecuciones) {
-    const tk::Chart::Point punto{e.fecha, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos)};
-    if (e.modo.isEmpty() || e.modo == QStringLiteral("Con marcas")) {
-      puntos.append(punto);
-      continue;
-    }
-    const QString serie = QStringLiteral("Porcentaje de aciertos (%1)").arg(e.modo);
-    auto it = std::find_if(otros.begin(), otros.end(), [&](const tk::Chart::Series& s) { return s.name == serie; });
-    if (it == otros.end()) it = otros.insert(otros.end(), tk::Chart::Series{serie, {}});
-    it->points.append(punto);
-  }
-  grafica.setPoints(puntos);
-  grafica.setMoreSeries(otros);
+  grafica.setPoints(pasosDeProgreso(ejecuciones));
 
   listaFallados.clear();
   for (const historial::Balance& b : balances) {

@@ -10,6 +10,10 @@
 
 namespace aprendizaje {
 
+// One step per run in the order they were taken, labelled with its date and its
+// number of questions; runs that asked only some are marked apart.
+QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecuciones);
+
 class VentanaProgreso : public tk::Form {
  public:
   VentanaProgreso();

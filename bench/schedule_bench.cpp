@@ -26,7 +26,8 @@ historial::Ejecucion run(int index, const QDateTime& when) {
                          0,
                          0,
                          120,
-                         {}};
+                         {},
+                         historial::Tanda::Completa};
   for (int i = 0; i < Questions; ++i) {
     const bool right = (i * 7 + index) % 5 != 0;
     e.respuestas.append(

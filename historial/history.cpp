@@ -46,6 +46,9 @@ const QList<QStringList> Migraciones = {
     // blank-map click fell from the point asked (none for the other ways).
     {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN modo TEXT NOT NULL DEFAULT 'Con marcas'"),
      QStringLiteral("ALTER TABLE respuesta ADD COLUMN distancia REAL")},
+    // 6: whether a run asked every point or term or only some; the runs stored
+    // before asked them all.
+    {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN tanda INTEGER NOT NULL DEFAULT 0")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -71,6 +74,12 @@ bool empiezaEscritura(QSqlDatabase& db, QString& error) {
   if (orden.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
   error = orden.lastError().text();
   return false;
+}
+
+// A kind a newer program may have added reads as a partial run, never as a whole one.
+Tanda tandaDe(int valor) {
+  if (valor == static_cast<int>(Tanda::Completa)) return Tanda::Completa;
+  return valor == static_cast<int>(Tanda::RepetirFallos) ? Tanda::RepetirFallos : Tanda::Repaso;
 }
 
 QDateTime fechaDeTexto(const QString& texto) {
@@ -153,11 +162,13 @@ bool Historial::abreSoloLectura() {
   }
   // An older history read as it is has no column for the way of asking.
   conModo_ = prueba.exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
+  conTanda_ = prueba.exec(QStringLiteral("SELECT tanda FROM ejecucion LIMIT 0"));
   return true;
 }
 
 bool Historial::abreParaEscribir() {
   conModo_ = true;
+  conTanda_ = true;
   QDir().mkpath(QFileInfo(ruta_).absolutePath());
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
   db.setDatabaseName(ruta_);
@@ -226,7 +237,7 @@ bool Historial::escribe(const Ejecucion& e) {
   QSqlQuery ejecucion(db);
   ejecucion.prepare(
       QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
-                     "modo) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?)")
+                     "modo, tanda) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?, ?)")
           .arg(ClaveRuta));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
@@ -237,6 +248,7 @@ bool Historial::escribe(const Ejecucion& e) {
   ejecucion.addBindValue(e.porcentaje);
   ejecucion.addBindValue(e.segundos);
   ejecucion.addBindValue(e.modo);
+  ejecucion.addBindValue(static_cast<int>(e.tanda));
   ultimoError_.clear();
   rechazada_ = false;
   if (!ejecucion.exec()) {
@@ -315,9 +327,10 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2 "
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3 "
                                     "FROM ejecucion WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
-                         .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'")));
+                         .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"),
+                              conTanda_ ? QStringLiteral("tanda") : QStringLiteral("0")));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (consulta.exec()) {
@@ -331,7 +344,8 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
                     consulta.value(4).toInt(),
                     consulta.value(5).toInt(),
                     {},
-                    consulta.value(6).toString()};
+                    consulta.value(6).toString(),
+                    tandaDe(consulta.value(7).toInt())};
         lista.append(e);
       }
     } else {

@@ -25,6 +25,9 @@ struct Respuesta {
 // The program a run belongs to: a picture's points or a glossary's terms.
 enum class Programa { Brisoll = 0, Zuvovidodara = 1 };
 
+// Which questions a run asked: all, or only some ("Repetir fallos", "Repaso").
+enum class Tanda { Completa = 0, RepetirFallos = 1, Repaso = 2 };
+
 struct Ejecucion {
   Programa programa = Programa::Brisoll;
   // The picture or glossary by absolute path, and a fingerprint of its points or
@@ -40,6 +43,7 @@ struct Ejecucion {
   // How the test asked ("Con marcas", "Mapa mudo", "Escribir nombre"); runs
   // stored before the ways of asking were told apart were all "Con marcas".
   QString modo = QStringLiteral("Con marcas");
+  Tanda tanda = Tanda::Completa;
 };
 
 // A point or term with how often it was asked and missed over all the runs of one
@@ -69,7 +73,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 5;
+  static constexpr int VersionEsquema = 6;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -118,6 +122,7 @@ class Historial {
   bool soloLectura_ = false;
   // Whether the open database stores each run's way of asking.
   bool conModo_ = true;
+  bool conTanda_ = true;
   // The last failed write was refused for the run itself, not for the database.
   bool rechazada_ = false;
   bool esperaAlSalir_ = false;

@@ -110,7 +110,8 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
                             consulta.value(6).toInt(),
                             consulta.value(7).toInt(),
                             consulta.value(8).toInt(),
-                            {}};
+                            {},
+                            Tanda::Completa};
     lista.append(a);
   }
   QSqlQuery respuestas(db);

@@ -2,10 +2,12 @@
 
 #include "toolkit/widgets_p.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,20 @@ QLineSeries* markedLine(const QColor& colour) {
   series->setMarkerSize(7);
   return series;
 }
+
+QScatterSeries* hollowSquares(const QColor& colour) {
+  auto* series = new QScatterSeries;
+  series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  series->setMarkerSize(13);
+  series->setColor(Qt::white);
+  QPen pen(colour);
+  pen.setWidth(2);
+  series->setPen(pen);
+  return series;
+}
+
+// Beyond this many labels the step axis would write them over each other.
+constexpr int MostLabels = 8;
 
 void titleAxis(QAbstractAxis* axis, const QString& title, const QColor& colour) {
   axis->setTitleText(title);
@@ -52,7 +68,9 @@ Chart::Chart(Container& parent, const QString& name)
       chart_(new QChart),
       leftSeries_(markedLine(LeftColour)),
       rightSeries_(markedLine(RightColour)),
-      timeAxis_(new QDateTimeAxis),
+      leftApart_(hollowSquares(LeftColour)),
+      rightApart_(hollowSquares(RightColour)),
+      stepAxis_(new QCategoryAxis),
       leftAxis_(new QValueAxis),
       rightAxis_(new QValueAxis) {
   view_->setRenderHint(QPainter::Antialiasing);
@@ -66,27 +84,36 @@ Chart::Chart(Container& parent, const QString& name)
   chart_->setMargins(QMargins(4, 4, 4, 4));
   chart_->addSeries(leftSeries_);
   chart_->addSeries(rightSeries_);
-  chart_->addAxis(timeAxis_, Qt::AlignBottom);
+  chart_->addSeries(leftApart_);
+  chart_->addSeries(rightApart_);
+  chart_->addAxis(stepAxis_, Qt::AlignBottom);
   chart_->addAxis(leftAxis_, Qt::AlignLeft);
   chart_->addAxis(rightAxis_, Qt::AlignRight);
-  leftSeries_->attachAxis(timeAxis_);
-  leftSeries_->attachAxis(leftAxis_);
-  rightSeries_->attachAxis(timeAxis_);
-  rightSeries_->attachAxis(rightAxis_);
+  for (QXYSeries* series : {static_cast<QXYSeries*>(leftSeries_), static_cast<QXYSeries*>(leftApart_)}) {
+    series->attachAxis(stepAxis_);
+    series->attachAxis(leftAxis_);
+  }
+  for (QXYSeries* series : {static_cast<QXYSeries*>(rightSeries_), static_cast<QXYSeries*>(rightApart_)}) {
+    series->attachAxis(stepAxis_);
+    series->attachAxis(rightAxis_);
+  }
+  // One square in the legend names the events apart; the right line's is the same.
+  chart_->legend()->markers(rightApart_).first()->setVisible(false);
+  stepAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   leftAxis_->setLabelFormat(QStringLiteral("%d"));
   rightAxis_->setLabelFormat(QStringLiteral("%d"));
   leftAxis_->setLabelsColor(LeftColour);
   rightAxis_->setLabelsColor(RightColour);
-  timeAxis_->setTickCount(5);
   setPoints({});
 }
 
 void Chart::setTitles(const Titles& titles) {
-  titleAxis(timeAxis_, titles.time, Qt::black);
+  titleAxis(stepAxis_, titles.time, Qt::black);
   titleAxis(leftAxis_, titles.left, LeftColour);
   titleAxis(rightAxis_, titles.right, RightColour);
   leftSeries_->setName(titles.left);
   rightSeries_->setName(titles.right);
+  leftApart_->setName(titles.apart);
 }
 
 void Chart::setLeftRange(double low, double high) {
@@ -97,67 +124,79 @@ void Chart::setLeftRange(double low, double high) {
 void Chart::setPoints(const QList<Point>& points) {
   QList<QPointF> left;
   QList<QPointF> right;
+  QList<QPointF> leftApart;
+  QList<QPointF> rightApart;
   double highest = 0;
-  QDateTime first = points.isEmpty() ? QDateTime::currentDateTime() : points.first().when;
-  QDateTime last = first;
-  for (const Point& p : points) {
-    const auto x = static_cast<double>(p.when.toMSecsSinceEpoch());
-    left.append({x, p.left});
-    right.append({x, p.right});
+  QList<std::pair<QString, QList<QPointF>>> more;
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    const Point& p = points[i];
+    const auto x = static_cast<double>(i + 1);
+    if (p.series.isEmpty()) {
+      left.append({x, p.left});
+      right.append({x, p.right});
+    } else {
+      auto line = std::find_if(more.begin(), more.end(), [&p](const auto& m) { return m.first == p.series; });
+      if (line == more.end()) line = more.insert(more.end(), {p.series, {}});
+      line->second.append({x, p.left});
+    }
+    if (p.apart && p.series.isEmpty()) {
+      leftApart.append({x, p.left});
+      rightApart.append({x, p.right});
+    }
     highest = std::max(highest, p.right);
-    first = std::min(first, p.when);
-    last = std::max(last, p.when);
   }
   leftSeries_->replace(left);
   rightSeries_->replace(right);
-  // Some room either side, so that the first and last points are not cut by the
-  // frame; runs of one day show their hours.
-  const qint64 span = first.secsTo(last);
-  constexpr qint64 HalfAnHour = 1800;
-  constexpr qint64 TwoDays = 172800;
-  const qint64 margin = std::max(span / 20, HalfAnHour);
-  timeAxis_->setRange(first.addSecs(-margin), last.addSecs(margin));
-  timeAxis_->setFormat(span < TwoDays ? QStringLiteral("dd/MM HH:mm") : QStringLiteral("dd/MM/yy"));
+  leftApart_->replace(leftApart);
+  rightApart_->replace(rightApart);
+  replaceMoreLines(more);
+
+  for (const QString& label : stepAxis_->categoriesLabels()) stepAxis_->remove(label);
+  shownLabels_.clear();
+  // Every step when they fit, else evenly spread ones and always the last.
+  const qsizetype every = std::max<qsizetype>(1, (points.size() + MostLabels - 1) / MostLabels);
+  QList<qsizetype> shown;
+  for (qsizetype i = 0; i < points.size(); i += every) shown.append(i);
+  if (!shown.isEmpty() && shown.last() != points.size() - 1) {
+    if (points.size() - 1 - shown.last() < (every + 1) / 2) shown.removeLast();
+    shown.append(points.size() - 1);
+  }
+  for (const qsizetype i : shown) {
+    QString text = points[i].label.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    // The axis keeps one category per label: an invisible space tells equal ones apart.
+    while (stepAxis_->categoriesLabels().contains(text)) text += QChar(0x200B);
+    stepAxis_->append(text, static_cast<double>(i + 1));
+    shownLabels_.append(points[i].label);
+  }
+  // Half a step either side, so that the first and last points are not cut by the frame.
+  stepAxis_->setRange(0.5, static_cast<double>(std::max<qsizetype>(points.size(), 1)) + 0.5);
+  stepAxis_->setStartValue(0.5);
   rightAxis_->setRange(0, roundUp(highest * 1.1));
   rightAxis_->setTickCount(6);
 }
 
-void Chart::setMoreSeries(const QList<Series>& series) {
+void Chart::replaceMoreLines(const QList<std::pair<QString, QList<QPointF>>>& lines) {
   static const QColor Colours[] = {QColor(0x2a, 0x9d, 0x3c), QColor(0x8e, 0x3c, 0xb0), QColor(0x60, 0x60, 0x60)};
-  for (QLineSeries* s : more_) {
-    chart_->removeSeries(s);
-    delete s;
+  for (QLineSeries* line : more_) {
+    chart_->removeSeries(line);
+    delete line;
   }
   more_.clear();
-  QDateTime first = timeAxis_->min();
-  QDateTime last = timeAxis_->max();
-  // With no points of its own the axis spans only the present: the series decide.
-  bool noRange = leftSeries_->count() == 0;
-  for (const Series& s : series) {
+  for (const auto& [name, steps] : lines) {
     QLineSeries* line = markedLine(Colours[more_.size() % std::size(Colours)]);
-    line->setName(s.name);
-    QList<QPointF> points;
-    for (const Point& p : s.points) {
-      points.append({static_cast<double>(p.when.toMSecsSinceEpoch()), p.left});
-      if (noRange) {
-        first = p.when.addSecs(-1800);
-        last = p.when.addSecs(1800);
-        noRange = false;
-      }
-      first = std::min(first, p.when.addSecs(-1800));
-      last = std::max(last, p.when.addSecs(1800));
-    }
-    line->replace(points);
+    line->setName(name);
+    line->replace(steps);
     chart_->addSeries(line);
-    line->attachAxis(timeAxis_);
+    line->attachAxis(stepAxis_);
     line->attachAxis(leftAxis_);
     more_.append(line);
   }
-  timeAxis_->setRange(first, last);
 }
 
 int Chart::pointCount() const { return static_cast<int>(leftSeries_->count()); }
 
-QString Chart::timeFormat() const { return timeAxis_->format(); }
+int Chart::apartCount() const { return static_cast<int>(leftApart_->count()); }
+
+QStringList Chart::shownLabels() const { return shownLabels_; }
 
 }  // namespace tk

@@ -2,30 +2,41 @@
 
 #include "toolkit/control.h"
 
-#include <QDateTime>
 #include <QList>
+#include <QPointF>
+#include <QStringList>
+#include <utility>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
-class QDateTimeAxis;
 class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
 
 namespace tk {
 
-// Two measures of the same events over time, as lines with their points marked:
-// one read on the left axis, the other on the right.
+// Two measures of the same events in their order, one step each, as lines with
+// their points marked: one read on the left axis, the other on the right. Events
+// marked apart get a hollow square of their own on both lines.
 class Chart : public Control {
  public:
   struct Point {
-    QDateTime when;
+    // Written under the step; a line break makes a second line.
+    QString label;
     double left = 0;
     double right = 0;
+    bool apart = false;
+    // Empty for the two lines; a name puts the point, on its step, on a line of its
+    // own read on the left axis, with that name in the legend.
+    QString series;
   };
   struct Titles {
     QString time;
     QString left;
     QString right;
+    // The legend's name for the events marked apart.
+    QString apart;
   };
 
   Chart(Container& parent, const QString& name);
@@ -35,26 +46,26 @@ class Chart : public Control {
   void setLeftRange(double low, double high);
   void setPoints(const QList<Point>& points);
   int pointCount() const;
-  // More lines on the left axis, each with its name in the legend, over the same
-  // time axis; set after the points, which give the time axis its range.
-  struct Series {
-    QString name;
-    QList<Point> points;
-  };
-  void setMoreSeries(const QList<Series>& series);
+  int apartCount() const;
+  // The lines of their own that points named a series make.
   int moreSeriesCount() const { return static_cast<int>(more_.size()); }
-  // The dates as the time axis writes them.
-  QString timeFormat() const;
+  // The labels the step axis shows, in order; a long run of steps shows some only.
+  QStringList shownLabels() const;
 
  private:
+  void replaceMoreLines(const QList<std::pair<QString, QList<QPointF>>>& lines);
+
   QChartView* view_;
   QChart* chart_;
   QLineSeries* leftSeries_;
   QLineSeries* rightSeries_;
-  QDateTimeAxis* timeAxis_;
+  QScatterSeries* leftApart_;
+  QScatterSeries* rightApart_;
+  QCategoryAxis* stepAxis_;
   QValueAxis* leftAxis_;
   QValueAxis* rightAxis_;
   QList<QLineSeries*> more_;
+  QStringList shownLabels_;
 };
 
 }  // namespace tk

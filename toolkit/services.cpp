@@ -143,13 +143,15 @@ class DesktopServices : public Services {
     }
   }
 
-  bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) override {
+  bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                    QString& whyNot) override {
     if (!QFileInfo(program).isFile()) {
       whyNot = QStringLiteral("no existe %1").arg(program);
       return false;
     }
     QProcess process;
     process.setProgram(program);
+    process.setArguments(arguments);
     process.setWorkingDirectory(workingFolder);
     if (process.startDetached()) return true;
     whyNot = QStringLiteral("%1: %2").arg(program, process.errorString());

@@ -58,9 +58,10 @@ class Services {
   // Plays a .wav and returns when it has ended; a missing or unplayable file, or
   // no sound device, returns at once.
   virtual void playSound(const QString& path) = 0;
-  // Starts a program without a shell and without waiting for it; when it cannot,
-  // false, with the reason in whyNot.
-  virtual bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) = 0;
+  // Starts a program without a shell and without waiting for it, each argument
+  // passed as it stands; when it cannot, false, with the reason in whyNot.
+  virtual bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                            QString& whyNot) = 0;
   virtual QSizeF screenSizeTwips() = 0;
   // The index of the button pressed; the last one when the box is closed.
   virtual int choose(const ChoiceCall& call) = 0;

@@ -4,6 +4,7 @@
 #include "toolkit/services.h"
 #include "zuvovidodara/glossary_exchange.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zuvovidodara {
@@ -143,7 +144,7 @@ void VentanaGlosario::alPulsarNuevo() {
 void VentanaGlosario::alPulsarAbrir() {
   int filtro = 0;
   const auto nombre = tk::services().openFileDialog(
-      {FiltroAbrirGlosario, carpetaDeDialogos(), QStringLiteral("Abrir Archivo"), &filtro});
+      {FiltroAbrirGlosario, archivoDeDialogoAbrir(), QStringLiteral("Abrir Archivo"), &filtro});
   if (nombre) abreGlosarioComo(*nombre, formatoAlAbrir(filtro, *nombre));
 }
 
@@ -158,6 +159,7 @@ void VentanaGlosario::abreDefiniciones(const QString& nombre) {
   comun::LectorDef lector;
   if (!lector.open(nombre)) return;
   ultimoArchivo_ = nombre;
+  recientes.anota(nombre);
 
   glosario.entradas.clear();
   glosarioSinGrabar = false;
@@ -193,9 +195,10 @@ void VentanaGlosario::alPulsarGrabar() {
   ultimoArchivo_ = *nombre;
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (grabaGlosarioComo(*nombre, formato))
+  if (grabaGlosarioComo(*nombre, formato)) {
     glosarioSinGrabar = false;
-  else
+    recientes.anota(*nombre);
+  } else
     tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
                tk::Icon::Exclamation, QStringLiteral("Error"));
 }
@@ -205,6 +208,30 @@ void VentanaGlosario::alPulsarSalir() { tk::services().endProgram(); }
 // The dialogs open where the user last opened or saved a glossary.
 QString VentanaGlosario::carpetaDeDialogos() const {
   return ultimoArchivo_.isEmpty() ? QString() : QFileInfo(ultimoArchivo_).absolutePath();
+}
+
+// A name saved without extension is hidden by the first filter; chosen, it is seen.
+QString VentanaGlosario::archivoDeDialogoAbrir() const {
+  const QString archivo = ultimoArchivo_.isEmpty() ? recientes.ultimo() : ultimoArchivo_;
+  if (archivo.isEmpty() || !QFileInfo(archivo).isFile()) return carpetaDeDialogos();
+  return QFileInfo(archivo).absoluteFilePath();
+}
+
+void VentanaGlosario::alPulsarRecientes() {
+  const QStringList archivos = recientes.lista();
+  if (archivos.isEmpty()) {
+    tk::MsgBox(QStringLiteral("Todavía no se ha abierto ni grabado ningún glosario."), tk::Buttons::Ok, tk::Icon::None,
+               QStringLiteral("Glosarios recientes"));
+    return;
+  }
+  QStringList botones;
+  for (const QString& archivo : archivos)
+    botones << QStringLiteral("%1  (%2)")
+                   .arg(QFileInfo(archivo).fileName(), QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
+  botones << QStringLiteral("Cancelar");
+  const int elegido = tk::services().choose(
+      {QStringLiteral("¿Qué glosario quieres abrir?"), QStringLiteral("Glosarios recientes"), botones});
+  if (elegido >= 0 && elegido < archivos.size()) abreGlosario(archivos[elegido]);
 }
 
 }  // namespace zuvovidodara

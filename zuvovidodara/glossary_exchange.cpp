@@ -14,7 +14,9 @@ namespace zuvovidodara {
 using intercambio::Formato;
 
 const QString FiltroAbrirGlosario = QStringLiteral(
-    "Archivos de definiciones (*.def)|*.def|Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
+    "Archivos de definiciones (*.def)|*.def|"
+    "Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)|*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt|"
+    "Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
     "Texto separado por tabuladores (*.tsv;*.tab)|*.tsv;*.tab|Texto de tarjetas (*.txt)|*.txt|"
     "Todos los archivos (*)|*|");
 const QString FiltroGrabarGlosario = QStringLiteral(
@@ -64,19 +66,23 @@ bool esArchivoCorriente(const QString& nombre) {
 }
 
 Formato formatoAlAbrir(int filtro, const QString& nombre) {
+  // An extension that only another program's format uses says what the file is:
+  // read as definitions, XML or UTF-8 would fill the list with markup or garbled letters.
+  const Formato porExtension = intercambio::formatoDeArchivo(nombre);
+  if (porExtension != Formato::Definiciones && porExtension != Formato::TextoDeFichas) return porExtension;
   switch (filtro) {
     case 0:
       return Formato::Definiciones;
-    case 1:
-      return Formato::Kvtml;
     case 2:
-      return Formato::Csv;
+      return Formato::Kvtml;
     case 3:
-      return Formato::Tabulado;
+      return Formato::Csv;
     case 4:
+      return Formato::Tabulado;
+    case 5:
       return Formato::TextoDeFichas;
     default:
-      return intercambio::formatoDeArchivo(nombre);
+      return porExtension;
   }
 }
 
@@ -157,6 +163,7 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
   }
   const GlosarioAdaptado adaptado = adaptaAlGlosario(leido);
   ultimoArchivo_ = nombre;
+  recientes.anota(nombre);
   glosario.entradas = adaptado.entradas;
   glosarioSinGrabar = false;
   QStringList terminos;

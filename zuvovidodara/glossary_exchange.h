@@ -17,8 +17,10 @@ extern const QString FiltroGrabarGlosario;
 // The choice of FiltroGrabarGlosario that writes a web page for pupils, not a glossary.
 inline constexpr int FiltroPaginaWeb = 4;
 
-// The format to read a file in: the filter's, or for every file the extension's. The
-// .DEF filter reads .DEF whatever the name, as a glossary may be saved under any.
+// The format to read a file in: a .kvtml, .csv, .tsv or .tab file's own, whatever the
+// filter; any other file the filter's, or under "Todos los glosarios" and "Todos los
+// archivos" the extension's. The .DEF filter reads any other name as .DEF, as a
+// glossary may be saved under any.
 intercambio::Formato formatoAlAbrir(int filtro, const QString& nombre);
 // The format to write in and the name to write to. The .DEF filter writes .DEF under
 // the name as typed; another format's filter adds its extension to a name without one.

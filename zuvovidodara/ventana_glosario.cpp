@@ -1,6 +1,7 @@
 #include "zuvovidodara/ventana_glosario.h"
 
 #include "toolkit/services.h"
+#include "toolkit/shortcuts.h"
 
 #include <QFile>
 
@@ -139,6 +140,8 @@ void VentanaGlosario::conectaEventos() {
   botonBorrar.onClick = [this] { alPulsarBorrar(); };
   botonGrabar.onClick = [this] { alPulsarGrabar(); };
   botonAbrir.onClick = [this] { alPulsarAbrir(); };
+  // A key, not a button: the described layout keeps every control where it is.
+  tk::addShortcut(*this, QStringLiteral("Ctrl+R"), [this] { alPulsarRecientes(); });
   botonTest.onClick = [this] { alPulsarTest(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
   botonNuevo.onClick = [this] { alPulsarNuevo(); };

@@ -12,6 +12,7 @@
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
 #include "zuvovidodara/glosario.h"
+#include "zuvovidodara/glosarios_recientes.h"
 
 #include <QString>
 
@@ -90,6 +91,9 @@ class VentanaGlosario : public tk::Form {
   void restauraGlosario(const QList<Entrada>& entradas, const QString& archivo);
   // Ctrl+P: the glossary as a list or as an exam, on paper or in a PDF.
   void alPulsarImprimir();
+  // Ctrl+R: a choice among the glossaries last opened or saved.
+  void alPulsarRecientes();
+  GlosariosRecientes recientes;
 
   // Glossary quiz.
   void alPulsarTest();
@@ -111,6 +115,8 @@ class VentanaGlosario : public tk::Form {
   void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);
   void alcanceDelTeclado(bool controlesDelQuiz);
   QString carpetaDeDialogos() const;
+  // Where "Abrir Archivo" starts: the glossary last opened or saved, chosen in its folder.
+  QString archivoDeDialogoAbrir() const;
   // The entry a row of the list shows: a term the file brings twice has two rows,
   // in the order of its entries.
   int entradaDeFila(int fila) const;

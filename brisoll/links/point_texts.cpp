@@ -98,13 +98,20 @@ void VentanaPrincipal::editaTextoDelPunto(const QString& nombre) {
 void VentanaPrincipal::alPulsarZuvovidodara() {
   const QString programa = QStringLiteral("definiciones");
   const QString carpetaTrabajo = QDir::currentPath();
+  // The picture's own glossary, when it has one, is what the user means to edit.
+  QStringList argumentos;
+  if (!dibujo.imagenActual.isEmpty()) {
+    const QString glosario = ArchivoExistente(ArchivoDefinicionesDe(dibujo.imagenActual));
+    // "--" keeps any name, whatever it begins with, a file name for the companion.
+    if (!glosario.isEmpty()) argumentos << QStringLiteral("--") << QFileInfo(glosario).absoluteFilePath();
+  }
   // The installed companion beside this program comes first: a program of that
   // name in a folder of pictures the user merely started from is not trusted first.
   QString junto, enInicio;
-  if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), carpetaTrabajo,
-                                  junto))
+  if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), argumentos,
+                                  carpetaTrabajo, junto))
     return;
-  if (tk::services().startProcess(QDir(carpetaInicio).filePath(programa), carpetaTrabajo, enInicio)) return;
+  if (tk::services().startProcess(QDir(carpetaInicio).filePath(programa), argumentos, carpetaTrabajo, enInicio)) return;
   // The button stays silent; whoever started the program from a terminal learns why.
   qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }

@@ -106,6 +106,7 @@ TEST_F(HistorialTest, AFirstVersionDatabaseIsMigratedAndKeepsItsRuns) {
   ASSERT_EQ(ejecuciones.size(), 1);
   EXPECT_EQ(ejecuciones[0].porcentaje, 50);
   EXPECT_EQ(ejecuciones[0].fecha.toUTC(), QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
+  EXPECT_EQ(ejecuciones[0].tanda, Tanda::Completa);
   OtraConexion otra(ruta());
   EXPECT_EQ(otra.valor(QStringLiteral("PRAGMA user_version")).toInt(), Historial::VersionEsquema);
   EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
@@ -189,6 +190,29 @@ TEST_F(HistorialTest, EachRunKeepsItsWayOfAskingAndOlderRunsAskedWithMarkers) {
   EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 12.5);
   ASSERT_TRUE(q.next());
   EXPECT_TRUE(q.value(0).isNull()) << "an answer with no distance stores none";
+
+TEST_F(HistorialTest, EachRunKeepsWhetherItAskedEveryQuestionOrSome) {
+  const QString archivo = QStringLiteral("/mapas/mundo.jpg");
+  const Tanda tandas[] = {Tanda::Completa, Tanda::RepetirFallos, Tanda::Repaso};
+  {
+    Historial historial(ruta());
+    for (int i = 0; i < 3; ++i) {
+      Ejecucion e = ejecucionDePrueba(archivo, ayer.addSecs(60 * i));
+      e.tanda = tandas[i];
+      ASSERT_TRUE(historial.guarda(e)) << historial.ultimoError().toStdString();
+    }
+  }
+  {
+    // A kind a newer program stored is read as some questions, never as all.
+    OtraConexion otra(ruta());
+    ASSERT_TRUE(otra.consulta().exec(QStringLiteral("UPDATE ejecucion SET tanda = 7 WHERE id = 3")));
+  }
+  Historial historial(ruta());
+  const QList<Ejecucion> leidas = historial.ejecuciones(Programa::Brisoll, archivo);
+  ASSERT_EQ(leidas.size(), 3);
+  EXPECT_EQ(leidas[0].tanda, Tanda::Completa);
+  EXPECT_EQ(leidas[1].tanda, Tanda::RepetirFallos);
+  EXPECT_EQ(leidas[2].tanda, Tanda::Repaso);
 }
 
 TEST_F(HistorialTest, TheFingerprintIgnoresOrderButNotNames) {

@@ -16,7 +16,7 @@ namespace {
 
 Ejecucion ejecucion(Programa programa, const QString& ruta, const QDateTime& fecha,
                     const QList<std::pair<QString, bool>>& respuestas) {
-  Ejecucion e{programa, ruta, QStringLiteral("huella"), fecha, 0, 0, 0, 30, {}};
+  Ejecucion e{programa, ruta, QStringLiteral("huella"), fecha, 0, 0, 0, 30, {}, Tanda::Completa};
   for (const auto& [pregunta, acierto] : respuestas) {
     e.respuestas.append({pregunta, acierto ? pregunta : QStringLiteral("otra"), acierto, 1});
     ++e.preguntas;

@@ -77,6 +77,7 @@ ZUVO_GRABAR = rect(120, 2880, 3015, 375)
 ZUVO_ABRIR = rect(120, 3360, 1455, 375)
 ZUVO_NUEVO = rect(1680, 3360, 1455, 375)
 ZUVO_SALIR = rect(6720, 2880, 855, 855)
+ZUVO_LIST = rect(120, 1440, 3015, 1260)
 
 
 class Failed(Exception):
@@ -687,6 +688,21 @@ class Suite:
         pending.remove("companion")
         r.require("the \"Zuvovidodara\" button opens the companion's window",
                   win is not None and (win.w, win.h) == ZUVO_SIZE, f"found {win!r}")
+        # The picture on show has its own glossary: the companion is started on it,
+        # and its list shows the terms (not white) from the first moment.
+        pid = xdotool("getwindowpid", win.id, check=False).strip()
+        try:
+            arguments = Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")
+        except OSError:
+            arguments = []
+        shot = self.shot("companion-with-glossary")
+        lx, ly, lw, lh = ZUVO_LIST
+        inked = sum(1 for y in range(win.y + ly + 4, win.y + ly + lh - 4, 2)
+                    for pixel in zip(*[iter(shot.row(win.x + lx + 4, y, lw - 24))] * 3)
+                    if sum(pixel) < 300)
+        r.check("the companion opens the picture's own glossary, Inicio.DEF, with its terms listed",
+                any(a.endswith(b"/Inicio.DEF") for a in arguments) and inked > 20,
+                f"arguments {arguments!r}; {inked} dark pixels in the list")
         click(*win.at(ZUVO_SALIR))
         r.check("the companion's \"Salir\" closes it", wait_until(lambda: companion_window() is None, WINDOW_TIMEOUT))
 

@@ -356,6 +356,9 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
   // The .def files stay the first, default choice; every file is still offered.
   EXPECT_TRUE(services.openDialogs[0].filter.startsWith("Archivos de definiciones (*.def)|*.def|"));
   EXPECT_TRUE(services.openDialogs[0].filter.endsWith("|Todos los archivos (*)|*|"));
+  // Next comes every format the program reads at once.
+  EXPECT_EQ(services.openDialogs[0].filter.section(QLatin1Char('|'), 2, 3),
+            "Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)|*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt");
   EXPECT_EQ(mensajes(), QStringList());
 }
 

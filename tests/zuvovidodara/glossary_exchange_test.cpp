@@ -14,7 +14,9 @@ namespace {
 // The filters' places in the dialogs; the save dialog has one for flash cards and
 // none for plain tab-separated text.
 // Saving offers a web page for pupils just before every file.
-enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tabulado = 3, Tarjetas = 3, Todos = 5, TodosAlGrabar = 5 };
+enum Filtro { Definiciones = 0, Kvtml = 1, Csv = 2, Tarjetas = 3, TodosAlGrabar = 5 };
+// Opening offers every glossary the program reads just after the first.
+enum FiltroAlAbrir { Glosarios = 1, KvtmlAlAbrir = 2, CsvAlAbrir = 3, Tabulado = 4, TarjetasAlAbrir = 5, Todos = 6 };
 
 class Intercambio : public Zuvovidodara {
  protected:
@@ -64,18 +66,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"sol", "estrella"}}},
         Apertura{"kvtml_by_filter",
                  "vocabulario.xml",
-                 Kvtml,
+                 KvtmlAlAbrir,
                  "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>ni\xC3\xB1o</text></translation>"
                  "<translation id=\"1\"><text>child</text></translation></entry></entries></kvtml>",
                  {{"niño", "child"}}},
         Apertura{"flash_cards_by_extension", "mazo.txt", Todos, "#separator:tab\nuno\tone\n", {{"uno", "one"}}},
-        Apertura{"tab_separated_by_filter", "datos", Tabulado, "a\t\"b\nc\"\n", {{"a", "b\r\nc"}}}),
+        Apertura{"tab_separated_by_filter", "datos", Tabulado, "a\t\"b\nc\"\n", {{"a", "b\r\nc"}}},
+        // Another program's extension wins over the filter; .def, .txt and bare names keep the filter's rule.
+        Apertura{"kvtml_typed_under_the_definitions_filter",
+                 "vocabulario.kvtml",
+                 Definiciones,
+                 "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>sol</text></translation>"
+                 "<translation id=\"1\"><text>sun</text></translation></entry></entries></kvtml>",
+                 {{"sol", "sun"}}},
+        Apertura{"csv_typed_under_the_definitions_filter",
+                 "lista.Csv",
+                 Definiciones,
+                 "ni\xC3\xB1o,child\r\n",
+                 {{"niño", "child"}}},
+        Apertura{"tab_typed_under_the_flash_card_filter", "datos.tab", TarjetasAlAbrir, "a\tb\n", {{"a", "b"}}},
+        Apertura{"bare_name_under_the_definitions_filter",
+                 "Relieve",
+                 Definiciones,
+                 "\"sol\",\"estrella\"\r\n",
+                 {{"sol", "estrella"}}},
+        Apertura{"def_under_every_glossary", "notas.def", Glosarios, "\"sol\",\"a,b\"\r\n", {{"sol", "a,b"}}},
+        Apertura{"flash_cards_under_every_glossary", "mazo.txt", Glosarios, "uno\tone\n", {{"uno", "one"}}}),
     nombreDeFila<Apertura>);
 
 TEST_F(Intercambio, UnArchivoRotoAvisaYNoCambiaNada) {
   anade("gato", "felino");
   abreConFiltro("roto.csv", "uno,\"dos\ntres,cuatro\n", Todos);
-  abreConFiltro("roto.kvtml", "<kvtml version=\"2.0\"><entries>", Kvtml);
+  abreConFiltro("roto.kvtml", "<kvtml version=\"2.0\"><entries>", KvtmlAlAbrir);
   ASSERT_EQ(mensajes().size(), 2);
   EXPECT_TRUE(mensajes()[0].startsWith("No se ha abierto el glosario.")) << mensajes()[0].toStdString();
   EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8("línea 1")));
@@ -87,7 +109,7 @@ TEST_F(Intercambio, UnArchivoRotoAvisaYNoCambiaNada) {
 TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
   QByteArray csv = "\"con \"\"comillas\"\"\",\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n,sin t\xC3\xA9rmino\r\n";
   for (int i = 2; i <= 1500; ++i) csv += QByteArray::number(i) + ",d\r\n";
-  abreConFiltro("grande.csv", csv, Csv);
+  abreConFiltro("grande.csv", csv, CsvAlAbrir);
   ASSERT_EQ(mensajes().size(), 1);
   const QString aviso = mensajes()[0];
   EXPECT_TRUE(aviso.contains("1001 entradas: las 499 siguientes no se han abierto")) << aviso.toStdString();
@@ -109,7 +131,7 @@ TEST_F(Intercambio, LasFilasQueNoCabenSeCuentanSinAvisosDeQt) {
   for (int i = 1; i <= 1500; ++i) csv += QByteArray::number(i) + ",d\r\n";
   avisosDeQt.clear();
   const QtMessageHandler anterior = qInstallMessageHandler(guardaAviso);
-  abreConFiltro("grande.csv", csv, Csv);
+  abreConFiltro("grande.csv", csv, CsvAlAbrir);
   qInstallMessageHandler(anterior);
   EXPECT_EQ(avisosDeQt, QStringList());
   ASSERT_EQ(mensajes().size(), 1);
@@ -118,7 +140,7 @@ TEST_F(Intercambio, LasFilasQueNoCabenSeCuentanSinAvisosDeQt) {
 
 TEST_F(Intercambio, UnCampoEnormeSeRecortaYSeDice) {
   const QByteArray enorme(3 * 1000 * 1000, 'x');
-  abreConFiltro("enorme.csv", "corto,largo\r\n" + enorme + "," + enorme + "\r\nsol,estrella\r\n", Csv);
+  abreConFiltro("enorme.csv", "corto,largo\r\n" + enorme + "," + enorme + "\r\nsol,estrella\r\n", CsvAlAbrir);
   ASSERT_EQ(mensajes().size(), 1);
   EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8("Una entrada tenía un texto demasiado largo: se ha recortado.")))
       << mensajes()[0].toStdString();
@@ -141,9 +163,9 @@ TEST_F(Intercambio, LoQueNoEsUnArchivoCorrienteSeDiceYNoSeLee) {
   const Caso casos[] = {
       {QStringLiteral("/dev/zero"), Todos, "no es un archivo corriente"},
       {QStringLiteral("/dev/zero"), Definiciones, "no es un archivo corriente"},
-      {tuberia, Csv, "no es un archivo corriente"},
+      {tuberia, CsvAlAbrir, "no es un archivo corriente"},
       {tuberia, Definiciones, "no es un archivo corriente"},
-      {ruta(""), Kvtml, "es una carpeta"},
+      {ruta(""), KvtmlAlAbrir, "es una carpeta"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre.toStdString());

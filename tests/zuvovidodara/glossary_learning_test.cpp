@@ -90,5 +90,65 @@ TEST_F(Aprendizaje, F2ShowsThePastQuizzesOfThisGlossary) {
   EXPECT_EQ(progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
 }
 
+TEST_F(Aprendizaje, TheChartShowsEachRunInOrderWithPartialRunsMarkedApart) {
+  abreGlosario(numerado(4));
+  tktest::click(form.botonTest);
+  contesta("RRWW");
+  tktest::click(resultados().botonRepetirFallos);
+  contesta("RW");
+  // A whole quiz again counts as whole, even right after a repetition.
+  tktest::click(form.botonComenzarDeNuevo);
+  contesta("RRRR");
+  form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
+  const tk::Chart& grafica = form.seguimiento.progreso.grafica;
+  EXPECT_EQ(grafica.pointCount(), 3);
+  EXPECT_EQ(grafica.apartCount(), 1);
+  const QStringList etiquetas = grafica.shownLabels();
+  ASSERT_EQ(etiquetas.size(), 3);
+  EXPECT_TRUE(etiquetas[0].endsWith("\n4 preguntas")) << etiquetas[0].toStdString();
+  EXPECT_TRUE(etiquetas[1].endsWith("\n2 preguntas")) << etiquetas[1].toStdString();
+  EXPECT_TRUE(etiquetas[2].endsWith("\n4 preguntas")) << etiquetas[2].toStdString();
+}
+
+TEST(PasosDeProgreso, UnPasoPorEjecucionConSuFechaYSusPreguntas) {
+  using historial::Tanda;
+  const QDateTime base(QDate(2026, 3, 9), QTime(10, 0));
+  struct Fila {
+    int minutos;
+    int preguntas;
+    int porcentaje;
+    int segundos;
+    Tanda tanda;
+    const char* etiqueta;
+    bool aparte;
+  };
+  // Three runs minutes apart stay three steps; one of a single question says so.
+  const Fila filas[] = {
+      {0, 20, 60, 95, Tanda::Completa, "09/03/26 10:00\n20 preguntas", false},
+      {3, 3, 100, 12, Tanda::RepetirFallos, "09/03/26 10:03\n3 preguntas", true},
+      {3, 1, 0, 4, Tanda::Repaso, "09/03/26 10:03\n1 pregunta", true},
+      {1500, 20, 85, 80, Tanda::Completa, "10/03/26 11:00\n20 preguntas", false},
+  };
+  QList<historial::Ejecucion> ejecuciones;
+  for (const Fila& f : filas) {
+    historial::Ejecucion e;
+    e.fecha = base.addSecs(60 * f.minutos);
+    e.preguntas = f.preguntas;
+    e.porcentaje = f.porcentaje;
+    e.segundos = f.segundos;
+    e.tanda = f.tanda;
+    ejecuciones.append(e);
+  }
+  const QList<tk::Chart::Point> pasos = aprendizaje::pasosDeProgreso(ejecuciones);
+  ASSERT_EQ(pasos.size(), std::size(filas));
+  for (qsizetype i = 0; i < pasos.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pasos[i].label, QString::fromUtf8(filas[i].etiqueta));
+    EXPECT_EQ(pasos[i].left, filas[i].porcentaje);
+    EXPECT_EQ(pasos[i].right, filas[i].segundos);
+    EXPECT_EQ(pasos[i].apart, filas[i].aparte);
+  }
+}
+
 }  // namespace
 }  // namespace zuvo

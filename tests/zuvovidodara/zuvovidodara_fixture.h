@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -52,6 +53,9 @@ class Zuvovidodara : public testing::Test {
  protected:
   Zuvovidodara() {
     QCoreApplication::setApplicationName(QStringLiteral("Zuvovidodara"));
+    // The user's own settings (the recent glossaries) stay untouched by the tests.
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope, dir.filePath(QStringLiteral("ajustes")));
     form.carga();
     form.show();
     tktest::focusWindow(form);

@@ -71,8 +71,9 @@ bool FakeServices::print(const QString& title, const std::function<void(QPagedPa
 
 void FakeServices::playSound(const QString& path) { soundsPlayed.append(path); }
 
-bool FakeServices::startProcess(const QString& program, const QString& workingFolder, QString& whyNot) {
-  processesStarted.append({program, workingFolder});
+bool FakeServices::startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                                QString& whyNot) {
+  processesStarted.append({program, arguments, workingFolder});
   if (!processStarts) whyNot = QStringLiteral("%1: scripted to fail").arg(program);
   return processStarts;
 }

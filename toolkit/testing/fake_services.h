@@ -16,6 +16,7 @@ using namespace tk;
 
 struct ProcessCall {
   QString program;
+  QStringList arguments;
   QString workingFolder;
 };
 
@@ -28,7 +29,8 @@ class FakeServices : public Services {
   std::optional<QString> openFileDialog(const FileDialogCall& call) override;
   std::optional<QString> saveFileDialog(const FileDialogCall& call) override;
   void playSound(const QString& path) override;
-  bool startProcess(const QString& program, const QString& workingFolder, QString& whyNot) override;
+  bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                    QString& whyNot) override;
   QSizeF screenSizeTwips() override { return screen; }
   int choose(const ChoiceCall& call) override;
   // Prints into printPdf, a real PDF file; cancels when it is empty.

@@ -253,3 +253,34 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LinksTest, ZuvovidodaraOpensThePicturesOwnGlossary) {
+  struct Row {
+    const char* name;
+    bool picture;          // a picture on show
+    const char* glossary;  // the definitions file beside it, or none
+    const char* opened;    // what the companion is given, or nothing
+  };
+  const Row rows[] = {
+      {"no picture: an empty glossary", false, nullptr, nullptr},
+      {"picture without glossary", true, nullptr, nullptr},
+      {"its .DEF", true, "mapa.DEF", "mapa.DEF"},
+      {"written in another case, as from Windows", true, "Mapa.def", "Mapa.def"},
+      {"another picture's glossary is not taken", true, "otro.DEF", nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VentanaPrincipal& f = row.picture ? abre({QStringLiteral("Sevilla")}) : (nuevaCarpeta(), start());
+    if (row.glossary) escribe(QString::fromUtf8(row.glossary), bytesDeFichas({{"Sevilla", "Ciudad"}}));
+    services.processesStarted.clear();
+    tktest::click(f.botonZuvovidodara);
+    ASSERT_EQ(services.processesStarted.size(), 1);
+    const QStringList expected =
+        row.opened ? QStringList{"--", QDir::current().absoluteFilePath(QString::fromUtf8(row.opened))} : QStringList{};
+    EXPECT_EQ(services.processesStarted[0].arguments, expected);
+  }
+}
+
+}  // namespace

@@ -130,6 +130,10 @@ TEST_F(Aprendizaje, RepasoAsksAtMostTenDifferentPointsOfThePicture) {
   EXPECT_EQ(QSet<QString>(asked.begin(), asked.end()).size(), historial::MaximoRepaso);
   for (const QString& n : asked) EXPECT_TRUE(nombres.contains(n)) << n.toStdString();
   EXPECT_EQ(f.cartel.caption(), Finalizado);
+  // On the progress chart the review is a step of its own, marked apart.
+  f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 2);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.apartCount(), 1);
 }
 
 TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {

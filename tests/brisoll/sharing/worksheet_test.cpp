@@ -2,11 +2,17 @@
 // pdftoppm, with the circles on the points' pixels and the names only in the key.
 
 #include "../main_window_fixture.h"
+#include "comun/points_file.h"
 #include "hojas/picture_sheet.h"
 
+#include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -143,6 +149,124 @@ TEST_F(Ficha, SinPuntosQuePreguntarOEnUnTestNoSeImprime) {
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(services.printed, QStringList()) << "the key would give the test's answers away";
   EXPECT_FALSE(form->botonImprimirFicha.visible());
+}
+
+}  // namespace
+
+namespace {
+
+// The world sample's points on the key page, as the worksheet places them.
+QList<QPointF> centrosDelMundo() {
+  QFile archivo(QStringLiteral(BRISOLL_SAMPLES_DIR "/Mundo.PTS"));
+  EXPECT_TRUE(archivo.open(QIODevice::ReadOnly));
+  const QByteArray datos = archivo.readAll();
+  const QSize imagen(2400, 1400);
+  const QRectF lugar = hojas::lugarDeLaImagen(210, 297, imagen, 33);
+  QList<QPointF> centros;
+  qsizetype pos = 0;
+  comun::RegistroPuntos registro;
+  while (comun::LeeRegistroPuntos(datos, pos, registro) == comun::LecturaPuntos::Leido)
+    centros.append(hojas::lugarEnLaPagina(lugar, imagen, QPointF(registro.x, registro.y)));
+  return centros;
+}
+
+double distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+TEST(Etiquetas, NingunNombreTapaOtroNiUnCirculo) {
+  const QRectF area(15, 37, 180, 120);
+  struct Caso {
+    const char* nombre;
+    QList<QPointF> centros;
+    QRectF area;
+    double radio;  // expected
+    int conLinea;  // how many are moved aside, at least
+  };
+  const QList<QPointF> mundo = centrosDelMundo();
+  ASSERT_EQ(mundo.size(), 33);
+  const Caso casos[] = {
+      {"a lone point: beside its circle", {{60, 80}}, area, hojas::RadioDelCirculo, 0},
+      {"two far apart", {{40, 60}, {150, 120}}, area, hojas::RadioDelCirculo, 0},
+      {"a row of close points", {{60, 80}, {64, 80}, {68, 80}, {72, 80}, {76, 80}}, area, hojas::RadioMinimo, 1},
+      {"at the right edge: on the left", {{193, 80}}, area, hojas::RadioDelCirculo, 0},
+      {"the world sample", mundo, QRectF(15, 37, 180, hojas::lugarDeLaImagen(210, 297, {2400, 1400}, 33).height()), -1,
+       1},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const double radio = hojas::radioPara(caso.centros);
+    if (caso.radio > 0) {
+      EXPECT_DOUBLE_EQ(radio, caso.radio);
+    }
+    EXPECT_GE(radio, hojas::RadioMinimo);
+    // Names as long as the sample's longest, in the key's letter.
+    QList<QSizeF> tamanos;
+    for (qsizetype i = 0; i < caso.centros.size(); ++i) tamanos.append(QSizeF(i % 3 == 0 ? 28 : 14, 3.6));
+    const QList<hojas::EtiquetaColocada> cajas = hojas::colocaEtiquetas(caso.centros, radio, tamanos, caso.area);
+    ASSERT_EQ(cajas.size(), caso.centros.size());
+    int movidas = 0;
+    for (qsizetype i = 0; i < cajas.size(); ++i) {
+      SCOPED_TRACE(i);
+      const QRectF& caja = cajas[i].caja;
+      EXPECT_EQ(caja.size(), tamanos[i]);
+      EXPECT_TRUE(caso.area.contains(caja));
+      movidas += cajas[i].conLinea ? 1 : 0;
+      for (qsizetype j = 0; j < cajas.size(); ++j)
+        if (j != i) {
+          EXPECT_FALSE(caja.intersects(cajas[j].caja)) << "covers the name of " << j;
+        }
+      for (qsizetype j = 0; j < caso.centros.size(); ++j) {
+        const QPointF c = caso.centros[j];
+        const QPointF cerca(std::clamp(c.x(), caja.left(), caja.right()), std::clamp(c.y(), caja.top(), caja.bottom()));
+        EXPECT_GE(distancia(cerca, c), radio) << "covers circle " << j;
+      }
+      // A name left beside its circle touches it, near enough to be read as its own.
+      if (!cajas[i].conLinea) {
+        const QPointF c = caso.centros[i];
+        const QPointF cerca(std::clamp(c.x(), caja.left(), caja.right()), std::clamp(c.y(), caja.top(), caja.bottom()));
+        EXPECT_NEAR(distancia(cerca, c), radio + 0.8, 0.01);
+      }
+    }
+    EXPECT_GE(movidas, caso.conLinea);
+    if (caso.conLinea == 0) {
+      EXPECT_EQ(movidas, 0);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Orientacion, UnaImagenAnchaConPocosPuntosVaEnHojaApaisada) {
+  const struct {
+    const char* nombre;
+    QSize imagen;
+    qsizetype puntos;
+    bool apaisada;
+  } casos[] = {
+      {"4:3 with three points", {400, 300}, 3, false},
+      {"the world sample: larger up the page, above its 33 lines", {2400, 1400}, 33, false},
+      {"a panorama with five points", {3000, 1000}, 5, true},
+      {"a tall picture", {1000, 3000}, 5, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    // Whichever way the paper is given.
+    EXPECT_EQ(hojas::vaApaisada(210, 297, caso.imagen, caso.puntos), caso.apaisada);
+    EXPECT_EQ(hojas::vaApaisada(297, 210, caso.imagen, caso.puntos), caso.apaisada);
+
+    QTemporaryDir carpeta;
+    QPdfWriter pdf(carpeta.filePath(QStringLiteral("ficha.pdf")));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    hojas::HojaDeImagen hoja;
+    hoja.titulo = QStringLiteral("Ficha");
+    hoja.imagen = QImage(caso.imagen, QImage::Format_RGB32);
+    hoja.imagen.fill(Qt::white);
+    for (qsizetype i = 0; i < caso.puntos; ++i)
+      hoja.puntos.append({QStringLiteral("P%1").arg(i), QPointF(double(i) * 60 + 10, 50)});
+    hojas::dibujaHojaDeImagen(pdf, hoja);
+    EXPECT_EQ(pdf.pageLayout().orientation(), caso.apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
 }
 
 }  // namespace
