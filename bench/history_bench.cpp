@@ -15,7 +15,16 @@ namespace {
 const QString Picture = QStringLiteral("/bench/mapa.jpg");
 
 historial::Ejecucion run(const QDateTime& when) {
-  historial::Ejecucion e{historial::Programa::Brisoll, Picture, QStringLiteral("huella"), when, 50, 0, 0, 120, {},
+  historial::Ejecucion e{historial::Programa::Brisoll,
+                         Picture,
+                         QStringLiteral("huella"),
+                         when,
+                         50,
+                         0,
+                         0,
+                         120,
+                         {},
+                         QStringLiteral("Con marcas"),
                          historial::Tanda::Completa};
   for (int i = 0; i < 50; ++i) {
     const bool right = (i * 7 + when.date().day()) % 3 != 0;

@@ -27,6 +27,7 @@ historial::Ejecucion run(int index, const QDateTime& when) {
                          0,
                          120,
                          {},
+                         QStringLiteral("Con marcas"),
                          historial::Tanda::Completa};
   for (int i = 0; i < Questions; ++i) {
     const bool right = (i * 7 + index) % 5 != 0;

@@ -111,6 +111,7 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
                             consulta.value(7).toInt(),
                             consulta.value(8).toInt(),
                             {},
+                            a.modo,
                             Tanda::Completa};
     lista.append(a);
   }

@@ -190,6 +190,7 @@ TEST_F(HistorialTest, EachRunKeepsItsWayOfAskingAndOlderRunsAskedWithMarkers) {
   EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 12.5);
   ASSERT_TRUE(q.next());
   EXPECT_TRUE(q.value(0).isNull()) << "an answer with no distance stores none";
+}
 
 TEST_F(HistorialTest, EachRunKeepsWhetherItAskedEveryQuestionOrSome) {
   const QString archivo = QStringLiteral("/mapas/mundo.jpg");

@@ -16,7 +16,8 @@ namespace {
 
 Ejecucion ejecucion(Programa programa, const QString& ruta, const QDateTime& fecha,
                     const QList<std::pair<QString, bool>>& respuestas) {
-  Ejecucion e{programa, ruta, QStringLiteral("huella"), fecha, 0, 0, 0, 30, {}, Tanda::Completa};
+  Ejecucion e{programa, ruta, QStringLiteral("huella"),     fecha,          0, 0, 0,
+              30,       {},   QStringLiteral("Con marcas"), Tanda::Completa};
   for (const auto& [pregunta, acierto] : respuestas) {
     e.respuestas.append({pregunta, acierto ? pregunta : QStringLiteral("otra"), acierto, 1});
     ++e.preguntas;

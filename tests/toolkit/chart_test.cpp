@@ -21,7 +21,7 @@ TEST_F(ToolkitTest, ChartLabelsEveryStepWhileTheyFitThenSomeWithTheLast) {
     for (int i = 0; i < c.steps; ++i) {
       // Equal labels are still two steps.
       labels << QStringLiteral("paso\n%1").arg(i / 2);
-      points.append({labels.last(), double(i), double(2 * i), i < c.apart});
+      points.append({labels.last(), double(i), double(2 * i), i < c.apart, {}});
     }
     chart.setPoints(points);
     EXPECT_EQ(chart.pointCount(), c.steps);
