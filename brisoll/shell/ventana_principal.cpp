@@ -194,6 +194,15 @@ void VentanaPrincipal::conectaEventos() {
   imagen.onMouseDown = [this](int b, int s, float x, float y) { alPulsarImagen(b, s, x, y); };
   imagen.onDragDrop = [this](tk::Control& source, float x, float y) { alSoltarEnImagen(source, x, y); };
   cajaNombre.onChange = [this] { alCambiarNombre(); };
+  cajaNombre.onKeyPress = [this](int& tecla) { alTeclearEnNombre(tecla); };
+  for (tk::Shortcut* tecla : {&teclaDeshacer, &teclaRehacer, &teclaRehacerConMayusculas}) tecla->setOverTextBoxes();
+  teclaDeshacer.onActivated = [this] { alPulsarDeshacer(); };
+  teclaRehacer.onActivated = [this] { alPulsarRehacer(); };
+  teclaRehacerConMayusculas.onActivated = [this] { alPulsarRehacer(); };
+  relojPista.onTimer = [this] {
+    relojPista.setEnabled(false);
+    pistaNombre.hide();
+  };
   botonAnadir.onClick = [this] { alPulsarAnadir(); };
   listaPuntos.onClick = [this] { alPulsarListaPuntos(); };
   botonEliminar.onClick = [this] { alPulsarEliminar(); };
@@ -215,11 +224,14 @@ void VentanaPrincipal::conectaEventos() {
   reloj.setEnabled(true);
 }
 
-void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int, float, float) {
-  if (examen.enCurso())
+void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, float, float) {
+  if (examen.enCurso()) {
     alPulsarMarcadorEnTest(indice, boton);
-  else
-    alPulsarMarcadorEnEdicion(indice, boton);
+    return;
+  }
+  alPulsarMarcadorEnEdicion(indice, boton);
+  // Shift makes the press a move of the ball; a plain one only selects it.
+  if (boton == tk::LeftButton && (mayusculas & 1) != 0) marcadores[indice].dragFromThisPress();
 }
 
 void VentanaPrincipal::arranca() {
@@ -246,6 +258,14 @@ void VentanaPrincipal::arranca() {
   barraHorizontal.setWidth(visor.width());
   barraHorizontal.setTop(visor.height() + visor.top() + 15);
   colocaMandosZoom();
+  // Over the picture's edge, level with the name box it speaks of.
+  pistaNombre.setGeometry(visor.left() + 15, cajaNombre.top(), 5400, cajaNombre.height());
+  pistaNombre.setCaption(QStringLiteral("Escribe primero el nombre y después pulsa en su lugar"));
+  pistaNombre.setBackColor(AmarilloClaro);
+  pistaNombre.setForeColor(Negro);
+  pistaNombre.setFont(Negrita);
+  pistaNombre.setBorder(true);
+  pistaNombre.hide();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);

@@ -86,6 +86,14 @@ class VentanaPrincipal : public tk::Form {
   tk::Button botonExportarPaginaWeb{*this, QStringLiteral("botonExportarPaginaWeb")};
   tk::Button botonImportarResultados{*this, QStringLiteral("botonImportarResultados")};
   tk::Timer reloj{1000};
+  // Help into the order of adding a point: a hint beside the name box when the
+  // picture is clicked with no name typed, gone after a few seconds.
+  tk::Label pistaNombre{*this, QStringLiteral("pistaNombre")};
+  tk::Timer relojPista{4000};
+  // Undo and redo of the point edits, whatever control has the focus.
+  tk::Shortcut teclaDeshacer{*this, QStringLiteral("Ctrl+Z")};
+  tk::Shortcut teclaRehacer{*this, QStringLiteral("Ctrl+Y")};
+  tk::Shortcut teclaRehacerConMayusculas{*this, QStringLiteral("Ctrl+Shift+Z")};
 
   // The points of the picture on show, and the test on them.
   PuntosDeImagen dibujo;
@@ -174,6 +182,15 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarAnadir();
   void alPulsarListaPuntos();
   void alPulsarEliminar();
+  // Enter in the name box adds the point, as "Añadir" does.
+  void alTeclearEnNombre(int& tecla);
+  void muestraPistaNombre();
+  // A ball dragged with Shift held and dropped on the picture.
+  void alSoltarMarcador(int indice, float x, float y);
+  void alPulsarDeshacer();
+  void alPulsarRehacer();
+  // The list, markers and banner after the points changed under them.
+  void muestraPuntosEditados();
 
   // A mouse button on a marker: an answer in test mode, a selection otherwise.
   void alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y);
