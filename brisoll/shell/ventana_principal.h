@@ -73,6 +73,12 @@ class VentanaPrincipal : public tk::Form {
   // fitted into it; both under the horizontal scroll bar.
   tk::Label rotuloZoom{*this, QStringLiteral("rotuloZoom")};
   tk::CheckBox casillaAjustar{*this, QStringLiteral("casillaAjustar")};
+  // The zoom's keys as buttons, left of the check box: reduce, enlarge, the whole
+  // picture, the picture as it is.
+  tk::Button botonReducir{*this, QStringLiteral("botonReducir")};
+  tk::Button botonAmpliar{*this, QStringLiteral("botonAmpliar")};
+  tk::Button botonVerEntera{*this, QStringLiteral("botonVerEntera")};
+  tk::Button botonTamanoReal{*this, QStringLiteral("botonTamanoReal")};
   tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
   tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
   tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
@@ -162,6 +168,7 @@ class VentanaPrincipal : public tk::Form {
   // The picture dragged by the pointer, by twips of the viewport.
   void arrastraImagen(double dx, double dy);
   void alPulsarCasillaAjustar();
+  void alPulsarBotonZoom(const std::function<void()>& cambia);
 
   // Picture browser.
   // Opens a picture named from outside (the command line, a file manager) as if the
