@@ -139,7 +139,7 @@ PAGES = {
                 'Ctrl+9 (the whole picture) and Ctrl+0 (100 %); the middle button drags the '
                 'picture.  **Ajustar al abrir** opens a picture larger than the view whole.  '
                 'Points keep their place at any zoom.',
-                'Ctrl+Z undoes adding, deleting, moving and renaming points, and Ctrl+Y or '
+                'Ctrl+Z undoes adding, deleting and moving points, and Ctrl+Y or '
                 'Ctrl+Shift+Z does it again, back to the last save or the opening of the '
                 'picture.  Drag a ball with Shift held to move its point.',
                 'The welcome window\'s **Información** button opens the demonstration, '
@@ -170,7 +170,7 @@ PAGES = {
                 'Ctrl+9 (el dibujo entero) y Ctrl+0 (100 %); el botón central del ratón '
                 'arrastra el dibujo.  **Ajustar al abrir** abre entero un dibujo mayor que '
                 'la vista.  Los puntos conservan su lugar con cualquier zoom.',
-                'Ctrl+Z deshace añadir, eliminar, mover y renombrar puntos, y Ctrl+Y o '
+                'Ctrl+Z deshace añadir, eliminar y mover puntos, y Ctrl+Y o '
                 'Ctrl+Mayús+Z lo rehace, hasta la última grabación o la apertura del dibujo.  '
                 'Para mover un punto, arrastra su bola con Mayús pulsada.',
                 'El botón **Información** de la ventana de bienvenida abre la demostración, '
