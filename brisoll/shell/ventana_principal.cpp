@@ -266,6 +266,7 @@ void VentanaPrincipal::arranca() {
   pistaNombre.setFont(Negrita);
   pistaNombre.setBorder(true);
   pistaNombre.hide();
+  colocaAvisoGrabado();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);

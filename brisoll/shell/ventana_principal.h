@@ -96,6 +96,10 @@ class VentanaPrincipal : public tk::Form {
   // picture is clicked with no name typed, gone after a few seconds.
   tk::Label pistaNombre{*this, QStringLiteral("pistaNombre")};
   tk::Timer relojPista{4000};
+  // A few seconds' word that a save went through, naming the file, under the
+  // viewport left of the zoom buttons.
+  tk::Label avisoGrabado{*this, QStringLiteral("avisoGrabado")};
+  tk::Timer relojAvisoGrabado{4000};
   // Undo and redo of the point edits, whatever control has the focus.
   tk::Shortcut teclaDeshacer{*this, QStringLiteral("Ctrl+Z")};
   tk::Shortcut teclaRehacer{*this, QStringLiteral("Ctrl+Y")};
@@ -147,6 +151,8 @@ class VentanaPrincipal : public tk::Form {
 
   // Points file and picture loading.
   void alPulsarGrabarPuntos();
+  void confirmaGrabado(const QString& texto, const QString& archivo);
+  void colocaAvisoGrabado();
   // False when the picture could not be shown and the old one stays, with its points.
   bool cargaImagen(const QString& archivo);
 

@@ -621,6 +621,42 @@ TEST_F(PointsTest, SavingBranches) {
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
 
+TEST_F(PointsTest, ASaveIsConfirmedForAFewSecondsNamingTheFile) {
+  struct Row {
+    const char* what;
+    const char* points;
+    const char* confirmation;
+  };
+  const Row rows[] = {
+      {"no picture: nothing written", nullptr, nullptr},
+      {"points written", "\"Lago\",1,1\r\n", "Puntos grabados en «mapa.PTS»"},
+      {"no points: the file removed", "", "Sin puntos: borrado «mapa.PTS»"},
+  };
+  for (const QSizeF screen : {QSizeF(1024, 768), QSizeF(1920, 1080)}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      VentanaPrincipal& f = start(screen);
+      if (row.points) {
+        writeJpeg(QStringLiteral("mapa.jpg"), 100, 100);
+        writeBytes(QStringLiteral("mapa.PTS"), row.points);
+        f.cargaImagen(QStringLiteral("mapa.jpg"));
+      }
+      tktest::click(f.botonGrabarPuntos);
+      EXPECT_EQ(f.avisoGrabado.visible(), row.confirmation != nullptr);
+      if (!row.confirmation) continue;
+      EXPECT_EQ(f.avisoGrabado.caption(), QString::fromUtf8(row.confirmation));
+      EXPECT_TRUE(tktest::captionFits(f.avisoGrabado, f.avisoGrabado.caption()));
+      EXPECT_EQ(f.avisoGrabado.toolTip(), path(QStringLiteral("mapa.PTS")));
+      // Under the viewport, left of the zoom buttons: over no other control.
+      EXPECT_GE(f.avisoGrabado.top(), f.barraHorizontal.top() + f.barraHorizontal.height());
+      EXPECT_GE(f.avisoGrabado.left(), f.visor.left());
+      EXPECT_LE(f.avisoGrabado.left() + f.avisoGrabado.width(), f.botonReducir.left());
+      f.relojAvisoGrabado.onTimer();
+      EXPECT_FALSE(f.avisoGrabado.visible());
+    }
+  }
+}
+
 TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("mapa.jpg"), 100, 100);
@@ -637,6 +673,7 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   EXPECT_EQ(lastBox().title, "Error");
   EXPECT_EQ(lastBox().icon, tk::Icon::Exclamation);
   EXPECT_TRUE(f.dibujo.hayCambios);
+  EXPECT_FALSE(f.avisoGrabado.visible()) << "a refusal is never confirmed";
 
   // A disk that fills up while writing leaves the old file whole.
   const QString disk = path(QStringLiteral("disco"));
