@@ -193,11 +193,22 @@ void VentanaGlosario::alPulsarGrabar() {
   ultimoArchivo_ = *nombre;
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (grabaGlosarioComo(*nombre, formato))
+  if (grabaGlosarioComo(*nombre, formato)) {
     glosarioSinGrabar = false;
-  else
+    confirmaGrabado(*nombre);
+  } else {
     tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
                tk::Icon::Exclamation, QStringLiteral("Error"));
+  }
+}
+
+void VentanaGlosario::confirmaGrabado(const QString& archivo) {
+  // The name alone fits the corner; the tooltip has it whole.
+  avisoGrabado.setCaption(QStringLiteral("Grabado «%1»").arg(QFileInfo(archivo).fileName()));
+  avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
+  avisoGrabado.show();
+  relojAvisoGrabado.setEnabled(false);
+  relojAvisoGrabado.setEnabled(true);
 }
 
 void VentanaGlosario::alPulsarSalir() { tk::services().endProgram(); }

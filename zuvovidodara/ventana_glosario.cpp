@@ -125,6 +125,10 @@ void VentanaGlosario::aplicaDiseno() {
     setTabOrder({&porTabulador[i - 1]->control, &porTabulador[i]->control});
 
   alcanceDelTeclado(false);
+
+  avisoGrabado.setGeometry(5475, 120, 2100, 255);
+  avisoGrabado.setAlignment(tk::Alignment::Right);
+  avisoGrabado.hide();
 }
 
 void VentanaGlosario::conectaEventos() {
@@ -138,6 +142,10 @@ void VentanaGlosario::conectaEventos() {
   botonAnadir.onClick = [this] { alPulsarAnadir(); };
   botonBorrar.onClick = [this] { alPulsarBorrar(); };
   botonGrabar.onClick = [this] { alPulsarGrabar(); };
+  relojAvisoGrabado.onTimer = [this] {
+    relojAvisoGrabado.setEnabled(false);
+    avisoGrabado.hide();
+  };
   botonAbrir.onClick = [this] { alPulsarAbrir(); };
   botonTest.onClick = [this] { alPulsarTest(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
