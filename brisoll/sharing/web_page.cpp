@@ -53,9 +53,9 @@ void VentanaPrincipal::alPulsarImportarResultados() {
     avisa(QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
-  const QStringList archivos =
-      tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),
-                                      QFileInfo(dibujo.imagenActual).absolutePath(), QStringLiteral("Importar Resultados")});
+  const QStringList archivos = tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),
+                                                               QFileInfo(dibujo.imagenActual).absolutePath(),
+                                                               QStringLiteral("Importar Resultados")});
   if (archivos.isEmpty()) return;
   QStringList nombres;
   for (int i = 0; i <= dibujo.ultimoPunto; ++i)

@@ -306,10 +306,8 @@ TEST_F(ZoomTest, TheZoomButtonsDoWhatTheirKeysDo) {
     const char* zoomAfter;
   };
   const Row rows[] = {
-      {&f.botonAmpliar, "(Ctrl++)", "119 %"},
-      {&f.botonReducir, "(Ctrl+-)", "100 %"},
-      {&f.botonReducir, "(Ctrl+-)", "84 %"},
-      {&f.botonTamanoReal, "(Ctrl+0)", "100 %"},
+      {&f.botonAmpliar, "(Ctrl++)", "119 %"},  {&f.botonReducir, "(Ctrl+-)", "100 %"},
+      {&f.botonReducir, "(Ctrl+-)", "84 %"},   {&f.botonTamanoReal, "(Ctrl+0)", "100 %"},
       {&f.botonVerEntera, "(Ctrl+9)", "35 %"},
   };
   for (const Row& row : rows) {

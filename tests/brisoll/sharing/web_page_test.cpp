@@ -126,7 +126,8 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
   EXPECT_EQ(services.messageBoxes.back().icon, tk::Icon::Exclamation);
   EXPECT_EQ(lineas(form->ventanaClase.listaAlumnos).size(), 2);
   // The pupils' runs stay out of the teacher's own progress.
-  EXPECT_TRUE(form->seguimiento.historia().ejecuciones(historial::Programa::Brisoll, form->dibujo.imagenActual).isEmpty());
+  EXPECT_TRUE(
+      form->seguimiento.historia().ejecuciones(historial::Programa::Brisoll, form->dibujo.imagenActual).isEmpty());
 }
 
 TEST_F(PaginaWeb, NeedsAPictureOpenFirst) {
