@@ -41,6 +41,7 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   botonCerrar.setGeometry(8880, 7620, 1500, 375);
   botonCerrar.setCaption(QStringLiteral("Cerrar"));
   botonCerrar.onClick = [this] { hide(); };
+  teclaCerrar.onActivated = [this] { botonCerrar.click(); };
 }
 
 void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,

@@ -7,6 +7,7 @@
 #include "toolkit/chart.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/shortcut.h"
 
 namespace aprendizaje {
 
@@ -23,6 +24,7 @@ class VentanaProgreso : public tk::Form {
   tk::Label rotuloFallados{*this, QStringLiteral("rotuloFallados")};
   tk::ListBox listaFallados{*this, QStringLiteral("listaFallados")};
   tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
+  tk::Shortcut teclaCerrar{*this, QStringLiteral("Escape")};
 
   void muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
                const QList<historial::Balance>& balances);

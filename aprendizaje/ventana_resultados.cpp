@@ -38,6 +38,8 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
     if (onProgreso) onProgreso();
   };
   botonCerrar.onClick = [this] { hide(); };
+  teclaProgreso.onActivated = [this] { botonProgreso.click(); };
+  teclaCerrar.onActivated = [this] { botonCerrar.click(); };
 }
 
 QString cuenta(int n, const QString& singular, const QString& plural) {

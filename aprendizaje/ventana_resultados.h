@@ -6,6 +6,7 @@
 #include "historial/history.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/shortcut.h"
 
 namespace aprendizaje {
 
@@ -19,6 +20,9 @@ class VentanaResultados : public tk::Form {
   tk::Button botonRepaso{*this, QStringLiteral("botonRepaso")};
   tk::Button botonProgreso{*this, QStringLiteral("botonProgreso")};
   tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
+  // F2 opens the progress here as in the main window; Escape closes.
+  tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  tk::Shortcut teclaCerrar{*this, QStringLiteral("Escape")};
 
   void muestra(const historial::Ejecucion& ejecucion);
   // The questions missed in the run on show, each once, in the order asked.

@@ -111,8 +111,11 @@ class ImageWidget : public QWidget {
     if (event->modifiers() & Qt::ControlModifier) shift |= 2;
     if (event->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF pos = event->position();
+    owner_->dragRequested_ = false;
     owner_->onMouseDown(button, shift, static_cast<float>(pos.x() * TwipsPerPixel),
                         static_cast<float>(pos.y() * TwipsPerPixel));
+    if (owner_->dragRequested_ && button == LeftButton) startDrag(pos.toPoint());
+    owner_->dragRequested_ = false;
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {

@@ -46,6 +46,9 @@ class Image : public Control {
   // The control can be dragged with the mouse; the drop goes to the control under
   // the pointer.
   void setDragAutomatic(bool automatic);
+  // Called from onMouseDown: the press goes on as a drag, as an automatic one does,
+  // for a control that is dragged only sometimes (with a key held).
+  void dragFromThisPress() { dragRequested_ = true; }
 
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
   std::function<void()> onDblClick;
@@ -67,6 +70,7 @@ class Image : public Control {
   Sizing sizing_;
   double scale_ = 1;
   bool dragAutomatic_ = false;
+  bool dragRequested_ = false;
   // Made last: the widget paints and resizes from the members above.
   ImageWidget* const view_;
 };

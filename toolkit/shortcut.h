@@ -17,6 +17,10 @@ class Shortcut {
   Shortcut(const Shortcut&) = delete;
   Shortcut& operator=(const Shortcut&) = delete;
 
+  // The keys act here even when a focused text box would take them for its own
+  // editing (Ctrl+Z), so that they mean one thing wherever the focus is.
+  void setOverTextBoxes();
+
   std::function<void()> onActivated;
 
  private:

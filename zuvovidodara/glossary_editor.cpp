@@ -198,9 +198,20 @@ void VentanaGlosario::alPulsarGrabar() {
   if (grabaGlosarioComo(*nombre, formato)) {
     glosarioSinGrabar = false;
     recientes.anota(*nombre);
-  } else
+    confirmaGrabado(*nombre);
+  } else {
     tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
                tk::Icon::Exclamation, QStringLiteral("Error"));
+  }
+}
+
+void VentanaGlosario::confirmaGrabado(const QString& archivo) {
+  // The name alone fits the corner; the tooltip has it whole.
+  avisoGrabado.setCaption(QStringLiteral("Grabado «%1»").arg(QFileInfo(archivo).fileName()));
+  avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
+  avisoGrabado.show();
+  relojAvisoGrabado.setEnabled(false);
+  relojAvisoGrabado.setEnabled(true);
 }
 
 void VentanaGlosario::alPulsarSalir() { tk::services().endProgram(); }

@@ -126,6 +126,10 @@ void VentanaGlosario::aplicaDiseno() {
     setTabOrder({&porTabulador[i - 1]->control, &porTabulador[i]->control});
 
   alcanceDelTeclado(false);
+
+  avisoGrabado.setGeometry(5475, 120, 2100, 255);
+  avisoGrabado.setAlignment(tk::Alignment::Right);
+  avisoGrabado.hide();
 }
 
 void VentanaGlosario::conectaEventos() {
@@ -139,6 +143,10 @@ void VentanaGlosario::conectaEventos() {
   botonAnadir.onClick = [this] { alPulsarAnadir(); };
   botonBorrar.onClick = [this] { alPulsarBorrar(); };
   botonGrabar.onClick = [this] { alPulsarGrabar(); };
+  relojAvisoGrabado.onTimer = [this] {
+    relojAvisoGrabado.setEnabled(false);
+    avisoGrabado.hide();
+  };
   botonAbrir.onClick = [this] { alPulsarAbrir(); };
   // A key, not a button: the described layout keeps every control where it is.
   tk::addShortcut(*this, QStringLiteral("Ctrl+R"), [this] { alPulsarRecientes(); });

@@ -47,6 +47,10 @@ class VentanaGlosario : public tk::Form {
   tk::ControlArray<tk::Label> contadores;
   tk::Button botonComenzarDeNuevo;
   tk::Button botonTerminarTest;
+  // A few seconds' word that a save went through, naming the file, in the free
+  // corner right of "Definición:".
+  tk::Label avisoGrabado{*this, QStringLiteral("avisoGrabado")};
+  tk::Timer relojAvisoGrabado{4000};
 
   Glosario glosario;
   // Entries added or deleted since the glossary was last opened, saved or emptied.
@@ -74,6 +78,7 @@ class VentanaGlosario : public tk::Form {
   void alPulsarAnadir();
   void alPulsarBorrar();
   void alPulsarGrabar();
+  void confirmaGrabado(const QString& archivo);
   void alPulsarAbrir();
   // Reads a glossary in place of the one on show, as "Abrir Archivo" does once a
   // file is chosen; also for a file named on the command line, by its extension.

@@ -9,6 +9,7 @@ VisorTexto::VisorTexto() : tk::Form(QStringLiteral("VisorTexto")) {
   cajaTexto.setReadOnly(true);
   botonAceptar.setGeometry(2160, 2520, 1935, 495);
   botonAceptar.setCaption(QStringLiteral("Aceptar"));
+  teclaCerrar.onActivated = [this] { botonAceptar.click(); };
 }
 
 void VisorTexto::muestra() {

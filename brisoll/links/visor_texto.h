@@ -4,6 +4,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/shortcut.h"
 
 namespace brisoll {
 
@@ -12,6 +13,8 @@ class VisorTexto : public tk::Form {
   VisorTexto();
   tk::TextArea cajaTexto{*this, QStringLiteral("cajaTexto")};
   tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
+  // Escape closes the text as "Aceptar" does.
+  tk::Shortcut teclaCerrar{*this, QStringLiteral("Escape")};
 
   // Shows the window without blocking the main one; after the close box it comes
   // back centred, as a window loaded anew.

@@ -20,6 +20,8 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     if (!cajaNombre.text().isEmpty() && mandosEdicionVisibles) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
+    } else if (mandosEdicionVisibles && cajaNombre.visible()) {
+      muestraPistaNombre();
     }
   } else if (examen.modo() == ModoTest::MapaMudo) {
     if (boton == tk::LeftButton) alPulsarImagenEnMapa(x, y);
@@ -29,10 +31,35 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
 }
 
 void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
+  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+    if (&origen == &marcadores[i]) {
+      alSoltarMarcador(i, x, y);
+      return;
+    }
   if (&origen != &marcaLugar) return;
   marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
   clicX = static_cast<float>(x / zoom);
   clicY = static_cast<float>(y / zoom);
+}
+
+void VentanaPrincipal::alSoltarMarcador(int indice, float x, float y) {
+  if (examen.enCurso()) return;
+  // The point goes where the pointer let go, as a new one would from a click there.
+  dibujo.mueve(indice, PuntoXDesdeTwips(static_cast<float>(x / zoom)), PuntoYDesdeTwips(static_cast<float>(y / zoom)));
+  colocaMarcador(indice);
+}
+
+void VentanaPrincipal::muestraPistaNombre() {
+  pistaNombre.show();
+  // Restarting the timer gives every click its full few seconds.
+  relojPista.setEnabled(false);
+  relojPista.setEnabled(true);
+}
+
+void VentanaPrincipal::alTeclearEnNombre(int& tecla) {
+  if (tecla != 13) return;
+  tecla = 0;
+  alPulsarAnadir();
 }
 
 void VentanaPrincipal::alCambiarNombre() {
@@ -111,6 +138,23 @@ void VentanaPrincipal::alPulsarEliminar() {
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
   muestraCuenta();
+}
+
+void VentanaPrincipal::alPulsarDeshacer() {
+  // A test asks the points it drew: they stay as they are until it ends.
+  if (examen.enCurso() || !dibujo.deshace()) return;
+  muestraPuntosEditados();
+}
+
+void VentanaPrincipal::alPulsarRehacer() {
+  if (examen.enCurso() || !dibujo.rehace()) return;
+  muestraPuntosEditados();
+}
+
+void VentanaPrincipal::muestraPuntosEditados() {
+  marcaLugar.hide();
+  cartel.setCaption(QString());
+  muestraPuntos();
 }
 
 }  // namespace brisoll

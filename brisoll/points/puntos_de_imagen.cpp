@@ -16,6 +16,7 @@ int PuntosDeImagen::busca(const QString& nombre) const {
 }
 
 int PuntosDeImagen::anade(const Punto& punto) {
+  recuerdaAntesDeEditar();
   const int n = ++ultimoPunto;
   puntos[n] = punto;
   alCambiar.avisa();
@@ -25,6 +26,7 @@ int PuntosDeImagen::anade(const Punto& punto) {
 
 void PuntosDeImagen::elimina(int s) {
   if (s < 0 || s > ultimoPunto) return;
+  recuerdaAntesDeEditar();
   const int m = ultimoPunto;
   for (int i = s; i < m; ++i) puntos[i] = puntos[i + 1];
   puntos[m] = Punto{};
@@ -33,13 +35,70 @@ void PuntosDeImagen::elimina(int s) {
   hayCambios = true;
 }
 
+void PuntosDeImagen::mueve(int i, float x, int32_t y) {
+  if (i < 0 || i > ultimoPunto || (puntos[i].x == x && puntos[i].y == y)) return;
+  recuerdaAntesDeEditar();
+  puntos[i].x = x;
+  puntos[i].y = y;
+  alCambiar.avisa();
+  hayCambios = true;
+}
+
+void PuntosDeImagen::renombra(int i, const QString& nombre) {
+  if (i < 0 || i > ultimoPunto || puntos[i].nombre == nombre) return;
+  recuerdaAntesDeEditar();
+  puntos[i].nombre = nombre;
+  alCambiar.avisa();
+  hayCambios = true;
+}
+
 void PuntosDeImagen::vacia() {
+  olvidaEdiciones();
   puntos.fill(Punto{});
   ultimoPunto = -1;
   alCambiar.avisa();
 }
 
+PuntosDeImagen::Estado PuntosDeImagen::estado() const { return {puntos, ultimoPunto, hayCambios}; }
+
+void PuntosDeImagen::vuelveA(const Estado& estado) {
+  puntos = estado.puntos;
+  ultimoPunto = estado.ultimoPunto;
+  alCambiar.avisa();
+  // Assigned even when unchanged: the recovery copy then holds the points now shown.
+  hayCambios = estado.hayCambios;
+}
+
+void PuntosDeImagen::recuerdaAntesDeEditar() {
+  hechos_.push_back(estado());
+  deshechos_.clear();
+}
+
+bool PuntosDeImagen::deshace() {
+  if (hechos_.empty()) return false;
+  deshechos_.push_back(estado());
+  const Estado anterior = hechos_.back();
+  hechos_.pop_back();
+  vuelveA(anterior);
+  return true;
+}
+
+bool PuntosDeImagen::rehace() {
+  if (deshechos_.empty()) return false;
+  hechos_.push_back(estado());
+  const Estado siguiente = deshechos_.back();
+  deshechos_.pop_back();
+  vuelveA(siguiente);
+  return true;
+}
+
+void PuntosDeImagen::olvidaEdiciones() {
+  hechos_.clear();
+  deshechos_.clear();
+}
+
 bool PuntosDeImagen::lee(const QString& archivoPuntos) {
+  olvidaEdiciones();
   const QFileInfo info(archivoPuntos);
   if (!info.exists() || info.isHidden()) return true;
   QFile archivoLeido(archivoPuntos);
@@ -72,6 +131,7 @@ QByteArray PuntosDeImagen::registros() const {
 
 bool PuntosDeImagen::graba() {
   if (imagenActual.isEmpty()) {
+    olvidaEdiciones();
     hayCambios = false;
     return true;
   }
@@ -82,6 +142,7 @@ bool PuntosDeImagen::graba() {
     if (!archivo.open(QIODevice::WriteOnly)) return false;
     archivo.close();
     if (!archivo.remove()) return false;
+    olvidaEdiciones();
     hayCambios = false;
     return true;
   }
@@ -93,6 +154,7 @@ bool PuntosDeImagen::graba() {
   if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || archivo.write(datos) != datos.size() ||
       !archivo.commit())
     return false;
+  olvidaEdiciones();
   hayCambios = false;
   return true;
 }

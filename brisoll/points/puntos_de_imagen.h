@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace brisoll {
 
@@ -49,18 +50,45 @@ class PuntosDeImagen {
   int anade(const Punto& punto);
   // Removes point `i`; those after it move up one.
   void elimina(int i);
-  // No point at all; whether that is unsaved is the caller's to say.
+  // Puts point `i` at another place, or gives it another name; unsaved.
+  void mueve(int i, float x, int32_t y);
+  void renombra(int i, const QString& nombre);
+  // No point at all; whether that is unsaved is the caller's to say. Forgets what
+  // could be undone, as reading and writing the points file do.
   void vacia();
+
+  // The user's edits (adding, removing, moving, renaming) undone and done again,
+  // each with the unsaved flag it left, so that undoing back to the file clears it.
+  bool puedeDeshacer() const { return !hechos_.empty(); }
+  bool puedeRehacer() const { return !deshechos_.empty(); }
+  // False, with nothing changed, when there is nothing to undo or redo.
+  bool deshace();
+  bool rehace();
+  // Nothing to undo or redo: the points on show are now where edits start from.
+  void olvidaEdiciones();
   // Appends the points of a points file; a missing or hidden file has none. False
   // when the file cannot be read or a record is damaged, with the points read
   // before it kept.
   bool lee(const QString& archivoPuntos);
   // Writes the points file beside the picture on show (removes it when there are
-  // no points), whole or not at all, and clears the unsaved flag. False when the
+  // no points), whole or not at all, and clears the unsaved flag and the edits. False when the
   // disk refused, with the flag as it was.
   bool graba();
   // The points file's bytes for the points in use.
   QByteArray registros() const;
+
+ private:
+  struct Estado {
+    std::array<Punto, MaxPuntosPorImagen> puntos;
+    int32_t ultimoPunto;
+    bool hayCambios;
+  };
+  Estado estado() const;
+  void vuelveA(const Estado& estado);
+  // Kept before every edit; a new edit drops what was undone.
+  void recuerdaAntesDeEditar();
+  std::vector<Estado> hechos_;
+  std::vector<Estado> deshechos_;
 };
 
 }  // namespace brisoll

@@ -22,6 +22,16 @@ void VentanaPrincipal::conectaZoom() {
   visor.onZoomWheel = [this](int pasos, double x, double y) { alGirarRuedaConControl(pasos, x, y); };
   imagen.onMiddleDrag = [this](double dx, double dy) { arrastraImagen(dx, dy); };
   casillaAjustar.onClick = [this] { alPulsarCasillaAjustar(); };
+  botonReducir.onClick = [this] { alPulsarBotonZoom([this] { ampliaOReduce(-1); }); };
+  botonAmpliar.onClick = [this] { alPulsarBotonZoom([this] { ampliaOReduce(1); }); };
+  botonVerEntera.onClick = [this] { alPulsarBotonZoom([this] { ajustaALaVista(); }); };
+  botonTamanoReal.onClick = [this] { alPulsarBotonZoom([this] { vuelveATamanoReal(); }); };
+}
+
+void VentanaPrincipal::alPulsarBotonZoom(const std::function<void()>& cambia) {
+  cambia();
+  // The name box keeps the focus, so that typing goes on after a zoom.
+  if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 
 void VentanaPrincipal::colocaMandosZoom() {
@@ -34,6 +44,26 @@ void VentanaPrincipal::colocaMandosZoom() {
   casillaAjustar.setToolTip(QStringLiteral("Una imagen mayor que la vista se abre entera (Ctrl+9)"));
   casillaAjustar.setTabStop(false);
   casillaAjustar.setValue(Preferencias().value(ClaveAjustar, false).toBool() ? 1 : 0);
+  struct Boton {
+    tk::Button& boton;
+    double ancho;
+    QString rotulo, ayuda;
+  };
+  const Boton botones[] = {
+      {botonReducir, 330, QStringLiteral("−"), QStringLiteral("Reducir la imagen (Ctrl+-)")},
+      {botonAmpliar, 330, QStringLiteral("+"), QStringLiteral("Ampliar la imagen (Ctrl++)")},
+      {botonVerEntera, 780, QStringLiteral("Entera"), QStringLiteral("Ver la imagen entera (Ctrl+9)")},
+      {botonTamanoReal, 780, QStringLiteral("100 %"), QStringLiteral("La imagen a su tamaño real, 100 % (Ctrl+0)")},
+  };
+  double izquierda = casillaAjustar.left() - 90;
+  for (const Boton& b : botones) izquierda -= b.ancho;
+  for (const Boton& b : botones) {
+    b.boton.setGeometry(izquierda, debajo, b.ancho, 255);
+    b.boton.setCaption(b.rotulo);
+    b.boton.setToolTip(b.ayuda);
+    b.boton.setTabStop(false);
+    izquierda += b.ancho;
+  }
   muestraZoom();
 }
 

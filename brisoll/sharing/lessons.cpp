@@ -87,6 +87,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
     avisa(error);
     return;
   }
+  confirmaGrabado(QStringLiteral("Lección grabada en «%1»"), *nombre);
   if (!fuera.isEmpty())
     avisa(QStringLiteral("La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
                          "o no existen:\n%1")

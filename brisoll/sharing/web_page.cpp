@@ -40,6 +40,7 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
     avisa(error);
     return;
   }
+  confirmaGrabado(QStringLiteral("Página web grabada en «%1»"), *nombre);
   if (!fuera.isEmpty())
     avisa(QStringLiteral("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
                          "o no existen:\n%1")

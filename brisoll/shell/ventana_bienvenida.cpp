@@ -16,6 +16,8 @@ VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienven
   botonInformacion.setGeometry(6480, 3555, 1485, 390);
   botonInformacion.setCaption(QStringLiteral("Información"));
   botonInformacion.setBackColor(gris);
+  for (tk::Shortcut* tecla : {&teclaAceptar, &teclaAceptarNumerico})
+    tecla->onActivated = [this] { (botonInformacion.hasFocus() ? botonInformacion : botonAceptar).click(); };
 }
 
 void VentanaBienvenida::abre() { abierta = 1; }

@@ -4,6 +4,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/shortcut.h"
 
 #include <cstdint>
 
@@ -21,6 +22,9 @@ class VentanaBienvenida : public tk::Form {
   tk::Image imagen{marco, QStringLiteral("marco.Image")};
   tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
   tk::Button botonInformacion{*this, QStringLiteral("botonInformacion")};
+  // Enter, on the main keys or the keypad, accepts, unless "Información" has the focus.
+  tk::Shortcut teclaAceptar{*this, QStringLiteral("Return")};
+  tk::Shortcut teclaAceptarNumerico{*this, QStringLiteral("Enter")};
 };
 
 }  // namespace brisoll

@@ -194,6 +194,15 @@ void VentanaPrincipal::conectaEventos() {
   imagen.onMouseDown = [this](int b, int s, float x, float y) { alPulsarImagen(b, s, x, y); };
   imagen.onDragDrop = [this](tk::Control& source, float x, float y) { alSoltarEnImagen(source, x, y); };
   cajaNombre.onChange = [this] { alCambiarNombre(); };
+  cajaNombre.onKeyPress = [this](int& tecla) { alTeclearEnNombre(tecla); };
+  for (tk::Shortcut* tecla : {&teclaDeshacer, &teclaRehacer, &teclaRehacerConMayusculas}) tecla->setOverTextBoxes();
+  teclaDeshacer.onActivated = [this] { alPulsarDeshacer(); };
+  teclaRehacer.onActivated = [this] { alPulsarRehacer(); };
+  teclaRehacerConMayusculas.onActivated = [this] { alPulsarRehacer(); };
+  relojPista.onTimer = [this] {
+    relojPista.setEnabled(false);
+    pistaNombre.hide();
+  };
   botonAnadir.onClick = [this] { alPulsarAnadir(); };
   listaPuntos.onClick = [this] { alPulsarListaPuntos(); };
   botonEliminar.onClick = [this] { alPulsarEliminar(); };
@@ -216,17 +225,24 @@ void VentanaPrincipal::conectaEventos() {
   reloj.setEnabled(true);
 }
 
-void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int, float x, float y) {
+void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y) {
   if (examen.enCurso() && examen.modo() == ModoTest::MapaMudo) {
     // The ball of the last answer lies on the picture: a click on it is a click there.
     if (boton == tk::LeftButton)
       alPulsarImagenEnMapa(marcadores[indice].left() + x - imagen.left(), marcadores[indice].top() + y - imagen.top());
-  } else if (examen.enCurso() && examen.modo() == ModoTest::EscribirNombre) {
+    return;
+  }
+  if (examen.enCurso() && examen.modo() == ModoTest::EscribirNombre) {
     cajaRespuesta.setFocus();
-  } else if (examen.enCurso())
+    return;
+  }
+  if (examen.enCurso()) {
     alPulsarMarcadorEnTest(indice, boton);
-  else
-    alPulsarMarcadorEnEdicion(indice, boton);
+    return;
+  }
+  alPulsarMarcadorEnEdicion(indice, boton);
+  // Shift makes the press a move of the ball; a plain one only selects it.
+  if (boton == tk::LeftButton && (mayusculas & 1) != 0) marcadores[indice].dragFromThisPress();
 }
 
 void VentanaPrincipal::arranca() {
@@ -253,6 +269,15 @@ void VentanaPrincipal::arranca() {
   barraHorizontal.setWidth(visor.width());
   barraHorizontal.setTop(visor.height() + visor.top() + 15);
   colocaMandosZoom();
+  // Over the picture's edge, level with the name box it speaks of.
+  pistaNombre.setGeometry(visor.left() + 15, cajaNombre.top(), 5400, cajaNombre.height());
+  pistaNombre.setCaption(QStringLiteral("Escribe primero el nombre y después pulsa en su lugar"));
+  pistaNombre.setBackColor(AmarilloClaro);
+  pistaNombre.setForeColor(Negro);
+  pistaNombre.setFont(Negrita);
+  pistaNombre.setBorder(true);
+  pistaNombre.hide();
+  colocaAvisoGrabado();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);

@@ -73,6 +73,12 @@ class VentanaPrincipal : public tk::Form {
   // fitted into it; both under the horizontal scroll bar.
   tk::Label rotuloZoom{*this, QStringLiteral("rotuloZoom")};
   tk::CheckBox casillaAjustar{*this, QStringLiteral("casillaAjustar")};
+  // The zoom's keys as buttons, left of the check box: reduce, enlarge, the whole
+  // picture, the picture as it is.
+  tk::Button botonReducir{*this, QStringLiteral("botonReducir")};
+  tk::Button botonAmpliar{*this, QStringLiteral("botonAmpliar")};
+  tk::Button botonVerEntera{*this, QStringLiteral("botonVerEntera")};
+  tk::Button botonTamanoReal{*this, QStringLiteral("botonTamanoReal")};
   tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
   tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
   tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
@@ -86,6 +92,18 @@ class VentanaPrincipal : public tk::Form {
   tk::Button botonExportarPaginaWeb{*this, QStringLiteral("botonExportarPaginaWeb")};
   tk::Button botonImportarResultados{*this, QStringLiteral("botonImportarResultados")};
   tk::Timer reloj{1000};
+  // Help into the order of adding a point: a hint beside the name box when the
+  // picture is clicked with no name typed, gone after a few seconds.
+  tk::Label pistaNombre{*this, QStringLiteral("pistaNombre")};
+  tk::Timer relojPista{4000};
+  // A few seconds' word that a save went through, naming the file, under the
+  // viewport left of the zoom buttons.
+  tk::Label avisoGrabado{*this, QStringLiteral("avisoGrabado")};
+  tk::Timer relojAvisoGrabado{4000};
+  // Undo and redo of the point edits, whatever control has the focus.
+  tk::Shortcut teclaDeshacer{*this, QStringLiteral("Ctrl+Z")};
+  tk::Shortcut teclaRehacer{*this, QStringLiteral("Ctrl+Y")};
+  tk::Shortcut teclaRehacerConMayusculas{*this, QStringLiteral("Ctrl+Shift+Z")};
 
   // The points of the picture on show, and the test on them.
   PuntosDeImagen dibujo;
@@ -151,6 +169,8 @@ class VentanaPrincipal : public tk::Form {
 
   // Points file and picture loading.
   void alPulsarGrabarPuntos();
+  void confirmaGrabado(const QString& texto, const QString& archivo);
+  void colocaAvisoGrabado();
   // False when the picture could not be shown and the old one stays, with its points.
   bool cargaImagen(const QString& archivo);
 
@@ -172,6 +192,7 @@ class VentanaPrincipal : public tk::Form {
   // The picture dragged by the pointer, by twips of the viewport.
   void arrastraImagen(double dx, double dy);
   void alPulsarCasillaAjustar();
+  void alPulsarBotonZoom(const std::function<void()>& cambia);
 
   // Picture browser.
   // Opens a picture named from outside (the command line, a file manager) as if the
@@ -192,6 +213,15 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarAnadir();
   void alPulsarListaPuntos();
   void alPulsarEliminar();
+  // Enter in the name box adds the point, as "Añadir" does.
+  void alTeclearEnNombre(int& tecla);
+  void muestraPistaNombre();
+  // A ball dragged with Shift held and dropped on the picture.
+  void alSoltarMarcador(int indice, float x, float y);
+  void alPulsarDeshacer();
+  void alPulsarRehacer();
+  // The list, markers and banner after the points changed under them.
+  void muestraPuntosEditados();
 
   // A mouse button on a marker: an answer in test mode, a selection otherwise.
   void alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y);

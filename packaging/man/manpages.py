@@ -147,6 +147,14 @@ PAGES = {
                 'points, texts and linked files in one **.zip**; opening such a file unpacks '
                 'it into a new folder beside it, and refuses it whole if a path in it would '
                 'leave that folder.',
+                'Zoom from 1/8 to 8 times with the buttons under the picture, beside its '
+                'zoom figure, or with Ctrl+wheel, Ctrl++ and Ctrl+- (enlarge, reduce), '
+                'Ctrl+9 (the whole picture) and Ctrl+0 (100 %); the middle button drags the '
+                'picture.  **Ajustar al abrir** opens a picture larger than the view whole.  '
+                'Points keep their place at any zoom.',
+                'Ctrl+Z undoes adding, deleting and moving points, and Ctrl+Y or '
+                'Ctrl+Shift+Z does it again, back to the last save or the opening of the '
+                'picture.  Drag a ball with Shift held to move its point.',
                 'The welcome window\'s **Información** button opens the demonstration, '
                 '**Demo/Inicio.gif** under the folder Brisoll works in.  The windows and '
                 'their messages are in Spanish.'],
@@ -170,6 +178,14 @@ PAGES = {
                 'sus puntos, textos y archivos enlazados en un solo **.zip**; al abrirlo se '
                 'desempaqueta en una carpeta nueva a su lado, y se rechaza entero si alguna '
                 'ruta saldría de ella.',
+                'La imagen se amplía de 1/8 a 8 veces con los botones bajo el dibujo, junto '
+                'a la cifra del zoom, o con Ctrl+rueda, Ctrl++ y Ctrl+- (ampliar, reducir), '
+                'Ctrl+9 (el dibujo entero) y Ctrl+0 (100 %); el botón central del ratón '
+                'arrastra el dibujo.  **Ajustar al abrir** abre entero un dibujo mayor que '
+                'la vista.  Los puntos conservan su lugar con cualquier zoom.',
+                'Ctrl+Z deshace añadir, eliminar y mover puntos, y Ctrl+Y o '
+                'Ctrl+Mayús+Z lo rehace, hasta la última grabación o la apertura del dibujo.  '
+                'Para mover un punto, arrastra su bola con Mayús pulsada.',
                 'El botón **Información** de la ventana de bienvenida abre la demostración, '
                 '**Demo/Inicio.gif** bajo la carpeta en la que trabaja Brisoll.'],
         },

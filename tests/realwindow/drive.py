@@ -48,6 +48,8 @@ def centred_on_screen(size):
 # Brisoll's main window covers the screen from 0,0: client and screen coordinates agree.
 TEXT1 = rect(75, 795, 1935, 285)
 ANADIR = rect(90, 1170, 975, 375)
+ELIMINAR = rect(1050, 1170, 975, 375)
+NAME_HINT = rect(2175, 795, 5400, 285)  # over the viewport's edge, level with the name box
 GRABAR_PTS = rect(105, 3345, 1920, 375)
 FILE1 = rect(75, 5580, 1935, 1260)
 TEST_BUTTON = rect(45, 7440, 2070, 615)
@@ -456,6 +458,7 @@ class Suite:
         r.check("\"Grabar Archivo .PTS\" writes Aula.PTS: quoted names, the clicked pixels, CR LF",
                 file_bytes(pts) == expected, f"expected {expected!r}, found {file_bytes(pts)!r}")
 
+        self.editing_helps(origin, expected, pending)
         self.test_run(origin, points, pending)
         self.point_text(b, origin, points[-1], pending)
         self.message_while_inactive(b, pending)
@@ -463,6 +466,50 @@ class Suite:
         click(*centre(SALIR_X))
         pending.remove("X")
         r.check("\"X\" ends brisoll when everything is saved", b.ended(WINDOW_TIMEOUT))
+
+    def editing_helps(self, origin, saved, pending):
+        """The hint after a click with no name, Enter adding, and a deletion undone;
+        the points file ends as it was."""
+        r = self.report
+        pts = self.folder / "Aula.PTS"
+        hint_yellow = bytes((255, 255, 192))
+        hx, hy, hw, hh = NAME_HINT
+
+        def hint_shown():
+            return hint_yellow * 20 in self.shot("name-hint").row(hx + 4, hy + hh // 2, hw - 8)
+        click(origin[0] + 200, origin[1] + 150)
+        pending.remove("hint")
+        r.check("a click on the picture with no name shows the hint beside the name box",
+                bool(wait_until(hint_shown, 3, 0.2)))
+
+        with_sur = saved + b'"Sur",400,100\r\n'
+        click(*centre(TEXT1))
+        type_text("Sur")
+        click(origin[0] + 400, origin[1] + 100)
+        key("Return")
+        click(*centre(GRABAR_PTS))
+        wait_until(lambda: file_bytes(pts) == with_sur, 5)
+        pending.remove("enter adds")
+        r.check("Enter in the name box adds the point as \"Añadir\" does",
+                file_bytes(pts) == with_sur, f"found {file_bytes(pts)!r}")
+
+        click(*centre(TEXT1))
+        type_text("Cádiz")  # a known name selects its point
+        click(*centre(ELIMINAR))
+        key("ctrl+z")
+        click(*centre(GRABAR_PTS))
+        time.sleep(1)
+        self.shot("deletion-undone")
+        pending.remove("undone deletion")
+        r.check("Ctrl+Z brings a deleted point back in its place",
+                file_bytes(pts) == with_sur, f"found {file_bytes(pts)!r}")
+
+        click(*centre(TEXT1))
+        type_text("Sur")
+        click(*centre(ELIMINAR))
+        click(*centre(GRABAR_PTS))
+        r.require("the points file is as it was before these steps",
+                  bool(wait_until(lambda: file_bytes(pts) == saved, 5)), f"found {file_bytes(pts)!r}")
 
     def test_run(self, origin, points, pending):
         r = self.report
@@ -872,7 +919,7 @@ def main():
     signal.signal(signal.SIGTERM, interrupted)
     try:
         suite.session("brisoll", suite.brisoll_editing,
-                      ["picture", "markers", "points file", "test runs", "test ends", "point text editor",
+                      ["picture", "markers", "points file", "hint", "enter adds", "undone deletion", "test runs", "test ends", "point text editor",
                        "point text file", "point text viewer", "message", "X"])
         suite.session("brisoll", suite.brisoll_information,
                       ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])

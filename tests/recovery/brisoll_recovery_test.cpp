@@ -70,6 +70,14 @@ TEST_F(BrisollRecovery, SavingOrGivingUpThePointsRemovesTheCopy) {
          tktest::click(f.botonEliminar);
        },
        true},
+      {"undoing the addition goes back to the file",
+       [](VentanaPrincipal& f) { QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier); }, false},
+      {"undoing and redoing it",
+       [](VentanaPrincipal& f) {
+         QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+         QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Y, Qt::ControlModifier);
+       },
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -82,6 +90,21 @@ TEST_F(BrisollRecovery, SavingOrGivingUpThePointsRemovesTheCopy) {
     recovery->archivo.writeNow();
     EXPECT_EQ(recovery->archivo.exists(), row.kept);
   }
+}
+
+TEST_F(BrisollRecovery, TheCopyHoldsThePointsAnUndoLeaves) {
+  VentanaPrincipal& f = withUnsavedPoint();
+  addPoint(QStringLiteral("Vigo"), 600, 450);
+  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+  recovery->archivo.writeNow();
+  QJsonArray points = work().value(QStringLiteral("puntos")).toArray();
+  ASSERT_EQ(points.size(), 1);
+  EXPECT_EQ(points[0][QStringLiteral("nombre")].toString(), QStringLiteral("Lugo"));
+  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  recovery->archivo.writeNow();
+  points = work().value(QStringLiteral("puntos")).toArray();
+  ASSERT_EQ(points.size(), 2);
+  EXPECT_EQ(points[1][QStringLiteral("nombre")].toString(), QStringLiteral("Vigo"));
 }
 
 TEST_F(BrisollRecovery, ThePointTextBeingWrittenComesBack) {

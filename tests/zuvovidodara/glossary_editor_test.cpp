@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRectF>
 #include <QTest>
 #include <QWidget>
 
@@ -316,6 +317,33 @@ TEST_F(Zuvovidodara, CancellingTheSaveDialogWritesNothing) {
   services.fileDialogAnswers.push_back(std::nullopt);
   tktest::click(form.botonGrabar);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+  EXPECT_FALSE(form.avisoGrabado.visible());
+}
+
+TEST_F(Zuvovidodara, ASaveIsConfirmedForAFewSecondsNamingTheFileOverNoControl) {
+  anade("gato", "felino");
+  graba(ruta("Relieve"));
+  ASSERT_TRUE(form.avisoGrabado.visible());
+  EXPECT_EQ(form.avisoGrabado.caption(), QString::fromUtf8("Grabado «Relieve»"));
+  EXPECT_EQ(form.avisoGrabado.toolTip(), ruta("Relieve"));
+  EXPECT_TRUE(tktest::captionFits(form.avisoGrabado, form.avisoGrabado.caption()));
+  const QRectF aviso(form.avisoGrabado.left(), form.avisoGrabado.top(), form.avisoGrabado.width(),
+                     form.avisoGrabado.height());
+  EXPECT_LE(aviso.right(), form.clientWidth());
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{
+           &form.rotuloTermino, &form.cajaTermino, &form.cajaDefinicion, &form.botonAnadir, &form.botonBorrar,
+           &form.listaTerminos, &form.botonGrabar, &form.botonAbrir, &form.botonNuevo, &form.botonTest,
+           &form.botonSalir}) {
+    EXPECT_FALSE(aviso.intersects(QRectF(c->left(), c->top(), c->width(), c->height()))) << c->name().toStdString();
+  }
+  form.relojAvisoGrabado.onTimer();
+  EXPECT_FALSE(form.avisoGrabado.visible());
+
+  // A refusal of the disk is told as before, never confirmed.
+  services.messageBoxes.clear();
+  graba(ruta("no/existe/Relieve"));
+  EXPECT_FALSE(form.avisoGrabado.visible());
+  EXPECT_EQ(services.messageBoxes.size(), 1);
 }
 
 // --- Opening -----------------------------------------------------------------

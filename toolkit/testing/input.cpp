@@ -115,14 +115,15 @@ void chooseDrive(DriveList& list, int index) {
   emit box->activated(index);
 }
 
-void dragDrop(Image& source, Image& target, double xTwips, double yTwips) {
+void dragDrop(Image& source, Image& target, double xTwips, double yTwips, bool shift) {
   QWidget* from = source.widget();
   const QPoint start = from->rect().center();
   const QPoint end = from->mapFromGlobal(target.widget()->mapToGlobal(pixels(xTwips, yTwips)));
-  QTest::mousePress(from, Qt::LeftButton, {}, start);
+  const Qt::KeyboardModifiers keys = shift ? Qt::ShiftModifier : Qt::NoModifier;
+  QTest::mousePress(from, Qt::LeftButton, keys, start);
   QTest::mouseMove(from, (start + end) / 2);
   QTest::mouseMove(from, end);
-  QTest::mouseRelease(from, Qt::LeftButton, {}, end);
+  QTest::mouseRelease(from, Qt::LeftButton, keys, end);
 }
 
 void wheel(Control& over, int notches, bool shift) {

@@ -28,7 +28,7 @@ void clickFile(FileList& list, const QString& fileName);
 // Opens the row's folder as a double-click does.
 void openFolder(DirList& list, const QString& folderName);
 void chooseDrive(DriveList& list, int index);
-void dragDrop(Image& source, Image& target, double xTwips, double yTwips);
+void dragDrop(Image& source, Image& target, double xTwips, double yTwips, bool shift = false);
 void wheel(Control& over, int notches, bool shift = false);
 // The window system's close box (or Alt+F4).
 void closeWindow(Form& form);

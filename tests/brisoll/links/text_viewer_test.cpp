@@ -2,6 +2,8 @@
 
 #include "brisoll/links/links.h"
 
+#include <QTest>
+
 using namespace comun;
 
 using namespace brisoll;
@@ -43,7 +45,7 @@ TEST_F(LinksTest, AHugeTextFileIsShownUpToALineEnd) {
 }
 
 TEST_F(LinksTest, TheViewerAppendsUntilItIsEmptied) {
-  enum Between { Nothing, Aceptar, CloseBox };
+  enum Between { Nothing, Aceptar, CloseBox, Escape };
   struct Row {
     const char* name;
     Between between;
@@ -53,6 +55,7 @@ TEST_F(LinksTest, TheViewerAppendsUntilItIsEmptied) {
       {"a second file goes below the first", Nothing, "uno\r\ndos\r\ntres\r\n"},
       {"after Aceptar the box starts empty", Aceptar, "tres\r\n"},
       {"after the close box the box starts empty", CloseBox, "tres\r\n"},
+      {"Escape is Aceptar", Escape, "tres\r\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -70,6 +73,10 @@ TEST_F(LinksTest, TheViewerAppendsUntilItIsEmptied) {
         break;
       case CloseBox:
         tktest::closeWindow(f.visorTexto);
+        break;
+      case Escape:
+        tktest::focusWindow(f.visorTexto);
+        QTest::keyClick(f.visorTexto.cajaTexto.widget(), Qt::Key_Escape);
         break;
     }
     EXPECT_EQ(f.visorTexto.visible(), row.between == Nothing);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -353,6 +354,49 @@ TEST_F(PointsTest, TheNameMustBeTypedBeforeThePlaceIsMarked) {
   EXPECT_FALSE(f.marcaLugar.visible()) << "emptying the name takes the mark away";
 }
 
+TEST_F(PointsTest, AClickWithNoNameShowsAHintForAWhile) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  EXPECT_FALSE(f.pistaNombre.visible());
+  tktest::mouseDown(f.imagen, tk::RightButton, 1500, 1500);
+  EXPECT_FALSE(f.pistaNombre.visible()) << "a right click only takes the mark away";
+  tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
+  EXPECT_TRUE(f.pistaNombre.visible());
+  EXPECT_EQ(f.pistaNombre.caption(), QString::fromUtf8("Escribe primero el nombre y después pulsa en su lugar"));
+  EXPECT_TRUE(tktest::captionFits(f.pistaNombre, f.pistaNombre.caption()));
+  EXPECT_TRUE(f.relojPista.enabled());
+  f.relojPista.onTimer();
+  EXPECT_FALSE(f.pistaNombre.visible());
+  EXPECT_FALSE(f.relojPista.enabled());
+
+  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+  tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
+  EXPECT_FALSE(f.pistaNombre.visible()) << "with a name the click marks the place";
+  EXPECT_TRUE(f.marcaLugar.visible());
+}
+
+TEST_F(PointsTest, EnterInTheNameBoxAddsThePointAsAnadirDoes) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+  tktest::pressEnter(f.cajaNombre);
+  ASSERT_EQ(services.messageBoxes.size(), 1) << "no place yet: the same refusal as the button";
+  EXPECT_EQ(lastBox().text, QString::fromUtf8("Es necesario marcar un punto en el gráfico primero."));
+  EXPECT_EQ(f.cajaNombre.text(), "Lago");
+
+  tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 750);
+  tktest::pressEnter(f.cajaNombre);
+  EXPECT_EQ(services.messageBoxes.size(), 1);
+  ASSERT_EQ(f.dibujo.cuantos(), 1);
+  EXPECT_EQ(f.dibujo.puntos[0].nombre, "Lago");
+  EXPECT_EQ(f.dibujo.puntos[0].x, 100);
+  EXPECT_EQ(f.dibujo.puntos[0].y, 50);
+  EXPECT_EQ(f.listaPuntos.listCount(), 1);
+  EXPECT_TRUE(f.cajaNombre.text().isEmpty()) << "the Enter key itself typed nothing";
+}
+
 TEST_F(PointsTest, ClickPositionsBecomePixels) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
@@ -467,6 +511,91 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
 
 // ---------------------------------------------------------------- saving
 
+// The keys are pressed where the focus usually is, the name box, which would
+// otherwise take Ctrl+Z for its own text.
+TEST_F(PointsTest, UndoAndRedoKeysBringPointsBackOnScreen) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  f.dibujo.hayCambios = false;
+  const QStringList leidos = listNames();
+  QWidget* caja = f.cajaNombre.widget();
+
+  tktest::clickItem(f.listaPuntos, 0);
+  tktest::click(f.botonEliminar);
+  tktest::clickItem(f.listaPuntos, 0);
+  tktest::click(f.botonEliminar);
+  ASSERT_EQ(listNames(), QStringList{"*otro.jpg"});
+  const double leftOfLink = f.marcadores[0].left();
+
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(listNames(), (QStringList{"Rio, Ebro", "*otro.jpg"}));
+  EXPECT_TRUE(f.dibujo.hayCambios);
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(listNames(), leidos);
+  EXPECT_EQ(f.cuentaPuntos.caption(), "3");
+  EXPECT_EQ(visibleMarkers(), 3);
+  EXPECT_EQ(markerColours(), (QStringList{"yellow", "yellow", "blue"}));
+  EXPECT_EQ(f.marcadores[2].left(), leftOfLink) << "every marker back at its own point";
+  EXPECT_FALSE(f.dibujo.hayCambios) << "back to the file as read";
+
+  QTest::keyClick(caja, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(listNames(), (QStringList{"Rio, Ebro", "*otro.jpg"}));
+  EXPECT_TRUE(f.dibujo.hayCambios);
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listNames(), QStringList{"*otro.jpg"});
+  EXPECT_EQ(visibleMarkers(), 1);
+
+  tktest::click(f.botonGrabarPuntos);
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(listNames(), QStringList{"*otro.jpg"}) << "a save is where undoing stops";
+
+  addPoint(QStringLiteral("Lago"), 1500, 1500);
+  tktest::click(f.botonTest);
+  ASSERT_TRUE(f.examen.enCurso());
+  QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.dibujo.cuantos(), 2) << "a test keeps the points it asks";
+}
+
+TEST_F(PointsTest, AShiftDragMovesABallAndAPlainDragOnlySelectsIt) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  addPoint(QStringLiteral("Lago"), 1500, 1500);
+  f.dibujo.hayCambios = false;
+  const double left = f.marcadores[0].left();
+
+  tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750);
+  EXPECT_EQ(f.dibujo.puntos[0].x, 100);
+  EXPECT_EQ(f.marcadores[0].left(), left);
+  EXPECT_EQ(f.listaPuntos.listIndex(), 0) << "the press selected the point, as described";
+  EXPECT_FALSE(f.dibujo.hayCambios);
+
+  tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750, true);
+  EXPECT_EQ(f.dibujo.puntos[0].x, 200);
+  EXPECT_EQ(f.dibujo.puntos[0].y, 50);
+  // Where reopening the saved file would put it.
+  EXPECT_EQ(f.marcadores[0].left(), LeftMarcador(static_cast<float>(f.imagen.left()), 200));
+  EXPECT_GT(f.marcadores[0].left(), left + 1400);
+  EXPECT_TRUE(f.dibujo.hayCambios);
+
+  tktest::click(f.botonGrabarPuntos);
+  EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), "\"Lago\",200,50\r\n");
+}
+
+TEST_F(PointsTest, AMovedBallGoesBackOnUndo) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  addPoint(QStringLiteral("Lago"), 1500, 1500);
+  tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750, true);
+  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.dibujo.puntos[0].x, 100);
+  EXPECT_EQ(f.marcadores[0].left(), LeftMarcador(static_cast<float>(f.imagen.left()), 100));
+  EXPECT_TRUE(f.dibujo.hayCambios) << "the addition itself is still unsaved";
+}
+
 TEST_F(PointsTest, SavingBranches) {
   VentanaPrincipal& f = start();
   // No picture: nothing is written and the guard is cleared.
@@ -492,6 +621,42 @@ TEST_F(PointsTest, SavingBranches) {
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
 
+TEST_F(PointsTest, ASaveIsConfirmedForAFewSecondsNamingTheFile) {
+  struct Row {
+    const char* what;
+    const char* points;
+    const char* confirmation;
+  };
+  const Row rows[] = {
+      {"no picture: nothing written", nullptr, nullptr},
+      {"points written", "\"Lago\",1,1\r\n", "Puntos grabados en «mapa.PTS»"},
+      {"no points: the file removed", "", "Sin puntos: borrado «mapa.PTS»"},
+  };
+  for (const QSizeF screen : {QSizeF(1024, 768), QSizeF(1920, 1080)}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      VentanaPrincipal& f = start(screen);
+      if (row.points) {
+        writeJpeg(QStringLiteral("mapa.jpg"), 100, 100);
+        writeBytes(QStringLiteral("mapa.PTS"), row.points);
+        f.cargaImagen(QStringLiteral("mapa.jpg"));
+      }
+      tktest::click(f.botonGrabarPuntos);
+      EXPECT_EQ(f.avisoGrabado.visible(), row.confirmation != nullptr);
+      if (!row.confirmation) continue;
+      EXPECT_EQ(f.avisoGrabado.caption(), QString::fromUtf8(row.confirmation));
+      EXPECT_TRUE(tktest::captionFits(f.avisoGrabado, f.avisoGrabado.caption()));
+      EXPECT_EQ(f.avisoGrabado.toolTip(), path(QStringLiteral("mapa.PTS")));
+      // Under the viewport, left of the zoom buttons: over no other control.
+      EXPECT_GE(f.avisoGrabado.top(), f.barraHorizontal.top() + f.barraHorizontal.height());
+      EXPECT_GE(f.avisoGrabado.left(), f.visor.left());
+      EXPECT_LE(f.avisoGrabado.left() + f.avisoGrabado.width(), f.botonReducir.left());
+      f.relojAvisoGrabado.onTimer();
+      EXPECT_FALSE(f.avisoGrabado.visible());
+    }
+  }
+}
+
 TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("mapa.jpg"), 100, 100);
@@ -508,6 +673,7 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   EXPECT_EQ(lastBox().title, "Error");
   EXPECT_EQ(lastBox().icon, tk::Icon::Exclamation);
   EXPECT_TRUE(f.dibujo.hayCambios);
+  EXPECT_FALSE(f.avisoGrabado.visible()) << "a refusal is never confirmed";
 
   // A disk that fills up while writing leaves the old file whole.
   const QString disk = path(QStringLiteral("disco"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 using namespace brisoll;
@@ -147,4 +148,102 @@ TEST(PuntosDeImagen, ACopyHasThePointsButNotTheListeners) {
   EXPECT_EQ(avisos, 1);
   p = copia;
   EXPECT_EQ(Nombres(p), QStringList({"Madrid", "Lugo"}));
+}
+
+// Each step is an edit or an undo/redo, with the names, the first point's place and
+// the unsaved flag expected after it.
+TEST(PuntosDeImagen, UndoAndRedoWalkTheEditsWithTheUnsavedFlag) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const QString imagen = carpeta.filePath(QStringLiteral("mapa.jpg"));
+  Escribe(carpeta.filePath(QStringLiteral("mapa.PTS")), "\"Madrid\",10,20\r\n\"Toledo\",30,40\r\n");
+  PuntosDeImagen p;
+  p.imagenActual = imagen;
+  ASSERT_TRUE(p.lee(carpeta.filePath(QStringLiteral("mapa.PTS"))));
+  p.hayCambios = false;
+  std::string banderas;
+  comun::Suscripcion oyente = p.hayCambios.alFijar.escucha([&](bool v) { banderas += v ? "1" : "0"; });
+
+  struct Paso {
+    const char* que;
+    std::function<bool()> haz;
+    QStringList nombres;
+    float x0;
+    bool sinGrabar;
+    bool puedeDeshacer, puedeRehacer;
+  };
+  const QStringList leidos{"Madrid", "Toledo"};
+  const Paso pasos[] = {
+      {"nothing to undo after reading", [&] { return !p.deshace() && !p.rehace(); }, leidos, 10, false, false, false},
+      {"add",
+       [&] {
+         return p.anade({"Sevilla", 50, 60}) == 2;
+       },
+       {"Madrid", "Toledo", "Sevilla"},
+       10,
+       true,
+       true,
+       false},
+      {"delete the first", [&] { return p.elimina(0), true; }, {"Toledo", "Sevilla"}, 30, true, true, false},
+      {"undo the deletion", [&] { return p.deshace(); }, {"Madrid", "Toledo", "Sevilla"}, 10, true, true, true},
+      {"undo the addition: back to the file", [&] { return p.deshace(); }, leidos, 10, false, false, true},
+      {"redo the addition", [&] { return p.rehace(); }, {"Madrid", "Toledo", "Sevilla"}, 10, true, true, true},
+      {"move", [&] { return p.mueve(0, 12.5f, 22), true; }, {"Madrid", "Toledo", "Sevilla"}, 12.5f, true, true, false},
+      {"a move to the same place is no edit",
+       [&] { return p.mueve(0, 12.5f, 22), p.deshace(); },
+       {"Madrid", "Toledo", "Sevilla"},
+       10,
+       true,
+       true,
+       true},
+      {"redo the move", [&] { return p.rehace(); }, {"Madrid", "Toledo", "Sevilla"}, 12.5f, true, true, false},
+      {"rename",
+       [&] { return p.renombra(1, QStringLiteral("Talavera")), true; },
+       {"Madrid", "Talavera", "Sevilla"},
+       12.5f,
+       true,
+       true,
+       false},
+      {"undo everything", [&] { return p.deshace() && p.deshace() && p.deshace() && !p.deshace(); }, leidos, 10, false,
+       false, true},
+      {"out-of-range edits are ignored", [&] { return p.elimina(7), p.mueve(-1, 0, 0), !p.puedeDeshacer(); }, leidos,
+       10, false, false, true},
+      {"a new edit drops what was undone",
+       [&] { return p.elimina(1), !p.rehace(); },
+       {"Madrid"},
+       10,
+       true,
+       true,
+       false},
+      {"a save forgets the edits", [&] { return p.graba() && !p.deshace(); }, {"Madrid"}, 10, false, false, false},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.que);
+    banderas.clear();
+    EXPECT_TRUE(paso.haz());
+    EXPECT_EQ(Nombres(p), paso.nombres);
+    EXPECT_EQ(p.puntos[0].x, paso.x0);
+    EXPECT_EQ(bool(p.hayCambios), paso.sinGrabar);
+    EXPECT_EQ(p.puedeDeshacer(), paso.puedeDeshacer);
+    EXPECT_EQ(p.puedeRehacer(), paso.puedeRehacer);
+    // The recovery copy listens to the flag: every change of the points tells it.
+    if (paso.nombres != leidos || paso.sinGrabar) {
+      EXPECT_FALSE(banderas.empty());
+    }
+  }
+  EXPECT_EQ(Lee(carpeta.filePath(QStringLiteral("mapa.PTS"))), "\"Madrid\",10,20\r\n");
+}
+
+TEST(PuntosDeImagen, ReadingOrEmptyingForgetsTheEdits) {
+  PuntosDeImagen p;
+  p.anade({"Madrid", 10, 20});
+  p.anade({"Toledo", 30, 40});
+  ASSERT_TRUE(p.deshace());
+  ASSERT_TRUE(p.puedeDeshacer() && p.puedeRehacer());
+  p.vacia();
+  EXPECT_FALSE(p.puedeDeshacer());
+  EXPECT_FALSE(p.puedeRehacer());
+  p.anade({"Madrid", 10, 20});
+  ASSERT_TRUE(p.lee(QStringLiteral("/no/such/folder/mapa.PTS")));
+  EXPECT_FALSE(p.puedeDeshacer()) << "a picture's points file starts the edits afresh";
 }

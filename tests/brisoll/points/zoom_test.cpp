@@ -295,3 +295,48 @@ TEST_F(ZoomTest, OnBigScreensAFittedMapFillsTheViewportBesideTheSameLeftColumn) 
     EXPECT_EQ(f.visor.width(), screen.width() * 15 - 1935 - 645);
   }
 }
+
+namespace {
+
+TEST_F(ZoomTest, TheZoomButtonsDoWhatTheirKeysDo) {
+  VentanaPrincipal& f = abreMapa(2400, 1400);
+  struct Row {
+    tk::Button* button;
+    const char* key;
+    const char* zoomAfter;
+  };
+  const Row rows[] = {
+      {&f.botonAmpliar, "(Ctrl++)", "119 %"},  {&f.botonReducir, "(Ctrl+-)", "100 %"},
+      {&f.botonReducir, "(Ctrl+-)", "84 %"},   {&f.botonTamanoReal, "(Ctrl+0)", "100 %"},
+      {&f.botonVerEntera, "(Ctrl+9)", "35 %"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    EXPECT_TRUE(row.button->toolTip().endsWith(QString::fromUtf8(row.key)));
+    EXPECT_TRUE(tktest::captionFits(*row.button, row.button->caption()));
+    tktest::click(*row.button);
+    EXPECT_EQ(f.rotuloZoom.caption(), QString::fromUtf8(row.zoomAfter));
+    expectMarkersOnTheirPoints();
+    EXPECT_TRUE(f.cajaNombre.widget()->hasFocus()) << "typing goes on in the name box";
+  }
+}
+
+TEST_F(ZoomTest, TheZoomButtonsSitUnderTheViewportBesideTheFigureOverNothingElse) {
+  for (const QSizeF screen : {QSizeF(1024, 768), QSizeF(1920, 1080)}) {
+    SCOPED_TRACE(screen.width());
+    VentanaPrincipal& f = start(screen);
+    const tk::Control* buttons[] = {&f.botonReducir, &f.botonAmpliar, &f.botonVerEntera, &f.botonTamanoReal};
+    double right = f.visor.left();
+    for (const tk::Control* b : buttons) {
+      EXPECT_TRUE(tktest::onScreen(*b));
+      EXPECT_GE(b->left(), right) << "in order, none over another";
+      EXPECT_GE(b->top(), f.barraHorizontal.top() + f.barraHorizontal.height());
+      EXPECT_LE(b->top() + b->height(), f.height());
+      right = b->left() + b->width();
+    }
+    EXPECT_LE(right, f.casillaAjustar.left());
+    EXPECT_LE(f.casillaAjustar.left() + f.casillaAjustar.width(), f.rotuloZoom.left());
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "toolkit/testing/input.h"
 
 #include <QSet>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -155,6 +156,26 @@ TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {
   EXPECT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 2);
   EXPECT_TRUE(primera.contains(progreso.listaFallados.list(0).section(QLatin1Char(':'), 0, 0)));
+}
+
+TEST_F(Aprendizaje, F2FromTheResultsAndEscapeCloseAsTheButtonsDo) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+  tktest::click(f.botonTest);
+  juegaTodo("RW");
+  aprendizaje::VentanaResultados& r = resultados();
+  ASSERT_TRUE(r.visible());
+  tktest::focusWindow(r);
+  QTest::keyClick(r.listaRespuestas.widget(), Qt::Key_F2);
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.grafica.pointCount(), 1);
+
+  tktest::focusWindow(progreso);
+  QTest::keyClick(progreso.listaFallados.widget(), Qt::Key_Escape);
+  EXPECT_FALSE(progreso.visible());
+  tktest::focusWindow(r);
+  QTest::keyClick(r.listaRespuestas.widget(), Qt::Key_Escape);
+  EXPECT_FALSE(r.visible());
 }
 
 TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {

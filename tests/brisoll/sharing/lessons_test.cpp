@@ -75,6 +75,8 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains("../fuera.txt"));
   EXPECT_TRUE(services.messageBoxes[0].text.contains("falta.wav"));
+  EXPECT_TRUE(form->avisoGrabado.visible());
+  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Lección grabada en «capitales.zip»"));
 
   for (const char* carpeta : {"entrega/capitales", "entrega/capitales (2)"}) {
     SCOPED_TRACE(carpeta);

@@ -93,6 +93,8 @@ TEST_F(PaginaWeb, ExportsThePictureOnShowAndSaysWhichLinksStayOut) {
   EXPECT_TRUE(html.contains("\"texto\":\"Ebro\\n\""));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.endsWith("\n../fuera.txt"));
+  EXPECT_TRUE(form->avisoGrabado.visible());
+  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Página web grabada en «clase.html»"));
   ASSERT_EQ(services.saveDialogs.size(), 1);
   EXPECT_EQ(services.saveDialogs[0].title, QStringLiteral("Exportar Página Web"));
 }

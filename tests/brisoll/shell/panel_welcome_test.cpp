@@ -1,5 +1,7 @@
 #include "../main_window_fixture.h"
 
+#include <QTest>
+
 using namespace comun;
 
 using namespace brisoll;
@@ -86,6 +88,32 @@ TEST_F(VentanaPrincipalTest, AceptarLeavesTheMainWindowAsItWas) {
   EXPECT_EQ(f.listaCarpetas.path(), folderBefore);
   EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
+}
+
+TEST_F(VentanaPrincipalTest, EnterAcceptsTheWelcomeWindowUnlessInformacionHasTheFocus) {
+  QDir(folder.path()).mkpath(QStringLiteral("Demo"));
+  writeGif(QStringLiteral("Demo/Inicio.gif"));
+  struct Row {
+    const char* what;
+    Qt::Key key;
+    bool focusOnInformacion;
+    bool demoOpened;
+  };
+  const Row rows[] = {
+      {"Enter", Qt::Key_Return, false, false},
+      {"Enter on the keypad", Qt::Key_Enter, false, false},
+      {"Enter on Información", Qt::Key_Return, true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    VentanaPrincipal& f = start({1024, 768}, false);
+    tktest::focusWindow(f.bienvenida);
+    if (row.focusOnInformacion) f.bienvenida.botonInformacion.setFocus();
+    QTest::keyClick(f.bienvenida.widget(), row.key);
+    EXPECT_EQ(f.bienvenida.abierta, 0);
+    EXPECT_FALSE(f.bienvenida.visible());
+    EXPECT_EQ(!f.dibujo.imagenActual.isEmpty(), row.demoOpened);
+  }
 }
 
 TEST_F(VentanaPrincipalTest, InformacionOpensTheDemonstration) {
