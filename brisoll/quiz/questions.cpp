@@ -21,8 +21,13 @@ void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
     marcadores[q].setPicture(bolaRoja);
     senalaFallo(q);
   }
+  anotaRespuesta(preguntado, dibujo.puntos[indice].nombre, correcta);
+}
+
+void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta,
+                                      double distancia) {
   const Puntuacion& m = examen.puntuacion;
-  seguimiento.anota(preguntado, dibujo.puntos[indice].nombre, correcta, m.segundos);
+  seguimiento.anota(preguntado, respondido, correcta, m.segundos, distancia);
   cifrasTest[0].setCaption(QString::number(m.numPregunta));
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));

@@ -151,15 +151,7 @@ void VentanaPrincipal::alPulsarImagenEnMapa(double xTwips, double yTwips) {
     colocaLineaFallo();
     lineaFallo.show();
   }
-  const Puntuacion& m = examen.puntuacion;
-  seguimiento.anota(preguntado, cercano < 0 ? QString() : dibujo.puntos[cercano].nombre, correcta, m.segundos,
-                    distancia);
-  cifrasTest[0].setCaption(QString::number(m.numPregunta));
-  cifrasTest[1].setCaption(QString::number(m.aciertos));
-  cifrasTest[2].setCaption(QString::number(m.porcentaje));
-  muestraBuho(correcta);
-  siguientePregunta();
-  if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
+  anotaRespuesta(preguntado, cercano < 0 ? QString() : dibujo.puntos[cercano].nombre, correcta, distancia);
 }
 
 void VentanaPrincipal::colocaLineaFallo() {
@@ -185,14 +177,7 @@ void VentanaPrincipal::alTeclearRespuesta(int& tecla) {
   rotuloSolucion.setToolTip(correcta ? QStringLiteral("Acierto") : QStringLiteral("Así se escribe"));
   rotuloSolucion.show();
   cajaRespuesta.setText(QString());
-  const Puntuacion& m = examen.puntuacion;
-  seguimiento.anota(preguntado, escrito, correcta, m.segundos);
-  cifrasTest[0].setCaption(QString::number(m.numPregunta));
-  cifrasTest[1].setCaption(QString::number(m.aciertos));
-  cifrasTest[2].setCaption(QString::number(m.porcentaje));
-  muestraBuho(correcta);
-  siguientePregunta();
-  if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
+  anotaRespuesta(preguntado, escrito, correcta);
 }
 
 }  // namespace brisoll

@@ -235,6 +235,9 @@ class VentanaPrincipal : public tk::Form {
   void alTicReloj();
   void siguientePregunta();
   void alPulsarMarcadorEnTest(int indice, int boton);
+  // After any way of asking has judged an answer: the history, the counters, the owl
+  // and the next question. A distance of -1 is none.
+  void anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta, double distancia = -1);
   void muestraBuho(bool correcta);
   // The owls are decoded when the first test begins: until then nobody sees them.
   void cargaBuhos();
