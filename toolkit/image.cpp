@@ -208,11 +208,12 @@ void Image::rowsDecoded() {
   const int before = rowsReady_;
   rowsReady_ = std::max(rowsReady_, decoding_->rowsDone());
   // The new rows where they show, at the scale in force.
-  if (rowsReady_ > before)
-    view_->update(QRectF(0, before * scale_, picture_.width() * scale_, (rowsReady_ - before) * scale_)
-                      .toAlignedRect()
-                      .adjusted(-1, -1, 1, 1));
+  if (rowsReady_ > before) view_->update(rowsArea(before, rowsReady_, picture_.width(), scale_));
   if (decoding_->ended()) finishDecoding();
+}
+
+QRect Image::rowsArea(int from, int to, int width, double scale) {
+  return QRectF(0, from * scale, width * scale, (to - from) * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void Image::finishDecoding() {

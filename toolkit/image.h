@@ -42,6 +42,9 @@ class Image : public Control {
   // stays as it is in memory. Mouse positions stay in twips of the control.
   void setScale(double scale);
   double scale() const { return scale_; }
+  // Where rows [from, to) of a picture `width` pixels wide show at `scale`, in
+  // pixels of the view, with a pixel's margin for the filtered edges.
+  static QRect rowsArea(int from, int to, int width, double scale);
 
   // The control can be dragged with the mouse; the drop goes to the control under
   // the pointer.

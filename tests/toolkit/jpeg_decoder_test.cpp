@@ -181,3 +181,26 @@ TEST_F(ImageDecoding, ANewPictureStopsTheDecodingWithoutReportingIt) {
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(image.picture().size(), QSize(10, 10));
 }
+
+TEST(ImageRows, NewlyDecodedRowsAreRepaintedWhereTheyShowAtTheScaleInForce) {
+  struct Row {
+    const char* name;
+    int from, to, width;
+    double scale;
+    QRect expected;
+  };
+  const Row rows[] = {
+      {"natural size", 100, 200, 900, 1, QRect(-1, 99, 902, 102)},
+      {"fitted to a quarter", 1000, 1100, 2000, 0.25, QRect(-1, 249, 502, 27)},
+      {"enlarged twice", 10, 20, 300, 2, QRect(-1, 19, 602, 22)},
+      {"a third, between pixels", 1, 2, 30, 1.0 / 3, QRect(-1, -1, 12, 3)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QRect area = tk::Image::rowsArea(row.from, row.to, row.width, row.scale);
+    EXPECT_EQ(area, row.expected);
+    // Whatever the rounding, the rows' own pixels are inside it.
+    EXPECT_TRUE(area.contains(
+        QRectF(0, row.from * row.scale, row.width * row.scale, (row.to - row.from) * row.scale).toRect()));
+  }
+}
