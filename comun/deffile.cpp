@@ -14,10 +14,10 @@ namespace comun {
 
 namespace {
 
-bool esBlanco(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+bool esBlancoDef(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-bool esEspacio(char c) { return c == ' '; }
-constexpr RellenoDeCampo RellenoDef{esEspacio, esEspacio};
+bool esEspacioDef(char c) { return c == ' '; }
+constexpr RellenoDeCampo RellenoDef{esEspacioDef, esEspacioDef};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool fichaEscribible(const FichaDef& ficha) {
 
 bool soloLineasEnBlanco(QByteArrayView datos, qsizetype pos) {
   for (qsizetype i = qMax<qsizetype>(pos, 0); i < datos.size(); ++i) {
-    if (!esBlanco(datos[i])) return false;
+    if (!esBlancoDef(datos[i])) return false;
   }
   return true;
 }
@@ -45,7 +45,7 @@ LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha) {
   qsizetype p = pos;
   // A blank line between records is not an empty term: reading it as one would
   // pair every later term with the wrong text.
-  while (p < n && esBlanco(datos[p])) ++p;
+  while (p < n && esBlancoDef(datos[p])) ++p;
 
   const auto termino = leeCampo(datos, p, RellenoDef);
   const auto texto = termino ? leeCampo(datos, p, RellenoDef) : std::nullopt;

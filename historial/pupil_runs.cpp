@@ -15,7 +15,7 @@ namespace {
 // Dates are kept as the runs' are: UTC text with milliseconds, sorting as time does.
 QString textoFechaUtc(const QDateTime& fecha) { return fecha.toUTC().toString(Qt::ISODateWithMs); }
 
-QDateTime fechaLocal(const QString& texto) {
+QDateTime fechaLocalDeEjecucion(const QString& texto) {
   QDateTime fecha = QDateTime::fromString(texto, Qt::ISODateWithMs);
   fecha.setTimeSpec(Qt::UTC);
   return fecha.toLocalTime();
@@ -105,7 +105,7 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
     a.ejecucion = Ejecucion{Programa::Brisoll,
                             ruta,
                             huella,
-                            fechaLocal(consulta.value(4).toString()),
+                            fechaLocalDeEjecucion(consulta.value(4).toString()),
                             consulta.value(5).toInt(),
                             consulta.value(6).toInt(),
                             consulta.value(7).toInt(),

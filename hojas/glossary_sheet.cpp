@@ -6,7 +6,7 @@ namespace hojas {
 
 namespace {
 
-constexpr double Separacion = 2.5;  // mm between rows
+constexpr double SeparacionDeFilas = 2.5;  // mm between rows
 
 // Definitions break lines with CR LF; the painter breaks on LF alone.
 QString conLF(QString texto) { return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -34,12 +34,12 @@ void dibujaListaDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo
     const QString definicion = conLF(entrada.definicion);
     const double alto = std::max(pagina.altoDeTexto(anchoTermino, entrada.termino, negrita),
                                  pagina.altoDeTexto(anchoDefinicion, definicion, normal));
-    y = sitioPara(pagina, y, alto + Separacion, titulo, subtitulo);
+    y = sitioPara(pagina, y, alto + SeparacionDeFilas, titulo, subtitulo);
     pagina.texto(QRectF(area.left(), y, anchoTermino, alto), entrada.termino, negrita);
     pagina.texto(QRectF(area.left() + anchoTermino + 4, y, anchoDefinicion, alto), definicion, normal);
-    y += alto + Separacion / 2;
+    y += alto + SeparacionDeFilas / 2;
     pagina.linea({area.left(), y}, {area.right(), y}, 0.15);
-    y += Separacion / 2;
+    y += SeparacionDeFilas / 2;
   }
   pagina.pie();
 }

@@ -81,7 +81,7 @@ void leeEntradas(QXmlStreamReader& xml, Columnas& columnas, QList<QHash<int, QSt
 }
 
 // XML turns every line break into LF; a glossary's definitions break lines with CR LF.
-QString conCRLF(QString texto) {
+QString conCRLFDeXml(QString texto) {
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
@@ -161,7 +161,7 @@ VocabularioKvtml leeKvtml(QByteArrayView datos) {
     for (auto i = entrada.cbegin(); i != entrada.cend(); ++i) hasta = std::max(hasta, i.key() + 1);
     QStringList textos;
     textos.reserve(hasta);
-    for (int i = 0; i < hasta; ++i) textos.append(conCRLF(entrada.value(i)));
+    for (int i = 0; i < hasta; ++i) textos.append(conCRLFDeXml(entrada.value(i)));
     vocabulario.entradas.append(textos);
   }
   return vocabulario;

@@ -4,7 +4,14 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" brisoll definiciones
+# A folder of its own, compiled a few sources at a time and without tests: the
+# first window comes sooner, and the developer's build/ keeps its fast rebuilds.
+programs=$top/build-start
+if [ ! -f "$programs/build.ninja" ]; then
+  cmake -S "$top" -B "$programs" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DBRISOLL_UNITY_BUILD=ON >/dev/null
+fi
+cmake --build "$programs" -j"$(nproc)" --target brisoll definiciones
 work=$top/build/muestras
 mkdir -p "$work"
 # A second start keeps the points and texts saved in the copy, and brings samples added since.
@@ -13,4 +20,4 @@ mkdir -p "$work"
     [ -e "$work/$file" ] || install -D -m 644 "$top/samples/$file" "$work/$file"
   done
 cd "$work"
-exec "$top/build/bin/brisoll" "$@"
+exec "$programs/bin/brisoll" "$@"

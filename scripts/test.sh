@@ -50,7 +50,8 @@ package_test() {
 }
 
 sanitized_build() {
-  configure "$gate/asan" -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_BENCHMARKS=ON \
+  # Unity sources here as in the start command, which this build keeps compiling.
+  configure "$gate/asan" -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_BENCHMARKS=ON -DBRISOLL_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer" &&
     cmake --build "$gate/asan" -j"$jobs"
 }

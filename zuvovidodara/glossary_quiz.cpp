@@ -6,7 +6,7 @@ namespace zuvovidodara {
 
 namespace {
 
-constexpr int Enter = 13;
+constexpr int TeclaEnter = 13;
 // How far the quiz controls move between the editing and the quiz layout.
 constexpr double SubidaContadores = 3720;
 constexpr double SubidaRespuesta = 1320;
@@ -60,7 +60,7 @@ void VentanaGlosario::siguientePregunta() {
 }
 
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
-  if (codigo != Enter || cuestionario.terminado) return;
+  if (codigo != TeclaEnter || cuestionario.terminado) return;
   const QString& termino = glosario.entradas[cuestionario.actual].termino;
   const bool acierto = comun::mismoTermino(termino, cajaRespuesta.text());
   seguimiento.anota(termino, cajaRespuesta.text(), acierto, seguimiento.segundos());

@@ -1,5 +1,7 @@
 #include "brisoll/shell/ventana_principal.h"
 
+#include "brisoll/shell/preferencias.h"
+
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
@@ -8,7 +10,6 @@ namespace brisoll {
 
 namespace {
 
-QSettings Preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
 const QString ClaveAjustar = QStringLiteral("AjustarAlAbrir");
 
 }  // namespace
@@ -43,7 +44,7 @@ void VentanaPrincipal::colocaMandosZoom() {
   casillaAjustar.setCaption(QStringLiteral("Ajustar al abrir"));
   casillaAjustar.setToolTip(QStringLiteral("Una imagen mayor que la vista se abre entera (Ctrl+9)"));
   casillaAjustar.setTabStop(false);
-  casillaAjustar.setValue(Preferencias().value(ClaveAjustar, false).toBool() ? 1 : 0);
+  casillaAjustar.setValue(preferencias().value(ClaveAjustar, false).toBool() ? 1 : 0);
   struct Boton {
     tk::Button& boton;
     double ancho;
@@ -68,7 +69,7 @@ void VentanaPrincipal::colocaMandosZoom() {
 }
 
 void VentanaPrincipal::alPulsarCasillaAjustar() {
-  Preferencias().setValue(ClaveAjustar, casillaAjustar.value() == 1);
+  preferencias().setValue(ClaveAjustar, casillaAjustar.value() == 1);
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "brisoll/shell/ventana_principal.h"
 
+#include "brisoll/shell/preferencias.h"
+
 #include <QSettings>
 #include <QUrl>
 
@@ -7,7 +9,6 @@ namespace brisoll {
 
 namespace {
 
-QSettings Preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
 const QString ClaveModo = QStringLiteral("ModoTest");
 // One tolerance per picture, keyed by its escaped path: a slash would open a group.
 QString ClaveTolerancia(const QString& imagen) {
@@ -42,7 +43,7 @@ void VentanaPrincipal::conectaModos() {
   rotuloTolerancia.setToolTip(ayuda);
   cajaTolerancia.setToolTip(ayuda);
 
-  const ModoTest guardado = ModoDesdeNombre(Preferencias().value(ClaveModo).toString());
+  const ModoTest guardado = ModoDesdeNombre(preferencias().value(ClaveModo).toString());
   for (int i = 0; i < 3; ++i) {
     opcionesModo[i].setValue(Modos[i] == guardado);
     opcionesModo[i].onClick = [this, i] { alElegirModo(Modos[i]); };
@@ -70,12 +71,12 @@ ModoTest VentanaPrincipal::modoElegido() const {
   return ModoTest::ConMarcas;
 }
 
-void VentanaPrincipal::alElegirModo(ModoTest modo) { Preferencias().setValue(ClaveModo, NombreDeModo(modo)); }
+void VentanaPrincipal::alElegirModo(ModoTest modo) { preferencias().setValue(ClaveModo, NombreDeModo(modo)); }
 
 double VentanaPrincipal::tolerancia() const {
   if (dibujo.imagenActual.isEmpty()) return ToleranciaPorDefecto;
   bool numero = false;
-  const int guardada = Preferencias().value(ClaveTolerancia(dibujo.imagenActual)).toInt(&numero);
+  const int guardada = preferencias().value(ClaveTolerancia(dibujo.imagenActual)).toInt(&numero);
   return numero && guardada > 0 && guardada <= ToleranciaMaxima ? guardada : ToleranciaPorDefecto;
 }
 
@@ -88,7 +89,7 @@ void VentanaPrincipal::alCambiarTolerancia() {
   const int valor = cajaTolerancia.text().trimmed().toInt(&numero);
   if (!numero || valor <= 0 || valor > ToleranciaMaxima || dibujo.imagenActual.isEmpty()) return;
   if (valor == static_cast<int>(tolerancia())) return;
-  Preferencias().setValue(ClaveTolerancia(dibujo.imagenActual), valor);
+  preferencias().setValue(ClaveTolerancia(dibujo.imagenActual), valor);
 }
 
 std::unique_ptr<FormaDePreguntar> VentanaPrincipal::formaPara(ModoTest modo) const {

@@ -13,7 +13,7 @@ namespace brisoll {
 
 namespace {
 
-void avisa(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
+void avisaPagina(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void VentanaPrincipal::conectaPaginaWeb() {
 void VentanaPrincipal::alPulsarExportarPaginaWeb() {
   if (examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(QStringLiteral("Abre primero la imagen de la lección."));
+    avisaPagina(QStringLiteral("Abre primero la imagen de la lección."));
     return;
   }
   const QFileInfo info(dibujo.imagenActual);
@@ -37,20 +37,20 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
   QStringList fuera;
   const QString error = paginaweb::exportaPagina(dibujo.imagenActual, *nombre, &fuera);
   if (!error.isEmpty()) {
-    avisa(error);
+    avisaPagina(error);
     return;
   }
   confirmaGrabado(QStringLiteral("Página web grabada en «%1»"), *nombre);
   if (!fuera.isEmpty())
-    avisa(QStringLiteral("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
-                         "o no existen:\n%1")
-              .arg(fuera.join(QLatin1Char('\n'))));
+    avisaPagina(QStringLiteral("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
+                               "o no existen:\n%1")
+                    .arg(fuera.join(QLatin1Char('\n'))));
 }
 
 void VentanaPrincipal::alPulsarImportarResultados() {
   if (examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
+    avisaPagina(QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
   const QStringList archivos = tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),

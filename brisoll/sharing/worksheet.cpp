@@ -12,7 +12,7 @@
 namespace brisoll {
 
 namespace {
-const QColor GrisBoton(224, 224, 224);
+const QColor GrisDeBotonHoja(224, 224, 224);
 }  // namespace
 
 void VentanaPrincipal::conectaCompartir() {
@@ -40,7 +40,7 @@ void VentanaPrincipal::conectaCompartir() {
     b.boton.setGeometry(45, b.top, 2070, 390);
     b.boton.setCaption(b.texto);
     b.boton.setToolTip(b.ayuda);
-    b.boton.setBackColor(GrisBoton);
+    b.boton.setBackColor(GrisDeBotonHoja);
   }
   botonImprimirFicha.onClick = [this] { alPulsarImprimirFicha(); };
   tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimirFicha(); });
