@@ -4,12 +4,14 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-# A folder of its own, compiled a few sources at a time and without tests: the
-# first window comes sooner, and the developer's build/ keeps its fast rebuilds.
+# A folder of its own, compiled a few sources at a time, at the package's -O2 and
+# without tests: from nothing this takes about a third of the processor time of a
+# build of build/, and the developer's build/ keeps its fast rebuilds. Precompiled
+# headers cost more than they save with so few sources.
 programs=$top/build-start
 if [ ! -f "$programs/build.ninja" ]; then
-  cmake -S "$top" -B "$programs" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DBRISOLL_UNITY_BUILD=ON >/dev/null
+  cmake -S "$top" -B "$programs" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DBUILD_TESTING=OFF -DBRISOLL_UNITY_BUILD=ON -DBRISOLL_PRECOMPILED_HEADERS=OFF >/dev/null
 fi
 cmake --build "$programs" -j"$(nproc)" --target brisoll definiciones
 work=$top/build/muestras
