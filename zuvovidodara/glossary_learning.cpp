@@ -14,8 +14,8 @@ void VentanaGlosario::preguntaSolo(const QStringList& terminos) {
   else
     muestraPantallaTest();
   cuestionario.limite = 0;
-  for (int i = 0; i < glosario.entradas.size(); ++i) {
-    if (terminos.contains(glosario.entradas[i].termino))
+  for (int i = 0; i < glosario.cuantas(); ++i) {
+    if (terminos.contains(glosario.entradas()[i].termino))
       ++cuestionario.limite;
     else
       cuestionario.preguntado[static_cast<size_t>(i)] = true;

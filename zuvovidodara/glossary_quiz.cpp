@@ -32,10 +32,10 @@ void VentanaGlosario::muestraPantallaTest() {
 void VentanaGlosario::reiniciaCuentas() {
   cuestionario = EstadoQuiz{};
   cuestionario.enCurso = true;
-  cuestionario.preguntado.assign(static_cast<size_t>(glosario.entradas.size()), false);
-  cuestionario.limite = static_cast<int>(glosario.entradas.size());
+  cuestionario.preguntado.assign(static_cast<size_t>(glosario.cuantas()), false);
+  cuestionario.limite = static_cast<int>(glosario.cuantas());
   QStringList terminos;
-  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  for (const Entrada& entrada : glosario.entradas()) terminos.append(entrada.termino);
   seguimiento.comienza(ultimoArchivo_, terminos);
   correccion.setCaption(QString());
   cajaRespuesta.setText(QString());
@@ -43,14 +43,14 @@ void VentanaGlosario::reiniciaCuentas() {
 }
 
 void VentanaGlosario::siguientePregunta() {
-  const int ultima = static_cast<int>(glosario.entradas.size()) - 1;
+  const int ultima = static_cast<int>(glosario.cuantas()) - 1;
   if (cuestionario.preguntas <= ultima && cuestionario.preguntas < cuestionario.limite) {
     do {
       cuestionario.actual = sorteo_.entreCeroY(ultima);
     } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
     cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)] = true;
     ++cuestionario.preguntas;
-    cajaDefinicion.setText(glosario.entradas[cuestionario.actual].definicion);
+    cajaDefinicion.setText(glosario.entradas()[cuestionario.actual].definicion);
     contadores[0].setCaption(QString::number(cuestionario.preguntas));
     cajaRespuesta.setFocus();
   } else {
@@ -61,7 +61,7 @@ void VentanaGlosario::siguientePregunta() {
 
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
   if (codigo != Enter || cuestionario.terminado) return;
-  const QString& termino = glosario.entradas[cuestionario.actual].termino;
+  const QString& termino = glosario.entradas()[cuestionario.actual].termino;
   const bool acierto = comun::mismoTermino(termino, cajaRespuesta.text());
   seguimiento.anota(termino, cajaRespuesta.text(), acierto, seguimiento.segundos());
   if (acierto) {

@@ -154,15 +154,15 @@ TEST_F(FailingDisks, SavingAGlossary) {
     write(file, old);
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonAbrir);
-    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 1);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 1);
     addEntry(glossary, QStringLiteral("vaca"), QStringLiteral("bovino"));
-    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 2);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 2);
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, file);
 
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonGrabar);
-    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 2) << "the glossary on show stays whole";
+    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 2) << "the glossary on show stays whole";
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
       EXPECT_EQ(read(file), old + "\"vaca\",\"bovino\"\r\n");
