@@ -1,10 +1,8 @@
 #pragma once
 
-// What Zuvovidodara works on, apart from its window: the glossary on show and the
-// state of a quiz on it.
+// What Zuvovidodara works on, apart from its window: the glossary on show.
 
 #include "comun/aviso.h"
-#include "comun/quiz_math.h"
 #include "intercambio/glossary_formats.h"
 
 #include <QList>
@@ -86,22 +84,6 @@ class Glosario {
   // Entry indices, row by row.
   std::vector<int> filas_;
   int seleccion_ = -1;
-};
-
-// A quiz over the glossary: every entry is asked once, in a random order.
-struct EstadoQuiz {
-  // From "TEST" until "Terminar Test": the window shows the quiz's layout.
-  bool enCurso = false;
-  std::vector<bool> preguntado;
-  int preguntas = 0;  // asked so far, the one on show included
-  int actual = 0;     // the entry on show
-  // How many questions this quiz asks: every entry, or those to be repeated.
-  int limite = 0;
-  int aciertos = 0;
-  int porcentaje = 0;
-  // While the quiz's end is on show, so that a definition that happens to read
-  // the same does not end a quiz.
-  bool terminado = false;
 };
 
 }  // namespace zuvovidodara

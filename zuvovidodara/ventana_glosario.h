@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
+#include "zuvovidodara/cuestionario.h"
 #include "zuvovidodara/glosario.h"
 #include "zuvovidodara/glosarios_recientes.h"
 
@@ -54,7 +55,7 @@ class VentanaGlosario : public tk::Form {
 
   // Nothing asks about its unsaved flag; the recovery copy follows it.
   Glosario glosario;
-  EstadoQuiz cuestionario;
+  Cuestionario cuestionario;
   // The history, the results after a quiz and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
@@ -123,7 +124,6 @@ class VentanaGlosario : public tk::Form {
   void abreDefiniciones(const QString& nombre);
   void conectaImpresion();
 
-  comun::Sorteo sorteo_;
   QString ultimoArchivo_;
 };
 
