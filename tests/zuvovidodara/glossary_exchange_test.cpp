@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+using namespace comun;
+
 namespace zuvo {
 
 namespace {

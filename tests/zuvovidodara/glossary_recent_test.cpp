@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QtTest/QTest>
 
+using namespace comun;
+
 namespace zuvo {
 
 namespace {

@@ -19,11 +19,9 @@
 #include <ostream>
 #include <vector>
 
-using namespace comun;
-
 namespace zuvo {
 
-using Fichas = std::vector<FichaDef>;
+using Fichas = std::vector<comun::FichaDef>;
 
 template <typename Fila>
 std::string nombreDeFila(const testing::TestParamInfo<Fila>& info) {
