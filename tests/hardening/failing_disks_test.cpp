@@ -85,7 +85,7 @@ TEST_F(FailingDisks, SavingPoints) {
     jpeg(picture);
     write(points, old);
     f.cargaImagen(picture);
-    ASSERT_EQ(f.dibujo.ultimoPunto, 1);
+    ASSERT_EQ(f.dibujo.cuantos(), 2);
     addPoint(QStringLiteral("Toledo"), 450, 300);
     ASSERT_EQ(f.dibujo.hayCambios, 1);
     services.messageBoxes.clear();
@@ -100,7 +100,7 @@ TEST_F(FailingDisks, SavingPoints) {
     }
     EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
     EXPECT_TRUE(f.dibujo.hayCambios);
-    EXPECT_EQ(f.dibujo.ultimoPunto, 2);
+    EXPECT_EQ(f.dibujo.cuantos(), 3);
     if (row.fault != Fault::FolderDeleted) {
       EXPECT_EQ(read(points), old);
     }
