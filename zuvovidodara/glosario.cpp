@@ -31,9 +31,7 @@ QString sinEspaciosIniciales(const QString& texto) {
 // would end its field early and every record after it would read wrong.
 QString sinComillas(QString texto) { return texto.replace(QLatin1Char('"'), QLatin1Char('\'')); }
 
-Entrada sinComillas(const Entrada& entrada) {
-  return {sinComillas(entrada.termino), sinComillas(entrada.definicion)};
-}
+Entrada sinComillas(const Entrada& entrada) { return {sinComillas(entrada.termino), sinComillas(entrada.definicion)}; }
 
 }  // namespace
 
@@ -72,10 +70,9 @@ QString Glosario::terminoSeleccionado() const {
 int Glosario::anade(const Entrada& entrada) {
   entradas_.append(sinComillas(entrada));
   // After its equals, which came before it.
-  const auto sitio = std::upper_bound(filas_.begin(), filas_.end(), entradas_.last().termino,
-                                      [this](const QString& termino, int i) {
-                                        return orden().compare(termino, entradas_[i].termino) < 0;
-                                      });
+  const auto sitio = std::upper_bound(
+      filas_.begin(), filas_.end(), entradas_.last().termino,
+      [this](const QString& termino, int i) { return orden().compare(termino, entradas_[i].termino) < 0; });
   const int fila = static_cast<int>(sitio - filas_.begin());
   filas_.insert(sitio, cuantas() - 1);
   if (seleccion_ >= fila) ++seleccion_;

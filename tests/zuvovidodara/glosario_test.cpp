@@ -103,8 +103,7 @@ TEST(Glosario, TheIncrementalSearchFindsTheFirstRowBeginningWithWhatIsTyped) {
     const char* tecleado;
     int fila;
   } casos[] = {{"m", 0}, {"MARE", 1}, {"mo", 2}, {"ña", 3}, {"  m", -1}, {"x", -1}, {"", -1}};
-  for (const auto& caso : casos)
-    EXPECT_EQ(g.buscaInicio(QString::fromUtf8(caso.tecleado)), caso.fila) << caso.tecleado;
+  for (const auto& caso : casos) EXPECT_EQ(g.buscaInicio(QString::fromUtf8(caso.tecleado)), caso.fila) << caso.tecleado;
 }
 
 TEST(Glosario, EveryChangeIsToldAndMarksTheGlossaryUnsaved) {
