@@ -39,7 +39,7 @@ zuvovidodara::VentanaGlosario& zuvovidodara() {
 bool open(zuvovidodara::VentanaGlosario& form, const QString& path) {
   services().fileDialogAnswers.push_back(path);
   form.alPulsarAbrir();
-  return (static_cast<int>(form.glosario.entradas.size()) - 1) == 1000 && form.listaTerminos.listCount() == 1001;
+  return (static_cast<int>(form.glosario.entradas().size()) - 1) == 1000 && form.listaTerminos.listCount() == 1001;
 }
 
 void BM_OpenGlossary(benchmark::State& state) {

@@ -56,7 +56,7 @@ Viewing& viewing() {
     const QString path = bench::data(QStringLiteral("jpeg_48mp.jpg"));
     made.form->cargaImagen(path);
     made.form->imagen.finishDecoding();
-    made.ready = made.form->dibujo.imagenActual == path && made.form->dibujo.ultimoPunto == 49 &&
+    made.ready = made.form->dibujo.imagenActual == path && made.form->dibujo.cuantos() == 50 &&
                  made.form->visor.contentWidget()->size() == Viewport;
     made.picturePaints = new PaintCounter(made.form->imagen.widget());
     // Point 49 stands low on the right, on show at every scroll position used.
@@ -82,8 +82,7 @@ void BM_CargaGrafico(benchmark::State& state, const char* file) {
     // The whole picture: a large one goes on decoding after the first view.
     form.imagen.finishDecoding();
   }
-  if (form.dibujo.imagenActual != path || form.dibujo.ultimoPunto != 49 ||
-      services().messageBoxes.size() != boxesBefore)
+  if (form.dibujo.imagenActual != path || form.dibujo.cuantos() != 50 || services().messageBoxes.size() != boxesBefore)
     state.SkipWithError("the picture or its 50 points did not load");
   state.counters["megapixels"] = form.imagen.picture().width() * double(form.imagen.picture().height()) / 1e6;
 }
@@ -106,7 +105,7 @@ void BM_PrimeraVista(benchmark::State& state, const char* file) {
     state.ResumeTiming();
     if (!shownInPart) state.SkipWithError("the picture was not shown a part at a time");
   }
-  if (form.dibujo.imagenActual != path || form.dibujo.ultimoPunto != 49)
+  if (form.dibujo.imagenActual != path || form.dibujo.cuantos() != 50)
     state.SkipWithError("the picture or its points did not load");
 }
 

@@ -176,8 +176,8 @@ int main(int argc, char** argv) {
   ok &= run(quizzing, glossaries, services, [&](int i) {
     glossary.abreGlosario(work.filePath(i == 0 ? QStringLiteral("Demo/Glosario.def") : QStringLiteral("soak.def")));
     glossary.alPulsarTest();
-    for (int answers = 0; !glossary.cuestionario.terminado && answers < 2000; ++answers) {
-      glossary.cajaRespuesta.setText(glossary.glosario.entradas[glossary.cuestionario.actual].termino);
+    for (int answers = 0; !glossary.cuestionario.terminado() && answers < 2000; ++answers) {
+      glossary.cajaRespuesta.setText(glossary.cuestionario.actual().termino);
       int enter = 13;
       glossary.alTeclearRespuesta(enter);
     }

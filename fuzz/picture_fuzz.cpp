@@ -44,7 +44,7 @@ class PictureWindow {
     // A failed load has just been checked to leave the base on show.
     if (!form_.dibujo.imagenActual.endsWith(QStringLiteral("/base.jpg"))) form_.cargaImagen(QStringLiteral("base.jpg"));
     FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")) &&
-               form_.dibujo.ultimoPunto == 2);
+               form_.dibujo.cuantos() == 3);
     writeFile(name, bytes);
     services_.messageBoxes.clear();
     form_.cargaImagen(name);
@@ -53,7 +53,7 @@ class PictureWindow {
       FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(name));
       FUZZ_CHECK(form_.imagen.hasPicture());
       FUZZ_CHECK(form_.imagen.width() == form_.imagen.picture().width() * 15.0);
-      FUZZ_CHECK(form_.dibujo.ultimoPunto == -1 && form_.listaPuntos.listCount() == 0);
+      FUZZ_CHECK(form_.dibujo.cuantos() == 0 && form_.listaPuntos.listCount() == 0);
       return;
     }
     FUZZ_CHECK(services_.messageBoxes.size() == 1);

@@ -89,6 +89,14 @@ void ListBox::addItem(const QString& text) {
   });
 }
 
+void ListBox::insertItem(int index, const QString& text) {
+  silently([&] {
+    const int row = index < 0 || index > list_->count() ? list_->count() : index;
+    list_->insertItem(row, text);
+    if (index_ >= row) ++index_;
+  });
+}
+
 void ListBox::setItems(const QStringList& items) {
   QStringList ordered = items;
   if (order_ == Sorted) {

@@ -15,6 +15,9 @@ class ListBox : public Control {
 
   // A sorted list places items ignoring letter case, in the user's collation.
   void addItem(const QString& text);
+  // At a row the program chose, for a list whose order a model keeps; past the
+  // last row it appends.
+  void insertItem(int index, const QString& text);
   // In place of every item, with nothing selected: one sort and one insertion,
   // where adding them one by one would place each.
   void setItems(const QStringList& items);

@@ -15,21 +15,11 @@ constexpr int Enter = 13;
 constexpr int Comillas = '"';
 constexpr int Apostrofo = '\'';
 
-QString sinEspaciosIniciales(const QString& texto) {
+QString sinEspaciosAlPrincipio(const QString& texto) {
   qsizetype i = 0;
   while (i < texto.size() && texto[i] == QLatin1Char(' ')) ++i;
   return texto.mid(i);
 }
-
-// The incremental search's test: the entry, without its leading spaces, begins with
-// what has been typed, ignoring letter case.
-bool empiezaPor(const QString& entrada, const QString& buscado) {
-  return comun::mismoTermino(sinEspaciosIniciales(entrada).left(buscado.size()), buscado);
-}
-
-// Definitions files cannot hold a double quote, so none enters the glossary: one
-// would end its field early and every record after it would read wrong.
-QString sinComillas(QString texto) { return texto.replace(QLatin1Char('"'), QLatin1Char('\'')); }
 
 // Replaces a pasted or dropped double quote in the box, keeping the caret in place.
 bool quitaComillas(tk::TextInput& caja) { return caja.replaceEvery(QLatin1Char('"'), QLatin1Char('\'')); }
@@ -37,8 +27,8 @@ bool quitaComillas(tk::TextInput& caja) { return caja.replaceEvery(QLatin1Char('
 }  // namespace
 
 void VentanaGlosario::vaciaGlosario() {
-  glosario.entradas.clear();
-  glosarioSinGrabar = false;
+  glosario.vacia();
+  glosario.sinGrabar = false;
   listaTerminos.clear();
   cajaDefinicion.setText(QString());
   cajaTermino.setText(QString());
@@ -55,31 +45,21 @@ void VentanaGlosario::alEnfocarLista() {
 void VentanaGlosario::alCambiarTermino() {
   // The replacement sets the text again, and that nested change searches.
   if (quitaComillas(cajaTermino)) return;
-  const QString buscado = cajaTermino.text();
-  if (!buscado.isEmpty()) {
-    for (int i = 0; i < listaTerminos.listCount(); ++i) {
-      if (empiezaPor(listaTerminos.list(i), buscado)) {
-        listaTerminos.setListIndex(i);
-        return;
-      }
-    }
+  const int fila = glosario.buscaInicio(cajaTermino.text());
+  if (fila >= 0) {
+    listaTerminos.setListIndex(fila);
+    return;
   }
   listaTerminos.setListIndex(-1);
   cajaDefinicion.setText(QString());
 }
 
-int VentanaGlosario::entradaDeFila(int fila) const {
-  if (fila < 0 || fila >= listaTerminos.listCount()) return -1;
-  const QString termino = listaTerminos.list(fila);
-  int vez = 0;
-  for (int i = 0; i < fila; ++i)
-    if (listaTerminos.list(i) == termino) ++vez;
-  return glosario.indiceDe(termino, vez);
-}
+void VentanaGlosario::alPulsarLista() { muestraFila(listaTerminos.listIndex()); }
 
-void VentanaGlosario::alPulsarLista() {
-  const int i = entradaDeFila(listaTerminos.listIndex());
-  if (i >= 0) cajaDefinicion.setText(glosario.entradas[i].definicion);
+void VentanaGlosario::muestraFila(int fila) {
+  glosario.selecciona(fila);
+  const int i = glosario.entradaDeFila(glosario.seleccion());
+  if (i >= 0) cajaDefinicion.setText(glosario.entradas()[i].definicion);
 }
 
 void VentanaGlosario::alTeclearTermino(int& codigo) {
@@ -88,7 +68,7 @@ void VentanaGlosario::alTeclearTermino(int& codigo) {
     return;
   }
   if (codigo != Enter) return;
-  if (!comun::mismoTermino(cajaTermino.text(), listaTerminos.list(listaTerminos.listIndex()))) {
+  if (!comun::mismoTermino(cajaTermino.text(), glosario.terminoSeleccionado())) {
     listaTerminos.setListIndex(-1);
     cajaDefinicion.setText(QString());
     cajaDefinicion.setFocus();
@@ -114,26 +94,19 @@ void VentanaGlosario::alTeclearDefinicion(int& codigo) {
 void VentanaGlosario::alPulsarAnadir() { anadeEntrada(); }
 
 void VentanaGlosario::anadeEntrada() {
-  if (glosario.entradas.size() >= Glosario::MaximoDelUsuario || listaTerminos.listIndex() != -1 ||
-      sinEspaciosIniciales(cajaTermino.text()).isEmpty())
-    return;
-  glosario.entradas.append({sinComillas(cajaTermino.text()), sinComillas(cajaDefinicion.text())});
-  glosarioSinGrabar = true;
-  listaTerminos.addItem(glosario.entradas.last().termino);
+  if (glosario.lleno() || glosario.seleccion() != -1 || sinEspaciosAlPrincipio(cajaTermino.text()).isEmpty()) return;
+  const int fila = glosario.anade({cajaTermino.text(), cajaDefinicion.text()});
+  listaTerminos.insertItem(fila, glosario.entradas().last().termino);
   cajaTermino.setText(QString());
   cajaTermino.setFocus();
 }
 
 void VentanaGlosario::alPulsarBorrar() {
-  const int seleccion = listaTerminos.listIndex();
-  if (seleccion == -1) return;
-  const int i = entradaDeFila(seleccion);
-  // Every item has its entry; should one ever be missing, no other entry is lost.
-  if (i < 0) return;
-  glosario.entradas.removeAt(i);
-  glosarioSinGrabar = true;
+  const int fila = glosario.seleccion();
+  if (fila == -1) return;
+  glosario.borra(fila);
   cajaDefinicion.setText(QString());
-  listaTerminos.removeItem(seleccion);
+  listaTerminos.removeItem(fila);
 }
 
 void VentanaGlosario::alPulsarNuevo() {
@@ -156,26 +129,12 @@ void VentanaGlosario::abreDefiniciones(const QString& nombre) {
   // A folder is refused quietly, as ever; a device or a pipe is told.
   if (!QFileInfo::exists(nombre) || (!QFileInfo(nombre).isDir() && !esArchivoCorriente(nombre))) return;
   // The glossary on show is given up only for a file that can be read.
-  comun::LectorDef lector;
-  if (!lector.open(nombre)) return;
+  const Glosario::Lectura lectura = glosario.lee(nombre);
+  if (lectura == Glosario::Lectura::SinAbrir) return;
   ultimoArchivo_ = nombre;
   recientes.anota(nombre);
-
-  glosario.entradas.clear();
-  glosarioSinGrabar = false;
-  // A file longer than a glossary holds, or damaged, gives the records before.
-  bool completo = true;
-  while (completo && !lector.atEnd()) {
-    comun::FichaDef ficha;
-    completo = glosario.entradas.size() < Glosario::MaximoDeArchivo && lector.next(ficha);
-    if (completo) glosario.entradas.append({sinComillas(ficha.Termino), sinComillas(ficha.Texto)});
-  }
-  lector.close();
-  QStringList terminos;
-  terminos.reserve(glosario.entradas.size());
-  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
-  listaTerminos.setItems(terminos);
-  if (!completo) return;
+  listaTerminos.setItems(glosario.terminosPorFila());
+  if (lectura == Glosario::Lectura::Parcial) return;
   cajaDefinicion.setText(QString());
   cajaTermino.setText(QString());
   cajaTermino.setFocus();
@@ -195,8 +154,7 @@ void VentanaGlosario::alPulsarGrabar() {
   ultimoArchivo_ = *nombre;
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (grabaGlosarioComo(*nombre, formato)) {
-    glosarioSinGrabar = false;
+  if (glosario.graba(*nombre, formato)) {
     recientes.anota(*nombre);
     confirmaGrabado(*nombre);
   } else {

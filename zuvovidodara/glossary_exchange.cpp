@@ -164,37 +164,20 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
   const GlosarioAdaptado adaptado = adaptaAlGlosario(leido);
   ultimoArchivo_ = nombre;
   recientes.anota(nombre);
-  glosario.entradas = adaptado.entradas;
-  glosarioSinGrabar = false;
-  QStringList terminos;
-  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
-  listaTerminos.setItems(terminos);
+  glosario.pon(adaptado.entradas);
+  glosario.sinGrabar = false;
+  listaTerminos.setItems(glosario.terminosPorFila());
   cajaDefinicion.setText(QString());
   cajaTermino.setText(QString());
   cajaTermino.setFocus();
   if (!adaptado.aviso.isEmpty()) avisa(adaptado.aviso);
 }
 
-bool VentanaGlosario::grabaGlosarioComo(const QString& nombre, Formato formato) {
-  comun::EscritorDef escritor;
-  if (!escritor.create(nombre)) return false;
-  if (formato == Formato::Definiciones) {
-    for (const Entrada& entrada : glosario.entradas)
-      if (!escritor.write(comun::FichaDef{entrada.termino, entrada.definicion})) return false;
-  } else {
-    QList<intercambio::Par> pares;
-    for (const Entrada& entrada : glosario.entradas) pares.append({entrada.termino, entrada.definicion});
-    if (!escritor.writeRaw(intercambio::escribeGlosario(pares, formato, QFileInfo(nombre).completeBaseName())))
-      return false;
-  }
-  return escritor.close();
-}
-
 void VentanaGlosario::exportaPaginaWeb(const QString& nombre) {
   QString destino = nombre;
   if (QFileInfo(destino).suffix().isEmpty()) destino += QStringLiteral(".html");
   QList<paginaweb::EntradaDePagina> entradas;
-  for (const Entrada& e : glosario.entradas) entradas.append({e.termino, e.definicion});
+  for (const Entrada& e : glosario.entradas()) entradas.append({e.termino, e.definicion});
   const QString titulo =
       ultimoArchivo_.isEmpty() ? QStringLiteral("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
   const QString error = paginaweb::exportaPaginaDeGlosario(titulo, entradas, destino);

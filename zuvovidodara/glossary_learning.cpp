@@ -9,17 +9,11 @@ void VentanaGlosario::conectaAprendizaje() {
 
 // The same quiz, with the other entries marked as asked before the first draw.
 void VentanaGlosario::preguntaSolo(const QStringList& terminos) {
-  if (cuestionario.enCurso)
+  if (cuestionario.enCurso())
     reiniciaCuentas();
   else
     muestraPantallaTest();
-  cuestionario.limite = 0;
-  for (int i = 0; i < glosario.entradas.size(); ++i) {
-    if (terminos.contains(glosario.entradas[i].termino))
-      ++cuestionario.limite;
-    else
-      cuestionario.preguntado[static_cast<size_t>(i)] = true;
-  }
+  cuestionario.preguntaSolo(terminos);
   siguientePregunta();
 }
 

@@ -19,7 +19,7 @@ void VentanaGlosario::conectaImpresion() {
 void VentanaGlosario::alPulsarImprimir() {
   // The quiz's answers are the glossary: no printing it during one.
   if (cajaDefinicion.readOnly()) return;
-  if (glosario.entradas.isEmpty()) {
+  if (glosario.cuantas() == 0) {
     tk::MsgBox(QStringLiteral("El glosario está vacío: no hay nada que imprimir."));
     return;
   }
@@ -33,9 +33,9 @@ void VentanaGlosario::alPulsarImprimir() {
   // The list in the order the window shows it; the exam in an order of its own, so
   // that neither the alphabet nor the order of entry gives an answer away.
   QList<hojas::EntradaDeHoja> entradas;
-  for (int i = 0; i < listaTerminos.listCount(); ++i) {
-    const int indice = entradaDeFila(i);
-    if (indice >= 0) entradas.append({glosario.entradas[indice].termino, glosario.entradas[indice].definicion});
+  for (int fila = 0; fila < glosario.cuantas(); ++fila) {
+    const Entrada& entrada = glosario.entradas()[glosario.entradaDeFila(fila)];
+    entradas.append({entrada.termino, entrada.definicion});
   }
   if (eleccion == Examen) std::shuffle(entradas.begin(), entradas.end(), *QRandomGenerator::global());
 

@@ -30,12 +30,9 @@ void VentanaGlosario::muestraPantallaTest() {
 }
 
 void VentanaGlosario::reiniciaCuentas() {
-  cuestionario = EstadoQuiz{};
-  cuestionario.enCurso = true;
-  cuestionario.preguntado.assign(static_cast<size_t>(glosario.entradas.size()), false);
-  cuestionario.limite = static_cast<int>(glosario.entradas.size());
+  cuestionario.empieza(glosario.entradas());
   QStringList terminos;
-  for (const Entrada& entrada : glosario.entradas) terminos.append(entrada.termino);
+  for (const Entrada& entrada : glosario.entradas()) terminos.append(entrada.termino);
   seguimiento.comienza(ultimoArchivo_, terminos);
   correccion.setCaption(QString());
   cajaRespuesta.setText(QString());
@@ -43,40 +40,33 @@ void VentanaGlosario::reiniciaCuentas() {
 }
 
 void VentanaGlosario::siguientePregunta() {
-  const int ultima = static_cast<int>(glosario.entradas.size()) - 1;
-  if (cuestionario.preguntas <= ultima && cuestionario.preguntas < cuestionario.limite) {
-    do {
-      cuestionario.actual = sorteo_.entreCeroY(ultima);
-    } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
-    cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)] = true;
-    ++cuestionario.preguntas;
-    cajaDefinicion.setText(glosario.entradas[cuestionario.actual].definicion);
-    contadores[0].setCaption(QString::number(cuestionario.preguntas));
+  if (cuestionario.siguiente()) {
+    cajaDefinicion.setText(cuestionario.actual().definicion);
+    contadores[0].setCaption(QString::number(cuestionario.preguntas()));
     cajaRespuesta.setFocus();
   } else {
     cajaDefinicion.setText(FinDelQuiz);
-    cuestionario.terminado = true;
   }
 }
 
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
-  if (codigo != TeclaEnter || cuestionario.terminado) return;
-  const QString& termino = glosario.entradas[cuestionario.actual].termino;
-  const bool acierto = comun::mismoTermino(termino, cajaRespuesta.text());
+  // The answer box is out of reach outside a quiz; should a key reach it there, no
+  // stale question is answered.
+  if (codigo != TeclaEnter || !cuestionario.esperaRespuesta()) return;
+  const QString termino = cuestionario.actual().termino;
+  const bool acierto = cuestionario.responde(cajaRespuesta.text());
   seguimiento.anota(termino, cajaRespuesta.text(), acierto, seguimiento.segundos());
   if (acierto) {
-    ++cuestionario.aciertos;
-    contadores[1].setCaption(QString::number(cuestionario.aciertos));
+    contadores[1].setCaption(QString::number(cuestionario.aciertos()));
     correccion.setCaption(QString());
   } else {
     correccion.setCaption(termino);
   }
   cajaRespuesta.setText(QString());
-  cuestionario.porcentaje = comun::porcentajeAciertos(cuestionario.aciertos, cuestionario.preguntas);
-  contadores[2].setCaption(QString::number(cuestionario.porcentaje));
+  contadores[2].setCaption(QString::number(cuestionario.porcentaje()));
   siguientePregunta();
-  if (cuestionario.terminado)
-    seguimiento.termina(cuestionario.aciertos, cuestionario.porcentaje, seguimiento.segundos());
+  if (cuestionario.terminado())
+    seguimiento.termina(cuestionario.aciertos(), cuestionario.porcentaje(), seguimiento.segundos());
 }
 
 void VentanaGlosario::alPulsarComenzarDeNuevo() {
@@ -87,7 +77,7 @@ void VentanaGlosario::alPulsarComenzarDeNuevo() {
 void VentanaGlosario::alPulsarTerminarTest() { muestraPantallaEdicion(); }
 
 void VentanaGlosario::muestraPantallaEdicion() {
-  cuestionario.enCurso = false;
+  cuestionario.deja();
   seguimiento.resultados.hide();
   mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
   for (tk::Control* c :

@@ -36,7 +36,7 @@ std::optional<QList<Entrada>> LeeEntradas(const QJsonValue& valor) {
 RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QString& carpeta)
     : archivo(QStringLiteral("zuvovidodara"), carpeta), ventana_(ventana) {
   archivo.snapshot = [this] { return copia(); };
-  sinGrabar_ = ventana.glosarioSinGrabar.alFijar.escucha([this](bool sinGrabar) {
+  sinGrabar_ = ventana.glosario.sinGrabar.alFijar.escucha([this](bool sinGrabar) {
     // A save, an open or "Nuevo" removes the copy before anything else can happen.
     if (sinGrabar)
       archivo.changed();
@@ -46,9 +46,9 @@ RecuperacionGlosario::RecuperacionGlosario(VentanaGlosario& ventana, const QStri
 }
 
 QJsonObject RecuperacionGlosario::copia() const {
-  if (!ventana_.glosarioSinGrabar) return {};
+  if (!ventana_.glosario.sinGrabar) return {};
   QJsonArray entradas;
-  for (const Entrada& e : ventana_.glosario.entradas)
+  for (const Entrada& e : ventana_.glosario.entradas())
     entradas.append(QJsonObject{{Termino, e.termino}, {Definicion, e.definicion}});
   return {{Archivo, ventana_.archivoDelGlosario()}, {Entradas, entradas}};
 }
@@ -86,9 +86,9 @@ void RecuperacionGlosario::ofrece() {
 void VentanaGlosario::restauraGlosario(const QList<Entrada>& entradas, const QString& archivo) {
   vaciaGlosario();
   ultimoArchivo_ = archivo;
-  glosario.entradas = entradas;
-  for (const Entrada& e : entradas) listaTerminos.addItem(e.termino);
-  glosarioSinGrabar = true;
+  glosario.pon(entradas);
+  listaTerminos.setItems(glosario.terminosPorFila());
+  glosario.sinGrabar = true;
   cajaTermino.setFocus();
 }
 

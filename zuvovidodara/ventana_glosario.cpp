@@ -59,7 +59,7 @@ VentanaGlosario::VentanaGlosario()
     : tk::Form(QStringLiteral("VentanaGlosario")),
       rotuloTermino(*this, QStringLiteral("rotuloTermino")),
       rotuloDefinicion(*this, QStringLiteral("rotuloDefinicion")),
-      listaTerminos(*this, QStringLiteral("listaTerminos"), tk::ListBox::Sorted),
+      listaTerminos(*this, QStringLiteral("listaTerminos")),
       cajaTermino(*this, QStringLiteral("cajaTermino")),
       cajaDefinicion(*this, QStringLiteral("cajaDefinicion")),
       botonAnadir(*this, QStringLiteral("botonAnadir")),

@@ -11,6 +11,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
+#include "zuvovidodara/cuestionario.h"
 #include "zuvovidodara/glosario.h"
 #include "zuvovidodara/glosarios_recientes.h"
 
@@ -52,11 +53,9 @@ class VentanaGlosario : public tk::Form {
   tk::Label avisoGrabado{*this, QStringLiteral("avisoGrabado")};
   tk::Timer relojAvisoGrabado{4000};
 
+  // Nothing asks about its unsaved flag; the recovery copy follows it.
   Glosario glosario;
-  // Entries added or deleted since the glossary was last opened, saved or emptied.
-  // Nothing asks about it; the recovery copy follows it.
-  comun::BanderaVigilada glosarioSinGrabar;
-  EstadoQuiz cuestionario;
+  Cuestionario cuestionario;
   // The history, the results after a quiz and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
@@ -70,6 +69,8 @@ class VentanaGlosario : public tk::Form {
   void vaciaGlosario();
   void anadeEntrada();
   void alPulsarLista();
+  // Chooses a row of the glossary and shows its definition.
+  void muestraFila(int fila);
   void alEnfocarLista();
   void alCambiarTermino();
   void alTeclearTermino(int& codigo);
@@ -84,8 +85,6 @@ class VentanaGlosario : public tk::Form {
   // file is chosen; also for a file named on the command line, by its extension.
   void abreGlosario(const QString& nombre);
   void abreGlosarioComo(const QString& nombre, intercambio::Formato formato);
-  // Replaces the file only once all of it is written; false when it could not be.
-  bool grabaGlosarioComo(const QString& nombre, intercambio::Formato formato);
   // A page for pupils is no copy of the glossary: it leaves it unsaved if it was.
   void exportaPaginaWeb(const QString& nombre);
   void alPulsarSalir();
@@ -122,13 +121,9 @@ class VentanaGlosario : public tk::Form {
   QString carpetaDeDialogos() const;
   // Where "Abrir Archivo" starts: the glossary last opened or saved, chosen in its folder.
   QString archivoDeDialogoAbrir() const;
-  // The entry a row of the list shows: a term the file brings twice has two rows,
-  // in the order of its entries.
-  int entradaDeFila(int fila) const;
   void abreDefiniciones(const QString& nombre);
   void conectaImpresion();
 
-  comun::Sorteo sorteo_;
   QString ultimoArchivo_;
 };
 

@@ -88,7 +88,7 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
 void VentanaPrincipal::muestraPuntos() {
   listaPuntos.clear();
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    if (i > dibujo.ultimoPunto) {
+    if (i >= dibujo.cuantos()) {
       marcadores[i].hide();
       continue;
     }
@@ -126,6 +126,6 @@ void VentanaPrincipal::vaciaPuntos() {
   muestraCuenta();
 }
 
-void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(dibujo.ultimoPunto + 1)); }
+void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(dibujo.cuantos())); }
 
 }  // namespace brisoll

@@ -31,7 +31,7 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
 }
 
 void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+  for (int i = 0; i < dibujo.cuantos(); ++i)
     if (&origen == &marcadores[i]) {
       alSoltarMarcador(i, x, y);
       return;
@@ -69,7 +69,7 @@ void VentanaPrincipal::alCambiarNombre() {
   const QString texto = cajaNombre.text();
   if (texto.isEmpty()) marcaLugar.hide();
   cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto, ComoSeMuestra::AlTeclear) : texto);
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
     if (!comun::mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
     listaPuntos.setListIndex(i);
     if (mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
@@ -124,8 +124,8 @@ void VentanaPrincipal::alPulsarListaPuntos() {
 
 void VentanaPrincipal::alPulsarEliminar() {
   const int s = listaPuntos.listIndex();
-  if (dibujo.ultimoPunto < 0 || s < 0) return;
-  const int m = dibujo.ultimoPunto;
+  if (dibujo.cuantos() == 0 || s < 0) return;
+  const int m = dibujo.cuantos() - 1;
   dibujo.elimina(s);
   for (int i = s; i < m; ++i) {
     marcadores[i].move(marcadores[i + 1].left(), marcadores[i + 1].top());

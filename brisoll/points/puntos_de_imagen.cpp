@@ -6,18 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace brisoll {
 
 int PuntosDeImagen::busca(const QString& nombre) const {
-  for (int i = 0; i <= ultimoPunto; ++i)
+  for (int i = 0; i < cuantos_; ++i)
     if (comun::mismoTermino(puntos[i].nombre, nombre)) return i;
   return -1;
 }
 
 int PuntosDeImagen::anade(const Punto& punto) {
   recuerdaAntesDeEditar();
-  const int n = ++ultimoPunto;
+  const int n = cuantos_++;
   puntos[n] = punto;
   alCambiar.avisa();
   hayCambios = true;
@@ -25,18 +26,18 @@ int PuntosDeImagen::anade(const Punto& punto) {
 }
 
 void PuntosDeImagen::elimina(int s) {
-  if (s < 0 || s > ultimoPunto) return;
+  if (s < 0 || s >= cuantos_) return;
   recuerdaAntesDeEditar();
-  const int m = ultimoPunto;
+  const int m = cuantos_ - 1;
   for (int i = s; i < m; ++i) puntos[i] = puntos[i + 1];
   puntos[m] = Punto{};
-  --ultimoPunto;
+  --cuantos_;
   alCambiar.avisa();
   hayCambios = true;
 }
 
 void PuntosDeImagen::mueve(int i, float x, int32_t y) {
-  if (i < 0 || i > ultimoPunto || (puntos[i].x == x && puntos[i].y == y)) return;
+  if (i < 0 || i >= cuantos_ || (puntos[i].x == x && puntos[i].y == y)) return;
   recuerdaAntesDeEditar();
   puntos[i].x = x;
   puntos[i].y = y;
@@ -45,7 +46,7 @@ void PuntosDeImagen::mueve(int i, float x, int32_t y) {
 }
 
 void PuntosDeImagen::renombra(int i, const QString& nombre) {
-  if (i < 0 || i > ultimoPunto || puntos[i].nombre == nombre) return;
+  if (i < 0 || i >= cuantos_ || puntos[i].nombre == nombre) return;
   recuerdaAntesDeEditar();
   puntos[i].nombre = nombre;
   alCambiar.avisa();
@@ -55,15 +56,23 @@ void PuntosDeImagen::renombra(int i, const QString& nombre) {
 void PuntosDeImagen::vacia() {
   olvidaEdiciones();
   puntos.fill(Punto{});
-  ultimoPunto = -1;
+  cuantos_ = 0;
   alCambiar.avisa();
 }
 
-PuntosDeImagen::Estado PuntosDeImagen::estado() const { return {puntos, ultimoPunto, hayCambios}; }
+void PuntosDeImagen::pon(const QList<Punto>& nuevos) {
+  olvidaEdiciones();
+  puntos.fill(Punto{});
+  cuantos_ = static_cast<int32_t>(std::min<qsizetype>(nuevos.size(), MaxPuntosPorImagen));
+  std::copy(nuevos.begin(), nuevos.begin() + cuantos_, puntos.begin());
+  alCambiar.avisa();
+}
+
+PuntosDeImagen::Estado PuntosDeImagen::estado() const { return {puntos, cuantos_, hayCambios}; }
 
 void PuntosDeImagen::vuelveA(const Estado& estado) {
   puntos = estado.puntos;
-  ultimoPunto = estado.ultimoPunto;
+  cuantos_ = estado.cuantos;
   alCambiar.avisa();
   // Assigned even when unchanged: the recovery copy then holds the points now shown.
   hayCambios = estado.hayCambios;
@@ -117,7 +126,7 @@ bool PuntosDeImagen::lee(const QString& archivoPuntos) {
       break;
     }
     if (registro.nombre.isEmpty()) continue;
-    puntos[++ultimoPunto] = Punto{registro.nombre, registro.x, registro.y};
+    puntos[cuantos_++] = Punto{registro.nombre, registro.x, registro.y};
   }
   alCambiar.avisa();
   return entero;
@@ -125,7 +134,7 @@ bool PuntosDeImagen::lee(const QString& archivoPuntos) {
 
 QByteArray PuntosDeImagen::registros() const {
   QByteArray datos;
-  for (int i = 0; i <= ultimoPunto; ++i) datos += comun::RegistroDePunto(puntos[i].nombre, puntos[i].x, puntos[i].y);
+  for (int i = 0; i < cuantos_; ++i) datos += comun::RegistroDePunto(puntos[i].nombre, puntos[i].x, puntos[i].y);
   return datos;
 }
 
@@ -136,7 +145,7 @@ bool PuntosDeImagen::graba() {
     return true;
   }
   const QString nombre = comun::NombreArchivoPuntos(imagenActual);
-  if (ultimoPunto == -1) {
+  if (cuantos_ == 0) {
     // Creating the file first makes the removal fail only where writing would.
     QFile archivo(nombre);
     if (!archivo.open(QIODevice::WriteOnly)) return false;

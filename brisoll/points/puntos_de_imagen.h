@@ -6,6 +6,7 @@
 #include "comun/aviso.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -28,9 +29,8 @@ struct Punto {
 
 class PuntosDeImagen {
  public:
-  // Points 0 to ultimoPunto are in use, in the order they were added or read.
+  // The first cuantos() are in use, in the order they were added or read.
   std::array<Punto, MaxPuntosPorImagen> puntos;
-  int32_t ultimoPunto = -1;
   // The picture on show, by its absolute path; empty for none.
   QString imagenActual;
   // Points added or removed since the points file was last read or written. Every
@@ -39,7 +39,7 @@ class PuntosDeImagen {
   // Told after points are added, removed, read or emptied.
   comun::Aviso<> alCambiar;
 
-  int cuantos() const { return ultimoPunto + 1; }
+  int cuantos() const { return cuantos_; }
   bool lleno() const { return cuantos() == MaxPuntosPorImagen; }
   // The first point whose name is the same term as `nombre` (compared upper-cased,
   // as the definitions are), or -1.
@@ -56,6 +56,9 @@ class PuntosDeImagen {
   // No point at all; whether that is unsaved is the caller's to say. Forgets what
   // could be undone, as reading and writing the points file do.
   void vacia();
+  // These points in place of all, as many as fit, with nothing to undo; whether
+  // that is unsaved is the caller's to say.
+  void pon(const QList<Punto>& nuevos);
 
   // The user's edits (adding, removing, moving, renaming) undone and done again,
   // each with the unsaved flag it left, so that undoing back to the file clears it.
@@ -80,7 +83,7 @@ class PuntosDeImagen {
  private:
   struct Estado {
     std::array<Punto, MaxPuntosPorImagen> puntos;
-    int32_t ultimoPunto;
+    int32_t cuantos;
     bool hayCambios;
   };
   Estado estado() const;
@@ -89,6 +92,7 @@ class PuntosDeImagen {
   void recuerdaAntesDeEditar();
   std::vector<Estado> hechos_;
   std::vector<Estado> deshechos_;
+  int32_t cuantos_ = 0;
 };
 
 }  // namespace brisoll

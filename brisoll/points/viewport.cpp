@@ -69,10 +69,10 @@ void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
 
 void VentanaPrincipal::recolocaImagen() {
   encajaImagen();
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) marcadores[i].hide();
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
+  for (int i = 0; i < dibujo.cuantos(); ++i) marcadores[i].hide();
+  for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
   // During a test the link points stay out of sight.
-  for (int k = 0; k <= dibujo.ultimoPunto; ++k)
+  for (int k = 0; k < dibujo.cuantos(); ++k)
     if (!examen.enCurso() || !dibujo.puntos[k].esEnlace()) marcadores[k].show();
 }
 
@@ -94,7 +94,7 @@ void VentanaPrincipal::desplazaImagen(const std::function<void()>& mueveImagen) 
   marcaLugar.hide();
   visor.moveTogether(imagen, [&] {
     mueveImagen();
-    for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
+    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
   });
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }

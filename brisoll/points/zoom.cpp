@@ -87,7 +87,7 @@ void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
   zoom = nuevo;
   imagen.setScale(zoom);
   colocaImagenEnVista(xVista - x * zoom, yVista - y * zoom);
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
+  for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
   colocaMarcaLugar();
   muestraZoom();
 }

@@ -40,7 +40,7 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   if (conBuho) examen.comentaRespuesta(true);
   QStringList nombres;
   QStringList preguntables;
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
     nombres.append(dibujo.puntos[i].nombre);
     if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
   }
@@ -83,7 +83,7 @@ void VentanaPrincipal::saleDeModoTest() {
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
   for (tk::Control* c : panelEdicion()) c->show();
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
     marcadores[i].show();
     if (dibujo.puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
   }

@@ -96,7 +96,7 @@ std::unique_ptr<FormaDePreguntar> VentanaPrincipal::formaPara(ModoTest modo) con
   switch (modo) {
     case ModoTest::MapaMudo: {
       std::vector<Lugar> lugares;
-      for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+      for (int i = 0; i < dibujo.cuantos(); ++i)
         lugares.push_back({dibujo.puntos[i].x, static_cast<double>(dibujo.puntos[i].y), dibujo.puntos[i].esEnlace()});
       return std::make_unique<PreguntaMapaMudo>(std::move(lugares), tolerancia());
     }
@@ -112,7 +112,7 @@ void VentanaPrincipal::muestraMarcadoresDelModo() {
   const ModoTest modo = examen.modo();
   if (modo == ModoTest::ConMarcas) return;
   const bool escribe = modo == ModoTest::EscribirNombre;
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
     const bool preguntado = escribe && !examen.terminado() && i == examen.preguntaActual();
     // A blank map shows only the last answer's ball, until the next answer.
     const bool respondido = !escribe && puntoRespondido == i;

@@ -60,7 +60,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 
   conSusArchivos(imagenInfo.absoluteFilePath());
   QStringList fuera;
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i) {
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
     if (!dibujo.puntos[i].esEnlace()) continue;
     const QString referencia = dibujo.puntos[i].nombre.mid(1);
     const QString ruta = QDir::cleanPath(carpeta.absoluteFilePath(referencia));

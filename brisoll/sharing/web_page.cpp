@@ -58,7 +58,7 @@ void VentanaPrincipal::alPulsarImportarResultados() {
                                                                QStringLiteral("Importar Resultados")});
   if (archivos.isEmpty()) return;
   QStringList nombres;
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+  for (int i = 0; i < dibujo.cuantos(); ++i)
     if (!dibujo.puntos[i].esEnlace()) nombres << dibujo.puntos[i].nombre;
   historial::Historial& historia = seguimiento.historia();
   const paginaweb::InformeDeImportacion informe =

@@ -56,7 +56,7 @@ void VentanaPrincipal::alPulsarImprimirFicha() {
   }
   hojas::HojaDeImagen hoja;
   hoja.titulo = QFileInfo(dibujo.imagenActual).completeBaseName();
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+  for (int i = 0; i < dibujo.cuantos(); ++i)
     if (!dibujo.puntos[i].esEnlace())
       hoja.puntos.append({dibujo.puntos[i].nombre, QPointF(dibujo.puntos[i].x, dibujo.puntos[i].y)});
   if (hoja.puntos.isEmpty()) {

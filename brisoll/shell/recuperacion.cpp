@@ -75,7 +75,7 @@ QJsonObject Recuperacion::copia() const {
   // A save with no picture on show writes nothing, so there is nothing to keep.
   if (ventana_.dibujo.hayCambios && !ventana_.dibujo.imagenActual.isEmpty()) {
     QJsonArray puntos;
-    for (int i = 0; i <= ventana_.dibujo.ultimoPunto; ++i) {
+    for (int i = 0; i < ventana_.dibujo.cuantos(); ++i) {
       const Punto& p = ventana_.dibujo.puntos[i];
       puntos.append(QJsonObject{{Nombre, p.nombre}, {X, double(p.x)}, {Y, p.y}});
     }
@@ -169,10 +169,7 @@ void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::O
 
 void VentanaPrincipal::restauraPuntosSinGrabar(const QList<Punto>& recuperados) {
   vaciaPuntos();
-  for (const Punto& p : recuperados) {
-    if (dibujo.ultimoPunto + 1 >= MaxPuntosPorImagen) break;
-    dibujo.puntos[++dibujo.ultimoPunto] = p;
-  }
+  dibujo.pon(recuperados);
   muestraPuntos();
   // Armed, so that the next picture, folder or exit asks before anything is lost.
   dibujo.hayCambios = true;

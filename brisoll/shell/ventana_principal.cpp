@@ -291,7 +291,7 @@ void VentanaPrincipal::arranca() {
 
   // Editing mode, nothing unsaved, both panels shown.
   dibujo.imagenActual = QString();
-  dibujo.ultimoPunto = -1;
+  dibujo.vacia();
   examen.abandona();
   dibujo.hayCambios = false;
   mandosEdicionVisibles = true;

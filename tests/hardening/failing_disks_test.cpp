@@ -85,7 +85,7 @@ TEST_F(FailingDisks, SavingPoints) {
     jpeg(picture);
     write(points, old);
     f.cargaImagen(picture);
-    ASSERT_EQ(f.dibujo.ultimoPunto, 1);
+    ASSERT_EQ(f.dibujo.cuantos(), 2);
     addPoint(QStringLiteral("Toledo"), 450, 300);
     ASSERT_EQ(f.dibujo.hayCambios, 1);
     services.messageBoxes.clear();
@@ -100,7 +100,7 @@ TEST_F(FailingDisks, SavingPoints) {
     }
     EXPECT_EQ(messages(), QStringList{"No se ha podido escribir el archivo en el disco"});
     EXPECT_TRUE(f.dibujo.hayCambios);
-    EXPECT_EQ(f.dibujo.ultimoPunto, 2);
+    EXPECT_EQ(f.dibujo.cuantos(), 3);
     if (row.fault != Fault::FolderDeleted) {
       EXPECT_EQ(read(points), old);
     }
@@ -154,15 +154,15 @@ TEST_F(FailingDisks, SavingAGlossary) {
     write(file, old);
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonAbrir);
-    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 1);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 1);
     addEntry(glossary, QStringLiteral("vaca"), QStringLiteral("bovino"));
-    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 2);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 2);
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, file);
 
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonGrabar);
-    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 2) << "the glossary on show stays whole";
+    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 2) << "the glossary on show stays whole";
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
       EXPECT_EQ(read(file), old + "\"vaca\",\"bovino\"\r\n");

@@ -310,9 +310,9 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
     // byte for byte.
     services.fileDialogAnswers = {path(QStringLiteral("mapa.DEF"))};
     tktest::click(glossary.botonAbrir);
-    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), row.damaged ? 0 : 1);
-    EXPECT_EQ(glossary.glosario.entradas[0].termino, row.firstTerm);
-    EXPECT_EQ(glossary.glosario.entradas[0].definicion, row.firstText);
+    EXPECT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), row.damaged ? 0 : 1);
+    EXPECT_EQ(glossary.glosario.entradas()[0].termino, row.firstTerm);
+    EXPECT_EQ(glossary.glosario.entradas()[0].definicion, row.firstText);
     services.fileDialogAnswers = {path(QStringLiteral("copia.def"))};
     tktest::click(glossary.botonGrabar);
     if (!row.damaged) {

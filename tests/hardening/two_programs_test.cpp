@@ -59,7 +59,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
     f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonAbrir);
-    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas.size()) - 1), 1);
+    ASSERT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 1);
     addEntry(glossary, QStringLiteral("Toledo"), QStringLiteral("Imperial"));
 
     for (Saver saver : {row.first, row.last}) {

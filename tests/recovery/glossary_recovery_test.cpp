@@ -86,8 +86,8 @@ TEST_F(GlossaryRecovery, AnUnnamedGlossaryComesBackOrIsDiscarded) {
     zuvovidodara::VentanaGlosario& g = startZuvovidodara();
     ASSERT_EQ(questions().size(), 1);
     EXPECT_TRUE(questions()[0].contains(QStringLiteral("sin nombre"))) << questions()[0].toStdString();
-    EXPECT_EQ(g.glosario.entradas.size(), answer == tk::ResultOk ? 1 : 0);
-    EXPECT_EQ(g.glosarioSinGrabar, answer == tk::ResultOk);
+    EXPECT_EQ(g.glosario.entradas().size(), answer == tk::ResultOk ? 1 : 0);
+    EXPECT_EQ(g.glosario.sinGrabar, answer == tk::ResultOk);
     EXPECT_EQ(copies(QStringLiteral("zuvovidodara")).size(), answer == tk::ResultOk ? 1 : 0);
     tktest::click(g.botonNuevo);
   }
@@ -102,9 +102,9 @@ TEST_F(GlossaryRecovery, ARestoredTermWithADoubleQuoteCanBeSaved) {
                                             {QStringLiteral("definicion"), QStringLiteral("La \"muralla\"")}}}}}));
   services.messageBoxAnswers = {tk::ResultOk};
   zuvovidodara::VentanaGlosario& g = startZuvovidodara();
-  ASSERT_EQ(g.glosario.entradas.size(), 1);
-  EXPECT_EQ(g.glosario.entradas[0].termino, QStringLiteral("'Lugo'"));
-  EXPECT_EQ(g.glosario.entradas[0].definicion, QStringLiteral("La 'muralla'"));
+  ASSERT_EQ(g.glosario.entradas().size(), 1);
+  EXPECT_EQ(g.glosario.entradas()[0].termino, QStringLiteral("'Lugo'"));
+  EXPECT_EQ(g.glosario.entradas()[0].definicion, QStringLiteral("La 'muralla'"));
   EXPECT_EQ(g.listaTerminos.list(0), QStringLiteral("'Lugo'"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(GlossaryRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
     zuvovidodara::VentanaGlosario& g = startZuvovidodara();
     ASSERT_EQ(questions().size(), 1);
     EXPECT_TRUE(questions()[0].contains(QStringLiteral("dañada"))) << questions()[0].toStdString();
-    EXPECT_TRUE(g.glosario.entradas.isEmpty());
+    EXPECT_TRUE(g.glosario.entradas().isEmpty());
     EXPECT_EQ(setAside().size(), 1);
   }
 }

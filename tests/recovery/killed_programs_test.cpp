@@ -108,13 +108,13 @@ TEST_F(KilledProgram, ZuvovidodaraOffersItsUnsavedGlossaryAgain) {
   zuvovidodara::VentanaGlosario& g = startZuvovidodara();
   ASSERT_EQ(questions().size(), 1);
   EXPECT_TRUE(questions()[0].contains(QStringLiteral("«glosario.def»"))) << questions()[0].toStdString();
-  ASSERT_EQ(g.glosario.entradas.size(), 2);
-  EXPECT_EQ(g.glosario.entradas[0].termino, QStringLiteral("Lugo"));
-  EXPECT_EQ(g.glosario.entradas[1].termino, QStringLiteral("Toledo"));
-  EXPECT_EQ(g.glosario.entradas[1].definicion, QStringLiteral("Imperial"));
+  ASSERT_EQ(g.glosario.entradas().size(), 2);
+  EXPECT_EQ(g.glosario.entradas()[0].termino, QStringLiteral("Lugo"));
+  EXPECT_EQ(g.glosario.entradas()[1].termino, QStringLiteral("Toledo"));
+  EXPECT_EQ(g.glosario.entradas()[1].definicion, QStringLiteral("Imperial"));
   EXPECT_EQ(g.listaTerminos.listCount(), 2);
   EXPECT_EQ(g.archivoDelGlosario(), path(QStringLiteral("glosario.def")));
-  EXPECT_TRUE(g.glosarioSinGrabar);
+  EXPECT_TRUE(g.glosario.sinGrabar);
   EXPECT_EQ(readBytes(QStringLiteral("glosario.def")), SavedGlossary);
 }
 

@@ -22,6 +22,24 @@ TEST_F(ToolkitTest, ListRemovalKeepsOrDropsTheSelectionSilently) {
   EXPECT_EQ(list.list(-1), "");
 }
 
+TEST_F(ToolkitTest, InsertingAtARowKeepsTheSelectionOnItsItemSilently) {
+  ListBox list(form, QStringLiteral("list"));
+  int clicks = 0;
+  list.onClick = [&] { ++clicks; };
+  for (const char* name : {"b", "d"}) list.addItem(QString::fromLatin1(name));
+  list.setListIndex(1);
+  clicks = 0;
+  list.insertItem(0, QStringLiteral("a"));
+  list.insertItem(2, QStringLiteral("c"));
+  list.insertItem(4, QStringLiteral("e"));
+  list.insertItem(99, QStringLiteral("f"));
+  QStringList order;
+  for (int i = 0; i < list.listCount(); ++i) order << list.list(i);
+  EXPECT_EQ(order, QStringList({"a", "b", "c", "d", "e", "f"}));
+  EXPECT_EQ(list.listIndex(), 3) << "\"d\" stays selected";
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ToolkitTest, SortedListOrdersAsASpanishReaderIgnoringCase) {
   ListBox list(form, QStringLiteral("list"), ListBox::Sorted);
   for (const char* name : {"zeta", "alpha", "Oso", "ñu", "nube", "Álamo", "Zar"}) list.addItem(QString::fromUtf8(name));

@@ -30,7 +30,7 @@ QByteArray comoArchivo(const Fichas& fichas) {
 
 TEST_F(Zuvovidodara, StartsEmptyWithTheFocusInTheTermBox) {
   EXPECT_EQ(form.caption(), "Zuvovidodara");
-  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), -1);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), -1);
   EXPECT_EQ(form.listaTerminos.listCount(), 0);
   // The list comes first in the tab order and hands the focus on, once.
   EXPECT_TRUE(form.focoInicialDado);
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zuvovidodara, AddsNoEntryBeyondTheThousandth) {
   abreGlosario(numerado(1000));
-  ASSERT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 999);
+  ASSERT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), 999);
   tktest::type(form.cajaTermino, "nuevo");
   tktest::type(form.cajaDefinicion, "no cabe");
   tktest::click(form.botonAnadir);
-  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 999);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), 999);
   EXPECT_EQ(form.listaTerminos.listCount(), 1000);
   EXPECT_EQ(form.cajaTermino.text(), "nuevo");
 }
@@ -305,7 +305,7 @@ TEST_F(Zuvovidodara, NewThenSaveWritesAnEmptyFile) {
   guarda(ruta("viejo.def"), "\"a\",\"b\"\r\n");
   anade("gato", "felino");
   tktest::click(form.botonNuevo);
-  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), -1);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), -1);
   EXPECT_EQ(form.listaTerminos.listCount(), 0);
   EXPECT_EQ(foco(), "cajaTermino");
   graba(ruta("viejo.def"));
@@ -405,15 +405,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zuvovidodara, OpensTheFirst1001RecordsOfALongerFile) {
   abreGlosario(numerado(1500));
-  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 1000);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), 1000);
   EXPECT_EQ(form.listaTerminos.listCount(), 1001);
-  EXPECT_EQ(form.glosario.entradas[0].termino, "t1");
-  EXPECT_EQ(form.glosario.entradas[1000].termino, "t1001");
-  EXPECT_EQ(form.glosario.entradas[1000].definicion, "d1001");
+  EXPECT_EQ(form.glosario.entradas()[0].termino, "t1");
+  EXPECT_EQ(form.glosario.entradas()[1000].termino, "t1001");
+  EXPECT_EQ(form.glosario.entradas()[1000].definicion, "d1001");
 
   tktest::type(form.cajaTermino, "nuevo");
   tktest::click(form.botonAnadir);
-  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), 1000);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), 1000);
   EXPECT_EQ(form.listaTerminos.listCount(), 1001);
 }
 
@@ -467,7 +467,7 @@ TEST_F(Zuvovidodara, AWebPageForPupilsIsNoSavedCopyOfTheGlossary) {
   graba(ruta("clase"));
   EXPECT_TRUE(contenido(ruta("clase.html")).contains(R"({"definicion":"felino","termino":"gato"})"));
   EXPECT_FALSE(QFileInfo::exists(ruta("clase")));
-  EXPECT_TRUE(form.glosarioSinGrabar);
+  EXPECT_TRUE(form.glosario.sinGrabar);
 }
 
 }  // namespace

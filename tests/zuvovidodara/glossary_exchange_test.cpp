@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+using namespace comun;
+
 namespace zuvo {
 
 namespace {
@@ -116,7 +118,7 @@ TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
   EXPECT_TRUE(aviso.contains(QString::fromUtf8("Una entrada sin término no se ha abierto")));
   EXPECT_TRUE(aviso.contains(QString::fromUtf8("letras que un archivo .DEF no admite")));
   EXPECT_TRUE(aviso.contains(QString::fromUtf8("comillas dobles: se han cambiado por apóstrofos")));
-  ASSERT_EQ(form.glosario.entradas.size(), 1001);
+  ASSERT_EQ(form.glosario.entradas().size(), 1001);
   EXPECT_EQ(glosario().front(), FichaDef({"con 'comillas'", QString::fromUtf8("?ódz")}));
   EXPECT_EQ(glosario().back(), FichaDef({"1001", "d"}));
 }
@@ -144,11 +146,11 @@ TEST_F(Intercambio, UnCampoEnormeSeRecortaYSeDice) {
   ASSERT_EQ(mensajes().size(), 1);
   EXPECT_TRUE(mensajes()[0].contains(QString::fromUtf8("Una entrada tenía un texto demasiado largo: se ha recortado.")))
       << mensajes()[0].toStdString();
-  ASSERT_EQ(form.glosario.entradas.size(), 3);
-  EXPECT_EQ(form.glosario.entradas[0].definicion, "largo");
-  EXPECT_EQ(form.glosario.entradas[1].termino, QString(32767, QLatin1Char('x')));
-  EXPECT_EQ(form.glosario.entradas[1].definicion, QString(1000000, QLatin1Char('x')));
-  EXPECT_EQ(form.glosario.entradas[2].termino, "sol");
+  ASSERT_EQ(form.glosario.entradas().size(), 3);
+  EXPECT_EQ(form.glosario.entradas()[0].definicion, "largo");
+  EXPECT_EQ(form.glosario.entradas()[1].termino, QString(32767, QLatin1Char('x')));
+  EXPECT_EQ(form.glosario.entradas()[1].definicion, QString(1000000, QLatin1Char('x')));
+  EXPECT_EQ(form.glosario.entradas()[2].termino, "sol");
 }
 
 TEST_F(Intercambio, LoQueNoEsUnArchivoCorrienteSeDiceYNoSeLee) {

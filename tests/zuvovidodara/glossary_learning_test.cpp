@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+using namespace comun;
+
 namespace zuvo {
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace comun;
+
 namespace zuvo {
 
 namespace {

@@ -87,7 +87,7 @@ TEST_P(Puntua, AsksEveryEntryOnceAndShowsTheTruncatedPercentage) {
   EXPECT_EQ(form.cajaDefinicion.text(), Fin);
   EXPECT_EQ(contadores(), QStringList({QString::number(fila.entradas), QString::number(fila.bien), fila.porcentaje}));
   // The quiz reads the glossary and never changes it.
-  EXPECT_EQ((static_cast<int>(form.glosario.entradas.size()) - 1), fila.entradas - 1);
+  EXPECT_EQ((static_cast<int>(form.glosario.entradas().size()) - 1), fila.entradas - 1);
   EXPECT_EQ(form.listaTerminos.listCount(), fila.entradas);
 }
 

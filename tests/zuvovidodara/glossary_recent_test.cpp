@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QtTest/QTest>
 
+using namespace comun;
+
 namespace zuvo {
 
 namespace {
@@ -55,8 +57,8 @@ TEST_F(Recientes, UnGlosarioSinExtensionSeEncuentraAlVolverAEmpezar) {
   tktest::click(otra.botonAbrir);
   ASSERT_EQ(services.openDialogs.size(), 1);
   EXPECT_EQ(services.openDialogs[0].folder, ruta("Relieve"));
-  ASSERT_EQ(otra.glosario.entradas.size(), 1);
-  EXPECT_EQ(otra.glosario.entradas[0].termino, "monte");
+  ASSERT_EQ(otra.glosario.entradas().size(), 1);
+  EXPECT_EQ(otra.glosario.entradas()[0].termino, "monte");
 }
 
 TEST_F(Recientes, ElDialogoEmpiezaEnElUltimoAbiertoOGrabado) {

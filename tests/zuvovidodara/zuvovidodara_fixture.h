@@ -19,11 +19,9 @@
 #include <ostream>
 #include <vector>
 
-using namespace comun;
-
 namespace zuvo {
 
-using Fichas = std::vector<FichaDef>;
+using Fichas = std::vector<comun::FichaDef>;
 
 template <typename Fila>
 std::string nombreDeFila(const testing::TestParamInfo<Fila>& info) {
@@ -98,8 +96,8 @@ class Zuvovidodara : public testing::Test {
   // The glossary as held, in entry order.
   Fichas glosario() const {
     Fichas fichas;
-    for (int i = 0; i <= (static_cast<int>(form.glosario.entradas.size()) - 1); ++i)
-      fichas.push_back({form.glosario.entradas[i].termino, form.glosario.entradas[i].definicion});
+    for (int i = 0; i <= (static_cast<int>(form.glosario.entradas().size()) - 1); ++i)
+      fichas.push_back({form.glosario.entradas()[i].termino, form.glosario.entradas()[i].definicion});
     return fichas;
   }
 

@@ -64,7 +64,7 @@ class LinksTest : public VentanaPrincipalTest {
     imagen(QStringLiteral("mapa.jpg"), puntos);
     VentanaPrincipal& f = start();
     f.cargaImagen(QStringLiteral("mapa.jpg"));
-    EXPECT_EQ(f.dibujo.ultimoPunto + 1, puntos.size());
+    EXPECT_EQ(f.dibujo.cuantos(), puntos.size());
     return f;
   }
 

@@ -22,7 +22,7 @@ class PointsTest : public VentanaPrincipalTest {
   }
   QStringList markerColours() const {
     QStringList colours;
-    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i) colours << colourOf(form->marcadores[i]);
+    for (int i = 0; i < form->dibujo.cuantos(); ++i) colours << colourOf(form->marcadores[i]);
     return colours;
   }
   int visibleMarkers() const {
@@ -111,7 +111,7 @@ TEST_F(PointsTest, PointsFileLimitsAndGaps) {
 
   writeBytes(QStringLiteral("m.PTS"), sixty);
   f.cargaImagen(QStringLiteral("m.jpg"));
-  EXPECT_EQ(f.dibujo.ultimoPunto, 49);
+  EXPECT_EQ(f.dibujo.cuantos(), 50);
   EXPECT_EQ(f.cuentaPuntos.caption(), "50");
   EXPECT_EQ(f.listaPuntos.list(49), "P49");
 }
@@ -309,7 +309,7 @@ TEST_F(PointsTest, AddingChecksNameAndPlace) {
     } else {
       EXPECT_TRUE(services.messageBoxes.isEmpty());
     }
-    EXPECT_EQ(f.dibujo.ultimoPunto + 1, row.points);
+    EXPECT_EQ(f.dibujo.cuantos(), row.points);
     EXPECT_EQ(f.cajaNombre.text(), row.nameBoxAfter);
     EXPECT_FALSE(f.marcaLugar.visible());
   }
@@ -328,7 +328,7 @@ TEST_F(PointsTest, TheFiftyFirstPointIsRefused) {
       lastBox().text,
       QString::fromUtf8("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."));
   EXPECT_EQ(lastBox().title, "Brisoll");
-  EXPECT_EQ(f.dibujo.ultimoPunto, 49);
+  EXPECT_EQ(f.dibujo.cuantos(), 50);
   EXPECT_EQ(f.cajaNombre.text(), "Uno mas");
   EXPECT_FALSE(f.marcaLugar.visible());
 }
@@ -411,8 +411,8 @@ TEST_F(PointsTest, ClickPositionsBecomePixels) {
     f.cajaNombre.setText(QStringLiteral("P%1").arg(row.y));
     f.alPulsarImagen(tk::LeftButton, 0, row.x, row.y);
     tktest::click(f.botonAnadir);
-    EXPECT_FLOAT_EQ(f.dibujo.puntos[f.dibujo.ultimoPunto].x, row.puntoX);
-    EXPECT_EQ(f.dibujo.puntos[f.dibujo.ultimoPunto].y, row.puntoY);
+    EXPECT_FLOAT_EQ(f.dibujo.puntos[f.dibujo.cuantos() - 1].x, row.puntoX);
+    EXPECT_EQ(f.dibujo.puntos[f.dibujo.cuantos() - 1].y, row.puntoY);
   }
 }
 
@@ -498,12 +498,12 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
   EXPECT_EQ(f.listaPuntos.listIndex(), 1);
   f.listaPuntos.setListIndex(-1);
   tktest::click(f.botonEliminar);
-  EXPECT_EQ(f.dibujo.ultimoPunto, 1) << "nothing selected, nothing removed";
+  EXPECT_EQ(f.dibujo.cuantos(), 2) << "nothing selected, nothing removed";
   for (int left = 2; left > 0; --left) {
     f.listaPuntos.setListIndex(0);
     tktest::click(f.botonEliminar);
   }
-  EXPECT_EQ(f.dibujo.ultimoPunto, -1);
+  EXPECT_EQ(f.dibujo.cuantos(), 0);
   EXPECT_EQ(f.listaPuntos.listCount(), 0);
   EXPECT_EQ(f.cuentaPuntos.caption(), "0");
   EXPECT_EQ(visibleMarkers(), 0);
@@ -729,7 +729,7 @@ TEST_F(PointsTest, OpeningAnotherFileAsksAboutUnsavedPoints) {
     EXPECT_EQ(lastBox().title, QString::fromUtf8("Atención"));
     EXPECT_EQ(f.dibujo.imagenActual, path(QString::fromLatin1(row.shownAfter)));
     EXPECT_EQ(f.dibujo.hayCambios, row.cambiosAfter);
-    EXPECT_EQ(f.dibujo.ultimoPunto, row.answer == tk::ResultCancel ? 0 : -1);
+    EXPECT_EQ(f.dibujo.cuantos(), row.answer == tk::ResultCancel ? 1 : 0);
     EXPECT_TRUE(f.listaArchivos.hasFocus() || row.answer == tk::ResultCancel);
   }
 }
@@ -753,7 +753,7 @@ TEST_F(PointsTest, APictureThatFailsAfterTheUserAgreedToGoOnLeavesThePointsUnsav
     ASSERT_EQ(services.messageBoxes.size(), 2);
     EXPECT_EQ(lastBox().text, "Error cargando archivo");
     EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
-    EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+    EXPECT_EQ(f.dibujo.cuantos(), 1);
     EXPECT_TRUE(f.dibujo.hayCambios) << "the point on screen was never saved";
   }
 }
@@ -836,7 +836,7 @@ TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
       EXPECT_EQ(f.listaArchivos.path(), f.listaCarpetas.path());
       EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("otra")));
       EXPECT_EQ(f.listaArchivos.list(0), "b.gif.jpg");
-      EXPECT_EQ(f.dibujo.ultimoPunto, -1);
+      EXPECT_EQ(f.dibujo.cuantos(), 0);
       EXPECT_EQ(f.cuentaPuntos.caption(), "0");
       EXPECT_FALSE(f.imagen.hasPicture());
       EXPECT_EQ(f.dibujo.imagenActual, "");
@@ -844,7 +844,7 @@ TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
     } else {
       EXPECT_EQ(f.listaCarpetas.path(), here);
       EXPECT_EQ(f.listaArchivos.path(), here);
-      EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+      EXPECT_EQ(f.dibujo.cuantos(), 1);
       EXPECT_TRUE(f.imagen.hasPicture());
       EXPECT_TRUE(f.dibujo.hayCambios);
     }
@@ -925,7 +925,7 @@ TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
   EXPECT_EQ(f.listaArchivos.path(), here);
   EXPECT_EQ(QDir::currentPath(), folder.path());
   EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
-  EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+  EXPECT_EQ(f.dibujo.cuantos(), 1);
   EXPECT_TRUE(f.dibujo.hayCambios);
 }
 
@@ -945,6 +945,6 @@ TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
   EXPECT_EQ(lastBox().title, "Error");
   EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
   EXPECT_EQ(f.listaCarpetas.path(), here);
-  EXPECT_EQ(f.dibujo.ultimoPunto, 0);
+  EXPECT_EQ(f.dibujo.cuantos(), 1);
   EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
 }

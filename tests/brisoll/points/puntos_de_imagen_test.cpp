@@ -247,3 +247,24 @@ TEST(PuntosDeImagen, ReadingOrEmptyingForgetsTheEdits) {
   ASSERT_TRUE(p.lee(QStringLiteral("/no/such/folder/mapa.PTS")));
   EXPECT_FALSE(p.puedeDeshacer()) << "a picture's points file starts the edits afresh";
 }
+
+TEST(PuntosDeImagen, PointsBroughtBackReplaceAllAsManyAsFitWithNothingToUndo) {
+  PuntosDeImagen p;
+  p.anade({"Viejo", 1, 2});
+  p.hayCambios = false;
+  int avisos = 0;
+  comun::Suscripcion cambios = p.alCambiar.escucha([&] { ++avisos; });
+  QList<Punto> traidos;
+  for (int i = 0; i < MaxPuntosPorImagen + 3; ++i) traidos.append({QStringLiteral("P%1").arg(i), float(i), i});
+  p.pon(traidos);
+  ASSERT_EQ(p.cuantos(), MaxPuntosPorImagen);
+  EXPECT_EQ(p.puntos[0].nombre, "P0");
+  EXPECT_EQ(p.puntos[MaxPuntosPorImagen - 1].y, MaxPuntosPorImagen - 1);
+  EXPECT_EQ(avisos, 1);
+  EXPECT_FALSE(p.hayCambios) << "the caller says whether they are unsaved";
+  EXPECT_FALSE(p.puedeDeshacer());
+
+  p.pon({{"Uno", 5, 6}});
+  EXPECT_EQ(Nombres(p), QStringList({"Uno"}));
+  EXPECT_EQ(p.puntos[1].nombre, "") << "the places after the last are empty";
+}

@@ -88,7 +88,7 @@ class ZoomTest : public VentanaPrincipalTest {
   // Every marker in use stands 127 twips up and left of its point on the picture.
   void expectMarkersOnTheirPoints() {
     VentanaPrincipal& f = *form;
-    for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) {
+    for (int i = 0; i < f.dibujo.cuantos(); ++i) {
       EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.dibujo.puntos[i].x * 15 * f.zoom, 0.01) << i;
       EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.dibujo.puntos[i].y * 15 * f.zoom, 0.01) << i;
       EXPECT_EQ(f.marcadores[i].width(), 300);
@@ -146,7 +146,7 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     ASSERT_TRUE(f.marcaLugar.visible());
     EXPECT_NEAR(f.marcaLugar.left() + 150, f.imagen.left() + row.pixelX * 15.0, 0.01) << "on the click";
     tktest::click(f.botonAnadir);
-    ASSERT_EQ(f.dibujo.ultimoPunto, 2);
+    ASSERT_EQ(f.dibujo.cuantos(), 3);
     EXPECT_FLOAT_EQ(f.dibujo.puntos[2].x, row.puntoX);
     EXPECT_EQ(f.dibujo.puntos[2].y, row.puntoY);
     f.dibujo.imagenActual = path(QStringLiteral("mapa.jpg"));
@@ -196,7 +196,7 @@ TEST_F(ZoomTest, FittingShowsTheWholePictureAndOneHundredPercentTheDescribedView
   EXPECT_LE(f.imagen.height(), f.visor.height());
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_FALSE(f.barraVertical.enabled());
-  for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) {
+  for (int i = 0; i < f.dibujo.cuantos(); ++i) {
     EXPECT_GE(f.marcadores[i].left() + 127, 0);
     EXPECT_LE(f.marcadores[i].left() + 127, f.visor.width());
     EXPECT_TRUE(f.marcadores[i].visible());
@@ -263,7 +263,7 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
     const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.puntos[punto].x * 15 * f.zoom),
                          tk::twipsToPixels(f.imagen.top() + f.dibujo.puntos[punto].y * 15 * f.zoom));
     QWidget* hit = f.visor.contentWidget()->childAt(enVista);
-    for (int i = 0; i <= f.dibujo.ultimoPunto; ++i)
+    for (int i = 0; i < f.dibujo.cuantos(); ++i)
       if (hit == f.marcadores[i].widget()) return i;
     return -1;
   };

@@ -36,12 +36,12 @@ class TestMode : public VentanaPrincipalTest {
       puntos += RegistroDePunto(nombres[i], static_cast<float>(40 + 60 * (i % 9)), 40 + 60 * (i / 9));
     writeBytes(archivo.left(archivo.size() - 4) + QStringLiteral(".PTS"), puntos);
     form->cargaImagen(archivo);
-    ASSERT_EQ(form->dibujo.ultimoPunto + 1, nombres.size());
+    ASSERT_EQ(form->dibujo.cuantos(), nombres.size());
   }
 
   // The point whose name the banner asks for, or -1.
   int preguntado() const {
-    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i)
+    for (int i = 0; i < form->dibujo.cuantos(); ++i)
       if (form->listaPuntos.list(i) == form->cartel.caption()) return i;
     return -1;
   }
@@ -51,7 +51,7 @@ class TestMode : public VentanaPrincipalTest {
   int responde(bool correcta) {
     const int q = preguntado();
     int marcador = q;
-    for (int i = 0; !correcta && i <= form->dibujo.ultimoPunto; ++i)
+    for (int i = 0; !correcta && i < form->dibujo.cuantos(); ++i)
       if (i != q && !form->listaPuntos.list(i).startsWith(QLatin1Char('*'))) {
         marcador = i;
         break;
@@ -81,7 +81,7 @@ class TestMode : public VentanaPrincipalTest {
 
   QString colores() const {
     QStringList c;
-    for (int i = 0; i <= form->dibujo.ultimoPunto; ++i) c << colourOf(form->marcadores[i]);
+    for (int i = 0; i < form->dibujo.cuantos(); ++i) c << colourOf(form->marcadores[i]);
     return c.join(QLatin1Char(' '));
   }
 

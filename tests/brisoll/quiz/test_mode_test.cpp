@@ -77,7 +77,7 @@ TEST_F(TestMode, TheTestAsksThePictureOnShowWhereverTheFocusGoes) {
 
     tktest::click(f.botonTerminarTest);
     EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mapa.jpg")));
-    EXPECT_EQ(f.dibujo.ultimoPunto, unsaved ? 2 : 1);
+    EXPECT_EQ(f.dibujo.cuantos(), unsaved ? 3 : 2);
     EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
     EXPECT_EQ(f.dibujo.hayCambios, unsaved ? 1 : 0);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
@@ -115,7 +115,7 @@ TEST_F(TestMode, EachAnswerIsJudgedCountedAndCommented) {
       EXPECT_EQ(buhoVisible(), paso.buho);
       EXPECT_EQ(f.examen.buho(), paso.buho);
       // Only the asked point shows the verdict; a wrongly clicked marker stays yellow.
-      for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) {
+      for (int i = 0; i < f.dibujo.cuantos(); ++i) {
         const char* color = i != q ? "yellow" : paso.correcta ? "blue" : "red";
         EXPECT_EQ(colourOf(f.marcadores[i]), color) << "marker " << i << ", clicked " << clicado;
       }
@@ -277,7 +277,7 @@ TEST_F(TestMode, ClicksThatAreNoAnswerChangeNothing) {
     tktest::click(f.botonTest);
     juega(row.antes);
     const QString antes = estado();
-    for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) tktest::mouseDown(f.marcadores[i], row.boton, 150, 150);
+    for (int i = 0; i < f.dibujo.cuantos(); ++i) tktest::mouseDown(f.marcadores[i], row.boton, 150, 150);
     if (f.examen.terminado()) {
       tktest::mouseDown(f.imagen, tk::LeftButton, 300, 300);
       tic(2);
@@ -306,7 +306,7 @@ TEST_F(TestMode, EndingTheTestShowsEveryMarkerInItsColour) {
     tktest::click(f.botonTerminarTest);
     EXPECT_FALSE(f.examen.enCurso());
     esperaPaneles(false);
-    for (int i = 0; i <= f.dibujo.ultimoPunto; ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
+    for (int i = 0; i < f.dibujo.cuantos(); ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
     EXPECT_EQ(colores(), "blue yellow blue yellow yellow");
     EXPECT_EQ(f.cartel.caption(), "");
     EXPECT_EQ(f.cajaNombre.text(), "");

@@ -64,7 +64,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   preparaLeccion();
   start();
   form->abreImagen(path("origen/mapa.jpg"));
-  ASSERT_EQ(form->dibujo.ultimoPunto, 4);
+  ASSERT_EQ(form->dibujo.cuantos(), 5);
   ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
   services.fileDialogAnswers.push_back(path("entrega/capitales"));
   tktest::click(form->botonExportarLeccion);
@@ -86,7 +86,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
                                                         "sub", "sub/comun.def", "sub/otra.PTS", "sub/otra.gif"}));
     EXPECT_EQ(QFileInfo(form->dibujo.imagenActual).fileName(), "mapa.jpg");
     EXPECT_EQ(QDir::currentPath(), path(carpeta));
-    EXPECT_EQ(form->dibujo.ultimoPunto, 4);
+    EXPECT_EQ(form->dibujo.cuantos(), 5);
     EXPECT_EQ(readBytes(QString(carpeta) + "/mapa.DEF"), readBytes("origen/mapa.DEF"));
   }
   EXPECT_EQ(services.messageBoxes.size(), 1);

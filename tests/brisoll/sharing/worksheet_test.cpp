@@ -81,7 +81,7 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
              "\"Cabo Norte\",394.,290\r\n");
   start();
   form->abreImagen(path("mapa.jpg"));
-  ASSERT_EQ(form->dibujo.ultimoPunto, 3);
+  ASSERT_EQ(form->dibujo.cuantos(), 4);
   services.printPdf = path("ficha.pdf");
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(services.printed, QStringList({"Ficha de mapa"}));

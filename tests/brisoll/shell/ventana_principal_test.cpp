@@ -79,7 +79,7 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   VentanaPrincipal& f = start();
   EXPECT_EQ(f.caption(), "Brisoll 2.0");
   EXPECT_TRUE(f.visible());
-  EXPECT_EQ(f.dibujo.ultimoPunto, -1);
+  EXPECT_EQ(f.dibujo.cuantos(), 0);
   EXPECT_EQ(MaxPuntosPorImagen, 50);
   EXPECT_EQ(f.cuentaPuntos.caption(), "0");
   EXPECT_EQ(f.dibujo.imagenActual, "");
@@ -211,7 +211,7 @@ TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
     services.endProgramCalls = 0;
     services.messageBoxAnswers = row.answers;
     f.listaPuntos.addItem(QStringLiteral("Madrid"));
-    f.dibujo.ultimoPunto = 0;
+    f.dibujo.anade({QStringLiteral("Madrid"), 0, 0});
     f.dibujo.hayCambios = row.cambios;
     if (row.byWindowSystem)
       tktest::closeWindow(f);

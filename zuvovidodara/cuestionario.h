@@ -1,0 +1,58 @@
+#pragma once
+
+// A quiz on a glossary, apart from any window: each entry's definition is shown and
+// its term asked once, in a random order, and the answers are scored.
+
+#include "comun/quiz_math.h"
+#include "zuvovidodara/glosario.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zuvovidodara {
+
+class Cuestionario {
+ public:
+  // A new quiz on these entries, every one of them to ask, nothing asked yet.
+  void empieza(const QList<Entrada>& entradas);
+  // Narrows the quiz just begun to the entries with these terms: the others count
+  // as asked before the first draw.
+  void preguntaSolo(const QStringList& terminos);
+  // Draws an entry not asked yet and shows it; false, with the quiz finished,
+  // when every question has been asked.
+  bool siguiente();
+  // The verdict on an answer to the entry on show, counted in the score: right
+  // when it is the same term in any letter case. False, counting nothing, when no
+  // question is waiting for an answer.
+  bool responde(const QString& respuesta);
+  // The quiz is left; its score stays to be read.
+  void deja() { enCurso_ = false; }
+
+  // From its start until it is left, finished or not.
+  bool enCurso() const { return enCurso_; }
+  // Every question asked: the end is on show.
+  bool terminado() const { return terminado_; }
+  bool esperaRespuesta() const { return enCurso_ && !terminado_ && preguntas_ > 0; }
+  // The entry asked now; valid while a question waits for its answer.
+  const Entrada& actual() const { return entradas_[actual_]; }
+  int preguntas() const { return preguntas_; }  // the one on show included
+  int aciertos() const { return aciertos_; }
+  int porcentaje() const { return porcentaje_; }
+
+ private:
+  QList<Entrada> entradas_;
+  std::vector<bool> preguntado_;
+  comun::Sorteo sorteo_;
+  bool enCurso_ = false;
+  bool terminado_ = false;
+  // How many questions this quiz asks: every entry, or those to be repeated.
+  int limite_ = 0;
+  int preguntas_ = 0;
+  int actual_ = 0;
+  int aciertos_ = 0;
+  int porcentaje_ = 0;
+};
+
+}  // namespace zuvovidodara
