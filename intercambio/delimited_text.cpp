@@ -1,4 +1,5 @@
 #include "intercambio/delimited_text.h"
+#include "intercambio/texto.h"
 
 namespace intercambio {
 
@@ -68,7 +69,7 @@ class Lector {
     for (;;) {
       if (i_ >= texto_.size()) {
         error =
-            QStringLiteral("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
+            Texto::tr("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
         return false;
       }
       const QChar c = texto_[i_++];
@@ -84,7 +85,7 @@ class Lector {
       campo += c;
     }
     if (i_ < texto_.size() && texto_[i_] != separador_ && !esFinDeLinea(texto_[i_])) {
-      error = QStringLiteral("Hay texto después de unas comillas de cierre en la línea %1.").arg(linea_);
+      error = Texto::tr("Hay texto después de unas comillas de cierre en la línea %1.").arg(linea_);
       return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "paginaweb/page_template.h"
+#include "paginaweb/texto.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -62,9 +63,9 @@ QByteArray componePagina(const QString& base, const QString& titulo, const QJson
 QString guardaPagina(const QString& destino, const QByteArray& pagina) {
   QSaveFile archivo(destino);
   if (!archivo.open(QIODevice::WriteOnly))
-    return QStringLiteral("No se ha podido crear %1: %2").arg(destino, archivo.errorString());
+    return Texto::tr("No se ha podido crear %1: %2").arg(destino, archivo.errorString());
   if (archivo.write(pagina) != pagina.size() || !archivo.commit())
-    return QStringLiteral("No se ha podido guardar %1: %2").arg(destino, archivo.errorString());
+    return Texto::tr("No se ha podido guardar %1: %2").arg(destino, archivo.errorString());
   return {};
 }
 
