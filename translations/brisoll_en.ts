@@ -241,5 +241,201 @@
         <source>Estos archivos no se han importado:</source>
         <translation>These files were not imported:</translation>
     </message>
+    <message>
+        <source>es</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Realiza un test con los puntos memorizados.</source>
+        <translation>Take a test on the points learnt.</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Reducir (-)</source>
+        <translation>Zoom out (-)</translation>
+    </message>
+    <message>
+        <source>Ajustar a la pantalla</source>
+        <translation>Fit to the screen</translation>
+    </message>
+    <message>
+        <source>Ajustar a la pantalla (9)</source>
+        <translation>Fit to the screen (9)</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ampliar (+)</source>
+        <translation>Zoom in (+)</translation>
+    </message>
+    <message>
+        <source>Pregunta Nº</source>
+        <translation>Question No.</translation>
+    </message>
+    <message>
+        <source>Número de Aciertos</source>
+        <translation>Right Answers</translation>
+    </message>
+    <message>
+        <source>Porcentaje Aciertos</source>
+        <translation>Percentage Right</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Profesor Buho</source>
+        <translation>Professor Owl</translation>
+    </message>
+    <message>
+        <source>Reinicializa el test desde el principio</source>
+        <translation>Starts the test again from the beginning</translation>
+    </message>
+    <message>
+        <source>Reiniciar Test</source>
+        <translation>Restart Test</translation>
+    </message>
+    <message>
+        <source>Termina el test y vuelve a pantalla de entrada de datos.</source>
+        <translation>Ends the test and goes back to the points.</translation>
+    </message>
+    <message>
+        <source>Terminar Test</source>
+        <translation>End Test</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Escribe tu nombre:</source>
+        <translation>Type your name:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Guardar resultados</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Test  Finalizado</source>
+        <translation>Test  Finished</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Los sonidos solo se oyen en el programa Brisoll.</source>
+        <translation>Sounds can only be heard in the Brisoll program.</translation>
+    </message>
+    <message>
+        <source>Este enlace no está en la página.</source>
+        <translation>This link is not in the page.</translation>
+    </message>
+    <message>
+        <source>Yupiiii</source>
+        <translation>Yippeeee</translation>
+    </message>
+    <message>
+        <source>Muy bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Pero... ¿Cómo es posible?</source>
+        <translation>But... How can that be?</translation>
+    </message>
+    <message>
+        <source>No quiero verlo</source>
+        <translation>I don&apos;t want to see it</translation>
+    </message>
+    <message>
+        <source>Me matas</source>
+        <translation>You&apos;re killing me</translation>
+    </message>
+    <message>
+        <source>Resultados de %1: %2 de %3 aciertos</source>
+        <translation>Results of %1: %2 of %3 right</translation>
+    </message>
+    <message>
+        <source>%1 de %2 (%3 %) en %4</source>
+        <translation>%1 of %2 (%3 %) in %4</translation>
+    </message>
+    <message>
+        <source>%1 acierto</source>
+        <translation>%1 right answer</translation>
+    </message>
+    <message>
+        <source>%1 aciertos</source>
+        <translation>%1 right answers</translation>
+    </message>
+    <message>
+        <source>%1 segundo</source>
+        <translation>%1 second</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>(nada)</source>
+        <translation>(nothing)</translation>
+    </message>
+    <message>
+        <source>%1: acierto (%2 s)</source>
+        <translation>%1: right (%2 s)</translation>
+    </message>
+    <message>
+        <source>%1: fallo, %2 (%3 s)</source>
+        <translation>%1: wrong, %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>Código de verificación: %1</source>
+        <translation>Check code: %1</translation>
+    </message>
+    <message>
+        <source>Preguntas sobre las definiciones del glosario.</source>
+        <translation>Questions on the glossary&apos;s definitions.</translation>
+    </message>
+    <message>
+        <source>Término:</source>
+        <translation>Term:</translation>
+    </message>
+    <message>
+        <source>Términos</source>
+        <translation>Terms</translation>
+    </message>
+    <message>
+        <source>Definición:</source>
+        <translation>Definition:</translation>
+    </message>
+    <message>
+        <source>Pregunta Número</source>
+        <translation>Question Number</translation>
+    </message>
+    <message>
+        <source>Porcentaje de Aciertos</source>
+        <translation>Percentage Right</translation>
+    </message>
+    <message>
+        <source>Corrección:</source>
+        <translation>Correction:</translation>
+    </message>
+    <message>
+        <source>Comenzar de Nuevo</source>
+        <translation>Start Again</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intercambio/kvtml.h"
+#include "paginaweb/glossary_page.h"
 #include "translations/catalogues.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,17 @@ TEST(Translations, EnglishIsEmbeddedAndReachesTheLibrariesMessages) {
   EXPECT_EQ(intercambio::leeKvtml("<nada/>").error, QStringLiteral("The file is not a KVTML vocabulary."));
   EXPECT_EQ(QCoreApplication::translate("hojas", "%n términos", nullptr, 1), QStringLiteral("1 term"));
   EXPECT_EQ(QCoreApplication::translate("hojas", "%n términos", nullptr, 3), QStringLiteral("3 terms"));
+}
+
+// A web page speaks the language of the program that writes it.
+TEST(Translations, AWebPageWrittenInEnglishIsEnglish) {
+  Catalogue english(Language::English);
+  ASSERT_TRUE(english.loaded());
+  const QByteArray pagina = paginaweb::escribePaginaDeGlosario(QStringLiteral("Rivers"), {});
+  EXPECT_TRUE(pagina.contains("<html lang=\"en\">"));
+  EXPECT_TRUE(pagina.contains(">Term:</label>"));
+  EXPECT_TRUE(pagina.contains("' Test  Finished'"));
+  EXPECT_FALSE(pagina.contains("Término"));
 }
 
 TEST(Translations, SpanishIsTheTextInTheCodeByteForByte) {
