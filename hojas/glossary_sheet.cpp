@@ -1,7 +1,7 @@
 #include "hojas/glossary_sheet.h"
-#include "hojas/texto.h"
 
 #include "hojas/page.h"
+#include "hojas/texto.h"
 
 namespace hojas {
 

@@ -1,4 +1,5 @@
 #include "hojas/page.h"
+
 #include "hojas/texto.h"
 
 #include <QPagedPaintDevice>

@@ -1,7 +1,7 @@
 #include "hojas/picture_sheet.h"
-#include "hojas/texto.h"
 
 #include "hojas/page.h"
+#include "hojas/texto.h"
 
 #include <QPagedPaintDevice>
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "intercambio/delimited_text.h"
+
 #include "intercambio/texto.h"
 
 namespace intercambio {
@@ -68,8 +69,7 @@ class Lector {
     ++i_;
     for (;;) {
       if (i_ >= texto_.size()) {
-        error =
-            Texto::tr("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
+        error = Texto::tr("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
         return false;
       }
       const QChar c = texto_[i_++];

@@ -1,4 +1,5 @@
 #include "intercambio/kvtml.h"
+
 #include "intercambio/texto.h"
 
 #include <QHash>

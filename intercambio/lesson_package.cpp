@@ -1,4 +1,5 @@
 #include "intercambio/lesson_package.h"
+
 #include "intercambio/texto.h"
 
 #include <zip.h>
@@ -90,8 +91,7 @@ QString escribeEntrada(zip_t* z, zip_uint64_t i, const QString& destino, zip_uin
   if (!archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
     return QFileInfo::exists(destino) ? Texto::tr("la lección lo trae dos veces")
                                       : Texto::tr("no se puede escribir en el disco");
-  if (archivo.write(datos) != datos.size() || !archivo.flush())
-    return Texto::tr("no se puede escribir en el disco");
+  if (archivo.write(datos) != datos.size() || !archivo.flush()) return Texto::tr("no se puede escribir en el disco");
   return {};
 }
 
@@ -145,8 +145,7 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
     const QString porQue = escribeEntrada(z, entrada.indice, destino.filePath(entrada.nombre), entrada.tamano);
     if (!porQue.isEmpty()) {
       QDir(carpeta).removeRecursively();
-      leccion.error =
-          Texto::tr("No se ha podido desempaquetar «%1»: %2.").arg(nombreVisible(entrada.nombre), porQue);
+      leccion.error = Texto::tr("No se ha podido desempaquetar «%1»: %2.").arg(nombreVisible(entrada.nombre), porQue);
       leccion.archivos.clear();
       return leccion;
     }

@@ -1,4 +1,5 @@
 #include "paginaweb/class_summary.h"
+
 #include "paginaweb/texto.h"
 
 #include <QHash>

@@ -1,11 +1,11 @@
 #include "paginaweb/lesson_page.h"
-#include "paginaweb/texto.h"
 
 #include "comun/deffile.h"
 #include "comun/points_file.h"
 #include "comun/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/page_template.h"
+#include "paginaweb/texto.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "paginaweb/page_template.h"
+
 #include "paginaweb/texto.h"
 
 #include <QCoreApplication>
@@ -157,11 +158,11 @@ QByteArray componePagina(const QString& base, const QString& titulo, const QJson
                               hashParaPolitica(estilo) + "; img-src data: blob:; base-uri 'none'; form-action 'none'";
   const QByteArray tituloHtml = titulo.toHtmlEscaped().toUtf8();
   return rellena(traduce(recursoDePagina(base + QStringLiteral(".html")), false), {{"@POLITICA@", politica},
-                                                                   {"@TITULO@", tituloHtml},
-                                                                   {"@ESTILO@", estilo},
-                                                                   {"@TITULO@", tituloHtml},
-                                                                   {"@DATOS@", json},
-                                                                   {"@CODIGO@", codigo}});
+                                                                                   {"@TITULO@", tituloHtml},
+                                                                                   {"@ESTILO@", estilo},
+                                                                                   {"@TITULO@", tituloHtml},
+                                                                                   {"@DATOS@", json},
+                                                                                   {"@CODIGO@", codigo}});
 }
 
 QString guardaPagina(const QString& destino, const QByteArray& pagina) {

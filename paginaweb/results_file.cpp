@@ -1,7 +1,7 @@
 #include "paginaweb/results_file.h"
-#include "paginaweb/texto.h"
 
 #include "comun/quiz_math.h"
+#include "paginaweb/texto.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -109,8 +109,7 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
     return lectura;
   }
   if (*huella != historial::huellaDe(nombres)) {
-    lectura.error =
-        Texto::tr("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
+    lectura.error = Texto::tr("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
     return lectura;
   }
   if (*modo != ModoConMarcas) {

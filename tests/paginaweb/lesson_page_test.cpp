@@ -216,7 +216,8 @@ class TraductorDePrueba : public QTranslator {
 TEST(PaginaTraducida, EveryMarkedTextIsInTheCatalogue) { EXPECT_EQ(textosSinCatalogar(), QStringList()); }
 
 TEST(PaginaTraducida, SpanishFillsEveryMarkWithItsOwnText) {
-  const QByteArray pagina = escribePaginaDeGlosario(QStringLiteral("Ríos"), {{QStringLiteral("Ebro"), QStringLiteral("Río")}});
+  const QByteArray pagina =
+      escribePaginaDeGlosario(QStringLiteral("Ríos"), {{QStringLiteral("Ebro"), QStringLiteral("Río")}});
   EXPECT_FALSE(pagina.contains("{{"));
   EXPECT_TRUE(pagina.contains("<label for=\"cajaTermino\">Término:</label>"));
   EXPECT_TRUE(pagina.contains("const TEST_FINALIZADO = ' Test  Finalizado';"));
@@ -226,9 +227,11 @@ TEST(PaginaTraducida, SpanishFillsEveryMarkWithItsOwnText) {
 TEST(PaginaTraducida, TranslationsAreEscapedForTheScriptAndTheHtml) {
   TraductorDePrueba traductor;
   ASSERT_TRUE(QCoreApplication::installTranslator(&traductor));
-  const QByteArray pagina = escribePaginaDeGlosario(QStringLiteral("Ríos"), {{QStringLiteral("Ebro"), QStringLiteral("Río")}});
+  const QByteArray pagina =
+      escribePaginaDeGlosario(QStringLiteral("Ríos"), {{QStringLiteral("Ebro"), QStringLiteral("Río")}});
   QCoreApplication::removeTranslator(&traductor);
-  EXPECT_TRUE(pagina.contains(R"(const TEST_FINALIZADO = ' It\'s \"done\" \u003c/script> \`\${x}\` \\';)")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains(R"(const TEST_FINALIZADO = ' It\'s \"done\" \u003c/script> \`\${x}\` \\';)"))
+      << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("<label for=\"cajaTermino\">Term &lt;b&gt;&amp;&lt;/b&gt;:</label>"));
   // The script's hash in the policy is that of the translated script, or it would not run.
   const qsizetype inicio = pagina.lastIndexOf("<script>") + 8;
