@@ -65,6 +65,21 @@ def main():
                     if text in not_shown or MACHINE.search(text) or not WORDS.search(text):
                         continue
                     untranslated.setdefault(folder, []).append(f'{where}: not translatable: "{text}"')
+    # The web pages' own files: a text node, a title or label attribute, or a quoted
+    # script string that reads as words must be marked {{so}}.
+    page_texts = [re.compile(r'>([^<>]*)<'), re.compile(r'(?:title|aria-label|alt)="([^"]*)"'),
+                  re.compile(r"'((?:[^'\\\n]|\\.)*)'")]
+    for path in sorted((top / 'paginaweb/pagina').glob('*')):
+        if path.suffix not in ('.html', '.js'):
+            continue
+        for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+            code = line.split('//', 1)[0] if path.suffix == '.js' else line
+            for pattern in page_texts[2:] if path.suffix == '.js' else page_texts[:2]:
+                for text in pattern.findall(code):
+                    bare = re.sub(r'\{\{.*?\}\}|@[A-Z]+@', '', text).strip()
+                    if bare and bare not in not_shown and not MACHINE.search(bare) and WORDS.search(bare):
+                        untranslated.setdefault('paginaweb', []).append(
+                            f'{path.relative_to(top)}:{number}: not marked for translation: "{text}"')
     for folder in FOLDERS:
         found = untranslated.get(folder, [])
         if folder in enforced:

@@ -12,8 +12,13 @@ QString catalogueFor(Language language) {
   return language == Language::English ? QStringLiteral(":/i18n/brisoll_en.qm") : QString();
 }
 
+QString pseudoLanguageCatalogue() { return QStringLiteral(":/i18n/brisoll_eo.qm"); }
+
 void installTranslations(QCoreApplication& app, Language language) {
-  const QString ours = catalogueFor(language);
+  // The layout test's longer texts stand in for any language's, over the Spanish.
+  const QString ours = qEnvironmentVariableIsSet("BRISOLL_PSEUDOLANGUAGE") && language == Language::Spanish
+                           ? pseudoLanguageCatalogue()
+                           : catalogueFor(language);
   if (!ours.isEmpty()) {
     auto* translator = new QTranslator(&app);
     if (translator->load(ours)) QCoreApplication::installTranslator(translator);

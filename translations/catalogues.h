@@ -14,4 +14,8 @@ void installTranslations(QCoreApplication& app, Language language);
 // The embedded catalogue of the programs' texts for a language, empty for Spanish.
 QString catalogueFor(Language language);
 
+// Every text accented and 40 % longer, for the layout test: what
+// BRISOLL_PSEUDOLANGUAGE=1 installs in place of the Spanish.
+QString pseudoLanguageCatalogue();
+
 }  // namespace tk

@@ -35,6 +35,32 @@ TEST(Translations, EnglishIsEmbeddedAndReachesTheLibrariesMessages) {
   EXPECT_EQ(QCoreApplication::translate("hojas", "%n términos", nullptr, 3), QStringLiteral("3 terms"));
 }
 
+// The pseudo-language keeps what the code fills in and lengthens the rest.
+TEST(Translations, ThePseudoLanguageIsLongerAndKeepsPlaceHolders) {
+  QTranslator pseudo;
+  ASSERT_TRUE(pseudo.load(pseudoLanguageCatalogue()));
+  struct Row {
+    const char* context;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"intercambio", "El archivo .zip está dañado."},
+      {"intercambio", "No se ha podido desempaquetar «%1»: %2."},
+      {"paginaweb", "Estos resultados son de otra lección, o de esta con otros puntos:\n%1"},
+      {"comun", "Test  Finalizado"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const QString source = QString::fromUtf8(row.text);
+    const QString texto = pseudo.translate(row.context, row.text);
+    EXPECT_GE(texto.size(), source.size() * 14 / 10);
+    EXPECT_NE(texto, source);
+    for (const QString& kept : {QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("\n")})
+      EXPECT_EQ(texto.count(kept), source.count(kept));
+  }
+  EXPECT_EQ(pseudo.translate("hojas", "%n términos", nullptr, 2).count(QStringLiteral("%n")), 1);
+}
+
 // A web page speaks the language of the program that writes it.
 TEST(Translations, AWebPageWrittenInEnglishIsEnglish) {
   Catalogue english(Language::English);
