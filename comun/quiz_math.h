@@ -3,6 +3,8 @@
 // The arithmetic both programs' quizzes share: the percentage of right answers, the
 // words that end a quiz and the random draw of the next question.
 
+#include "comun/texto.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,7 +13,7 @@
 namespace comun {
 
 // What a finished test or quiz shows where the question was.
-inline QString TestFinalizado() { return QStringLiteral("Test  Finalizado"); }
+inline QString TestFinalizado() { return Texto::tr("Test  Finalizado"); }
 
 // Whole percentage of right answers, rounded down. The quotient is taken first and
 // then multiplied, as the scores have always been computed: 29 of 50 gives 57, since

@@ -1,6 +1,7 @@
 #include "hojas/glossary_sheet.h"
 
 #include "hojas/page.h"
+#include "hojas/texto.h"
 
 namespace hojas {
 
@@ -23,7 +24,7 @@ double sitioPara(Pagina& pagina, double y, double alto, const QString& titulo, c
 void dibujaListaDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo,
                            const QList<EntradaDeHoja>& entradas) {
   Pagina pagina(dispositivo);
-  const QString subtitulo = QStringLiteral("%1 términos").arg(entradas.size());
+  const QString subtitulo = Texto::tr("%n términos", nullptr, static_cast<int>(entradas.size()));
   double y = pagina.encabezado(titulo, subtitulo);
   const QRectF area = pagina.util();
   const double anchoTermino = area.width() * 0.32;
@@ -47,7 +48,7 @@ void dibujaListaDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo
 void dibujaExamenDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo,
                             const QList<EntradaDeHoja>& entradas) {
   Pagina pagina(dispositivo);
-  const QString subtitulo = QStringLiteral("Nombre: ______________________________    Fecha: ______________");
+  const QString subtitulo = Texto::tr("Nombre: ______________________________    Fecha: ______________");
   double y = pagina.encabezado(titulo, subtitulo);
   const QRectF area = pagina.util();
   const QFont normal = Pagina::letra(10.5);
@@ -65,7 +66,7 @@ void dibujaExamenDeGlosario(QPagedPaintDevice& dispositivo, const QString& titul
 
   // The key starts a page of its own, so that it can be kept apart.
   pagina.nueva();
-  const QString tituloClave = titulo + QStringLiteral(" — Soluciones");
+  const QString tituloClave = Texto::tr("%1 — Soluciones").arg(titulo);
   y = pagina.encabezado(tituloClave, QString());
   const double anchoColumna = area.width() / 2;
   const double inicio = y;

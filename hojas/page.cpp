@@ -1,5 +1,7 @@
 #include "hojas/page.h"
 
+#include "hojas/texto.h"
+
 #include <QPagedPaintDevice>
 
 namespace hojas {
@@ -53,7 +55,7 @@ double Pagina::encabezado(const QString& titulo, const QString& subtitulo) {
 
 void Pagina::pie() {
   const QRectF area = util();
-  texto(QRectF(area.left(), area.bottom() - AlturaPie + 3, area.width(), 5), QStringLiteral("Página %1").arg(numero_),
+  texto(QRectF(area.left(), area.bottom() - AlturaPie + 3, area.width(), 5), Texto::tr("Página %1").arg(numero_),
         letra(8), Qt::AlignHCenter);
 }
 

@@ -1,6 +1,7 @@
 #include "hojas/picture_sheet.h"
 
 #include "hojas/page.h"
+#include "hojas/texto.h"
 
 #include <QPagedPaintDevice>
 #include <algorithm>
@@ -85,9 +86,9 @@ void lineas(Pagina& pagina, const QList<PuntoDeHoja>& puntos, bool conNombres, d
 }
 
 void pagina(Pagina& hoja, const HojaDeImagen& datos, bool clave) {
-  hoja.encabezado(clave ? datos.titulo + QStringLiteral(" — Soluciones") : datos.titulo,
-                  clave ? QStringLiteral("Los nombres de cada número.")
-                        : QStringLiteral("Nombre: ______________________________    Fecha: ______________"));
+  hoja.encabezado(clave ? Texto::tr("%1 — Soluciones").arg(datos.titulo) : datos.titulo,
+                  clave ? Texto::tr("Los nombres de cada número.")
+                        : Texto::tr("Nombre: ______________________________    Fecha: ______________"));
   const QRectF lugar = lugarDeLaImagen(hoja.ancho(), hoja.alto(), datos.imagen.size(), datos.puntos.size());
   hoja.pintor().drawImage(hoja.dispositivo(lugar), datos.imagen);
   hoja.pintor().setPen(QPen(Qt::black, hoja.dispositivo(0.3)));

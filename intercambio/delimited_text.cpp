@@ -1,5 +1,7 @@
 #include "intercambio/delimited_text.h"
 
+#include "intercambio/texto.h"
+
 namespace intercambio {
 
 namespace {
@@ -67,8 +69,7 @@ class Lector {
     ++i_;
     for (;;) {
       if (i_ >= texto_.size()) {
-        error =
-            QStringLiteral("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
+        error = Texto::tr("Faltan las comillas que cierran el campo que empieza en la línea %1.").arg(lineaInicial);
         return false;
       }
       const QChar c = texto_[i_++];
@@ -84,7 +85,7 @@ class Lector {
       campo += c;
     }
     if (i_ < texto_.size() && texto_[i_] != separador_ && !esFinDeLinea(texto_[i_])) {
-      error = QStringLiteral("Hay texto después de unas comillas de cierre en la línea %1.").arg(linea_);
+      error = Texto::tr("Hay texto después de unas comillas de cierre en la línea %1.").arg(linea_);
       return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "intercambio/kvtml.h"
 
+#include "intercambio/texto.h"
+
 #include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -108,19 +110,19 @@ QString errorXml(const QXmlStreamReader& xml) {
   QString causa;
   switch (xml.error()) {
     case QXmlStreamReader::PrematureEndOfDocumentError:
-      causa = QStringLiteral("el archivo se termina antes de tiempo");
+      causa = Texto::tr("el archivo se termina antes de tiempo");
       break;
     case QXmlStreamReader::NotWellFormedError:
-      causa = QStringLiteral("el XML está mal formado");
+      causa = Texto::tr("el XML está mal formado");
       break;
     case QXmlStreamReader::UnexpectedElementError:
-      causa = QStringLiteral("hay un elemento inesperado");
+      causa = Texto::tr("hay un elemento inesperado");
       break;
     default:
-      causa = QStringLiteral("no se puede leer");
+      causa = Texto::tr("no se puede leer");
       break;
   }
-  return QStringLiteral("El archivo no es XML válido (línea %1): %2.").arg(xml.lineNumber()).arg(causa);
+  return Texto::tr("El archivo no es XML válido (línea %1): %2.").arg(xml.lineNumber()).arg(causa);
 }
 
 }  // namespace
@@ -129,12 +131,12 @@ VocabularioKvtml leeKvtml(QByteArrayView datos) {
   QXmlStreamReader xml(datos.toByteArray());
   VocabularioKvtml vocabulario;
   if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml")) {
-    vocabulario.error = xml.hasError() ? errorXml(xml) : QStringLiteral("El archivo no es un vocabulario KVTML.");
+    vocabulario.error = xml.hasError() ? errorXml(xml) : Texto::tr("El archivo no es un vocabulario KVTML.");
     return vocabulario;
   }
   const QStringView version = xml.attributes().value(QLatin1String("version"));
   if (!version.isEmpty() && !version.startsWith(QLatin1Char('2'))) {
-    vocabulario.error = QStringLiteral("El archivo es KVTML %1; solo se leen archivos KVTML 2.0.").arg(version);
+    vocabulario.error = Texto::tr("El archivo es KVTML %1; solo se leen archivos KVTML 2.0.").arg(version);
     return vocabulario;
   }
   Columnas columnas;

@@ -1,5 +1,7 @@
 #include "intercambio/lesson_package.h"
 
+#include "intercambio/texto.h"
+
 #include <zip.h>
 #include <QDir>
 #include <QFile>
@@ -24,34 +26,34 @@ using Zip = std::unique_ptr<zip_t, CierraZip>;
 QString errorDeZip(int codigo) {
   switch (codigo) {
     case ZIP_ER_NOZIP:
-      return QStringLiteral("no es un archivo .zip");
+      return Texto::tr("no es un archivo .zip");
     case ZIP_ER_INCONS:
     case ZIP_ER_CRC:
     case ZIP_ER_ZLIB:
     case ZIP_ER_EOF:
-      return QStringLiteral("el archivo .zip está dañado");
+      return Texto::tr("el archivo .zip está dañado");
     case ZIP_ER_NOENT:
-      return QStringLiteral("el archivo no existe");
+      return Texto::tr("el archivo no existe");
     case ZIP_ER_OPEN:
     case ZIP_ER_READ:
     case ZIP_ER_SEEK:
-      return QStringLiteral("no se puede leer el archivo");
+      return Texto::tr("no se puede leer el archivo");
     case ZIP_ER_WRITE:
     case ZIP_ER_TMPOPEN:
     case ZIP_ER_RENAME:
     case ZIP_ER_CLOSE:
     case ZIP_ER_REMOVE:
-      return QStringLiteral("no se puede escribir en el disco");
+      return Texto::tr("no se puede escribir en el disco");
     case ZIP_ER_MEMORY:
-      return QStringLiteral("no queda memoria");
+      return Texto::tr("no queda memoria");
     case ZIP_ER_ENCRNOTSUPP:
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
-      return QStringLiteral("está protegido con contraseña");
+      return Texto::tr("está protegido con contraseña");
     case ZIP_ER_COMPNOTSUPP:
-      return QStringLiteral("está comprimido de una forma que no se admite");
+      return Texto::tr("está comprimido de una forma que no se admite");
     default:
-      return QStringLiteral("error %1 del archivo .zip").arg(codigo);
+      return Texto::tr("error %1 del archivo .zip").arg(codigo);
   }
 }
 
@@ -84,13 +86,12 @@ QString escribeEntrada(zip_t* z, zip_uint64_t i, const QString& destino, zip_uin
   if (tamano > 0 && zip_fread(entrada.get(), datos.data(), tamano) != zip_int64_t(tamano))
     return errorDeZip(zip_error_code_zip(zip_file_get_error(entrada.get())));
   if (!QDir().mkpath(QFileInfo(destino).absolutePath()))
-    return QStringLiteral("no se puede crear su carpeta (otro archivo tiene su nombre)");
+    return Texto::tr("no se puede crear su carpeta (otro archivo tiene su nombre)");
   QFile archivo(destino);
   if (!archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    return QFileInfo::exists(destino) ? QStringLiteral("la lección lo trae dos veces")
-                                      : QStringLiteral("no se puede escribir en el disco");
-  if (archivo.write(datos) != datos.size() || !archivo.flush())
-    return QStringLiteral("no se puede escribir en el disco");
+    return QFileInfo::exists(destino) ? Texto::tr("la lección lo trae dos veces")
+                                      : Texto::tr("no se puede escribir en el disco");
+  if (archivo.write(datos) != datos.size() || !archivo.flush()) return Texto::tr("no se puede escribir en el disco");
   return {};
 }
 
@@ -98,7 +99,7 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
   LeccionDesempaquetada leccion;
   const zip_int64_t cuantas = zip_get_num_entries(z, 0);
   if (cuantas < 0 || zip_uint64_t(cuantas) > MaximoDeArchivos) {
-    leccion.error = QStringLiteral("La lección tiene demasiados archivos.");
+    leccion.error = Texto::tr("La lección tiene demasiados archivos.");
     return leccion;
   }
   // Every name is checked before anything is written.
@@ -112,31 +113,31 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
   for (zip_uint64_t i = 0; i < zip_uint64_t(cuantas); ++i) {
     zip_stat_t estado;
     if (zip_stat_index(z, i, 0, &estado) != 0 || !(estado.valid & ZIP_STAT_NAME) || !(estado.valid & ZIP_STAT_SIZE)) {
-      leccion.error = QStringLiteral("El archivo .zip está dañado.");
+      leccion.error = Texto::tr("El archivo .zip está dañado.");
       return leccion;
     }
     const QString nombre = QString::fromUtf8(estado.name);
     const bool carpetaVacia = nombre.endsWith(QLatin1Char('/'));
     if (!rutaDeLeccionSegura(carpetaVacia ? nombre.chopped(1) : nombre)) {
       leccion.error =
-          QStringLiteral("La lección no se ha abierto: «%1» quedaría fuera de su carpeta.").arg(nombreVisible(nombre));
+          Texto::tr("La lección no se ha abierto: «%1» quedaría fuera de su carpeta.").arg(nombreVisible(nombre));
       return leccion;
     }
     if ((estado.valid & ZIP_STAT_ENCRYPTION_METHOD) && estado.encryption_method != ZIP_EM_NONE) {
       leccion.error =
-          QStringLiteral("La lección no se ha abierto: «%1» está protegido con contraseña.").arg(nombreVisible(nombre));
+          Texto::tr("La lección no se ha abierto: «%1» está protegido con contraseña.").arg(nombreVisible(nombre));
       return leccion;
     }
     total += estado.size;
     if (total > MaximoDeBytes) {
-      leccion.error = QStringLiteral("La lección es demasiado grande para desempaquetarla.");
+      leccion.error = Texto::tr("La lección es demasiado grande para desempaquetarla.");
       return leccion;
     }
     if (!carpetaVacia) entradas.append({i, nombre, estado.size});
   }
 
   if (!QDir().mkpath(carpeta)) {
-    leccion.error = QStringLiteral("No se ha podido crear la carpeta %1").arg(carpeta);
+    leccion.error = Texto::tr("No se ha podido crear la carpeta %1").arg(carpeta);
     return leccion;
   }
   const QDir destino(carpeta);
@@ -144,8 +145,7 @@ LeccionDesempaquetada desempaqueta(zip_t* z, const QString& carpeta) {
     const QString porQue = escribeEntrada(z, entrada.indice, destino.filePath(entrada.nombre), entrada.tamano);
     if (!porQue.isEmpty()) {
       QDir(carpeta).removeRecursively();
-      leccion.error =
-          QStringLiteral("No se ha podido desempaquetar «%1»: %2.").arg(nombreVisible(entrada.nombre), porQue);
+      leccion.error = Texto::tr("No se ha podido desempaquetar «%1»: %2.").arg(nombreVisible(entrada.nombre), porQue);
       leccion.archivos.clear();
       return leccion;
     }
@@ -181,22 +181,22 @@ QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archiv
   // before it, so that they outlive it on every way out.
   QList<QByteArray> contenidos;
   Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo));
-  if (!z) return QStringLiteral("No se ha podido crear %1: %2").arg(zip, errorDeZip(codigo));
+  if (!z) return Texto::tr("No se ha podido crear %1: %2").arg(zip, errorDeZip(codigo));
   for (const ArchivoDeLeccion& archivo : archivos) {
     QFile entrada(archivo.ruta);
     if (!entrada.open(QIODevice::ReadOnly))
-      return QStringLiteral("No se ha podido leer %1: %2").arg(archivo.ruta, entrada.errorString());
+      return Texto::tr("No se ha podido leer %1: %2").arg(archivo.ruta, entrada.errorString());
     contenidos.append(entrada.readAll());
     const QByteArray& datos = contenidos.constLast();
     zip_source_t* fuente = zip_source_buffer(z.get(), datos.constData(), zip_uint64_t(datos.size()), 0);
-    if (!fuente) return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
+    if (!fuente) return Texto::tr("No se ha podido añadir %1").arg(archivo.ruta);
     if (zip_file_add(z.get(), archivo.nombreEnZip.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
         0) {
       zip_source_free(fuente);
-      return QStringLiteral("No se ha podido añadir %1").arg(archivo.ruta);
+      return Texto::tr("No se ha podido añadir %1").arg(archivo.ruta);
     }
   }
-  if (zip_close(z.get()) != 0) return QStringLiteral("No se ha podido escribir %1: %2").arg(zip, errorDeZip(z.get()));
+  if (zip_close(z.get()) != 0) return Texto::tr("No se ha podido escribir %1: %2").arg(zip, errorDeZip(z.get()));
   // A closed archive is freed by zip_close itself.
   static_cast<void>(z.release());
   return {};
@@ -207,7 +207,7 @@ LeccionDesempaquetada desempaquetaLeccion(const QString& zip) {
   Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
   if (!z) {
     LeccionDesempaquetada leccion;
-    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1.").arg(errorDeZip(codigo));
+    leccion.error = Texto::tr("No se ha podido abrir la lección: %1.").arg(errorDeZip(codigo));
     return leccion;
   }
   return desempaqueta(z.get(), nuevaCarpetaJunto(zip));
@@ -221,7 +221,7 @@ LeccionDesempaquetada desempaquetaLeccion(const QByteArray& datos, const QString
   zip_t* z = fuente ? zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
   if (!z) {
     if (fuente) zip_source_free(fuente);
-    leccion.error = QStringLiteral("No se ha podido abrir la lección: %1.").arg(errorDeZip(zip_error_code_zip(&error)));
+    leccion.error = Texto::tr("No se ha podido abrir la lección: %1.").arg(errorDeZip(zip_error_code_zip(&error)));
     zip_error_fini(&error);
     return leccion;
   }

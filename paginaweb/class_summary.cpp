@@ -1,5 +1,7 @@
 #include "paginaweb/class_summary.h"
 
+#include "paginaweb/texto.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -39,13 +41,11 @@ QStringList lineasDeAlumnos(const ResumenDeClase& resumen) {
   const QLocale espanol(QLocale::Spanish, QLocale::Spain);
   for (const historial::EjecucionDeAlumno& a : resumen.ejecuciones) {
     const historial::Ejecucion& e = a.ejecucion;
-    lineas << QStringLiteral("%1: %2 % (%3 de %4) en %5 s, %6")
-                  .arg(a.alumno)
-                  .arg(e.porcentaje)
-                  .arg(e.aciertos)
-                  .arg(e.preguntas)
-                  .arg(e.segundos)
-                  .arg(espanol.toString(e.fecha, QStringLiteral("d/M/yyyy H:mm")));
+    // One arg() for all, so that a "%2" in a pupil's name stays as typed.
+    lineas << Texto::tr("%1: %2 % (%3 de %4) en %5 s, %6")
+                  .arg(a.alumno, QString::number(e.porcentaje), QString::number(e.aciertos),
+                       QString::number(e.preguntas), QString::number(e.segundos),
+                       espanol.toString(e.fecha, QStringLiteral("d/M/yyyy H:mm")));
   }
   return lineas;
 }
@@ -53,11 +53,9 @@ QStringList lineasDeAlumnos(const ResumenDeClase& resumen) {
 QStringList lineasDePuntos(const ResumenDeClase& resumen) {
   QStringList lineas;
   for (const PuntoDeClase& p : resumen.puntos)
-    lineas << QStringLiteral("%1: %2 de %3 %4")
-                  .arg(p.punto)
-                  .arg(p.alumnosQueFallan)
-                  .arg(p.alumnos)
-                  .arg(p.alumnos == 1 ? QStringLiteral("alumno lo falla") : QStringLiteral("alumnos lo fallan"));
+    lineas << Texto::tr("%1: %2 de %3 %4")
+                  .arg(p.punto, QString::number(p.alumnosQueFallan), QString::number(p.alumnos),
+                       p.alumnos == 1 ? Texto::tr("alumno lo falla") : Texto::tr("alumnos lo fallan"));
   return lineas;
 }
 

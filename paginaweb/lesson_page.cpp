@@ -5,6 +5,7 @@
 #include "comun/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/page_template.h"
+#include "paginaweb/texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ std::optional<QString> rutaDentroDe(const QDir& carpeta, const QString& referenc
 QString cargaImagen(ImagenDePagina& imagen) {
   imagen.datos = leeArchivo(imagen.ruta);
   imagen.tipo = tipoDeImagen(imagen.datos);
-  if (imagen.tipo.isEmpty()) return QStringLiteral("%1 no es una imagen JPEG ni GIF.").arg(imagen.archivo);
+  if (imagen.tipo.isEmpty()) return Texto::tr("%1 no es una imagen JPEG ni GIF.").arg(imagen.archivo);
   imagen.puntos = leePuntos(imagen.ruta);
   imagen.huella = historial::huellaDe(nombresPreguntables(imagen.ruta));
   const QString carpeta = QFileInfo(imagen.ruta).absolutePath();
@@ -152,7 +153,7 @@ LeccionDePagina reuneLeccion(const QString& imagen) {
   LeccionDePagina leccion;
   const QFileInfo info(imagen);
   if (!info.isFile()) {
-    leccion.error = QStringLiteral("No se encuentra la imagen %1.").arg(imagen);
+    leccion.error = Texto::tr("No se encuentra la imagen %1.").arg(imagen);
     return leccion;
   }
   ImagenDePagina principal;

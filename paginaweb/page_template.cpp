@@ -1,10 +1,15 @@
 #include "paginaweb/page_template.h"
 
+#include "paginaweb/texto.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QList>
 #include <QSaveFile>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace paginaweb {
@@ -31,7 +36,108 @@ QByteArray rellena(const QByteArray& plantilla, const QList<std::pair<QByteArray
   return pagina;
 }
 
+// Every text the page files mark as {{text}}, so that the catalogue holds them; the
+// page's language is the language of the program that writes it.
+constexpr const char* TextosDeLaPagina[] = {
+    QT_TRANSLATE_NOOP("paginaweb", "es"),
+    QT_TRANSLATE_NOOP("paginaweb", "Realiza un test con los puntos memorizados."),
+    QT_TRANSLATE_NOOP("paginaweb", "Reducir"),
+    QT_TRANSLATE_NOOP("paginaweb", "Reducir (-)"),
+    QT_TRANSLATE_NOOP("paginaweb", "Ajustar a la pantalla"),
+    QT_TRANSLATE_NOOP("paginaweb", "Ajustar a la pantalla (9)"),
+    QT_TRANSLATE_NOOP("paginaweb", "Ampliar"),
+    QT_TRANSLATE_NOOP("paginaweb", "Ampliar (+)"),
+    QT_TRANSLATE_NOOP("paginaweb", "Pregunta Nº"),
+    QT_TRANSLATE_NOOP("paginaweb", "Número de Aciertos"),
+    QT_TRANSLATE_NOOP("paginaweb", "Porcentaje Aciertos"),
+    QT_TRANSLATE_NOOP("paginaweb", "Segundos"),
+    QT_TRANSLATE_NOOP("paginaweb", "Profesor Buho"),
+    QT_TRANSLATE_NOOP("paginaweb", "Reinicializa el test desde el principio"),
+    QT_TRANSLATE_NOOP("paginaweb", "Reiniciar Test"),
+    QT_TRANSLATE_NOOP("paginaweb", "Termina el test y vuelve a pantalla de entrada de datos."),
+    QT_TRANSLATE_NOOP("paginaweb", "Terminar Test"),
+    QT_TRANSLATE_NOOP("paginaweb", "Resultados"),
+    QT_TRANSLATE_NOOP("paginaweb", "Escribe tu nombre:"),
+    QT_TRANSLATE_NOOP("paginaweb", "Aceptar"),
+    QT_TRANSLATE_NOOP("paginaweb", "Guardar resultados"),
+    QT_TRANSLATE_NOOP("paginaweb", "Cerrar"),
+    QT_TRANSLATE_NOOP("paginaweb", "Test  Finalizado"),
+    QT_TRANSLATE_NOOP("paginaweb", "Punto %1"),
+    QT_TRANSLATE_NOOP("paginaweb", "Los sonidos solo se oyen en el programa Brisoll."),
+    QT_TRANSLATE_NOOP("paginaweb", "Este enlace no está en la página."),
+    QT_TRANSLATE_NOOP("paginaweb", "Yupiiii"),
+    QT_TRANSLATE_NOOP("paginaweb", "Muy bien"),
+    QT_TRANSLATE_NOOP("paginaweb", "Pero... ¿Cómo es posible?"),
+    QT_TRANSLATE_NOOP("paginaweb", "No quiero verlo"),
+    QT_TRANSLATE_NOOP("paginaweb", "Me matas"),
+    QT_TRANSLATE_NOOP("paginaweb", "Resultados de %1: %2 de %3 aciertos"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1 de %2 (%3 %) en %4"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1 acierto"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1 aciertos"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1 segundo"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1 segundos"),
+    QT_TRANSLATE_NOOP("paginaweb", "(nada)"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1: acierto (%2 s)"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1: fallo, %2 (%3 s)"),
+    QT_TRANSLATE_NOOP("paginaweb", "Código de verificación: %1"),
+    QT_TRANSLATE_NOOP("paginaweb", "Preguntas sobre las definiciones del glosario."),
+    QT_TRANSLATE_NOOP("paginaweb", "Término:"),
+    QT_TRANSLATE_NOOP("paginaweb", "Términos"),
+    QT_TRANSLATE_NOOP("paginaweb", "Definición:"),
+    QT_TRANSLATE_NOOP("paginaweb", "Pregunta Número"),
+    QT_TRANSLATE_NOOP("paginaweb", "Porcentaje de Aciertos"),
+    QT_TRANSLATE_NOOP("paginaweb", "Corrección:"),
+    QT_TRANSLATE_NOOP("paginaweb", "Comenzar de Nuevo"),
+};
+
+// Puts each {{text}} of a page file in the user's language, escaped for where it
+// stands: inside a quoted string of the script, or in the page's HTML.
+QByteArray traduce(const QByteArray& archivo, bool esCodigo) {
+  QByteArray resultado;
+  qsizetype desde = 0;
+  for (qsizetype abre = archivo.indexOf("{{"); abre >= 0; abre = archivo.indexOf("{{", desde)) {
+    const qsizetype cierra = archivo.indexOf("}}", abre + 2);
+    if (cierra < 0) break;
+    const QByteArray clave = archivo.mid(abre + 2, cierra - abre - 2);
+    const QString texto = QCoreApplication::translate("paginaweb", clave.constData());
+    QString valor;
+    if (esCodigo) {
+      for (const QChar c : texto) {
+        if (c == QLatin1Char('<'))
+          valor += QStringLiteral("\\u003c");
+        else if (c == QLatin1Char('\n'))
+          valor += QStringLiteral("\\n");
+        else if (QStringView(u"\\'\"`$").contains(c))
+          valor += QLatin1Char('\\') + QString(c);
+        else
+          valor += c;
+      }
+    } else {
+      valor = texto.toHtmlEscaped();
+    }
+    resultado += archivo.mid(desde, abre - desde) + valor.toUtf8();
+    desde = cierra + 2;
+  }
+  return resultado + archivo.mid(desde);
+}
+
 }  // namespace
+
+QStringList textosSinCatalogar() {
+  QStringList faltan;
+  for (const QString& nombre : {QStringLiteral("leccion.html"), QStringLiteral("leccion.js"),
+                                QStringLiteral("glosario.html"), QStringLiteral("glosario.js")}) {
+    const QByteArray archivo = recursoDePagina(nombre);
+    for (qsizetype abre = archivo.indexOf("{{"); abre >= 0; abre = archivo.indexOf("{{", abre + 2)) {
+      const qsizetype cierra = archivo.indexOf("}}", abre + 2);
+      const QByteArray clave = archivo.mid(abre + 2, cierra < 0 ? -1 : cierra - abre - 2);
+      if (std::none_of(std::begin(TextosDeLaPagina), std::end(TextosDeLaPagina),
+                       [&](const char* t) { return clave == t; }))
+        faltan << nombre + QStringLiteral(": ") + QString::fromUtf8(clave);
+    }
+  }
+  return faltan;
+}
 
 QByteArray recursoDePagina(const QString& nombre) {
   QFile archivo(QStringLiteral(":/paginaweb/") + nombre);
@@ -45,26 +151,26 @@ QByteArray componePagina(const QString& base, const QString& titulo, const QJson
   QByteArray json = QJsonDocument(datos).toJson(QJsonDocument::Compact);
   json.replace('<', "\\u003c");
   const QByteArray estilo = recursoDePagina(base + QStringLiteral(".css"));
-  const QByteArray codigo = recursoDePagina(base + QStringLiteral(".js"));
+  const QByteArray codigo = traduce(recursoDePagina(base + QStringLiteral(".js")), true);
   // Nothing may be fetched or sent: only the page's own script and style run, and
   // pictures come from the page itself.
   const QByteArray politica = "default-src 'none'; script-src " + hashParaPolitica(codigo) + "; style-src " +
                               hashParaPolitica(estilo) + "; img-src data: blob:; base-uri 'none'; form-action 'none'";
   const QByteArray tituloHtml = titulo.toHtmlEscaped().toUtf8();
-  return rellena(recursoDePagina(base + QStringLiteral(".html")), {{"@POLITICA@", politica},
-                                                                   {"@TITULO@", tituloHtml},
-                                                                   {"@ESTILO@", estilo},
-                                                                   {"@TITULO@", tituloHtml},
-                                                                   {"@DATOS@", json},
-                                                                   {"@CODIGO@", codigo}});
+  return rellena(traduce(recursoDePagina(base + QStringLiteral(".html")), false), {{"@POLITICA@", politica},
+                                                                                   {"@TITULO@", tituloHtml},
+                                                                                   {"@ESTILO@", estilo},
+                                                                                   {"@TITULO@", tituloHtml},
+                                                                                   {"@DATOS@", json},
+                                                                                   {"@CODIGO@", codigo}});
 }
 
 QString guardaPagina(const QString& destino, const QByteArray& pagina) {
   QSaveFile archivo(destino);
   if (!archivo.open(QIODevice::WriteOnly))
-    return QStringLiteral("No se ha podido crear %1: %2").arg(destino, archivo.errorString());
+    return Texto::tr("No se ha podido crear %1: %2").arg(destino, archivo.errorString());
   if (archivo.write(pagina) != pagina.size() || !archivo.commit())
-    return QStringLiteral("No se ha podido guardar %1: %2").arg(destino, archivo.errorString());
+    return Texto::tr("No se ha podido guardar %1: %2").arg(destino, archivo.errorString());
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace paginaweb {
 
@@ -15,6 +16,10 @@ QByteArray recursoDePagina(const QString& nombre);
 
 // The page `base` ("leccion", "glosario") with its title, style, script and data.
 QByteArray componePagina(const QString& base, const QString& titulo, const QJsonObject& datos);
+
+// The texts the page files mark for translation that the catalogue does not list;
+// each would stay Spanish in a page written in another language.
+QStringList textosSinCatalogar();
 
 // Replaces `destino` only once the whole page is written. Empty when it worked.
 QString guardaPagina(const QString& destino, const QByteArray& pagina);

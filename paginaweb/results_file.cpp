@@ -1,6 +1,7 @@
 #include "paginaweb/results_file.h"
 
 #include "comun/quiz_math.h"
+#include "paginaweb/texto.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -23,8 +24,8 @@ constexpr qsizetype LargoMaximoTexto = 32767;
 const QString Formato = QStringLiteral("brisoll-resultados");
 const QString ModoConMarcas = QStringLiteral("Con marcas");
 
-QString danado() { return QStringLiteral("El archivo de resultados está dañado o se ha cambiado a mano."); }
-QString ajeno() { return QStringLiteral("El archivo no es un archivo de resultados de una página de Brisoll."); }
+QString danado() { return Texto::tr("El archivo de resultados está dañado o se ha cambiado a mano."); }
+QString ajeno() { return Texto::tr("El archivo no es un archivo de resultados de una página de Brisoll."); }
 
 std::optional<QString> texto(const QJsonObject& o, const QString& campo, qsizetype largoMaximo = LargoMaximoTexto) {
   const QJsonValue v = o.value(campo);
@@ -70,7 +71,7 @@ QString textoVerificado(const ResultadoDeAlumno& r, const QString& fecha) {
 LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, const QStringList& nombres) {
   LecturaResultado lectura;
   if (datos.size() > TamanoMaximoResultados) {
-    lectura.error = QStringLiteral("El archivo es demasiado grande para ser de resultados.");
+    lectura.error = Texto::tr("El archivo es demasiado grande para ser de resultados.");
     return lectura;
   }
   QJsonParseError fallo{};
@@ -85,7 +86,7 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
     return lectura;
   }
   if (entero(o, QStringLiteral("version"), 1, 1) != 1) {
-    lectura.error = QStringLiteral("Estos resultados son de una versión más nueva de la página.");
+    lectura.error = Texto::tr("Estos resultados son de una versión más nueva de la página.");
     return lectura;
   }
 
@@ -108,12 +109,11 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
     return lectura;
   }
   if (*huella != historial::huellaDe(nombres)) {
-    lectura.error =
-        QStringLiteral("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
+    lectura.error = Texto::tr("Estos resultados son de otra lección, o de esta con otros puntos:\n%1").arg(*imagen);
     return lectura;
   }
   if (*modo != ModoConMarcas) {
-    lectura.error = QStringLiteral("Estos resultados son de una forma de test que este programa no conoce.");
+    lectura.error = Texto::tr("Estos resultados son de una forma de test que este programa no conoce.");
     return lectura;
   }
   r.imagen = *imagen;
@@ -173,7 +173,7 @@ LecturaResultado leeArchivoResultado(const QString& archivo, const QString& ruta
   }
   QFile entrada(archivo);
   if (!entrada.open(QIODevice::ReadOnly)) {
-    lectura.error = QStringLiteral("No se ha podido leer el archivo: %1").arg(entrada.errorString());
+    lectura.error = Texto::tr("No se ha podido leer el archivo: %1").arg(entrada.errorString());
     return lectura;
   }
   // Read one byte past the limit, so that a larger file is told apart without

@@ -1,6 +1,7 @@
 #include "paginaweb/results_import.h"
 
 #include "paginaweb/results_file.h"
+#include "paginaweb/texto.h"
 
 #include <QFileInfo>
 
@@ -33,13 +34,11 @@ InformeDeImportacion importaResultados(historial::Historial& historia, const QSt
 QString textoDeInforme(const InformeDeImportacion& informe) {
   QStringList partes;
   if (!informe.errorHistorial.isEmpty()) {
-    partes << QStringLiteral("No se ha podido guardar ningún resultado en el historial:") << informe.errorHistorial;
+    partes << Texto::tr("No se ha podido guardar ningún resultado en el historial:") << informe.errorHistorial;
   } else {
-    partes
-        << QStringLiteral("Resultados nuevos: %1. Ya importados antes: %2.").arg(informe.nuevas).arg(informe.repetidas);
+    partes << Texto::tr("Resultados nuevos: %1. Ya importados antes: %2.").arg(informe.nuevas).arg(informe.repetidas);
   }
-  if (!informe.rechazados.isEmpty())
-    partes << QStringLiteral("Estos archivos no se han importado:") << informe.rechazados;
+  if (!informe.rechazados.isEmpty()) partes << Texto::tr("Estos archivos no se han importado:") << informe.rechazados;
   return partes.join(QLatin1Char('\n'));
 }
 

@@ -1,12 +1,11 @@
 #include "toolkit/application.h"
 
+#include "toolkit/start_up.h"
 #include "toolkit/widgets_p.h"
+#include "translations/catalogues.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace tk {
 
@@ -23,11 +22,8 @@ Application::Application(int& argc, char** argv, const QString& name) {
   // no window was active must not end them and lose the user's work.
   QApplication::setQuitOnLastWindowClosed(false);
   applyLook();
-  // Qt's own dialogs speak the programs' language.
-  auto* translator = new QTranslator(app_.get());
-  if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(translator);
+  // The windows and Qt's own dialogs speak the language the command line speaks.
+  installTranslations(*app_, userLanguage());
 }
 
 Application::~Application() = default;

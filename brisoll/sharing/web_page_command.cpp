@@ -3,6 +3,8 @@
 #include "historial/history.h"
 #include "paginaweb/lesson_page.h"
 #include "paginaweb/results_import.h"
+#include "toolkit/start_up.h"
+#include "translations/catalogues.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -60,6 +62,8 @@ std::optional<int> ordenDePaginaWeb(int argc, char** argv) {
   // The history's folder and its database driver need the application's name and object.
   QCoreApplication aplicacion(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Brisoll"));
+  // The page and the import's report speak the language the windows would.
+  tk::installTranslations(aplicacion, tk::userLanguage());
   const QStringList argumentos = QCoreApplication::arguments().mid(2);
   return orden == QLatin1String("--exportar-pagina-web") ? exportaPagina(argumentos) : importaResultados(argumentos);
 }

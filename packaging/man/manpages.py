@@ -72,12 +72,14 @@ EXIT_STATUS = [
 
 ENVIRONMENT = [
     ('**LANGUAGE**, **LC_ALL**, **LC_MESSAGES**, **LANG**', {
-        'en': 'The language of the help, the version and the command line\'s messages: '
-              'English when these variables ask for English (read as gettext reads '
-              'them), Spanish otherwise.  The windows always speak Spanish.',
-        'es': 'El idioma de la ayuda, de la versión y de los mensajes de la línea de '
-              'órdenes: inglés cuando estas variables piden inglés (leídas como las lee '
-              'gettext), español en otro caso.  Las ventanas hablan siempre español.'}),
+        'en': 'The language of the program: English when these variables ask for English '
+              '(read as gettext reads them), Spanish otherwise, the **C** and **POSIX** '
+              'locales included.  The help, the messages, the windows, Qt\'s own dialogs and '
+              'the web pages the program writes follow it; the files it writes do not.',
+        'es': 'El idioma del programa: inglés cuando estas variables piden inglés (leídas '
+              'como las lee gettext), español en otro caso, también con los locales **C** y '
+              '**POSIX**.  Lo siguen la ayuda, los mensajes, las ventanas, los diálogos de Qt '
+              'y las páginas web que escribe el programa; los archivos que escribe, no.'}),
     ('**XDG_CONFIG_HOME**', {
         'en': 'Where **user-dirs.dirs** names your documents folder, and where the '
               'programs keep their settings (**~/.config** when unset).',

@@ -2,7 +2,7 @@
 // A glossary on its own: the list, the search as the program does it, and the quiz
 // with the program's rules.
 (() => {
-  const TEST_FINALIZADO = ' Test  Finalizado';
+  const TEST_FINALIZADO = ' {{Test  Finalizado}}';
   const $ = (id) => document.getElementById(id);
   const entradas = JSON.parse($('datosGlosario').textContent).entradas;
 

@@ -2,7 +2,10 @@
 // A lesson on its own: the picture, its points and texts, and the test with the
 // desktop program's rules, so that a pupil's score means the same in both.
 (() => {
-  const TEST_FINALIZADO = 'Test  Finalizado';
+  const TEST_FINALIZADO = '{{Test  Finalizado}}';
+  // Fills %1, %2... in one pass, so that a name holding "%2" is shown as typed.
+  const formato = (texto, ...valores) =>
+    texto.replace(/%(\d)/g, (marca, n) => (n >= 1 && n <= valores.length ? String(valores[n - 1]) : marca));
   const SEGUNDOS_MAXIMOS = 32767;
   // The marker is drawn 127 twips (15 a pixel) up and left of its point, at any zoom.
   const DESPLAZAMIENTO_MARCADOR = 127 / 15;
@@ -243,7 +246,7 @@
       m.className = 'marcador';
       m.dataset.indice = i;
       // A number, not the name: a tooltip or a screen reader would give the answer away.
-      m.setAttribute('aria-label', `Punto ${i + 1}`);
+      m.setAttribute('aria-label', formato('{{Punto %1}}', i + 1));
       m.addEventListener('click', (evento) => alPulsarMarcador(i, evento));
       lienzo.appendChild(m);
       return m;
@@ -300,9 +303,9 @@
     } else if (typeof enlace.texto === 'string') {
       muestraTexto(punto.nombre.slice(1), enlace.texto);
     } else if (enlace.sonido) {
-      muestraTexto(punto.nombre.slice(1), 'Los sonidos solo se oyen en el programa Brisoll.');
+      muestraTexto(punto.nombre.slice(1), '{{Los sonidos solo se oyen en el programa Brisoll.}}');
     } else {
-      muestraTexto(punto.nombre.slice(1), 'Este enlace no está en la página.');
+      muestraTexto(punto.nombre.slice(1), '{{Este enlace no está en la página.}}');
     }
   }
 
@@ -333,7 +336,9 @@
   let buhoActual = 1;
   const casillaBuho = $('casillaBuho');
   const buho = $('buho');
-  const TEXTOS_BUHO = ['Yupiiii', 'Muy bien', 'Pero... ¿Cómo es posible?', 'No quiero verlo', 'Me matas'];
+  const TEXTOS_BUHO = [
+    '{{Yupiiii}}', '{{Muy bien}}', '{{Pero... ¿Cómo es posible?}}', '{{No quiero verlo}}', '{{Me matas}}',
+  ];
 
   function muestraBuho(correcta) {
     if (!casillaBuho.checked) return;
@@ -486,7 +491,7 @@
   const dialogoResultados = $('dialogoResultados');
   let resultado = null;
 
-  const cuenta = (n, singular, plural) => `${n} ${n === 1 ? singular : plural}`;
+  const cuenta = (n, singular, plural) => formato(n === 1 ? singular : plural, n);
 
   function muestraResultados() {
     resultado = {
@@ -504,23 +509,24 @@
       respuestas: test.respuestas.slice(),
     };
     resultado.codigo = codigoDe(resultado);
-    $('tituloResultados').textContent = `Resultados de ${alumno}: ${test.aciertos} de ${test.numPregunta} aciertos`;
-    $('resumenResultados').textContent =
-      `${cuenta(test.aciertos, 'acierto', 'aciertos')} de ${test.numPregunta} (${test.porcentaje} %) en ` +
-      cuenta(test.segundos, 'segundo', 'segundos');
+    $('tituloResultados').textContent =
+      formato('{{Resultados de %1: %2 de %3 aciertos}}', alumno, test.aciertos, test.numPregunta);
+    $('resumenResultados').textContent = formato('{{%1 de %2 (%3 %) en %4}}',
+      cuenta(test.aciertos, '{{%1 acierto}}', '{{%1 aciertos}}'), test.numPregunta, test.porcentaje,
+      cuenta(test.segundos, '{{%1 segundo}}', '{{%1 segundos}}'));
     const lista = $('listaRespuestas');
     lista.replaceChildren();
     let antes = 0;
     for (const r of test.respuestas) {
       const li = document.createElement('li');
-      const dada = r.respuesta === '' ? '(nada)' : r.respuesta;
-      li.textContent = (r.acierto ? `${r.pregunta}: acierto` : `${r.pregunta}: fallo, ${dada}`) +
-        ` (${r.segundo - antes} s)`;
+      const dada = r.respuesta === '' ? '{{(nada)}}' : r.respuesta;
+      li.textContent = r.acierto ? formato('{{%1: acierto (%2 s)}}', r.pregunta, r.segundo - antes)
+        : formato('{{%1: fallo, %2 (%3 s)}}', r.pregunta, dada, r.segundo - antes);
       li.className = r.acierto ? 'acierto' : 'fallo';
       antes = r.segundo;
       lista.appendChild(li);
     }
-    $('codigoResultados').textContent = `Código de verificación: ${resultado.codigo}`;
+    $('codigoResultados').textContent = formato('{{Código de verificación: %1}}', resultado.codigo);
     dialogoResultados.showModal();
   }
 

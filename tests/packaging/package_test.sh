@@ -132,6 +132,17 @@ for program in brisoll definiciones; do
   done
 done
 
+# A web page is written in the language of the program that writes it.
+page_in() {  # locale, then what the page must hold
+  local locale=$1 page=$work/page-$1.html
+  shift
+  env -i ${locale:+LANG=$locale} "$root/usr/bin/brisoll" --exportar-pagina-web \
+    "$root/usr/share/brisoll/muestras/Planetas.gif" "$page" || return 1
+  for text in "$@"; do grep -qF -- "$text" "$page" || { echo "missing: $text"; return 1; }; done
+}
+check "a web page written under an English locale is English" page_in en_GB.UTF-8 '<html lang="en">' 'Restart Test'
+check "a web page written with no locale is Spanish" page_in "" '<html lang="es">' 'Reiniciar Test'
+
 # The IDs are the desktop files' own names, which have no reverse domain: the project
 # has no domain of its own to claim.
 validate() { appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$@"; }

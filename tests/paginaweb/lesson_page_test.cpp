@@ -5,8 +5,10 @@
 #include "comun/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/glossary_page.h"
+#include "paginaweb/page_template.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace paginaweb;
 
@@ -128,7 +131,10 @@ TEST_F(PaginaTest, TheLessonsTextNeverBecomesMarkupOrCode) {
   const QByteArray codigo = [] {
     QFile f(QStringLiteral(":/paginaweb/leccion.js"));
     f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    // In Spanish each text marked for translation is its own mark's content.
+    return QString::fromUtf8(f.readAll())
+        .replace(QRegularExpression(QStringLiteral("\\{\\{(.*?)\\}\\}")), QStringLiteral("\\1"))
+        .toUtf8();
   }();
   ASSERT_FALSE(codigo.isEmpty());
   EXPECT_EQ(pagina.count(codigo), 1);
@@ -192,4 +198,43 @@ TEST(PaginaDeGlosario, CarriesEveryEntryAsDataUnderItsTitle) {
   EXPECT_EQ(leidas[0].toObject().value(QStringLiteral("definicion")).toString(), entradas[0].definicion);
   EXPECT_EQ(leidas[1].toObject().value(QStringLiteral("termino")).toString(), entradas[1].termino);
   EXPECT_EQ(leidas[1].toObject().value(QStringLiteral("definicion")).toString(), entradas[1].definicion);
+}
+
+// The page's texts are marked in its files and filled in the writing program's
+// language; a translation holding quotes or markup must not bend the script or HTML.
+class TraductorDePrueba : public QTranslator {
+ public:
+  QString translate(const char* contexto, const char* texto, const char*, int) const override {
+    if (QByteArrayView(contexto) != "paginaweb") return {};
+    if (QByteArrayView(texto) == "Test  Finalizado") return QStringLiteral("It's \"done\" </script> `${x}` \\");
+    if (QByteArrayView(texto) == "Término:") return QStringLiteral("Term <b>&</b>:");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST(PaginaTraducida, EveryMarkedTextIsInTheCatalogue) { EXPECT_EQ(textosSinCatalogar(), QStringList()); }
+
+TEST(PaginaTraducida, SpanishFillsEveryMarkWithItsOwnText) {
+  const QByteArray pagina =
+      escribePaginaDeGlosario(QStringLiteral("Ríos"), {{QStringLiteral("Ebro"), QStringLiteral("Río")}});
+  EXPECT_FALSE(pagina.contains("{{"));
+  EXPECT_TRUE(pagina.contains("<label for=\"cajaTermino\">Término:</label>"));
+  EXPECT_TRUE(pagina.contains("const TEST_FINALIZADO = ' Test  Finalizado';"));
+  EXPECT_TRUE(pagina.contains("<html lang=\"es\">"));
+}
+
+TEST(PaginaTraducida, TranslationsAreEscapedForTheScriptAndTheHtml) {
+  TraductorDePrueba traductor;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&traductor));
+  const QByteArray pagina =
+      escribePaginaDeGlosario(QStringLiteral("Ríos"), {{QStringLiteral("Ebro"), QStringLiteral("Río")}});
+  QCoreApplication::removeTranslator(&traductor);
+  EXPECT_TRUE(pagina.contains(R"(const TEST_FINALIZADO = ' It\'s \"done\" \u003c/script> \`\${x}\` \\';)"))
+      << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("<label for=\"cajaTermino\">Term &lt;b&gt;&amp;&lt;/b&gt;:</label>"));
+  // The script's hash in the policy is that of the translated script, or it would not run.
+  const qsizetype inicio = pagina.lastIndexOf("<script>") + 8;
+  const QByteArray codigo = pagina.mid(inicio, pagina.indexOf("</script>", inicio) - inicio);
+  EXPECT_TRUE(pagina.contains(QCryptographicHash::hash(codigo, QCryptographicHash::Sha256).toBase64()));
 }

@@ -219,3 +219,17 @@ TEST(ResumenDeClase, CountsEachPupilOncePerPointWorstFirst) {
   EXPECT_TRUE(alumnos[1].startsWith(QStringLiteral("Luis: 50 % (1 de 2) en 10 s, 1/12/2026")));
   EXPECT_TRUE(alumnos[2].startsWith(QStringLiteral("Luis: 50 % (1 de 2) en 20 s, 2/12/2026")));
 }
+
+// A pupil types any name, and a point may be named anything: a "%2" in either is
+// shown as typed, not filled with a figure of the line.
+TEST(ResumenDeClase, NamesWithPercentSignsStayAsTyped) {
+  historial::EjecucionDeAlumno a;
+  a.alumno = QStringLiteral("Ana %2 %1");
+  a.ejecucion.fecha = QDateTime(QDate(2026, 12, 3), QTime(9, 0));
+  a.ejecucion.respuestas = {{QStringLiteral("Río %3"), QStringLiteral("Ebro"), false, 1}};
+  a.ejecucion.preguntas = 1;
+  a.ejecucion.segundos = 7;
+  const ResumenDeClase resumen = resumeClase({a});
+  EXPECT_EQ(lineasDeAlumnos(resumen), QStringList{QStringLiteral("Ana %2 %1: 0 % (0 de 1) en 7 s, 3/12/2026 9:00")});
+  EXPECT_EQ(lineasDePuntos(resumen), QStringList{QStringLiteral("Río %3: 1 de 1 alumno lo falla")});
+}

@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>comun</name>
+    <message>
+        <source>Test  Finalizado</source>
+        <translation>Test  Finished</translation>
+    </message>
+</context>
+<context>
+    <name>hojas</name>
+    <message numerus="yes">
+        <source>%n términos</source>
+        <translation>
+            <numerusform>%n term</numerusform>
+            <numerusform>%n terms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________________    Fecha: ______________</source>
+        <translation>Name: ______________________________    Date: ______________</translation>
+    </message>
+    <message>
+        <source>%1 — Soluciones</source>
+        <translation>%1 — Answers</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Los nombres de cada número.</source>
+        <translation>The names of each number.</translation>
+    </message>
+</context>
+<context>
+    <name>intercambio</name>
+    <message>
+        <source>Faltan las comillas que cierran el campo que empieza en la línea %1.</source>
+        <translation>The closing quotes of the field that begins on line %1 are missing.</translation>
+    </message>
+    <message>
+        <source>Hay texto después de unas comillas de cierre en la línea %1.</source>
+        <translation>There is text after closing quotes on line %1.</translation>
+    </message>
+    <message>
+        <source>el archivo se termina antes de tiempo</source>
+        <translation>the file ends too early</translation>
+    </message>
+    <message>
+        <source>el XML está mal formado</source>
+        <translation>the XML is badly formed</translation>
+    </message>
+    <message>
+        <source>hay un elemento inesperado</source>
+        <translation>there is an unexpected element</translation>
+    </message>
+    <message>
+        <source>no se puede leer</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>El archivo no es XML válido (línea %1): %2.</source>
+        <translation>The file is not valid XML (line %1): %2.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un vocabulario KVTML.</source>
+        <translation>The file is not a KVTML vocabulary.</translation>
+    </message>
+    <message>
+        <source>El archivo es KVTML %1; solo se leen archivos KVTML 2.0.</source>
+        <translation>The file is KVTML %1; only KVTML 2.0 files can be read.</translation>
+    </message>
+    <message>
+        <source>no es un archivo .zip</source>
+        <translation>it is not a .zip file</translation>
+    </message>
+    <message>
+        <source>el archivo .zip está dañado</source>
+        <translation>the .zip file is damaged</translation>
+    </message>
+    <message>
+        <source>el archivo no existe</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en el disco</source>
+        <translation>the disk cannot be written to</translation>
+    </message>
+    <message>
+        <source>no queda memoria</source>
+        <translation>there is no memory left</translation>
+    </message>
+    <message>
+        <source>está protegido con contraseña</source>
+        <translation>it is protected by a password</translation>
+    </message>
+    <message>
+        <source>está comprimido de una forma que no se admite</source>
+        <translation>it is compressed in a way that is not supported</translation>
+    </message>
+    <message>
+        <source>error %1 del archivo .zip</source>
+        <translation>.zip file error %1</translation>
+    </message>
+    <message>
+        <source>no se puede crear su carpeta (otro archivo tiene su nombre)</source>
+        <translation>its folder cannot be made (another file has its name)</translation>
+    </message>
+    <message>
+        <source>la lección lo trae dos veces</source>
+        <translation>the lesson holds it twice</translation>
+    </message>
+    <message>
+        <source>La lección tiene demasiados archivos.</source>
+        <translation>The lesson has too many files.</translation>
+    </message>
+    <message>
+        <source>El archivo .zip está dañado.</source>
+        <translation>The .zip file is damaged.</translation>
+    </message>
+    <message>
+        <source>La lección no se ha abierto: «%1» quedaría fuera de su carpeta.</source>
+        <translation>The lesson was not opened: “%1” would land outside its folder.</translation>
+    </message>
+    <message>
+        <source>La lección no se ha abierto: «%1» está protegido con contraseña.</source>
+        <translation>The lesson was not opened: “%1” is protected by a password.</translation>
+    </message>
+    <message>
+        <source>La lección es demasiado grande para desempaquetarla.</source>
+        <translation>The lesson is too large to unpack.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear la carpeta %1</source>
+        <translation>The folder %1 could not be made</translation>
+    </message>
+    <message>
+        <source>No se ha podido desempaquetar «%1»: %2.</source>
+        <translation>“%1” could not be unpacked: %2.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear %1: %2</source>
+        <translation>%1 could not be made: %2</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer %1: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>No se ha podido añadir %1</source>
+        <translation>%1 could not be added</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir %1: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir la lección: %1.</source>
+        <translation>The lesson could not be opened: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>paginaweb</name>
+    <message>
+        <source>%1: %2 % (%3 de %4) en %5 s, %6</source>
+        <translation>%1: %2 % (%3 of %4) in %5 s, %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 de %3 %4</source>
+        <translation>%1: %2 of %3 %4</translation>
+    </message>
+    <message>
+        <source>alumno lo falla</source>
+        <translation>pupil misses it</translation>
+    </message>
+    <message>
+        <source>alumnos lo fallan</source>
+        <translation>pupils miss it</translation>
+    </message>
+    <message>
+        <source>%1 no es una imagen JPEG ni GIF.</source>
+        <translation>%1 is neither a JPEG nor a GIF picture.</translation>
+    </message>
+    <message>
+        <source>No se encuentra la imagen %1.</source>
+        <translation>The picture %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear %1: %2</source>
+        <translation>%1 could not be made: %2</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar %1: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>El archivo de resultados está dañado o se ha cambiado a mano.</source>
+        <translation>The results file is damaged or was changed by hand.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un archivo de resultados de una página de Brisoll.</source>
+        <translation>The file is not a results file of a Brisoll page.</translation>
+    </message>
+    <message>
+        <source>El archivo es demasiado grande para ser de resultados.</source>
+        <translation>The file is too large to be a results file.</translation>
+    </message>
+    <message>
+        <source>Estos resultados son de una versión más nueva de la página.</source>
+        <translation>These results are from a newer version of the page.</translation>
+    </message>
+    <message>
+        <source>Estos resultados son de otra lección, o de esta con otros puntos:
+%1</source>
+        <translation>These results are from another lesson, or from this one with other points:
+%1</translation>
+    </message>
+    <message>
+        <source>Estos resultados son de una forma de test que este programa no conoce.</source>
+        <translation>These results are from a kind of test this program does not know.</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer el archivo: %1</source>
+        <translation>The file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar ningún resultado en el historial:</source>
+        <translation>No result could be saved in the history:</translation>
+    </message>
+    <message>
+        <source>Resultados nuevos: %1. Ya importados antes: %2.</source>
+        <translation>New results: %1. Already imported before: %2.</translation>
+    </message>
+    <message>
+        <source>Estos archivos no se han importado:</source>
+        <translation>These files were not imported:</translation>
+    </message>
+    <message>
+        <source>es</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Realiza un test con los puntos memorizados.</source>
+        <translation>Take a test on the points learnt.</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Reducir (-)</source>
+        <translation>Zoom out (-)</translation>
+    </message>
+    <message>
+        <source>Ajustar a la pantalla</source>
+        <translation>Fit to the screen</translation>
+    </message>
+    <message>
+        <source>Ajustar a la pantalla (9)</source>
+        <translation>Fit to the screen (9)</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ampliar (+)</source>
+        <translation>Zoom in (+)</translation>
+    </message>
+    <message>
+        <source>Pregunta Nº</source>
+        <translation>Question No.</translation>
+    </message>
+    <message>
+        <source>Número de Aciertos</source>
+        <translation>Right Answers</translation>
+    </message>
+    <message>
+        <source>Porcentaje Aciertos</source>
+        <translation>Percentage Right</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Profesor Buho</source>
+        <translation>Professor Owl</translation>
+    </message>
+    <message>
+        <source>Reinicializa el test desde el principio</source>
+        <translation>Starts the test again from the beginning</translation>
+    </message>
+    <message>
+        <source>Reiniciar Test</source>
+        <translation>Restart Test</translation>
+    </message>
+    <message>
+        <source>Termina el test y vuelve a pantalla de entrada de datos.</source>
+        <translation>Ends the test and goes back to the points.</translation>
+    </message>
+    <message>
+        <source>Terminar Test</source>
+        <translation>End Test</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Escribe tu nombre:</source>
+        <translation>Type your name:</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Guardar resultados</source>
+        <translation>Save results</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Test  Finalizado</source>
+        <translation>Test  Finished</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>Los sonidos solo se oyen en el programa Brisoll.</source>
+        <translation>Sounds can only be heard in the Brisoll program.</translation>
+    </message>
+    <message>
+        <source>Este enlace no está en la página.</source>
+        <translation>This link is not in the page.</translation>
+    </message>
+    <message>
+        <source>Yupiiii</source>
+        <translation>Yippeeee</translation>
+    </message>
+    <message>
+        <source>Muy bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Pero... ¿Cómo es posible?</source>
+        <translation>But... How can that be?</translation>
+    </message>
+    <message>
+        <source>No quiero verlo</source>
+        <translation>I don&apos;t want to see it</translation>
+    </message>
+    <message>
+        <source>Me matas</source>
+        <translation>You&apos;re killing me</translation>
+    </message>
+    <message>
+        <source>Resultados de %1: %2 de %3 aciertos</source>
+        <translation>Results of %1: %2 of %3 right</translation>
+    </message>
+    <message>
+        <source>%1 de %2 (%3 %) en %4</source>
+        <translation>%1 of %2 (%3 %) in %4</translation>
+    </message>
+    <message>
+        <source>%1 acierto</source>
+        <translation>%1 right answer</translation>
+    </message>
+    <message>
+        <source>%1 aciertos</source>
+        <translation>%1 right answers</translation>
+    </message>
+    <message>
+        <source>%1 segundo</source>
+        <translation>%1 second</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>(nada)</source>
+        <translation>(nothing)</translation>
+    </message>
+    <message>
+        <source>%1: acierto (%2 s)</source>
+        <translation>%1: right (%2 s)</translation>
+    </message>
+    <message>
+        <source>%1: fallo, %2 (%3 s)</source>
+        <translation>%1: wrong, %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>Código de verificación: %1</source>
+        <translation>Check code: %1</translation>
+    </message>
+    <message>
+        <source>Preguntas sobre las definiciones del glosario.</source>
+        <translation>Questions on the glossary&apos;s definitions.</translation>
+    </message>
+    <message>
+        <source>Término:</source>
+        <translation>Term:</translation>
+    </message>
+    <message>
+        <source>Términos</source>
+        <translation>Terms</translation>
+    </message>
+    <message>
+        <source>Definición:</source>
+        <translation>Definition:</translation>
+    </message>
+    <message>
+        <source>Pregunta Número</source>
+        <translation>Question Number</translation>
+    </message>
+    <message>
+        <source>Porcentaje de Aciertos</source>
+        <translation>Percentage Right</translation>
+    </message>
+    <message>
+        <source>Corrección:</source>
+        <translation>Correction:</translation>
+    </message>
+    <message>
+        <source>Comenzar de Nuevo</source>
+        <translation>Start Again</translation>
+    </message>
+</context>
+</TS>
