@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/focus_ring.h"
 #include "toolkit/widgets_p.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ namespace tk {
 void applyLook() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setFont(qtFont(Font{}));
+  showFocusRings();
 }
 
 Application::Application(int& argc, char** argv, const QString& name) {
