@@ -57,6 +57,7 @@ void VentanaGlosario::siguientePregunta() {
     cajaDefinicion.setText(FinDelQuiz);
     cuestionario.terminado = true;
   }
+  anunciaPregunta();
 }
 
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
@@ -72,6 +73,7 @@ void VentanaGlosario::alTeclearRespuesta(int& codigo) {
     correccion.setCaption(termino);
   }
   cajaRespuesta.setText(QString());
+  veredictoParaLector = acierto ? QStringLiteral("Acierto.") : QStringLiteral("Fallo. Era %1.").arg(termino);
   cuestionario.porcentaje = comun::porcentajeAciertos(cuestionario.aciertos, cuestionario.preguntas);
   contadores[2].setCaption(QString::number(cuestionario.porcentaje));
   siguientePregunta();
