@@ -12,7 +12,7 @@ namespace {
 
 constexpr int RingWidth = 4;
 
-// Drawn as a sibling above the focused widget, so that it is clipped by the same
+// Drawn as a sibling of the focused widget, so that it is clipped by the same
 // container (a marker half out of the viewport shows half its ring).
 class RingWidget : public QWidget {
  public:
@@ -79,6 +79,20 @@ class FocusRing : public QObject {
     if (ring_->parentWidget() != parent) ring_->setParent(parent);
     ring_->setGeometry(target_->geometry().adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth));
     ring_->show();
+    stackJustAbove(parent);
+  }
+
+  // Just above the focused widget, not above all: a picture's ring stays under its
+  // markers, which a masked widget over them would keep from painting.
+  void stackJustAbove(QWidget* parent) {
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(target_) + 1; i < siblings.size(); ++i) {
+      auto* above = qobject_cast<QWidget*>(siblings[i]);
+      if (above && above != ring_ && !above->isWindow()) {
+        ring_->stackUnder(above);
+        return;
+      }
+    }
     ring_->raise();
   }
 

@@ -44,7 +44,8 @@ void VentanaPrincipal::conectaTeclado() {
   imagen.onKeyDown = [this](int tecla, int mayusculas) { return alTeclearEnImagen(tecla, mayusculas); };
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
     marcadores[i].setPressable(true);
-    marcadores[i].setKeyboardReachable(i == marcadorDeTeclado);
+    // Qt leaves a control out of reach of Tab out of the order it is given.
+    marcadores[i].setKeyboardReachable(true);
     marcadores[i].onKeyDown = [this, i](int tecla, int mayusculas) { return alTeclearEnMarcador(i, tecla, mayusculas); };
   }
   opcionesModo[1].setAccessibleDescription(
@@ -63,6 +64,8 @@ void VentanaPrincipal::conectaTeclado() {
                                                 &botonImportarResultados, &opcionesModo[0], &opcionesModo[1],
                                                 &opcionesModo[2], &cajaTolerancia})
     sigue(*c);
+  // Tab stops at one marker of the picture, the arrow keys go to the others.
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == marcadorDeTeclado);
 }
 
 bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas) {

@@ -10,6 +10,9 @@ namespace {
 
 bool Mostrado(const QPointF& p) { return !std::isnan(p.x()) && !std::isnan(p.y()); }
 
+// Larger than any cost within a picture's twips.
+constexpr double FueraDeLaDireccion = 1e9;
+
 }  // namespace
 
 int MarcadorVecino(const std::vector<QPointF>& lugares, int desde, Direccion direccion) {
@@ -44,8 +47,10 @@ int MarcadorVecino(const std::vector<QPointF>& lugares, int desde, Direccion dir
     // each of them can be reached and left again.
     const bool adelante = direccion == Direccion::Derecha || direccion == Direccion::Abajo;
     if (avance < 0 || (avance == 0 && (desvio != 0 || (adelante ? i < desde : i > desde)))) continue;
-    // A sideways step costs twice a forward one: the marker the eye meets first.
-    const double coste = avance + 2 * std::abs(desvio);
+    // A sideways step costs twice a forward one, and a marker more aside than ahead
+    // is taken only when no other lies that way: the marker the eye meets first.
+    const bool aUnLado = std::abs(desvio) > avance;
+    const double coste = avance + 2 * std::abs(desvio) + (aUnLado ? FueraDeLaDireccion : 0);
     if (coste < mejorCoste) {
       mejorCoste = coste;
       mejor = i;
