@@ -200,8 +200,7 @@ class ImageWidget : public QWidget {
 // select, with the place it takes on the screen.
 class ImageAccessible : public QAccessibleWidget {
  public:
-  ImageAccessible(QWidget* widget, Image* owner)
-      : QAccessibleWidget(widget, QAccessible::Graphic), owner_(owner) {}
+  ImageAccessible(QWidget* widget, Image* owner) : QAccessibleWidget(widget, QAccessible::Graphic), owner_(owner) {}
 
   QAccessible::Role role() const override { return owner_->pressable_ ? QAccessible::Button : QAccessible::Graphic; }
 

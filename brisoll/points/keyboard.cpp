@@ -46,7 +46,9 @@ void VentanaPrincipal::conectaTeclado() {
     marcadores[i].setPressable(true);
     // Qt leaves a control out of reach of Tab out of the order it is given.
     marcadores[i].setKeyboardReachable(true);
-    marcadores[i].onKeyDown = [this, i](int tecla, int mayusculas) { return alTeclearEnMarcador(i, tecla, mayusculas); };
+    marcadores[i].onKeyDown = [this, i](int tecla, int mayusculas) {
+      return alTeclearEnMarcador(i, tecla, mayusculas);
+    };
   }
   opcionesModo[1].setAccessibleDescription(
       QStringLiteral("Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen."));
@@ -57,12 +59,10 @@ void VentanaPrincipal::conectaTeclado() {
     anterior = &control;
   };
   for (int i = 0; i < MaxPuntosPorImagen; ++i) sigue(marcadores[i]);
-  for (const tk::Control* c :
-       std::initializer_list<const tk::Control*>{&imagen, &botonReducir, &botonAmpliar, &botonVerEntera,
-                                                &botonTamanoReal, &casillaAjustar, &cajaRespuesta, &botonImprimirFicha,
-                                                &botonExportarLeccion, &botonAbrirLeccion, &botonExportarPaginaWeb,
-                                                &botonImportarResultados, &opcionesModo[0], &opcionesModo[1],
-                                                &opcionesModo[2], &cajaTolerancia})
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{
+           &imagen, &botonReducir, &botonAmpliar, &botonVerEntera, &botonTamanoReal, &casillaAjustar, &cajaRespuesta,
+           &botonImprimirFicha, &botonExportarLeccion, &botonAbrirLeccion, &botonExportarPaginaWeb,
+           &botonImportarResultados, &opcionesModo[0], &opcionesModo[1], &opcionesModo[2], &cajaTolerancia})
     sigue(*c);
   // Tab stops at one marker of the picture, the arrow keys go to the others.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == marcadorDeTeclado);
@@ -199,14 +199,14 @@ void VentanaPrincipal::mueveCruz(double dx, double dy) {
 
 void VentanaPrincipal::colocaCruz() {
   const double escala = tk::TwipsPerPixel * zoom;
-  cruz.move(imagen.left() + cruzX * escala - cruz.width() / 2,
-            imagen.top() + cruzY * escala - cruz.height() / 2);
+  cruz.move(imagen.left() + cruzX * escala - cruz.width() / 2, imagen.top() + cruzY * escala - cruz.height() / 2);
 }
 
 void VentanaPrincipal::llevaAVista(double left, double top, double width, double height) {
   const auto desplazamiento = [](double desde, double tamano, double vista) {
     if (desde < MargenVista) return MargenVista - desde;
-    if (desde + tamano > vista - MargenVista) return std::min(vista - MargenVista - desde - tamano, MargenVista - desde);
+    if (desde + tamano > vista - MargenVista)
+      return std::min(vista - MargenVista - desde - tamano, MargenVista - desde);
     return 0.0;
   };
   const double dx = desplazamiento(left, width, visor.width());

@@ -74,7 +74,9 @@ int MarcadorMasCercano(const std::vector<QPointF>& lugares, QPointF centro) {
 }
 
 QString LugarAproximado(QPointF lugar, QSizeF tamano) {
-  const auto tercio = [](double v, double total) { return total <= 0 ? 1 : std::clamp(static_cast<int>(3 * v / total), 0, 2); };
+  const auto tercio = [](double v, double total) {
+    return total <= 0 ? 1 : std::clamp(static_cast<int>(3 * v / total), 0, 2);
+  };
   const int columna = tercio(lugar.x(), tamano.width());
   const int fila = tercio(lugar.y(), tamano.height());
   static const char* const Filas[] = {"arriba", "", "abajo"};

@@ -18,7 +18,7 @@ const QPointF Oculto(std::nan(""), std::nan(""));
 TEST(MarkerNeighbours, ArrowsGoToTheNearestMarkerThatWay) {
   // A cross of markers round the middle one, one far off in line to the right,
   // one hidden just left of the middle, and two on one spot.
-  const std::vector<QPointF> lugares = {{100, 100}, {100, 40}, {100, 160}, {40, 100},  {160, 110},
+  const std::vector<QPointF> lugares = {{100, 100}, {100, 40}, {100, 160}, {40, 100}, {160, 110},
                                         {400, 100}, Oculto,    {300, 300}, {300, 300}};
   struct Row {
     const char* name;
@@ -54,9 +54,9 @@ TEST(RoughPlaces, NineRegionsInSpanish) {
     const char* esperado;
   };
   const Row rows[] = {
-      {{10, 10}, "arriba a la izquierda"}, {{150, 10}, "arriba"},       {{290, 10}, "arriba a la derecha"},
+      {{10, 10}, "arriba a la izquierda"}, {{150, 10}, "arriba"},        {{290, 10}, "arriba a la derecha"},
       {{10, 150}, "a la izquierda"},       {{150, 150}, "en el centro"}, {{299, 150}, "a la derecha"},
-      {{10, 290}, "abajo a la izquierda"}, {{150, 300}, "abajo"},       {{300, 300}, "abajo a la derecha"},
+      {{10, 290}, "abajo a la izquierda"}, {{150, 300}, "abajo"},        {{300, 300}, "abajo a la derecha"},
   };
   for (const Row& r : rows) EXPECT_EQ(LugarAproximado(r.lugar, tamano), QString::fromUtf8(r.esperado));
   EXPECT_EQ(LugarAproximado({5, 5}, QSizeF()), "en el centro");
@@ -91,7 +91,7 @@ TEST_F(KeyboardTest, TabReachesAMarkerAndArrowsWalkTheMarkers) {
   tktest::pressTab(f.listaPuntos);
   EXPECT_EQ(f.focusedControl(), &f.marcadores[0]);
   const std::pair<int, tk::Control*> steps[] = {
-      {Qt::Key_Up, &f.marcadores[2]},   {Qt::Key_Up, &f.marcadores[2]},   {Qt::Key_Down, &f.marcadores[0]},
+      {Qt::Key_Up, &f.marcadores[2]},    {Qt::Key_Up, &f.marcadores[2]},   {Qt::Key_Down, &f.marcadores[0]},
       {Qt::Key_Right, &f.marcadores[1]}, {Qt::Key_Left, &f.marcadores[0]},
   };
   for (const auto& [key, expected] : steps) {
