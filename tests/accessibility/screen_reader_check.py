@@ -23,6 +23,8 @@ STEP_TIMEOUT = 5
 # right is Sevilla, so each arrow key has a marker to go to.
 POINTS = b'"Madrid",100,150\r\n"Sevilla",300,250\r\n"Bilbao",120,40\r\n'
 PLACES = {"Madrid": (100, 150), "Sevilla": (300, 250), "Bilbao": (120, 40)}
+# The name box is known to a reader by its tip.
+NAME_BOX = "Nombre del punto de la imagen que se quiere memorizar."
 
 
 class Failed(Exception):
@@ -242,7 +244,8 @@ def main():
 
         # A point marked, named, added and saved by keyboard alone: the name first, as
         # with the mouse, then the cross on the picture.
-        r.require("Tab goes on to the name box", tab_until(events, lambda role, name: role == "text"))
+        r.require("Tab goes on to the name box",
+                  tab_until(events, lambda role, name: role == "text" and name == NAME_BOX))
         type_text("Toledo")
         r.require("Shift+Tab goes back to the picture",
                   tab_until(events, lambda role, name: role == "image" and name == "Imagen", backwards=True))
@@ -252,7 +255,7 @@ def main():
         before = len(events.focus)
         key("Return")
         r.check("Enter sets the place and hands the keyboard to the name box",
-                events.wait(lambda: len(events.focus) > before and events.focused()[0] == "text"))
+                events.wait(lambda: len(events.focus) > before and events.focused()[1] == NAME_BOX))
         key("Return")
         events.pump(0.5)
         r.check("the new point's marker is exposed by its name", "Toledo" in [m.name for m in markers(app)])
