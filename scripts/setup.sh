@@ -15,6 +15,7 @@ packages=(
   python3 dpkg-dev file lintian appstream man-db
   poppler-utils libzip-dev reuse qt6-l10n-tools qt6-tools-dev
   chromium chromium-driver python3-selenium
+  python3-pyatspi at-spi2-core dbus
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/focus_ring.h"
 #include "toolkit/start_up.h"
 #include "toolkit/widgets_p.h"
 #include "translations/catalogues.h"
@@ -12,6 +13,7 @@ namespace tk {
 void applyLook() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setFont(qtFont(Font{}));
+  showFocusRings();
 }
 
 Application::Application(int& argc, char** argv, const QString& name) {

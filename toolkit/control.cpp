@@ -105,6 +105,10 @@ void Control::setToolTip(const QString& text) {
   updateAccessibleName();
 }
 
+void Control::setAccessibleDescription(const QString& text) {
+  if (widget_->accessibleDescription() != text) widget_->setAccessibleDescription(text);
+}
+
 void Control::setFont(const Font& font) { widget_->setFont(qtFont(font)); }
 
 void Control::setBackColor(const QColor& color) {

@@ -68,6 +68,9 @@ class Control {
   QString tag() const { return tag_; }
   void setTag(const QString& tag) { tag_ = tag; }
 
+  // The longer text a screen reader reads after the name, on request.
+  void setAccessibleDescription(const QString& text);
+
   void setFont(const Font& font);
   void setBackColor(const QColor& color);
   void setForeColor(const QColor& color);

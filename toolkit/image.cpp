@@ -3,6 +3,9 @@
 #include "toolkit/jpeg_decoding.h"
 #include "toolkit/picture_file.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -144,6 +147,15 @@ class ImageWidget : public QWidget {
 
   void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
+  void keyPressEvent(QKeyEvent* event) override {
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (event->modifiers() & Qt::AltModifier) shift |= 4;
+    if (owner_->onKeyDown && owner_->onKeyDown(event->key(), shift)) return;
+    QWidget::keyPressEvent(event);
+  }
+
  private:
   // The dragged control stays in place; a dotted outline follows the pointer.
   void startDrag(const QPoint& pos) {
@@ -184,8 +196,81 @@ class ImageWidget : public QWidget {
   QPointF lastMiddle_;
 };
 
+// A picture is a graphic to a screen reader, a marker a button it can press and
+// select, with the place it takes on the screen.
+class ImageAccessible : public QAccessibleWidget {
+ public:
+  ImageAccessible(QWidget* widget, Image* owner) : QAccessibleWidget(widget, QAccessible::Graphic), owner_(owner) {}
+
+  QAccessible::Role role() const override { return owner_->pressable_ ? QAccessible::Button : QAccessible::Graphic; }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (owner_->pressable_) {
+      s.selectable = true;
+      s.selected = owner_->selected_;
+    }
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (owner_->pressable_) names.prepend(pressAction());
+    return names;
+  }
+
+  void doAction(const QString& action) override {
+    if (owner_->pressable_ && action == pressAction())
+      owner_->press();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  Image* owner_;
+};
+
+namespace {
+QAccessibleInterface* imageAccessible(const QString&, QObject* object) {
+  auto* widget = dynamic_cast<ImageWidget*>(object);
+  if (!widget) return nullptr;
+  auto* owner = dynamic_cast<Image*>(Control::of(widget));
+  return owner ? new ImageAccessible(widget, owner) : nullptr;
+}
+}  // namespace
+
+void Image::setKeyboardReachable(bool byTab) { view_->setFocusPolicy(byTab ? Qt::TabFocus : Qt::NoFocus); }
+
+void Image::setPressable(bool pressable) { pressable_ = pressable; }
+
+void Image::setSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(view_, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void Image::setAccessibleText(const QString& name, const QString& description) {
+  accessibleName_ = name;
+  updateAccessibleName();
+  setAccessibleDescription(description);
+}
+
+void Image::press() {
+  if (!onMouseDown) return;
+  onMouseDown(LeftButton, 0, static_cast<float>(width() / 2), static_cast<float>(height() / 2));
+}
+
 Image::Image(Container& parent, const QString& name, Sizing sizing)
-    : sizing_(sizing), view_(adopt(parent, name, new ImageWidget(this))) {}
+    : sizing_(sizing), view_(adopt(parent, name, new ImageWidget(this))) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(imageAccessible);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
+}
 
 Image::~Image() { stopDecoding(); }
 

@@ -53,14 +53,39 @@ class Image : public Control {
   // for a control that is dragged only sometimes (with a key held).
   void dragFromThisPress() { dragRequested_ = true; }
 
+  // Reached by Tab (or only from the program, when false); a click never moves the
+  // keyboard here, so that typing elsewhere goes on after a click on the picture.
+  void setKeyboardReachable(bool byTab);
+  // A control the user presses (a marker): a button to a screen reader, whose press
+  // is a left click in its middle.
+  void setPressable(bool pressable);
+  bool pressable() const { return pressable_; }
+  // Shown to a screen reader as the chosen one of its kind.
+  void setSelected(bool selected);
+  bool selected() const { return selected_; }
+  // What a screen reader says: the name, and the longer text it reads on request.
+  void setAccessibleText(const QString& name, const QString& description);
+  // Runs onMouseDown as a left click in the control's middle.
+  void press();
+
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
+  // A key while the control has the focus (a Qt::Key and the shift mask of
+  // onMouseDown); false lets it go on to the window, as Tab must.
+  std::function<bool(int key, int shift)> onKeyDown;
   std::function<void()> onDblClick;
   std::function<void(Control& source, float x, float y)> onDragDrop;
   // The pointer moved, in twips, while the middle button was held down.
   std::function<void(double dx, double dy)> onMiddleDrag;
 
+ protected:
+  QString accessibleText() const override { return accessibleName_; }
+
  private:
   friend class ImageWidget;
+  friend class ImageAccessible;
+  bool pressable_ = false;
+  bool selected_ = false;
+  QString accessibleName_;
   void pictureChanged();
   void stopDecoding();
   void rowsDecoded();

@@ -47,6 +47,7 @@ void VentanaGlosario::siguientePregunta() {
   } else {
     cajaDefinicion.setText(FinDelQuiz);
   }
+  anunciaPregunta();
 }
 
 void VentanaGlosario::alTeclearRespuesta(int& codigo) {
@@ -63,6 +64,7 @@ void VentanaGlosario::alTeclearRespuesta(int& codigo) {
     correccion.setCaption(termino);
   }
   cajaRespuesta.setText(QString());
+  veredictoParaLector = acierto ? QStringLiteral("Acierto.") : QStringLiteral("Fallo. Era %1.").arg(termino);
   contadores[2].setCaption(QString::number(cuestionario.porcentaje()));
   siguientePregunta();
   if (cuestionario.terminado())

@@ -109,6 +109,10 @@ class VentanaGlosario : public tk::Form {
   void alPulsarTerminarTest();
   // A quiz on some terms only: those missed, or those due for review.
   void preguntaSolo(const QStringList& terminos);
+  // What a screen reader says on its own: each question, each verdict, the end.
+  tk::LiveLabel avisoLector{*this, QStringLiteral("avisoLector")};
+  QString veredictoParaLector;
+  void anunciaPregunta();
 
  private:
   void aplicaDiseno();

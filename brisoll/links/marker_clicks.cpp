@@ -40,12 +40,14 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
+    marcadores[indice].setSelected(true);
     listaPuntos.setListIndex(indice);
     cartel.setCaption(dibujo.puntos[indice].nombre);
     editaTextoDelPunto(dibujo.puntos[indice].nombre);
   } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
+    marcadores[indice].setSelected(true);
     listaPuntos.setListIndex(indice);
     const QString nombre = dibujo.puntos[indice].nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)

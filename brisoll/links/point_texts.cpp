@@ -50,6 +50,15 @@ QString ArchivoExistente(const QString& ruta) {
   return carpeta + QFileInfo(encontrado).fileName();
 }
 
+QString VentanaPrincipal::textoDelPunto(const QString& nombre) const {
+  if (dibujo.imagenActual.isEmpty()) return {};
+  const QString archivoDef = ArchivoDefinicionesDe(dibujo.imagenActual);
+  QString texto;
+  if (BuscaTexto(ArchivoExistente(archivoDef), nombre, texto) == Busqueda::NoEncontrada)
+    BuscaTexto(ArchivoExistente(ArchivoComunDe(archivoDef)), nombre, texto);
+  return texto;
+}
+
 void VentanaPrincipal::muestraTextoDelPunto(const QString& nombre) {
   if (!dibujo.imagenActual.isEmpty()) {
     const QString archivoDef = ArchivoDefinicionesDe(dibujo.imagenActual);

@@ -99,6 +99,7 @@ void VentanaPrincipal::muestraPuntos() {
   }
   listaPuntos.setListIndex(-1);
   muestraCuenta();
+  describeMarcadores();
 }
 
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {

@@ -112,6 +112,7 @@ void VentanaPrincipal::alPulsarAnadir() {
   cajaNombre.setFocus();
   restauraColores();
   listaPuntos.setListIndex(-1);
+  describeMarcadores();
 }
 
 void VentanaPrincipal::alPulsarListaPuntos() {
@@ -120,6 +121,7 @@ void VentanaPrincipal::alPulsarListaPuntos() {
   cartel.setCaption(dibujo.puntos[i].nombre);
   restauraColores();
   marcadores[i].setPicture(bolaRoja);
+  marcadores[i].setSelected(true);
 }
 
 void VentanaPrincipal::alPulsarEliminar() {
@@ -138,6 +140,7 @@ void VentanaPrincipal::alPulsarEliminar() {
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
   muestraCuenta();
+  describeMarcadores();
 }
 
 void VentanaPrincipal::alPulsarDeshacer() {

@@ -107,8 +107,10 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 
 void VentanaPrincipal::restauraColores() {
   rotuloFallado.hide();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i)
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
     marcadores[i].setPicture(dibujo.puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
+    marcadores[i].setSelected(false);
+  }
 }
 
 }  // namespace brisoll

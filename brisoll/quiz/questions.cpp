@@ -1,3 +1,4 @@
+#include "brisoll/points/navegacion.h"
 #include "brisoll/shell/ventana_principal.h"
 
 namespace brisoll {
@@ -6,6 +7,32 @@ void VentanaPrincipal::siguientePregunta() {
   if (examen.siguientePregunta()) cifrasTest[0].setCaption(QString::number(examen.puntuacion.numPregunta));
   cartel.setCaption(examen.enunciado());
   muestraMarcadoresDelModo();
+  anunciaPregunta();
+}
+
+void VentanaPrincipal::anunciaPregunta() {
+  if (!examen.enCurso()) return;
+  const Puntuacion& m = examen.puntuacion;
+  QString texto = veredictoParaLector;
+  veredictoParaLector.clear();
+  if (!texto.isEmpty()) texto += QLatin1Char(' ');
+  if (examen.terminado()) {
+    texto += QStringLiteral("Fin del test. %1 aciertos de %2, %3 por ciento.")
+                 .arg(m.aciertos)
+                 .arg(m.numPregunta)
+                 .arg(m.porcentaje);
+  } else {
+    texto += QStringLiteral("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
+    // The point to name is shown, not named: its number and rough place.
+    if (examen.modo() == ModoTest::EscribirNombre) {
+      const int q = examen.preguntaActual();
+      const Punto& punto = dibujo.puntos[q];
+      texto += QStringLiteral(" Punto %1, %2.")
+                   .arg(q + 1)
+                   .arg(LugarAproximado({punto.x, static_cast<double>(punto.y)}, imagen.picture().size()));
+    }
+  }
+  anunciaAlLector(texto);
 }
 
 void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
@@ -32,6 +59,10 @@ void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& 
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
   muestraBuho(correcta);
+  veredictoParaLector = QStringLiteral("%1. %2 aciertos de %3.")
+                            .arg(correcta ? QStringLiteral("Acierto") : QStringLiteral("Fallo"))
+                            .arg(m.aciertos)
+                            .arg(m.numPregunta);
   siguientePregunta();
   if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
 }

@@ -68,6 +68,7 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   for (int i = 0; i < MaxPuntosPorImagen; ++i)
     if (dibujo.puntos[i].esEnlace()) marcadores[i].hide();
   seguimiento.comienza(dibujo.imagenActual, preguntables, NombreDeModo(modo));
+  describeMarcadores();
 }
 
 void VentanaPrincipal::saleDeModoTest() {
@@ -87,6 +88,7 @@ void VentanaPrincipal::saleDeModoTest() {
     marcadores[i].show();
     if (dibujo.puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
   }
+  describeMarcadores();
 }
 
 void VentanaPrincipal::alTicReloj() {

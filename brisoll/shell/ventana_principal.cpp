@@ -214,6 +214,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaCompartir();
   conectaZoom();
   conectaModos();
+  conectaTeclado();
 
   bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };

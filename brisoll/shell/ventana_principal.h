@@ -271,7 +271,35 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarExportarPaginaWeb();
   void alPulsarImportarResultados();
 
+  // The picture by keyboard and to a screen reader. The cross is where the keyboard
+  // marks a place, in picture pixels; the live label says the questions and verdicts.
+  tk::Image cruz{visor, QStringLiteral("cruz")};
+  tk::LiveLabel avisoLector{*this, QStringLiteral("avisoLector")};
+  double cruzX = 0;
+  double cruzY = 0;
+  // The marker Tab comes to in the picture: the last one the keyboard was on.
+  int marcadorDeTeclado = 0;
+  // The verdict of the last answer, said together with the next question.
+  QString veredictoParaLector;
+  bool alTeclearEnMarcador(int indice, int tecla, int mayusculas);
+  bool alTeclearEnImagen(int tecla, int mayusculas);
+  void enfocaMarcador(int indice);
+  void muestraCruz();
+  void mueveCruz(double dx, double dy);
+  void colocaCruz();
+  // Scrolls, as little as it can, until the rectangle (twips of the picture as
+  // shown) is in view.
+  void llevaAVista(double left, double top, double width, double height);
+  // Each marker's name, text, place and state as a screen reader tells them; in a
+  // test never the point's name.
+  void describeMarcadores();
+  void anunciaAlLector(const QString& texto);
+  // The question on show, after the last answer's verdict, or the test's end.
+  void anunciaPregunta();
+  QString textoDelPunto(const QString& nombre) const;
+
  private:
+  void conectaTeclado();
   // Each feature connects the events it handles.
   void conectaTest();
   void conectaEnlaces();

@@ -157,6 +157,14 @@ PAGES = {
                 'Ctrl+Z undoes adding, deleting and moving points, and Ctrl+Y or '
                 'Ctrl+Shift+Z does it again, back to the last save or the opening of the '
                 'picture.  Drag a ball with Shift held to move its point.',
+                'Without a mouse: Tab into the picture reaches a ball and the arrow keys go '
+                'to the nearest ball that way.  On a ball, Enter is a click (it selects, or '
+                'answers in a test), Shift+F10 or the Menu key a right click and Space a '
+                'double click (the point\'s text, or its link).  M puts a cross on the '
+                'picture; the arrow keys move it one pixel, with Shift ten, and Enter marks '
+                'the place as a click does.  A screen reader hears each ball as a button, '
+                'and in a test only its number and rough place, with every question and '
+                'verdict said as it happens.',
                 'The welcome window\'s **Información** button opens the demonstration, '
                 '**Demo/Inicio.gif** under the folder Brisoll works in.  The windows and '
                 'their messages are in Spanish.'],
@@ -188,6 +196,14 @@ PAGES = {
                 'Ctrl+Z deshace añadir, eliminar y mover puntos, y Ctrl+Y o '
                 'Ctrl+Mayús+Z lo rehace, hasta la última grabación o la apertura del dibujo.  '
                 'Para mover un punto, arrastra su bola con Mayús pulsada.',
+                'Sin ratón: Tab entra en el dibujo por una bola y las flechas van a la bola '
+                'más cercana en esa dirección.  En una bola, Intro es un clic (selecciona, o '
+                'responde en un test), Mayús+F10 o la tecla de menú un clic derecho y la '
+                'barra espaciadora un doble clic (el texto del punto, o su enlace).  M pone '
+                'una cruz en el dibujo; las flechas la mueven un píxel, con Mayús diez, e '
+                'Intro marca el lugar como un clic.  Un lector de pantalla oye cada bola como '
+                'un botón, y en un test solo su número y su lugar aproximado, con cada '
+                'pregunta y cada veredicto en el momento.',
                 'El botón **Información** de la ventana de bienvenida abre la demostración, '
                 '**Demo/Inicio.gif** bajo la carpeta en la que trabaja Brisoll.'],
         },

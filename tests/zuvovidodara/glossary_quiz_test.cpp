@@ -1,5 +1,6 @@
 #include "zuvovidodara_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSet>
 #include <QTest>
@@ -109,6 +110,21 @@ TEST_F(Quiz, AWrongAnswerShowsTheTermUntilTheNextAnswer) {
   responde(terminoDe(form.cajaDefinicion.text()));
   EXPECT_EQ(form.correccion.caption(), "");
   EXPECT_EQ(contadores(), QStringList({"3", "1", "50"}));
+}
+
+TEST_F(Quiz, AScreenReaderHearsEachQuestionVerdictAndTheEnd) {
+  abreGlosario(numerado(2));
+  tktest::click(form.botonTest);
+  const auto dicho = [this] {
+    return QAccessible::queryAccessibleInterface(form.avisoLector.widget())->text(QAccessible::Name);
+  };
+  const QString primera = form.cajaDefinicion.text();
+  EXPECT_EQ(dicho(), "Pregunta 1: " + primera);
+  responde("mal");
+  const QString segunda = form.cajaDefinicion.text();
+  EXPECT_EQ(dicho(), "Fallo. Era " + terminoDe(primera) + ". Pregunta 2: " + segunda);
+  responde(terminoDe(segunda));
+  EXPECT_EQ(dicho(), "Acierto. Fin del test. 1 aciertos de 2, 50 por ciento.");
 }
 
 struct Respuesta {

@@ -160,4 +160,10 @@ void pressTab(Control& from) {
   QTest::keyClick(from.widget(), Qt::Key_Tab);
 }
 
+void pressKey(int key, bool shift) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  QTest::keyClick(target, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 }  // namespace tktest

@@ -41,5 +41,7 @@ bool onScreen(const Control& control);
 bool captionFits(const Control& control, const QString& caption, int reservedPixels = 0);
 // Tab from the control to the next one in the window's tab order.
 void pressTab(Control& from);
+// A key (a Qt::Key) to whatever control has the keyboard now, Shift held or not.
+void pressKey(int key, bool shift = false);
 
 }  // namespace tktest
