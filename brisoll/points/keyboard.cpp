@@ -73,7 +73,7 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
   const float centroX = static_cast<float>(marcadores[indice].width() / 2);
   const float centroY = static_cast<float>(marcadores[indice].height() / 2);
   std::vector<QPointF> lugares(MaxPuntosPorImagen, QPointF(std::nan(""), std::nan("")));
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+  for (int i = 0; i < dibujo.cuantos(); ++i)
     if (marcadores[i].visible())
       lugares[i] = {marcadores[i].left() + marcadores[i].width() / 2, marcadores[i].top() + marcadores[i].height() / 2};
   int vecino = -1;
@@ -162,7 +162,7 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
   }
   // Without the cross, an arrow goes to the marker nearest the middle of the view.
   std::vector<QPointF> lugares(MaxPuntosPorImagen, QPointF(std::nan(""), std::nan("")));
-  for (int i = 0; i <= dibujo.ultimoPunto; ++i)
+  for (int i = 0; i < dibujo.cuantos(); ++i)
     if (marcadores[i].visible())
       lugares[i] = {marcadores[i].left() + marcadores[i].width() / 2, marcadores[i].top() + marcadores[i].height() / 2};
   const int cercano = MarcadorMasCercano(lugares, {visor.width() / 2, visor.height() / 2});
@@ -218,7 +218,7 @@ void VentanaPrincipal::llevaAVista(double left, double top, double width, double
   marcaLugar.hide();
   visor.moveTogether(imagen, [&] {
     colocaImagenEnVista(antesLeft + dx, antesTop + dy);
-    for (int i = 0; i <= dibujo.ultimoPunto; ++i) colocaMarcador(i);
+    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
     colocaCruz();
   });
 }
@@ -227,7 +227,7 @@ void VentanaPrincipal::describeMarcadores() {
   const bool enTest = examen.enCurso();
   const QSizeF tamano = imagen.picture().size();
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    if (i > dibujo.ultimoPunto) {
+    if (i >= dibujo.cuantos()) {
       marcadores[i].setAccessibleText(QString(), QString());
       continue;
     }

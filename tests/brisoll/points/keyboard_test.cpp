@@ -149,7 +149,7 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   EXPECT_TRUE(f.marcaLugar.visible());
   EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
   tktest::pressEnter(f.cajaNombre);
-  ASSERT_EQ(f.dibujo.ultimoPunto, 3);
+  ASSERT_EQ(f.dibujo.cuantos(), 4);
   EXPECT_EQ(f.dibujo.puntos[3].nombre, "Toledo");
   EXPECT_EQ(f.dibujo.puntos[3].x, 211);
   EXPECT_EQ(f.dibujo.puntos[3].y, 149);
