@@ -44,6 +44,8 @@ struct EstadoQuiz {
   int actual = 0;     // the entry on show
   // How many questions this quiz asks: every entry, or those to be repeated.
   int limite = 0;
+  // The entries a review asks, in its order; empty when the quiz draws.
+  QList<int> enOrden;
   int aciertos = 0;
   int porcentaje = 0;
   // While the quiz's end is on show, so that a definition that happens to read

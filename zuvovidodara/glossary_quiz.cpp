@@ -2,6 +2,8 @@
 
 #include "comun/deffile.h"
 
+#include <algorithm>
+
 namespace zuvovidodara {
 
 namespace {
@@ -45,9 +47,15 @@ void VentanaGlosario::reiniciaCuentas() {
 void VentanaGlosario::siguientePregunta() {
   const int ultima = static_cast<int>(glosario.entradas.size()) - 1;
   if (cuestionario.preguntas <= ultima && cuestionario.preguntas < cuestionario.limite) {
-    do {
-      cuestionario.actual = sorteo_.entreCeroY(ultima);
-    } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
+    const auto siguiente = std::find_if(cuestionario.enOrden.cbegin(), cuestionario.enOrden.cend(),
+                                        [&](int i) { return !cuestionario.preguntado[static_cast<size_t>(i)]; });
+    if (siguiente != cuestionario.enOrden.cend()) {
+      cuestionario.actual = *siguiente;
+    } else {
+      do {
+        cuestionario.actual = sorteo_.entreCeroY(ultima);
+      } while (cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)]);
+    }
     cuestionario.preguntado[static_cast<size_t>(cuestionario.actual)] = true;
     ++cuestionario.preguntas;
     cajaDefinicion.setText(glosario.entradas[cuestionario.actual].definicion);
