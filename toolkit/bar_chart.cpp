@@ -36,8 +36,10 @@ class BarChartWidget : public QWidget {
       if (h > 0) painter.fillRect(x + 1, bottom - h, barWidth, h, bar);
       const QString label = labels.value(i);
       if (!label.isEmpty())
-        painter.drawText(QRect(x - 20, bottom + 2, barWidth + 40, textHeight), Qt::AlignHCenter | Qt::AlignTop,
-                         label);
+        // The first label starts at the chart's edge rather than being cut by it.
+        painter.drawText(i == 0 ? QRect(x, bottom + 2, barWidth + 40, textHeight)
+                                : QRect(x - 20, bottom + 2, barWidth + 40, textHeight),
+                         (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop, label);
     }
   }
 };
