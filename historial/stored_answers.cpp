@@ -5,11 +5,13 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
 #include <functional>
+#include <sqlite3.h>
 
 namespace historial {
 
@@ -42,6 +44,15 @@ struct Filtro {
     if (programa) consulta.bindValue(QStringLiteral(":programa"), static_cast<int>(*programa));
     // Never a null value, which SQL would match with nothing.
     if (ruta) consulta.bindValue(QStringLiteral(":ruta"), ruta->isNull() ? QStringLiteral("") : *ruta);
+  }
+  void enlaza(sqlite3_stmt* consulta) const {
+    if (programa)
+      sqlite3_bind_int(consulta, sqlite3_bind_parameter_index(consulta, ":programa"), static_cast<int>(*programa));
+    if (ruta) {
+      const QByteArray texto = ruta->toUtf8();
+      sqlite3_bind_text(consulta, sqlite3_bind_parameter_index(consulta, ":ruta"), texto.constData(),
+                        static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+    }
   }
 };
 
@@ -89,23 +100,35 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, const Filtr
   // was put back; then each answer can go straight on, with none kept aside.
   const bool idsEnOrden = std::is_sorted(ids.cbegin(), ids.cend());
 
-  QSqlQuery respuestas(db);
-  respuestas.setForwardOnly(true);
-  // The run and the verdict come as one number: each value Qt SQL hands over
-  // costs more than the arithmetic.
-  respuestas.prepare(
-      QStringLiteral("SELECT ejecucion * 2 + (acierto <> 0), pregunta FROM respuesta%1 ORDER BY ejecucion, orden")
-          .arg(filtro.vacio() ? QString()
-                              : QStringLiteral(" WHERE ejecucion IN (SELECT id FROM ejecucion%1)").arg(filtro.condicion())));
-  filtro.enlaza(respuestas);
-  if (!respuestas.exec()) {
-    error = respuestas.lastError().text();
+  // The answers are the bulk of the file: they are read through SQLite's own calls
+  // on the same connection, since each value Qt SQL hands over costs more than
+  // reading it. The run and the verdict come as one number.
+  const QVariant manija = db.driver()->handle();
+  sqlite3* conexion = manija.isValid() && qstrcmp(manija.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3* const*>(manija.constData())
+                          : nullptr;
+  if (conexion == nullptr) {
+    error = QStringLiteral("not an SQLite connection");
     return false;
   }
+  const QByteArray orden =
+      QStringLiteral("SELECT ejecucion * 2 + (acierto <> 0), pregunta FROM respuesta%1 ORDER BY ejecucion, orden")
+          .arg(filtro.vacio() ? QString()
+                              : QStringLiteral(" WHERE ejecucion IN (SELECT id FROM ejecucion%1)").arg(filtro.condicion()))
+          .toUtf8();
+  sqlite3_stmt* consulta = nullptr;
+  if (sqlite3_prepare_v2(conexion, orden.constData(), static_cast<int>(orden.size()), &consulta, nullptr) !=
+      SQLITE_OK) {
+    error = QString::fromUtf8(sqlite3_errmsg(conexion));
+    sqlite3_finalize(consulta);
+    return false;
+  }
+  filtro.enlaza(consulta);
   qint64 actual = -1;
   EjecucionLeida* ejecucion = nullptr;
-  while (respuestas.next()) {
-    const qint64 clave = respuestas.value(0).toLongLong();
+  int paso = SQLITE_ROW;
+  while ((paso = sqlite3_step(consulta)) == SQLITE_ROW) {
+    const qint64 clave = sqlite3_column_int64(consulta, 0);
     const qint64 id = clave / 2;
     if (id != actual) {
       actual = id;
@@ -114,17 +137,18 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, const Filtr
     }
     if (ejecucion == nullptr) continue;
     const bool acierto = clave % 2 != 0;
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(consulta, 1));
+    const QString pregunta = QString::fromUtf8(texto, sqlite3_column_bytes(consulta, 1));
     if (idsEnOrden) {
-      ejecucion->elemento.pregunta = respuestas.value(1).toString();
+      ejecucion->elemento.pregunta = pregunta;
       visita(ejecucion->elemento, {ejecucion->fecha, acierto});
     } else {
-      ejecucion->filas.append({respuestas.value(1).toString(), acierto});
+      ejecucion->filas.append({pregunta, acierto});
     }
   }
-  if (respuestas.lastError().isValid()) {
-    error = respuestas.lastError().text();
-    return false;
-  }
+  if (paso != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errmsg(conexion));
+  sqlite3_finalize(consulta);
+  if (paso != SQLITE_DONE) return false;
   for (EjecucionLeida& e : porFecha) {
     for (const Fila& f : e.filas) {
       e.elemento.pregunta = f.pregunta;
