@@ -30,7 +30,7 @@ QString textoDeRepaso(const QList<historial::VencidosEnArchivo>& vencidos) {
 }
 
 QList<tk::LinkLabel::Part> tramosDeRepaso(const QList<historial::VencidosEnArchivo>& vencidos, bool conHistoria,
-                                         int maxCaracteres) {
+                                          int maxCaracteres) {
   if (vencidos.isEmpty()) {
     if (!conHistoria) return {};
     return {{NadaQueRepasar(), {}}};

@@ -21,7 +21,7 @@ inline QString NadaQueRepasar() { return QStringLiteral("Nada que repasar hoy.")
 // The whole line, every file named, however long.
 QString textoDeRepaso(const QList<historial::VencidosEnArchivo>& vencidos);
 QList<tk::LinkLabel::Part> tramosDeRepaso(const QList<historial::VencidosEnArchivo>& vencidos, bool conHistoria,
-                                         int maxCaracteres);
+                                          int maxCaracteres);
 
 class LineaDeRepaso : public tk::LinkLabel {
  public:

@@ -93,8 +93,8 @@ void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {
   const historial::OpcionesRepaso opciones = opcionesDeRepaso();
   const historial::Memorias memorias = historial::memorias(respuestas(programa_, ruta));
   const QDate hoy = QDate::currentDate();
-  progreso.muestraRepaso(historial::prevision(memorias, hoy, opciones.retencion),
-                         historial::recuerdos(memorias, hoy), opciones);
+  progreso.muestraRepaso(historial::prevision(memorias, hoy, opciones.retencion), historial::recuerdos(memorias, hoy),
+                         opciones);
 }
 
 void Seguimiento::repasa() {

@@ -98,9 +98,7 @@ void VentanaProgreso::muestraRepaso(const QList<int>& prevision, const QList<his
   graficaPrevision.setBars(prevision, etiquetasDePrevision(static_cast<int>(prevision.size())));
   int total = 0;
   for (int n : prevision) total += n;
-  rotuloPrevision.setCaption(QStringLiteral("Para repasar: %1 hoy, %2 en 30 días")
-                                 .arg(prevision.value(0))
-                                 .arg(total));
+  rotuloPrevision.setCaption(QStringLiteral("Para repasar: %1 hoy, %2 en 30 días").arg(prevision.value(0)).arg(total));
   listaRecuerdo.setItems(lineasDeRecuerdo(recuerdos));
   if (recuerdos.isEmpty()) listaRecuerdo.addItem(QStringLiteral("Nada preguntado todavía."));
   mostrandoAjustes_ = true;

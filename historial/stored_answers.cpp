@@ -1,17 +1,17 @@
 #include "historial/stored_answers.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
 #include <functional>
-#include <sqlite3.h>
 
 namespace historial {
 
@@ -113,8 +113,9 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, const Filtr
   }
   const QByteArray orden =
       QStringLiteral("SELECT ejecucion * 2 + (acierto <> 0), pregunta FROM respuesta%1 ORDER BY ejecucion, orden")
-          .arg(filtro.vacio() ? QString()
-                              : QStringLiteral(" WHERE ejecucion IN (SELECT id FROM ejecucion%1)").arg(filtro.condicion()))
+          .arg(filtro.vacio()
+                   ? QString()
+                   : QStringLiteral(" WHERE ejecucion IN (SELECT id FROM ejecucion%1)").arg(filtro.condicion()))
           .toUtf8();
   sqlite3_stmt* consulta = nullptr;
   if (sqlite3_prepare_v2(conexion, orden.constData(), static_cast<int>(orden.size()), &consulta, nullptr) !=

@@ -24,8 +24,8 @@ void LinkLabel::setParts(const QList<Part>& parts) {
     if (part.link.isEmpty())
       html += text;
     else
-      html += QStringLiteral("<a href=\"%1\">%2</a>")
-                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(part.link)), text);
+      html +=
+          QStringLiteral("<a href=\"%1\">%2</a>").arg(QString::fromLatin1(QUrl::toPercentEncoding(part.link)), text);
   }
   label_->setText(html);
   updateAccessibleName();

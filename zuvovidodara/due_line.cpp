@@ -30,9 +30,9 @@ void VentanaGlosario::abreParaRepasar(historial::Programa programa, const QStrin
   }
   // Nothing else asks before a glossary is given up, but a click on a name in a
   // line is easily made by mistake.
-  if (glosarioSinGrabar && tk::MsgBox(QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?"),
-                                      tk::Buttons::OkCancel, tk::Icon::None,
-                                      QStringLiteral("Atención")) == tk::ResultCancel)
+  if (glosarioSinGrabar &&
+      tk::MsgBox(QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?"), tk::Buttons::OkCancel,
+                 tk::Icon::None, QStringLiteral("Atención")) == tk::ResultCancel)
     return;
   if (cuestionario.enCurso) muestraPantallaEdicion();
   abreGlosario(ruta);

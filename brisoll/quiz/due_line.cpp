@@ -5,9 +5,7 @@
 namespace brisoll {
 
 void VentanaPrincipal::conectaLineaRepaso() {
-  lineaRepaso.onAbrir = [this](historial::Programa programa, const QString& ruta) {
-    abreParaRepasar(programa, ruta);
-  };
+  lineaRepaso.onAbrir = [this](historial::Programa programa, const QString& ruta) { abreParaRepasar(programa, ruta); };
   bienvenida.lineaRepaso.onAbrir = [this](historial::Programa programa, const QString& ruta) {
     alPulsarAceptarBienvenida();
     abreParaRepasar(programa, ruta);

@@ -182,9 +182,9 @@ TEST(RespuestasGuardadas, AFilesAnswersIncludeTheRunsStillWaiting) {
     ASSERT_TRUE(escribe.exec(QStringLiteral(
         "INSERT INTO ejecucion (id, programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
         "VALUES (100, 0, '/mapas/Inicio.gif', 'h', '2026-06-02T07:30:00.000Z', 1, 1, 100, 5)")));
-    ASSERT_TRUE(escribe.exec(QStringLiteral(
-        "INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
-        "VALUES (100, 0, 'Ebro', 'Ebro', 1, 1)")));
+    ASSERT_TRUE(
+        escribe.exec(QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
+                                    "VALUES (100, 0, 'Ebro', 'Ebro', 1, 1)")));
   }
   QSqlDatabase::removeDatabase(QStringLiteral("otra"));
   ASSERT_EQ(historial.pendientes(), 1);
