@@ -5,6 +5,10 @@
 namespace brisoll {
 
 void VentanaPrincipal::conectaLineaRepaso() {
+  // Out of the Tab order the windows have always had; the mouse and the list of
+  // files reach the same pictures.
+  lineaRepaso.setTabStop(false);
+  bienvenida.lineaRepaso.setTabStop(false);
   lineaRepaso.onAbrir = [this](historial::Programa programa, const QString& ruta) { abreParaRepasar(programa, ruta); };
   bienvenida.lineaRepaso.onAbrir = [this](historial::Programa programa, const QString& ruta) {
     alPulsarAceptarBienvenida();

@@ -1,6 +1,7 @@
 // The line of what is due today: its text for any counts, and in Brisoll's main
 // and welcome windows, where each file name opens that picture or glossary.
 
+#include "aprendizaje/ajustes_repaso.h"
 #include "aprendizaje/linea_de_repaso.h"
 #include "test_mode_fixture.h"
 #include "toolkit/testing/input.h"
@@ -138,6 +139,99 @@ TEST_F(LineaEnVentana, AGlossaryIsOpenedInTheCompanionAndTheWelcomeOpensAPicture
   f.lineaRepaso.clickLink(QStringLiteral("1"));
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
   EXPECT_TRUE(services.messageBoxes.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// F2 shows what the schedule says of the picture, and the settings set there
+// are kept for both programs and change what is due at once.
+TEST_F(LineaEnVentana, TheProgressShowsTheDaysAheadAndEachPointsRecallAndKeepsTheSettings) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  guardaFalloDeAyer(Programa::Brisoll, path(QStringLiteral("mapa.jpg")), {QStringLiteral("Ebro")});
+  tktest::click(f.botonTest);
+  for (int i = 0; i < 3; ++i) responde(f.cartel.caption() != QStringLiteral("Tajo"));
+  ASSERT_TRUE(f.examen.terminado());
+  tktest::click(f.seguimiento.resultados.botonProgreso);
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  // Tajo, missed today, is due today; the other two fall due later.
+  ASSERT_EQ(progreso.graficaPrevision.values().size(), historial::DiasDePrevision);
+  EXPECT_EQ(progreso.graficaPrevision.values()[0], 1);
+  int total = 0;
+  for (int n : progreso.graficaPrevision.values()) total += n;
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(progreso.graficaPrevision.labels()[0], QStringLiteral("hoy"));
+  // Each point with its chance now, the least likely first.
+  ASSERT_EQ(progreso.listaRecuerdo.listCount(), 3);
+  QStringList nombres;
+  int previo = 0;
+  for (int i = 0; i < 3; ++i) {
+    const QString linea = progreso.listaRecuerdo.list(i);
+    nombres.append(linea.section(QStringLiteral(": "), 0, 0));
+    const int porcentaje = linea.section(QStringLiteral(": "), 1).chopped(2).toInt();
+    EXPECT_TRUE(linea.endsWith(QStringLiteral(" %"))) << linea.toStdString();
+    EXPECT_GE(porcentaje, previo) << linea.toStdString();
+    previo = porcentaje;
+  }
+  nombres.sort();
+  EXPECT_EQ(nombres, (QStringList{QStringLiteral("Duero"), QStringLiteral("Ebro"), QStringLiteral("Tajo")}));
+  EXPECT_EQ(progreso.cajaRetencion.value(), 90);
+  EXPECT_EQ(progreso.cajaNuevos.value(), 20);
+
+  // A higher retention brings reviews sooner: a point first answered right
+  // yesterday, due tomorrow at 90 %, is due today at 97 %, and the line says so at
+  // once; Ebro and Duero, answered today, come tomorrow.
+  writeJpeg(QStringLiteral("otro.jpg"), 600, 420);
+  {
+    historial::Historial h(path(QStringLiteral("datos/historial.sqlite")));
+    historial::Ejecucion e;
+    e.ruta = path(QStringLiteral("otro.jpg"));
+    e.fecha = QDateTime::currentDateTime().addDays(-1);
+    e.huella = historial::huellaDe({QStringLiteral("Sil")});
+    e.respuestas.append({QStringLiteral("Sil"), QStringLiteral("Sil"), true, 1});
+    e.preguntas = e.aciertos = 1;
+    e.porcentaje = 100;
+    ASSERT_TRUE(h.guarda(e)) << h.ultimoError().toStdString();
+  }
+  f.seguimiento.onCambiaRepaso();
+  EXPECT_EQ(f.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en mapa.jpg"));
+  progreso.cajaRetencion.setValue(97);
+  progreso.cajaNuevos.setValue(5);
+  const historial::OpcionesRepaso guardadas = aprendizaje::opcionesDeRepaso();
+  EXPECT_DOUBLE_EQ(guardadas.retencion, 0.97);
+  EXPECT_EQ(guardadas.nuevosPorDia, 5);
+  EXPECT_EQ(progreso.graficaPrevision.values()[0], 1);
+  EXPECT_EQ(progreso.graficaPrevision.values()[1], 2);
+  EXPECT_EQ(f.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en mapa.jpg, 1 en otro.jpg"));
+}
+
+TEST(AjustesDeRepaso, DamagedOrOutOfRangeSettingsFallBackOrAreBounded) {
+  QTemporaryDir carpeta;
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, carpeta.filePath(QStringLiteral("ajustes")));
+  QSettings ajustes(QStringLiteral("Brisoll"), QStringLiteral("Brisoll"));
+  struct Caso {
+    const char* nombre;
+    QVariant retencion, nuevos;
+    double retencionLeida;
+    int nuevosLeidos;
+  };
+  const Caso casos[] = {
+      {"never set", {}, {}, 0.90, 20},     {"not numbers", QStringLiteral("mucha"), QStringLiteral("x"), 0.90, 20},
+      {"too low", 0.2, -4, 0.70, 0},       {"too high", 1.5, 100000, 0.97, aprendizaje::NuevosPorDiaMaximo},
+      {"within bounds", 0.85, 7, 0.85, 7},
+  };
+  for (const Caso& c : casos) {
+    ajustes.remove(QStringLiteral("Repaso"));
+    if (c.retencion.isValid()) ajustes.setValue(QStringLiteral("Repaso/RetencionDeseada"), c.retencion);
+    if (c.nuevos.isValid()) ajustes.setValue(QStringLiteral("Repaso/NuevosPorDia"), c.nuevos);
+    ajustes.sync();
+    const historial::OpcionesRepaso leidas = aprendizaje::opcionesDeRepaso();
+    EXPECT_DOUBLE_EQ(leidas.retencion, c.retencionLeida) << c.nombre;
+    EXPECT_EQ(leidas.nuevosPorDia, c.nuevosLeidos) << c.nombre;
+  }
 }
 
 }  // namespace
