@@ -1,6 +1,8 @@
 #include "aprendizaje/seguimiento.h"
 
-#include "historial/review.h"
+#include "aprendizaje/ajustes_repaso.h"
+#include "historial/schedule.h"
+#include "historial/stored_answers.h"
 #include "toolkit/services.h"
 
 #include <QFileInfo>
@@ -12,11 +14,22 @@ Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
   resultados.onRepaso = [this] { repasa(); };
   resultados.onProgreso = [this] { muestraProgreso(ruta_); };
   reintento_.onTimer = [this] { reintento_.setEnabled(!historia().reintenta()); };
+  progreso.onCambiarAjustes = [this] {
+    muestraRepasoEnProgreso(rutaEnProgreso_);
+    if (onCambiaRepaso) onCambiaRepaso();
+  };
 }
 
 historial::Historial& Seguimiento::historia() {
   if (!historia_) historia_ = std::make_unique<historial::Historial>();
   return *historia_;
+}
+
+historial::Historias Seguimiento::respuestas(std::optional<historial::Programa> programa,
+                                             const std::optional<QString>& ruta) {
+  if (historia_) return historial::historiasDe(*historia_, programa, ruta);
+  historial::Historial dondeEste;
+  return historial::historiasDe(dondeEste, programa, ruta);
 }
 
 void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, const QString& modo) {
@@ -52,28 +65,55 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
   respuestas_.clear();
   reintento_.setEnabled(!historia().guarda(ejecucion));
   resultados.muestra(ejecucion);
+  if (onCambiaRepaso) onCambiaRepaso();
   if (historia().tocaAvisar())
     tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Historial"));
 }
 
 void Seguimiento::muestraProgreso(const QString& ruta) {
   const QString absoluta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+  rutaEnProgreso_ = absoluta;
+  muestraRepasoEnProgreso(absoluta);
   progreso.muestra(absoluta, historia().ejecuciones(programa_, absoluta), historia().balances(programa_, absoluta));
 }
 
-void Seguimiento::repasa() {
-  const QList<double> pesos =
-      historial::pesosRepaso(nombres_, historia().balances(programa_, ruta_), QDateTime::currentDateTime());
+QStringList Seguimiento::pendientesDeRepaso() {
+  QList<historial::Elemento> elementos;
+  elementos.reserve(nombres_.size());
+  for (const QString& nombre : nombres_) elementos.append({programa_, ruta_, nombre, modo_});
+  const historial::Memorias memorias = historial::memorias(respuestas(programa_, ruta_));
   QStringList elegidos;
-  for (int i : historial::eligeRepaso(pesos, historial::MaximoRepaso, motor_)) elegidos.append(nombres_[i]);
-  preguntaSolo(elegidos, historial::Tanda::Repaso);
+  for (const historial::Elemento& e :
+       historial::ordenDeRepaso(elementos, memorias, QDate::currentDate(), opcionesDeRepaso()))
+    elegidos.append(e.pregunta);
+  return elegidos;
 }
 
-void Seguimiento::preguntaSolo(const QStringList& nombres, historial::Tanda tanda) {
+void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {
+  const historial::OpcionesRepaso opciones = opcionesDeRepaso();
+  const historial::Memorias memorias = historial::memorias(respuestas(programa_, ruta));
+  const QDate hoy = QDate::currentDate();
+  progreso.muestraRepaso(historial::prevision(memorias, hoy, opciones.retencion), historial::recuerdos(memorias, hoy),
+                         opciones);
+}
+
+void Seguimiento::repasa() {
+  const QStringList elegidos = pendientesDeRepaso();
+  if (elegidos.isEmpty()) {
+    // An empty test would end before it began, with nothing said.
+    tk::MsgBox(QStringLiteral("Hoy no queda nada por repasar aquí: todo está al día y ya se han visto los nuevos "
+                              "de hoy."),
+               tk::Buttons::Ok, tk::Icon::None, QStringLiteral("Repaso"));
+    return;
+  }
+  preguntaSolo(elegidos, historial::Tanda::Repaso, true);
+}
+
+void Seguimiento::preguntaSolo(const QStringList& nombres, historial::Tanda tanda, bool enOrden) {
   if (!onPreguntar) return;
   // A program may start its test afresh for these, or go on with the one begun.
   tanda_ = tandaPedida_ = tanda;
-  onPreguntar(nombres);
+  onPreguntar(nombres, enOrden);
   tandaPedida_ = historial::Tanda::Completa;
 }
 

@@ -6,11 +6,13 @@
 #include "aprendizaje/ventana_progreso.h"
 #include "aprendizaje/ventana_resultados.h"
 #include "historial/history.h"
+#include "historial/schedule.h"
 #include "toolkit/timer.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <memory>
-#include <random>
+#include <optional>
 
 namespace aprendizaje {
 
@@ -39,19 +41,34 @@ class Seguimiento {
   // The progress on a file, tested or not.
   void muestraProgreso(const QString& ruta);
 
-  // A new test that asks only these points or terms; the program starts it.
-  std::function<void(const QStringList& nombres)> onPreguntar;
+  // A new test that asks only these points or terms; the program starts it. With
+  // `enOrden` it asks them in the order given, as a review does; else it draws.
+  std::function<void(const QStringList& nombres, bool enOrden)> onPreguntar;
+  // After every run stored or kept waiting, and after the review's settings
+  // change: for whoever shows what is due.
+  std::function<void()> onCambiaRepaso;
 
   // Opened at its first use, so that the folder chosen for it (tests, the
   // environment) is the one in force then.
   historial::Historial& historia();
   const QString& ruta() const { return ruta_; }
+  // The answers the schedule counts, of one file or of every file (neither
+  // named): those stored and those still waiting. Reading opens no history: the
+  // folder chosen for it may not be settled yet.
+  historial::Historias respuestas(std::optional<historial::Programa> programa = std::nullopt,
+                                  const std::optional<QString>& ruta = std::nullopt);
+  // What "Repaso" would ask now of the file of the last test, in its order.
+  QStringList pendientesDeRepaso();
 
  private:
   void repasa();
-  void preguntaSolo(const QStringList& nombres, historial::Tanda tanda);
+  void preguntaSolo(const QStringList& nombres, historial::Tanda tanda, bool enOrden = false);
+
+  void muestraRepasoEnProgreso(const QString& ruta);
 
   historial::Programa programa_;
+  // The file the progress window shows.
+  QString rutaEnProgreso_;
   std::unique_ptr<historial::Historial> historia_;
   // Runs a lock kept out are tried again now and then, not only with the next
   // run: the other program may be done long before.
@@ -65,7 +82,6 @@ class Seguimiento {
   // What the test about to begin asks, while a program starts it from the results.
   historial::Tanda tandaPedida_ = historial::Tanda::Completa;
   QElapsedTimer reloj_;
-  std::mt19937 motor_{std::random_device{}()};
 };
 
 }  // namespace aprendizaje

@@ -1,5 +1,6 @@
 #include "aprendizaje/ventana_progreso.h"
 
+#include "aprendizaje/ajustes_repaso.h"
 #include "aprendizaje/ventana_resultados.h"
 
 #include <QFileInfo>
@@ -25,10 +26,30 @@ QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecu
   return pasos;
 }
 
+QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos) {
+  QStringList lineas;
+  lineas.reserve(recuerdos.size());
+  for (const historial::Recuerdo& r : recuerdos) {
+    const historial::Elemento& e = r.elemento;
+    const QString nombre = e.modo.isEmpty() || e.modo == historial::ModoConMarcas
+                               ? e.pregunta
+                               : QStringLiteral("%1 (%2)").arg(e.pregunta, e.modo);
+    lineas.append(QStringLiteral("%1: %2 %").arg(nombre).arg(qRound(r.probabilidad * 100)));
+  }
+  return lineas;
+}
+
+QStringList etiquetasDePrevision(int dias) {
+  QStringList etiquetas;
+  for (int i = 0; i < dias; ++i)
+    etiquetas.append(i == 0 ? QStringLiteral("hoy") : i % 5 == 0 ? QString::number(i) : QString());
+  return etiquetas;
+}
+
 VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso")) {
   setCaption(QStringLiteral("Progreso"));
   setBorder(FixedDialog);
-  setClientSize(10500, 8130);
+  setClientSize(15000, 8130);
   titulo.setGeometry(120, 120, 10260, 285);
   titulo.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   grafica.setGeometry(120, 480, 10260, 4800);
@@ -42,6 +63,48 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   botonCerrar.setCaption(QStringLiteral("Cerrar"));
   botonCerrar.onClick = [this] { hide(); };
   teclaCerrar.onActivated = [this] { botonCerrar.click(); };
+
+  rotuloPrevision.setGeometry(10620, 120, 4260, 285);
+  rotuloPrevision.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+  rotuloPrevision.setCaption(QStringLiteral("Para repasar, día a día"));
+  graficaPrevision.setGeometry(10620, 480, 4260, 2280);
+  graficaPrevision.setToolTip(QStringLiteral("Cuántos puntos o términos toca repasar hoy y en los próximos 30 días"));
+  rotuloRecuerdo.setGeometry(10620, 2880, 4260, 255);
+  rotuloRecuerdo.setCaption(QStringLiteral("Probabilidad de recordar hoy:"));
+  listaRecuerdo.setGeometry(10620, 3180, 4260, 3120);
+  rotuloRetencion.setGeometry(10620, 6480, 2400, 255);
+  rotuloRetencion.setCaption(QStringLiteral("Retención deseada:"));
+  cajaRetencion.setGeometry(13080, 6420, 1800, 315);
+  cajaRetencion.setRange(qRound(historial::RetencionMinima * 100), qRound(historial::RetencionMaxima * 100));
+  cajaRetencion.setSuffix(QStringLiteral(" %"));
+  cajaRetencion.setToolTip(
+      QStringLiteral("Con qué probabilidad quieres recordar lo aprendido al repasarlo: más alta, más repasos"));
+  rotuloNuevos.setGeometry(10620, 6900, 2400, 255);
+  rotuloNuevos.setCaption(QStringLiteral("Nuevos por día:"));
+  cajaNuevos.setGeometry(13080, 6840, 1800, 315);
+  cajaNuevos.setRange(0, NuevosPorDiaMaximo);
+  cajaNuevos.setToolTip(QStringLiteral("Cuántos puntos o términos nunca preguntados añade un Repaso cada día"));
+  const auto alCambiarAjuste = [this] {
+    if (mostrandoAjustes_) return;
+    guardaOpcionesDeRepaso(cajaRetencion.value() / 100.0, cajaNuevos.value());
+    if (onCambiarAjustes) onCambiarAjustes();
+  };
+  cajaRetencion.onChange = alCambiarAjuste;
+  cajaNuevos.onChange = alCambiarAjuste;
+}
+
+void VentanaProgreso::muestraRepaso(const QList<int>& prevision, const QList<historial::Recuerdo>& recuerdos,
+                                    const historial::OpcionesRepaso& opciones) {
+  graficaPrevision.setBars(prevision, etiquetasDePrevision(static_cast<int>(prevision.size())));
+  int total = 0;
+  for (int n : prevision) total += n;
+  rotuloPrevision.setCaption(QStringLiteral("Para repasar: %1 hoy, %2 en 30 días").arg(prevision.value(0)).arg(total));
+  listaRecuerdo.setItems(lineasDeRecuerdo(recuerdos));
+  if (recuerdos.isEmpty()) listaRecuerdo.addItem(QStringLiteral("Nada preguntado todavía."));
+  mostrandoAjustes_ = true;
+  cajaRetencion.setValue(qRound(opciones.retencion * 100));
+  cajaNuevos.setValue(opciones.nuevosPorDia);
+  mostrandoAjustes_ = false;
 }
 
 void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,

@@ -4,9 +4,12 @@
 // over the dates, and the points or terms missed most often.
 
 #include "historial/history.h"
+#include "historial/schedule.h"
+#include "toolkit/bar_chart.h"
 #include "toolkit/chart.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/number_box.h"
 #include "toolkit/shortcut.h"
 
 namespace aprendizaje {
@@ -14,6 +17,12 @@ namespace aprendizaje {
 // One step per run in the order they were taken, labelled with its date and its
 // number of questions; runs that asked only some are marked apart.
 QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecuciones);
+
+// One line per item, the least likely to be recalled first: "Ebro: 45 %", with
+// the way of asking named where it is not the markers.
+QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos);
+// Under the bars of the days to come: today, then every fifth day by its number.
+QStringList etiquetasDePrevision(int dias);
 
 class VentanaProgreso : public tk::Form {
  public:
@@ -23,11 +32,31 @@ class VentanaProgreso : public tk::Form {
   tk::Chart grafica{*this, QStringLiteral("grafica")};
   tk::Label rotuloFallados{*this, QStringLiteral("rotuloFallados")};
   tk::ListBox listaFallados{*this, QStringLiteral("listaFallados")};
+  // The schedule of this file, in a column of its own right of the runs.
+  tk::Label rotuloPrevision{*this, QStringLiteral("rotuloPrevision")};
+  tk::BarChart graficaPrevision{*this, QStringLiteral("graficaPrevision")};
+  tk::Label rotuloRecuerdo{*this, QStringLiteral("rotuloRecuerdo")};
+  tk::ListBox listaRecuerdo{*this, QStringLiteral("listaRecuerdo")};
+  // How the review schedules, for every file of both programs.
+  tk::Label rotuloRetencion{*this, QStringLiteral("rotuloRetencion")};
+  tk::NumberBox cajaRetencion{*this, QStringLiteral("cajaRetencion")};
+  tk::Label rotuloNuevos{*this, QStringLiteral("rotuloNuevos")};
+  tk::NumberBox cajaNuevos{*this, QStringLiteral("cajaNuevos")};
   tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
   tk::Shortcut teclaCerrar{*this, QStringLiteral("Escape")};
 
   void muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
                const QList<historial::Balance>& balances);
+  // The days to come and each item's chance now; the settings as they are kept.
+  void muestraRepaso(const QList<int>& prevision, const QList<historial::Recuerdo>& recuerdos,
+                     const historial::OpcionesRepaso& opciones);
+
+  // The user changed the retention or the new items a day; they are kept already.
+  std::function<void()> onCambiarAjustes;
+
+ private:
+  // Settings shown by the program raise no change of their own.
+  bool mostrandoAjustes_ = false;
 };
 
 }  // namespace aprendizaje

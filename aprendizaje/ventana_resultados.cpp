@@ -19,7 +19,8 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
   botonRepetirFallos.setToolTip(QStringLiteral("Un test de los puntos fallados, cada uno una vez."));
   botonRepaso.setGeometry(1750, 4620, 1500, 375);
   botonRepaso.setCaption(QStringLiteral("Repaso"));
-  botonRepaso.setToolTip(QStringLiteral("Un test de lo que más fallas y llevas más tiempo sin repasar."));
+  botonRepaso.setToolTip(
+      QStringLiteral("Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo."));
   botonProgreso.setGeometry(3380, 4620, 1500, 375);
   botonProgreso.setCaption(QStringLiteral("Progreso"));
   botonCerrar.setGeometry(5010, 4620, 1500, 375);

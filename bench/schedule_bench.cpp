@@ -42,7 +42,11 @@ historial::Ejecucion run(int index, const QDateTime& when) {
 // Made once and kept in the data folder.
 QString hundredThousandAnswers() {
   const QString path = bench::data(QStringLiteral("history_100k_answers.sqlite"));
-  if (historial::leeRespuestasGuardadas(path).size() == Runs * Questions) return path;
+  if (historial::leeRespuestasGuardadas(path).size() == Runs * Questions) {
+    // A file made by an older build is brought to the present schema, as the programs would.
+    historial::Historial(path).ejecuciones(historial::Programa::Brisoll, QString());
+    return path;
+  }
   QFile::remove(path);
   historial::Historial history(path);
   const QDateTime start = QDateTime::currentDateTime().addDays(-730);

@@ -49,6 +49,9 @@ const QList<QStringList> Migraciones = {
     // 6: whether a run asked every point or term or only some; the runs stored
     // before asked them all.
     {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN tanda INTEGER NOT NULL DEFAULT 0")},
+    // 7: the review schedule reads every answer in the order given, from the index
+    // alone, without a look-up of each answer's row.
+    {QStringLiteral("CREATE INDEX respuesta_en_orden ON respuesta (ejecucion, orden, acierto, pregunta)")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is

@@ -73,7 +73,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 6;
+  static constexpr int VersionEsquema = 7;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -86,6 +86,8 @@ class Historial {
   // Stores the runs still waiting, if any; true when none is left.
   bool reintenta();
   int pendientes() const { return static_cast<int>(pendientes_.size()); }
+  // The runs still waiting, oldest first: they count in the schedule as if stored.
+  const QList<Ejecucion>& enEspera() const { return pendientes_; }
   // True once, after the first write that failed: the user is told a single time.
   bool tocaAvisar();
 

@@ -1,8 +1,11 @@
 #include "historial/stored_answers.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -23,8 +26,39 @@ QDateTime fechaLocal(const QString& texto) {
 
 using Visita = std::function<void(const Elemento&, const Contestacion&)>;
 
-// Hands every answer to `visita` in the order they were given.
-bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
+// The runs read: all, those of one program, or those of one file.
+// A glossary never saved is stored with an empty path, so an empty path is a file too.
+struct Filtro {
+  std::optional<Programa> programa;
+  std::optional<QString> ruta;
+
+  bool vacio() const { return !programa && !ruta; }
+  bool deja(const Ejecucion& e) const { return (!programa || e.programa == *programa) && (!ruta || e.ruta == *ruta); }
+  QString condicion() const {
+    QStringList partes;
+    if (programa) partes.append(QStringLiteral("programa = :programa"));
+    if (ruta) partes.append(QStringLiteral("ruta = :ruta"));
+    return partes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+  }
+  void enlaza(QSqlQuery& consulta) const {
+    if (programa) consulta.bindValue(QStringLiteral(":programa"), static_cast<int>(*programa));
+    // Never a null value, which SQL would match with nothing.
+    if (ruta) consulta.bindValue(QStringLiteral(":ruta"), ruta->isNull() ? QStringLiteral("") : *ruta);
+  }
+  void enlaza(sqlite3_stmt* consulta) const {
+    if (programa)
+      sqlite3_bind_int(consulta, sqlite3_bind_parameter_index(consulta, ":programa"), static_cast<int>(*programa));
+    if (ruta) {
+      const QByteArray texto = ruta->toUtf8();
+      sqlite3_bind_text(consulta, sqlite3_bind_parameter_index(consulta, ":ruta"), texto.constData(),
+                        static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+    }
+  }
+};
+
+// Hands every answer of the runs `filtro` lets through to `visita` in the order
+// they were given.
+bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, const Filtro& filtro) {
   QSqlQuery ejecuciones(db);
   ejecuciones.setForwardOnly(true);
   // Dates are stored as ISO text in UTC, all of one length: their text order is
@@ -32,8 +66,10 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   // A history written before the ways of asking were told apart has no column
   // for them: every run in it asked with markers.
   const bool conModo = QSqlQuery(db).exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
-  if (!ejecuciones.exec(QStringLiteral("SELECT id, programa, ruta, fecha, %1 FROM ejecucion ORDER BY fecha, id")
-                            .arg(conModo ? QStringLiteral("modo") : QStringLiteral("'Con marcas'")))) {
+  ejecuciones.prepare(QStringLiteral("SELECT id, programa, ruta, fecha, %1 FROM ejecucion%2 ORDER BY fecha, id")
+                          .arg(conModo ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"), filtro.condicion()));
+  filtro.enlaza(ejecuciones);
+  if (!ejecuciones.exec()) {
     error = ejecuciones.lastError().text();
     return false;
   }
@@ -64,19 +100,36 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   // was put back; then each answer can go straight on, with none kept aside.
   const bool idsEnOrden = std::is_sorted(ids.cbegin(), ids.cend());
 
-  QSqlQuery respuestas(db);
-  respuestas.setForwardOnly(true);
-  // The run and the verdict come as one number: each value Qt SQL hands over
-  // costs more than the arithmetic.
-  if (!respuestas.exec(
-          QStringLiteral("SELECT ejecucion * 2 + (acierto <> 0), pregunta FROM respuesta ORDER BY ejecucion, orden"))) {
-    error = respuestas.lastError().text();
+  // The answers are the bulk of the file: they are read through SQLite's own calls
+  // on the same connection, since each value Qt SQL hands over costs more than
+  // reading it. The run and the verdict come as one number.
+  const QVariant manija = db.driver()->handle();
+  sqlite3* conexion = manija.isValid() && qstrcmp(manija.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3* const*>(manija.constData())
+                          : nullptr;
+  if (conexion == nullptr) {
+    error = QStringLiteral("not an SQLite connection");
     return false;
   }
+  const QByteArray orden =
+      QStringLiteral("SELECT ejecucion * 2 + (acierto <> 0), pregunta FROM respuesta%1 ORDER BY ejecucion, orden")
+          .arg(filtro.vacio()
+                   ? QString()
+                   : QStringLiteral(" WHERE ejecucion IN (SELECT id FROM ejecucion%1)").arg(filtro.condicion()))
+          .toUtf8();
+  sqlite3_stmt* consulta = nullptr;
+  if (sqlite3_prepare_v2(conexion, orden.constData(), static_cast<int>(orden.size()), &consulta, nullptr) !=
+      SQLITE_OK) {
+    error = QString::fromUtf8(sqlite3_errmsg(conexion));
+    sqlite3_finalize(consulta);
+    return false;
+  }
+  filtro.enlaza(consulta);
   qint64 actual = -1;
   EjecucionLeida* ejecucion = nullptr;
-  while (respuestas.next()) {
-    const qint64 clave = respuestas.value(0).toLongLong();
+  int paso = SQLITE_ROW;
+  while ((paso = sqlite3_step(consulta)) == SQLITE_ROW) {
+    const qint64 clave = sqlite3_column_int64(consulta, 0);
     const qint64 id = clave / 2;
     if (id != actual) {
       actual = id;
@@ -85,17 +138,18 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
     }
     if (ejecucion == nullptr) continue;
     const bool acierto = clave % 2 != 0;
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(consulta, 1));
+    const QString pregunta = QString::fromUtf8(texto, sqlite3_column_bytes(consulta, 1));
     if (idsEnOrden) {
-      ejecucion->elemento.pregunta = respuestas.value(1).toString();
+      ejecucion->elemento.pregunta = pregunta;
       visita(ejecucion->elemento, {ejecucion->fecha, acierto});
     } else {
-      ejecucion->filas.append({respuestas.value(1).toString(), acierto});
+      ejecucion->filas.append({pregunta, acierto});
     }
   }
-  if (respuestas.lastError().isValid()) {
-    error = respuestas.lastError().text();
-    return false;
-  }
+  if (paso != SQLITE_DONE) error = QString::fromUtf8(sqlite3_errmsg(conexion));
+  sqlite3_finalize(consulta);
+  if (paso != SQLITE_DONE) return false;
   for (EjecucionLeida& e : porFecha) {
     for (const Fila& f : e.filas) {
       e.elemento.pregunta = f.pregunta;
@@ -105,7 +159,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   return true;
 }
 
-bool lee(const QString& ruta, const Visita& visita, QString* error) {
+bool lee(const QString& ruta, const Visita& visita, QString* error, const Filtro& filtro = {}) {
   QString motivo;
   bool bien = false;
   if (!QFileInfo(ruta).isFile()) {
@@ -119,7 +173,7 @@ bool lee(const QString& ruta, const Visita& visita, QString* error) {
       if (!db.open())
         motivo = db.lastError().text();
       else
-        bien = recorre(db, visita, motivo);
+        bien = recorre(db, visita, motivo, filtro);
       db.close();
     }
     QSqlDatabase::removeDatabase(conexion);
@@ -142,7 +196,9 @@ QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* er
   return respuestas;
 }
 
-Historias leeHistorias(const QString& ruta, QString* error) {
+namespace {
+
+Historias leeAgrupadas(const QString& ruta, QString* error, const Filtro& filtro) {
   // Gathered by file first, by question within it: the answers of one run share
   // their file, so each answer costs the hash of its question alone.
   struct Archivo {
@@ -163,7 +219,7 @@ Historias leeHistorias(const QString& ruta, QString* error) {
         }
         archivo->porPregunta[e.pregunta].append(c);
       },
-      error);
+      error, filtro);
   Historias historias;
   if (!bien) return historias;
   for (const Archivo& a : archivos) {
@@ -172,6 +228,34 @@ Historias leeHistorias(const QString& ruta, QString* error) {
       elemento.pregunta = it.key();
       historias.insert(elemento, it.value());
     }
+  }
+  return historias;
+}
+
+}  // namespace
+
+Historias leeHistorias(const QString& ruta, QString* error) { return leeAgrupadas(ruta, error, {}); }
+
+Historias historiasDe(Historial& historial, std::optional<Programa> programa, const std::optional<QString>& ruta) {
+  const Filtro filtro{programa, ruta};
+  // A history not made yet has nothing to tell; any other failure leaves the
+  // runs in memory, which are still the user's.
+  Historias historias = leeAgrupadas(historial.ruta(), nullptr, filtro);
+  QSet<Elemento> tocados;
+  for (const Ejecucion& e : historial.enEspera()) {
+    if (!filtro.deja(e)) continue;
+    Elemento elemento{e.programa, e.ruta, {}, e.modo.isEmpty() ? ModoConMarcas : e.modo};
+    for (const Respuesta& r : e.respuestas) {
+      elemento.pregunta = r.pregunta;
+      historias[elemento].append({e.fecha.toLocalTime(), r.acierto});
+      tocados.insert(elemento);
+    }
+  }
+  // The other program may have stored a run after one of these was kept back.
+  for (const Elemento& e : tocados) {
+    QList<Contestacion>& lista = historias[e];
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const Contestacion& a, const Contestacion& b) { return a.fecha < b.fecha; });
   }
   return historias;
 }

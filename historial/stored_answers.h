@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace historial {
 
@@ -24,5 +25,12 @@ QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* er
 Historias agrupaPorElemento(const QList<RespuestaGuardada>& respuestas);
 // The same as leeRespuestasGuardadas then agrupaPorElemento, without the list between.
 Historias leeHistorias(const QString& ruta, QString* error = nullptr);
+
+// What the schedule knows of the user's answers: those given on one picture or
+// glossary (on every file of both programs, with neither named), gathered by item,
+// from the history's file and from its runs still waiting in memory. The only
+// place a window reads answers from, so that any narrowing goes here.
+Historias historiasDe(Historial& historial, std::optional<Programa> programa = std::nullopt,
+                      const std::optional<QString>& ruta = std::nullopt);
 
 }  // namespace historial

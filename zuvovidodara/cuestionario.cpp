@@ -2,6 +2,8 @@
 
 #include "comun/deffile.h"
 
+#include <algorithm>
+
 namespace zuvovidodara {
 
 void Cuestionario::empieza(const QList<Entrada>& entradas) {
@@ -10,13 +12,14 @@ void Cuestionario::empieza(const QList<Entrada>& entradas) {
   enCurso_ = true;
   terminado_ = false;
   limite_ = static_cast<int>(entradas.size());
+  enOrden_.clear();
   preguntas_ = 0;
   actual_ = 0;
   aciertos_ = 0;
   porcentaje_ = 0;
 }
 
-void Cuestionario::preguntaSolo(const QStringList& terminos) {
+void Cuestionario::preguntaSolo(const QStringList& terminos, bool enOrden) {
   limite_ = 0;
   for (qsizetype i = 0; i < entradas_.size(); ++i) {
     if (terminos.contains(entradas_[i].termino))
@@ -24,6 +27,14 @@ void Cuestionario::preguntaSolo(const QStringList& terminos) {
     else
       preguntado_[static_cast<size_t>(i)] = true;
   }
+  if (!enOrden) return;
+  // A term the file brings twice is asked at each of its places in the order.
+  for (const QString& termino : terminos)
+    for (int i = 0; i < entradas_.size(); ++i)
+      if (entradas_[i].termino == termino && !enOrden_.contains(i)) {
+        enOrden_.append(i);
+        break;
+      }
 }
 
 bool Cuestionario::siguiente() {
@@ -32,9 +43,15 @@ bool Cuestionario::siguiente() {
     terminado_ = true;
     return false;
   }
-  do {
-    actual_ = sorteo_.entreCeroY(ultima);
-  } while (preguntado_[static_cast<size_t>(actual_)]);
+  const auto enEspera = std::find_if(enOrden_.cbegin(), enOrden_.cend(),
+                                     [&](int i) { return !preguntado_[static_cast<size_t>(i)]; });
+  if (enEspera != enOrden_.cend()) {
+    actual_ = *enEspera;
+  } else {
+    do {
+      actual_ = sorteo_.entreCeroY(ultima);
+    } while (preguntado_[static_cast<size_t>(actual_)]);
+  }
   preguntado_[static_cast<size_t>(actual_)] = true;
   ++preguntas_;
   return true;

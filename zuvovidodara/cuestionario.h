@@ -18,10 +18,11 @@ class Cuestionario {
   // A new quiz on these entries, every one of them to ask, nothing asked yet.
   void empieza(const QList<Entrada>& entradas);
   // Narrows the quiz just begun to the entries with these terms: the others count
-  // as asked before the first draw.
-  void preguntaSolo(const QStringList& terminos);
-  // Draws an entry not asked yet and shows it; false, with the quiz finished,
-  // when every question has been asked.
+  // as asked before the first draw. `enOrden` asks them in the order given (a
+  // review's, most overdue first) instead of drawing.
+  void preguntaSolo(const QStringList& terminos, bool enOrden = false);
+  // The next entry not asked yet, drawn or in a review's order; false, with the
+  // quiz finished, when every question has been asked.
   bool siguiente();
   // The verdict on an answer to the entry on show, counted in the score: right
   // when it is the same term in any letter case. False, counting nothing, when no
@@ -49,6 +50,8 @@ class Cuestionario {
   bool terminado_ = false;
   // How many questions this quiz asks: every entry, or those to be repeated.
   int limite_ = 0;
+  // The entries a review asks, in its order; empty when the quiz draws.
+  QList<int> enOrden_;
   int preguntas_ = 0;
   int actual_ = 0;
   int aciertos_ = 0;

@@ -168,6 +168,8 @@ void VentanaGlosario::confirmaGrabado(const QString& archivo) {
   avisoGrabado.setCaption(QStringLiteral("Grabado «%1»").arg(QFileInfo(archivo).fileName()));
   avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
   avisoGrabado.show();
+  // Both take the one corner.
+  lineaRepaso.hide();
   relojAvisoGrabado.setEnabled(false);
   relojAvisoGrabado.setEnabled(true);
 }

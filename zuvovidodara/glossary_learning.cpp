@@ -3,17 +3,18 @@
 namespace zuvovidodara {
 
 void VentanaGlosario::conectaAprendizaje() {
-  seguimiento.onPreguntar = [this](const QStringList& terminos) { preguntaSolo(terminos); };
+  seguimiento.onPreguntar = [this](const QStringList& terminos, bool enOrden) { preguntaSolo(terminos, enOrden); };
   teclaProgreso.onActivated = [this] { seguimiento.muestraProgreso(ultimoArchivo_); };
+  conectaLineaRepaso();
 }
 
 // The same quiz, with the other entries marked as asked before the first draw.
-void VentanaGlosario::preguntaSolo(const QStringList& terminos) {
+void VentanaGlosario::preguntaSolo(const QStringList& terminos, bool enOrden) {
   if (cuestionario.enCurso())
     reiniciaCuentas();
   else
     muestraPantallaTest();
-  cuestionario.preguntaSolo(terminos);
+  cuestionario.preguntaSolo(terminos, enOrden);
   siguientePregunta();
 }
 

@@ -2,6 +2,8 @@
 
 #include "comun/deffile.h"
 
+#include <algorithm>
+
 namespace zuvovidodara {
 
 namespace {

@@ -146,6 +146,7 @@ void VentanaGlosario::conectaEventos() {
   relojAvisoGrabado.onTimer = [this] {
     relojAvisoGrabado.setEnabled(false);
     avisoGrabado.hide();
+    lineaRepaso.show();
   };
   botonAbrir.onClick = [this] { alPulsarAbrir(); };
   // A key, not a button: the described layout keeps every control where it is.
@@ -169,6 +170,7 @@ void VentanaGlosario::carga() {
   focoInicialDado = false;
   vaciaGlosario();
   centre();
+  actualizaLineaRepaso();
 }
 
 // The window never grows beyond its design size, which keeps the quiz controls out

@@ -4,6 +4,7 @@
 // kept in definitions files) and, in a second layout of the same window, a quiz on
 // that glossary.
 
+#include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
 #include "comun/aviso.h"
 #include "comun/quiz_math.h"
@@ -59,6 +60,9 @@ class VentanaGlosario : public tk::Form {
   // The history, the results after a quiz and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  // What is due today over every picture and glossary, in two small lines in the
+  // corner above the definition; a save's word takes its place for a few seconds.
+  aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
   // The list hands the focus to the term box once, when the window first shows.
   bool focoInicialDado = false;
 
@@ -108,16 +112,20 @@ class VentanaGlosario : public tk::Form {
   void alPulsarComenzarDeNuevo();
   void alPulsarTerminarTest();
   // A quiz on some terms only: those missed, or those due for review.
-  void preguntaSolo(const QStringList& terminos);
+  void preguntaSolo(const QStringList& terminos, bool enOrden = false);
   // What a screen reader says on its own: each question, each verdict, the end.
   tk::LiveLabel avisoLector{*this, QStringLiteral("avisoLector")};
   QString veredictoParaLector;
   void anunciaPregunta();
+  void actualizaLineaRepaso();
+  // A file named in the due line: a glossary here, a picture in Brisoll.
+  void abreParaRepasar(historial::Programa programa, const QString& ruta);
 
  private:
   void aplicaDiseno();
   void conectaEventos();
   void conectaAprendizaje();
+  void conectaLineaRepaso();
   // Steps shared by "TEST" and "Comenzar de Nuevo".
   void reiniciaCuentas();
   void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);

@@ -105,8 +105,6 @@ void VentanaPrincipal::editaTextoDelPunto(const QString& nombre) {
 }
 
 void VentanaPrincipal::alPulsarZuvovidodara() {
-  const QString programa = QStringLiteral("definiciones");
-  const QString carpetaTrabajo = QDir::currentPath();
   // The picture's own glossary, when it has one, is what the user means to edit.
   QStringList argumentos;
   if (!dibujo.imagenActual.isEmpty()) {
@@ -114,6 +112,12 @@ void VentanaPrincipal::alPulsarZuvovidodara() {
     // "--" keeps any name, whatever it begins with, a file name for the companion.
     if (!glosario.isEmpty()) argumentos << QStringLiteral("--") << QFileInfo(glosario).absoluteFilePath();
   }
+  iniciaZuvovidodara(argumentos);
+}
+
+void VentanaPrincipal::iniciaZuvovidodara(const QStringList& argumentos) {
+  const QString programa = QStringLiteral("definiciones");
+  const QString carpetaTrabajo = QDir::currentPath();
   // The installed companion beside this program comes first: a program of that
   // name in a folder of pictures the user merely started from is not trusted first.
   QString junto, enInicio;

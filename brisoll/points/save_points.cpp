@@ -28,6 +28,7 @@ void VentanaPrincipal::colocaAvisoGrabado() {
   relojAvisoGrabado.onTimer = [this] {
     relojAvisoGrabado.setEnabled(false);
     avisoGrabado.hide();
+    lineaRepaso.show();
   };
 }
 
@@ -36,6 +37,8 @@ void VentanaPrincipal::confirmaGrabado(const QString& texto, const QString& arch
   avisoGrabado.setCaption(texto.arg(QFileInfo(archivo).fileName()));
   avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
   avisoGrabado.show();
+  // Both take the one place under the viewport.
+  lineaRepaso.hide();
   relojAvisoGrabado.setEnabled(false);
   relojAvisoGrabado.setEnabled(true);
 }

@@ -97,11 +97,18 @@ void Examen::comienza(const QStringList& nombres) {
   preguntaActual_ = 0;
   nombres_ = nombres;
   preguntado_.assign(nombres.size(), false);
+  enOrden_.clear();
 }
 
-void Examen::preguntaSolo(const QStringList& nombres) {
+void Examen::preguntaSolo(const QStringList& nombres, bool enOrden) {
   for (int i = 0; i < nombres_.size(); ++i)
     if (!nombres.contains(nombres_[i])) preguntado_[i] = true;
+  enOrden_.clear();
+  if (!enOrden) return;
+  for (const QString& nombre : nombres) {
+    const int i = static_cast<int>(nombres_.indexOf(nombre));
+    if (i >= 0 && !EsEnlace(nombre)) enOrden_.append(i);
+  }
 }
 
 bool Examen::preguntado(int punto) const { return punto < 0 || punto >= nombres_.size() || preguntado_[punto]; }
@@ -120,10 +127,13 @@ bool Examen::siguientePregunta() {
     terminado_ = true;
     return false;
   }
-  int k;
-  do {
-    k = azar_.indice(n);
-  } while (EsEnlace(nombres_[k]) || preguntado_[k]);
+  int k = -1;
+  for (int i : enOrden_)
+    if (!preguntado_[i]) {
+      k = i;
+      break;
+    }
+  while (k < 0 || EsEnlace(nombres_[k]) || preguntado_[k]) k = azar_.indice(n);
   preguntaActual_ = k;
   preguntado_[k] = true;
   ++puntuacion.numPregunta;

@@ -121,7 +121,8 @@ class Examen {
   // stays as the last test left it.
   void comienza(const QStringList& nombres);
   // Only the points named are left to ask; the others count as already asked.
-  void preguntaSolo(const QStringList& nombres);
+  // With `enOrden` they are asked in the order named instead of drawn.
+  void preguntaSolo(const QStringList& nombres, bool enOrden = false);
   // Draws the next question among the points not yet asked; false when none is
   // left, and the test is then finished.
   bool siguientePregunta();
@@ -159,6 +160,8 @@ class Examen {
   QStringList nombres_;
   std::vector<bool> preguntado_;
   int preguntaActual_ = 0;
+  // The points a review asks, in its order; empty when the test draws.
+  QList<int> enOrden_;
   int buho_ = 1;
   // The generator of the question order, kept for the life of the test model.
   comun::Sorteo azar_;

@@ -20,17 +20,18 @@ void VentanaPrincipal::conectaAprendizaje() {
   rotuloFallado.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
   rotuloFallado.setBackColor(QColor(0xff, 0xf4, 0xc0));
   rotuloFallado.setForeColor(QColor(0xa0, 0x00, 0x00));
-  seguimiento.onPreguntar = [this](const QStringList& nombres) { preguntaSolo(nombres); };
+  seguimiento.onPreguntar = [this](const QStringList& nombres, bool enOrden) { preguntaSolo(nombres, enOrden); };
   teclaProgreso.onActivated = [this] { seguimiento.muestraProgreso(dibujo.imagenActual); };
+  conectaLineaRepaso();
 }
 
 // A test of some of the points only, under the same rules: the others are marked
 // as asked before the first question is drawn.
-void VentanaPrincipal::preguntaSolo(const QStringList& nombres) {
+void VentanaPrincipal::preguntaSolo(const QStringList& nombres, bool enOrden) {
   // A test starts with its panel in view, as "TEST" and "Reiniciar Test" are.
   if (examen.enCurso() ? !mandosTestVisibles : !mandosEdicionVisibles) alPulsarMandos();
   entraEnModoTest(examen.modo());
-  examen.preguntaSolo(nombres);
+  examen.preguntaSolo(nombres, enOrden);
   siguientePregunta();
 }
 

@@ -16,6 +16,8 @@ VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienven
   botonInformacion.setGeometry(6480, 3555, 1485, 390);
   botonInformacion.setCaption(QStringLiteral("Información"));
   botonInformacion.setBackColor(gris);
+  lineaRepaso.setGeometry(4830, 4050, 3510, 765);
+  lineaRepaso.setWordWrap(true);
   for (tk::Shortcut* tecla : {&teclaAceptar, &teclaAceptarNumerico})
     tecla->onActivated = [this] { (botonInformacion.hasFocus() ? botonInformacion : botonAceptar).click(); };
 }

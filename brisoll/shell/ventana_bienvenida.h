@@ -2,6 +2,7 @@
 
 // The welcome window shown over the main window at start-up.
 
+#include "aprendizaje/linea_de_repaso.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/shortcut.h"
@@ -22,6 +23,8 @@ class VentanaBienvenida : public tk::Form {
   tk::Image imagen{marco, QStringLiteral("marco.Image")};
   tk::Button botonAceptar{*this, QStringLiteral("botonAceptar")};
   tk::Button botonInformacion{*this, QStringLiteral("botonInformacion")};
+  // What is due today, under the buttons, on the picture's bare floor.
+  aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
   // Enter, on the main keys or the keypad, accepts, unless "Información" has the focus.
   tk::Shortcut teclaAceptar{*this, QStringLiteral("Return")};
   tk::Shortcut teclaAceptarNumerico{*this, QStringLiteral("Enter")};

@@ -279,6 +279,7 @@ void VentanaPrincipal::arranca() {
   pistaNombre.setBorder(true);
   pistaNombre.hide();
   colocaAvisoGrabado();
+  colocaLineaRepaso();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);
@@ -325,6 +326,7 @@ void VentanaPrincipal::arranca() {
   show();
   cajaNombre.setFocus();
 
+  actualizaLineasRepaso();
   // The welcome window stays in front until the user dismisses it.
   bienvenida.centre();
   bienvenida.show();

@@ -3,6 +3,7 @@
 // The main window of Brisoll: its controls and the models they show. The handlers of
 // each feature are defined in that feature's folder.
 
+#include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
 #include "brisoll/links/editor_texto.h"
 #include "brisoll/links/visor_texto.h"
@@ -124,6 +125,9 @@ class VentanaPrincipal : public tk::Form {
   // The history, the results after a test and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  // What is due today over every picture and glossary, under the viewport left of
+  // the zoom buttons; a save's word takes its place for a few seconds.
+  aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
   tk::Shortcut teclaAmpliar{*this, QStringLiteral("Ctrl++")};
   tk::Shortcut teclaAmpliarSinMayusculas{*this, QStringLiteral("Ctrl+=")};
   tk::Shortcut teclaReducir{*this, QStringLiteral("Ctrl+-")};
@@ -243,7 +247,7 @@ class VentanaPrincipal : public tk::Form {
   void cargaBuhos();
   void alPulsarCasillaBuho();
   // Results, repetition and progress around the test.
-  void preguntaSolo(const QStringList& nombres);
+  void preguntaSolo(const QStringList& nombres, bool enOrden = false);
   void senalaFallo(int punto);
   void colocaRotuloFallado();
 
@@ -304,6 +308,13 @@ class VentanaPrincipal : public tk::Form {
   void conectaTest();
   void conectaEnlaces();
   void conectaAprendizaje();
+  void conectaLineaRepaso();
+  void colocaLineaRepaso();
+  void actualizaLineasRepaso();
+  // A file named in a due line: a picture here, a glossary in the companion.
+  void abreParaRepasar(historial::Programa programa, const QString& ruta);
+  // Starts the companion program, which opens any file named in `argumentos`.
+  void iniciaZuvovidodara(const QStringList& argumentos);
   void conectaCompartir();
   void conectaLecciones();
   void conectaPaginaWeb();

@@ -110,8 +110,8 @@ TEST_F(HistorialTest, AFirstVersionDatabaseIsMigratedAndKeepsItsRuns) {
   OtraConexion otra(ruta());
   EXPECT_EQ(otra.valor(QStringLiteral("PRAGMA user_version")).toInt(), Historial::VersionEsquema);
   EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
-                                      "('ejecucion_por_archivo', 'respuesta_por_ejecucion')")),
-            2);
+                                      "('ejecucion_por_archivo', 'respuesta_por_ejecucion', 'respuesta_en_orden')")),
+            3);
 }
 
 TEST_F(HistorialTest, ARunIsStoredWithEveryAnswerAsGiven) {

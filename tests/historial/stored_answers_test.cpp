@@ -153,4 +153,64 @@ TEST(RespuestasGuardadas, AFileThatIsNoHistoryGivesNoneAndSaysWhy) {
   EXPECT_EQ(QFileInfo(vacia).size(), 0);
 }
 
+// What a window asks of the schedule: the answers of one file, or of every file,
+// with the runs a lock kept out of the file counted as if stored.
+TEST(RespuestasGuardadas, AFilesAnswersIncludeTheRunsStillWaiting) {
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("historial.sqlite"));
+  const QDateTime lunes(QDate(2026, 6, 1), QTime(9, 30));
+  const QString mapa = QStringLiteral("/mapas/Inicio.gif");
+  // A name that is not SQL: the filter binds it.
+  const QString otroMapa = QStringLiteral("/mapas/x' OR '1'='1.gif");
+  const QString glosario = QStringLiteral("/mapas/Inicio.gif");  // the same path, the other program
+  Historial historial(ruta);
+  ASSERT_TRUE(historial.guarda(ejecucion(Programa::Brisoll, mapa, lunes, {{QStringLiteral("Ebro"), true}})));
+  ASSERT_TRUE(historial.guarda(ejecucion(Programa::Brisoll, otroMapa, lunes, {{QStringLiteral("Ebro"), true}})));
+  ASSERT_TRUE(historial.guarda(ejecucion(Programa::Zuvovidodara, glosario, lunes, {{QStringLiteral("Ebro"), true}})));
+  {
+    // The other program holds the file while this one ends a test on Wednesday.
+    QSqlDatabase otra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otra"));
+    otra.setDatabaseName(ruta);
+    ASSERT_TRUE(otra.open());
+    QSqlQuery cerrojo(otra);
+    ASSERT_TRUE(cerrojo.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    EXPECT_FALSE(historial.guarda(ejecucion(Programa::Brisoll, mapa, lunes.addDays(2),
+                                            {{QStringLiteral("Ebro"), false}, {QStringLiteral("Tajo"), false}})));
+    ASSERT_TRUE(cerrojo.exec(QStringLiteral("COMMIT")));
+    // and stores a run of its own, dated Tuesday, once the first is waiting.
+    QSqlQuery escribe(otra);
+    ASSERT_TRUE(escribe.exec(QStringLiteral(
+        "INSERT INTO ejecucion (id, programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos) "
+        "VALUES (100, 0, '/mapas/Inicio.gif', 'h', '2026-06-02T07:30:00.000Z', 1, 1, 100, 5)")));
+    ASSERT_TRUE(
+        escribe.exec(QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
+                                    "VALUES (100, 0, 'Ebro', 'Ebro', 1, 1)")));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("otra"));
+  ASSERT_EQ(historial.pendientes(), 1);
+
+  const Elemento ebro{Programa::Brisoll, mapa, QStringLiteral("Ebro"), ModoConMarcas};
+  const Elemento tajo{Programa::Brisoll, mapa, QStringLiteral("Tajo"), ModoConMarcas};
+  const Historias delMapa = historiasDe(historial, Programa::Brisoll, mapa);
+  EXPECT_EQ(delMapa.size(), 2) << "the other picture and the glossary of that path are left out";
+  ASSERT_EQ(delMapa.value(ebro).size(), 3);
+  EXPECT_EQ(delMapa.value(ebro)[0].fecha.date(), lunes.date());
+  EXPECT_EQ(delMapa.value(ebro)[1].fecha.date(), lunes.date().addDays(1)) << "in the order given, not stored";
+  EXPECT_EQ(delMapa.value(ebro)[2].fecha.date(), lunes.date().addDays(2));
+  EXPECT_FALSE(delMapa.value(ebro)[2].acierto);
+  ASSERT_EQ(delMapa.value(tajo).size(), 1) << "an item only a waiting run asked";
+  EXPECT_FALSE(delMapa.value(tajo)[0].acierto);
+
+  const Historias todo = historiasDe(historial);
+  EXPECT_EQ(todo.size(), 4);
+  EXPECT_EQ(todo.value(ebro).size(), 3);
+  EXPECT_EQ(todo.value({Programa::Zuvovidodara, glosario, QStringLiteral("Ebro"), ModoConMarcas}).size(), 1);
+  EXPECT_EQ(todo.value({Programa::Brisoll, otroMapa, QStringLiteral("Ebro"), ModoConMarcas}).size(), 1);
+
+  // A history never written holds no answers and is not made by reading.
+  Historial nueva(carpeta.filePath(QStringLiteral("nueva.sqlite")));
+  EXPECT_TRUE(historiasDe(nueva).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("nueva.sqlite"))));
+}
+
 }  // namespace

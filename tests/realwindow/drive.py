@@ -931,6 +931,8 @@ def main():
         import learning  # its steps build on this module's helpers
         suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),
                       ["results window", "Repetir fallos", "progress chart"])
+        suite.session("brisoll review", lambda pending: learning.due_line_and_review(suite, pending),
+                      ["Repaso", "due line"])
         import ways_of_asking
         suite.session("brisoll ways of asking",
                       lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),

@@ -1,19 +1,21 @@
 """The learning loop in the real Brisoll: a test with one wrong answer brings the
 results window, "Repetir fallos" asks only the missed point, and F2 shows the
-progress chart of both runs."""
+progress chart of both runs; after a test with two misses "Repaso" asks those two
+first, and the line of what is due names their picture and opens it."""
 
 import os
 import shutil
+import subprocess
 import time
 
-from drive import (SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TEST_BUTTON, VIEWPORT, WELCOME_ACEPTAR,
-                   Picture, centre, click, find_picture, grab, key, px, rect, visible_windows, wait_named,
-                   wait_until, window_gone)
+from drive import (SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TERMINAR_TEST, TEST_BUTTON, VIEWPORT,
+                   WELCOME_ACEPTAR, Picture, centre, click, find_picture, grab, key, px, rect, visible_windows,
+                   wait_named, wait_until, window_gone)
 
 RESULTS_SIZE = (px(6630), px(5160))
 REPETIR_FALLOS = rect(120, 4620, 1500, 375)
 CERRAR = rect(5010, 4620, 1500, 375)
-PROGRESS_SIZE = (px(10500), px(8130))
+PROGRESS_SIZE = (px(15000), px(8130))
 CHART = rect(120, 480, 10260, 4800)
 PERCENT_COLOUR = (0x1F, 0x5F, 0xB4)
 SECONDS_COLOUR = (0xC0, 0x5A, 0x10)
@@ -97,3 +99,103 @@ def results_and_progress(suite, pending):
     pending.remove("progress chart")
     r.check("the chart draws both runs: the percentage and the seconds lines and their points are on it",
             counts is not None, f"too few pixels of the lines' colours in {progress!r}")
+
+
+# Under the viewport's scroll bar, from the viewport's left edge to the zoom buttons.
+DUE_LINE = rect(2160, 10710, 7500, 255)
+REPASO = rect(1750, 4620, 1500, 375)
+# Three points: answering the first one three times misses the other two.
+REVIEW_POINTS = [("Alfa", 100, 100), ("Beta", 400, 300), ("Gamma", 250, 60)]
+
+
+def link_columns(shot):
+    """The columns of the due line where a link's blue is drawn."""
+    x, y, w, h = DUE_LINE
+    columns = set()
+    for row in range(h):
+        line = shot.row(x, y + row, w)
+        for i in range(w):
+            red, green, blue = line[3 * i:3 * i + 3]
+            if blue - max(red, green) > 80:
+                columns.add(x + i)
+    return sorted(columns)
+
+
+def due_line_and_review(suite, pending):
+    try:
+        review_steps(suite, pending)
+    finally:
+        # The later sessions find Abeto.gif first in the file list.
+        for name in ("Abedul.gif", "Abedul.PTS"):
+            (suite.folder / name).unlink(missing_ok=True)
+
+
+def review_steps(suite, pending):
+    r = suite.report
+    # A picture of its own, unlike any other in the folder, first in the file list.
+    subprocess.run(["convert", str(suite.folder / "Planetas.gif"), "-flop", str(suite.folder / "Abedul.gif")],
+                   check=True)
+    (suite.folder / "Abedul.PTS").write_bytes(b"".join(b'"%s",%d,%d\r\n' % (n.encode(), x, y)
+                                                       for n, x, y in REVIEW_POINTS))
+    env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial-repaso.sqlite"))
+    b = suite.start(suite.brisoll, env=env)
+    main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
+    r.require("brisoll starts", main is not None)
+    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
+                         WINDOW_TIMEOUT)
+    r.require("the welcome window comes up", welcome is not None)
+    click(*welcome.at(WELCOME_ACEPTAR))
+    r.require("the welcome window goes", window_gone(b.pid, welcome))
+
+    abedul = Picture(suite.folder / "Abedul.gif")
+    predicted = abedul.placement()[0]
+
+    def abedul_on_screen(name):
+        found = wait_until(lambda: (lambda f: f if f[1] > abedul.h // 2 else None)(
+            find_picture(suite.shot(name), abedul, predicted)), WINDOW_TIMEOUT, 0.2)
+        return found is not None and found[0] == predicted
+    click(FILE1[0] + 30, FILE1[1] + 7)
+    r.require("Abedul.gif, first in the file list, opens", abedul_on_screen("review-picture"))
+    at = {n: (predicted[0] + x, predicted[1] + y) for n, x, y in REVIEW_POINTS}
+
+    def answer(point, nudge=0):
+        time.sleep(0.6)
+        banner = grab(BANNER)
+        click(at[point][0] + nudge, at[point][1] + nudge)
+        return wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT)
+
+    click(*centre(TEST_BUTTON))
+    wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
+    r.require("the three answers are taken", answer("Alfa") and answer("Alfa", 2) and answer("Alfa", 1))
+    results = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    r.require("a test with two misses ends", results is not None and results.title == "Resultados: 1 de 3 aciertos",
+              f"found {results!r}")
+
+    # Beta, then Alfa, which is wrong whatever comes second: one right answer of
+    # two means Beta came first and the other was Gamma, the only point left.
+    click(*results.at(REPASO))
+    r.require("\"Repaso\" closes the results window", window_gone(b.pid, results))
+    suite.shot("review-asked")
+    r.require("the review's two answers are taken", answer("Beta") and answer("Alfa", 2))
+    again = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    suite.shot("review-results")
+    pending.remove("Repaso")
+    r.check("\"Repaso\" asks the two missed points first, and only them",
+            again is not None and again.title == "Resultados: 1 de 2 aciertos", f"found {again!r}")
+
+    # Gamma is still due: the line names Abedul.gif as a link, which opens it.
+    click(*again.at(CERRAR))
+    r.require("\"Cerrar\" closes the results window", window_gone(b.pid, again))
+    click(*centre(TERMINAR_TEST))
+    time.sleep(0.6)
+    click(FILE1[0] + 30, FILE1[1] + 7 + 13)
+    r.require("another picture opens", wait_until(
+        lambda: (lambda f: f[1] < abedul.h // 4)(find_picture(suite.shot("review-other"), abedul, predicted)),
+        WINDOW_TIMEOUT, 0.3))
+    columns = wait_until(lambda: link_columns(suite.shot("review-due-line")) or None, WINDOW_TIMEOUT, 0.3)
+    r.require("the due line shows a file name as a link", columns is not None, f"no link's blue in {DUE_LINE}")
+    # The last link is the file most due last; with one file due it is Abedul.gif's name.
+    click((columns[0] + columns[-1]) // 2, DUE_LINE[1] + DUE_LINE[3] // 2)
+    pending.remove("due line")
+    r.check("the due line names the missed points' picture, and a click on it opens it",
+            abedul_on_screen("review-opened"))

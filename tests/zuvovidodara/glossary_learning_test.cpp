@@ -58,6 +58,61 @@ TEST_F(Aprendizaje, AQuizWithOneMissListsItAndRepeatsOnlyThatTerm) {
   EXPECT_EQ(contesta("RRRRRR").size(), 4);
 }
 
+TEST_F(Aprendizaje, TheDueLineNamesTheGlossaryMissedAndOpensWhatItNames) {
+  abreGlosario(numerado(4));
+  tktest::click(form.botonTest);
+  contesta("WRWR");
+  EXPECT_EQ(form.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en entrada.def"));
+  // In the corner above the definition, clear of "Definición:" and the box.
+  EXPECT_GE(form.lineaRepaso.left(), form.rotuloDefinicion.left() + form.rotuloDefinicion.width());
+  EXPECT_LE(form.lineaRepaso.top() + form.lineaRepaso.height(), form.cajaDefinicion.top());
+
+  // "Repaso" asks the two missed terms and nothing else.
+  tktest::click(resultados().botonRepaso);
+  EXPECT_EQ(contesta("RRRR").size(), 2);
+  EXPECT_EQ(form.lineaRepaso.caption(), QStringLiteral("Nada que repasar hoy."));
+
+  // A picture is opened by Brisoll, named after "--" whatever its name.
+  {
+    historial::Historial h(ruta(QStringLiteral("historial.sqlite")));
+    historial::Ejecucion e;
+    e.ruta = ruta(QStringLiteral("-mapa.gif"));
+    e.huella = QStringLiteral("h");
+    e.fecha = QDateTime::currentDateTime().addDays(-1);
+    e.respuestas.append({QStringLiteral("Ebro"), QStringLiteral("Tajo"), false, 1});
+    ASSERT_TRUE(h.guarda(e));
+  }
+  guarda(ruta("-mapa.gif"), "GIF89a");
+  form.actualizaLineaRepaso();
+  ASSERT_EQ(form.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en -mapa.gif"));
+  form.lineaRepaso.clickLink(QStringLiteral("0"));
+  ASSERT_EQ(services.processesStarted.size(), 1);
+  EXPECT_TRUE(services.processesStarted[0].program.endsWith(QStringLiteral("/brisoll")));
+  EXPECT_EQ(services.processesStarted[0].arguments, (QStringList{QStringLiteral("--"), ruta("-mapa.gif")}));
+}
+
+TEST_F(Aprendizaje, AGlossaryNamedInTheDueLineAsksBeforeAnUnsavedOneIsGivenUp) {
+  abreGlosario(numerado(3));
+  tktest::click(form.botonTest);
+  contesta("WRR");
+  tktest::click(form.botonTerminarTest);
+  guarda(ruta("otro.def"), numerado(1));
+  abre(ruta("otro.def"));
+  anade(QStringLiteral("nuevo"), QStringLiteral("sin grabar"));
+  ASSERT_TRUE(form.glosario.sinGrabar);
+  form.actualizaLineaRepaso();
+  ASSERT_EQ(form.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en entrada.def"));
+  services.messageBoxAnswers.push_back(tk::ResultCancel);
+  form.lineaRepaso.clickLink(QStringLiteral("0"));
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_EQ(services.messageBoxes[0].text, QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?"));
+  EXPECT_EQ(form.archivoDelGlosario(), ruta("otro.def"));
+  services.messageBoxAnswers.push_back(tk::ResultOk);
+  form.lineaRepaso.clickLink(QStringLiteral("0"));
+  EXPECT_EQ(form.archivoDelGlosario(), ruta("entrada.def"));
+  EXPECT_EQ(form.glosario.entradas().size(), 3);
+}
+
 TEST_F(Aprendizaje, TerminarTestClosesTheResultsAndARepeatStartsTheQuizAgain) {
   abreGlosario(numerado(3));
   tktest::click(form.botonTest);

@@ -109,6 +109,19 @@ TEST(Examen, OnlyThePointsNamedAreAskedEachOnce) {
   EXPECT_TRUE(e.terminado());
 }
 
+// A review names its points in the order they are due; a link is never asked and
+// a name not on the picture is passed over.
+TEST(Examen, AReviewAsksThePointsNamedInTheirOrder) {
+  Examen e;
+  e.comienza({"Madrid", "Sevilla", "*enlace.jpg", "Toledo", "Lugo"});
+  e.preguntaSolo({"Lugo", "*enlace.jpg", "Cuenca", "Madrid", "Toledo"}, /*enOrden=*/true);
+  EXPECT_EQ(Juega(e, "WWWWW"), QStringList({"Lugo", "Madrid", "Toledo"}));
+  EXPECT_TRUE(e.terminado());
+  // The next test draws again.
+  e.comienza({"Madrid", "Sevilla"});
+  EXPECT_EQ(Juega(e, "WW").size(), 2);
+}
+
 TEST(Examen, SecondsCountOnlyWhileAQuestionIsOnShow) {
   Examen e;
   e.cuentaSegundo();

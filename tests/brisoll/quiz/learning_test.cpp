@@ -3,7 +3,6 @@
 // cannot be written.
 
 #include "../../hardening/hardening_fixture.h"
-#include "historial/review.h"
 #include "test_mode_fixture.h"
 #include "toolkit/testing/input.h"
 
@@ -119,22 +118,48 @@ TEST_F(Aprendizaje, RepetirFallosAsksExactlyTheMissedPointsEachOnce) {
   EXPECT_FALSE(resultados().botonRepetirFallos.enabled());
 }
 
-TEST_F(Aprendizaje, RepasoAsksAtMostTenDifferentPointsOfThePicture) {
+TEST_F(Aprendizaje, RepasoAsksWhatIsDueMostOverdueFirstAndNothingElse) {
   QStringList nombres;
   for (int i = 0; i < 14; ++i) nombres << QStringLiteral("P%1").arg(i);
   VentanaPrincipal& f = abre(nombres);
+  // Two runs of the day before yesterday, stored as another day's would be: P3
+  // missed then, and P7 right then but missed yesterday, so P3 is the more overdue.
+  {
+    historial::Historial antes(path(QStringLiteral("datos/historial.sqlite")));
+    const QString mapa = path(QStringLiteral("mapa.jpg"));
+    for (int dia : {2, 1}) {
+      historial::Ejecucion e;
+      e.ruta = mapa;
+      e.huella = historial::huellaDe(nombres);
+      e.fecha = QDateTime::currentDateTime().addDays(-dia);
+      for (const QString& n : nombres) {
+        const bool falla = (dia == 2 && n == QStringLiteral("P3")) || (dia == 1 && n == QStringLiteral("P7"));
+        if (dia == 1 && n == QStringLiteral("P3")) continue;
+        e.respuestas.append({n, n, !falla, 1});
+      }
+      e.preguntas = static_cast<int>(e.respuestas.size());
+      ASSERT_TRUE(antes.guarda(e));
+    }
+  }
+  // A test begun and left: the review is of this picture, with nothing asked today.
   tktest::click(f.botonTest);
-  juegaTodo("WWRRRRRRRRRRRR");
-  tktest::click(resultados().botonRepaso);
+  tktest::click(f.botonTerminarTest);
+  resultados().botonRepaso.click();
   const QStringList asked = juegaTodo("RRRRRRRRRRRRRR");
-  EXPECT_EQ(asked.size(), historial::MaximoRepaso);
-  EXPECT_EQ(QSet<QString>(asked.begin(), asked.end()).size(), historial::MaximoRepaso);
-  for (const QString& n : asked) EXPECT_TRUE(nombres.contains(n)) << n.toStdString();
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("P3"), QStringLiteral("P7")}));
   EXPECT_EQ(f.cartel.caption(), Finalizado);
   // On the progress chart the review is a step of its own, marked apart.
   f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
-  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 2);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 3);
   EXPECT_EQ(f.seguimiento.progreso.grafica.apartCount(), 1);
+  f.seguimiento.progreso.hide();
+
+  // Answered right today, nothing is due: the user is told so and no test starts.
+  services.messageBoxAnswers.push_back(tk::ResultOk);
+  tktest::click(resultados().botonRepaso);
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_TRUE(services.messageBoxes[0].text.startsWith(QStringLiteral("Hoy no queda nada por repasar")));
+  EXPECT_TRUE(f.examen.terminado());
 }
 
 TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {

@@ -1,0 +1,17 @@
+#pragma once
+
+// How the review schedules, as the user set it: the desired retention and the
+// number of new items a day. Kept in the settings both programs share, since
+// they share one history.
+
+#include "historial/schedule.h"
+
+namespace aprendizaje {
+
+inline constexpr int NuevosPorDiaMaximo = 999;
+
+historial::OpcionesRepaso opcionesDeRepaso();
+// Values out of range are brought to the nearest bound before they are kept.
+void guardaOpcionesDeRepaso(double retencion, int nuevosPorDia);
+
+}  // namespace aprendizaje
