@@ -24,7 +24,7 @@ QDateTime fechaLocal(const QString& texto) {
 using Visita = std::function<void(const Elemento&, const Contestacion&)>;
 
 // Hands every answer to `visita` in the order they were given.
-bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
+bool recorre(QSqlDatabase& db, const QString& alumno, const Visita& visita, QString& error) {
   QSqlQuery ejecuciones(db);
   ejecuciones.setForwardOnly(true);
   // Dates are stored as ISO text in UTC, all of one length: their text order is
@@ -32,8 +32,14 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   // A history written before the ways of asking were told apart has no column
   // for them: every run in it asked with markers.
   const bool conModo = QSqlQuery(db).exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
-  if (!ejecuciones.exec(QStringLiteral("SELECT id, programa, ruta, fecha, %1 FROM ejecucion ORDER BY fecha, id")
-                            .arg(conModo ? QStringLiteral("modo") : QStringLiteral("'Con marcas'")))) {
+  // Nor, from before the pupils were named, any run of a named pupil.
+  const bool conAlumno = QSqlQuery(db).exec(QStringLiteral("SELECT alumno FROM ejecucion LIMIT 0"));
+  QString filtro;
+  if (!alumno.isEmpty()) filtro = conAlumno ? QStringLiteral("WHERE alumno = ? ") : QStringLiteral("WHERE 0 ");
+  ejecuciones.prepare(QStringLiteral("SELECT id, programa, ruta, fecha, %1 FROM ejecucion %2ORDER BY fecha, id")
+                          .arg(conModo ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"), filtro));
+  if (!alumno.isEmpty() && conAlumno) ejecuciones.addBindValue(alumno);
+  if (!ejecuciones.exec()) {
     error = ejecuciones.lastError().text();
     return false;
   }
@@ -105,7 +111,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error) {
   return true;
 }
 
-bool lee(const QString& ruta, const Visita& visita, QString* error) {
+bool lee(const QString& ruta, const QString& alumno, const Visita& visita, QString* error) {
   QString motivo;
   bool bien = false;
   if (!QFileInfo(ruta).isFile()) {
@@ -119,7 +125,7 @@ bool lee(const QString& ruta, const Visita& visita, QString* error) {
       if (!db.open())
         motivo = db.lastError().text();
       else
-        bien = recorre(db, visita, motivo);
+        bien = recorre(db, alumno, visita, motivo);
       db.close();
     }
     QSqlDatabase::removeDatabase(conexion);
@@ -130,10 +136,10 @@ bool lee(const QString& ruta, const Visita& visita, QString* error) {
 
 }  // namespace
 
-QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error) {
+QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error, const QString& alumno) {
   QList<RespuestaGuardada> respuestas;
   if (!lee(
-          ruta,
+          ruta, alumno,
           [&](const Elemento& e, const Contestacion& c) {
             respuestas.append({e, c});
           },
@@ -142,7 +148,7 @@ QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* er
   return respuestas;
 }
 
-Historias leeHistorias(const QString& ruta, QString* error) {
+Historias leeHistorias(const QString& ruta, QString* error, const QString& alumno) {
   // Gathered by file first, by question within it: the answers of one run share
   // their file, so each answer costs the hash of its question alone.
   struct Archivo {
@@ -152,7 +158,7 @@ Historias leeHistorias(const QString& ruta, QString* error) {
   QList<Archivo> archivos;
   Archivo* archivo = nullptr;
   const bool bien = lee(
-      ruta,
+      ruta, alumno,
       [&](const Elemento& e, const Contestacion& c) {
         if (archivo == nullptr || archivo->elemento.ruta != e.ruta || archivo->elemento.programa != e.programa ||
             archivo->elemento.modo != e.modo) {

@@ -17,12 +17,14 @@ struct RespuestaGuardada {
 };
 
 // The answers in the order they were given: by the date of their run, then in
-// the run's own order. Each answer carries its run's date.
-QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error = nullptr);
+// the run's own order. Each answer carries its run's date. A pupil's name keeps
+// that pupil's answers alone; the empty one keeps everyone's.
+QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error = nullptr,
+                                                const QString& alumno = QString());
 
 // The same answers gathered by item, each item's oldest first.
 Historias agrupaPorElemento(const QList<RespuestaGuardada>& respuestas);
 // The same as leeRespuestasGuardadas then agrupaPorElemento, without the list between.
-Historias leeHistorias(const QString& ruta, QString* error = nullptr);
+Historias leeHistorias(const QString& ruta, QString* error = nullptr, const QString& alumno = QString());
 
 }  // namespace historial
