@@ -14,6 +14,9 @@
 
 namespace aprendizaje {
 
+// A pupil's name as typed, with no spaces at its ends nor runs of them inside.
+QString nombreDeAlumno(const QString& escrito);
+
 inline QString AvisoHistorial() {
   return QStringLiteral(
       "No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si "
@@ -36,8 +39,15 @@ class Seguimiento {
   int segundos() const { return static_cast<int>(reloj_.elapsed() / 1000); }
   // The test has asked its last question: the run is stored and shown.
   void termina(int aciertos, int porcentaje, int segundos);
-  // The progress on a file, tested or not.
+  // The progress on a file, tested or not, of the pupil practising now.
   void muestraProgreso(const QString& ruta);
+
+  // Who practises: the name is stored with each run from the next test on, and
+  // remembered for the next start. The empty name is nobody in particular.
+  const QString& alumno() const { return alumno_; }
+  void eligeAlumno(const QString& nombre);
+  // The names to offer: those in the history and the one chosen now.
+  QStringList alumnosConocidos();
 
   // A new test that asks only these points or terms; the program starts it.
   std::function<void(const QStringList& nombres)> onPreguntar;
@@ -49,6 +59,7 @@ class Seguimiento {
 
  private:
   void repasa();
+  void muestraProgresoDe(const QString& ruta, const QString& alumno);
   void preguntaSolo(const QStringList& nombres, historial::Tanda tanda);
 
   historial::Programa programa_;
@@ -60,6 +71,9 @@ class Seguimiento {
   QString ruta_;
   QStringList nombres_;
   QString modo_ = QStringLiteral("Con marcas");
+  QString alumno_;
+  // The pupil of the test under way, whoever is chosen meanwhile.
+  QString alumnoDelTest_;
   QList<historial::Respuesta> respuestas_;
   historial::Tanda tanda_ = historial::Tanda::Completa;
   // What the test about to begin asks, while a program starts it from the results.

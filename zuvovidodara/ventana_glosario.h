@@ -60,6 +60,8 @@ class VentanaGlosario : public tk::Form {
   // The history, the results after a quiz and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  // Who practises, in the free end of the labels' row; the question is its hint.
+  tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
   // The list hands the focus to the term box once, when the window first shows.
   bool focoInicialDado = false;
 

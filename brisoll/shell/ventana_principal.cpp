@@ -278,6 +278,7 @@ void VentanaPrincipal::arranca() {
   pistaNombre.setBorder(true);
   pistaNombre.hide();
   colocaAvisoGrabado();
+  colocaEleccionDeAlumno();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);

@@ -124,6 +124,9 @@ class VentanaPrincipal : public tk::Form {
   // The history, the results after a test and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
+  // Who practises, in the strip under the zoom controls.
+  tk::Label rotuloAlumno{*this, QStringLiteral("rotuloAlumno")};
+  tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
   tk::Shortcut teclaAmpliar{*this, QStringLiteral("Ctrl++")};
   tk::Shortcut teclaAmpliarSinMayusculas{*this, QStringLiteral("Ctrl+=")};
   tk::Shortcut teclaReducir{*this, QStringLiteral("Ctrl+-")};
@@ -171,6 +174,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarGrabarPuntos();
   void confirmaGrabado(const QString& texto, const QString& archivo);
   void colocaAvisoGrabado();
+  void colocaEleccionDeAlumno();
   // False when the picture could not be shown and the old one stays, with its points.
   bool cargaImagen(const QString& archivo);
 
