@@ -4,6 +4,8 @@ namespace aprendizaje {
 
 void conectaEleccionDeAlumno(tk::ComboBox& caja, Seguimiento& seguimiento) {
   caja.setEditable(true);
+  // Outside the windows' described Tab order, which it would otherwise break into.
+  caja.setTabStop(false);
   caja.setPlaceholderText(PreguntaAlumno());
   caja.setToolTip(
       QStringLiteral("¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. "

@@ -1,6 +1,7 @@
 #include "toolkit/combo_box.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -14,6 +15,13 @@ class ComboBoxWidget : public QComboBox {
   void showPopup() override {
     if (owner_->onDropDown) owner_->onDropDown();
     QComboBox::showPopup();
+  }
+
+ protected:
+  // The typing box keeps the font it was made with unless told.
+  void changeEvent(QEvent* event) override {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange && lineEdit() != nullptr) lineEdit()->setFont(font());
   }
 
  private:
@@ -70,9 +78,8 @@ void ComboBox::setItems(const QStringList& items) {
     if (box_->isEditable()) {
       box_->setEditText(text);
     } else {
-      const int same = index >= 0 && index < items.size() && items[index] == text
-                           ? index
-                           : static_cast<int>(items.indexOf(text));
+      const int same =
+          index >= 0 && index < items.size() && items[index] == text ? index : static_cast<int>(items.indexOf(text));
       box_->setCurrentIndex(std::max(0, same));
     }
   }

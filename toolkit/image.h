@@ -42,6 +42,8 @@ class Image : public Control {
   // stays as it is in memory. Mouse positions stay in twips of the control.
   void setScale(double scale);
   double scale() const { return scale_; }
+  // Screen pixels per picture pixel: the zoom, in an interface drawn larger or not.
+  double shownScale() const { return scale_ * interfaceScale(); }
 
   // The control can be dragged with the mouse; the drop goes to the control under
   // the pointer.

@@ -10,6 +10,7 @@
 #include "intercambio/glossary_formats.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/interface_scale.h"
 #include "toolkit/shortcut.h"
 #include "zuvovidodara/glosario.h"
 #include "zuvovidodara/glosarios_recientes.h"
@@ -17,6 +18,10 @@
 #include <QString>
 
 namespace zuvovidodara {
+
+// The least the program's windows need, in twips: the progress window, the
+// largest of them.
+inline const QSizeF TamanoNecesario{10500, 8130};
 
 class VentanaGlosario : public tk::Form {
  public:
@@ -62,6 +67,8 @@ class VentanaGlosario : public tk::Form {
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
   // Who practises, in the free end of the labels' row; the question is its hint.
   tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
+  // The whole interface larger or smaller, for big screens.
+  tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario};
   // The list hands the focus to the term box once, when the window first shows.
   bool focoInicialDado = false;
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSet>
 #include <QTemporaryDir>
 
 using namespace historial;
@@ -17,7 +17,7 @@ namespace {
 
 Ejecucion ejecucion(Programa programa, const QString& ruta, const QDateTime& fecha,
                     const QList<std::pair<QString, bool>>& respuestas) {
-  Ejecucion e{programa, ruta, QStringLiteral("huella"),     fecha,          0, 0, 0,
+  Ejecucion e{programa, ruta, QStringLiteral("huella"),     fecha,           0, 0, 0,
               30,       {},   QStringLiteral("Con marcas"), Tanda::Completa, {}};
   for (const auto& [pregunta, acierto] : respuestas) {
     e.respuestas.append({pregunta, acierto ? pregunta : QStringLiteral("otra"), acierto, 1});

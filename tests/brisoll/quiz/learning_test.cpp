@@ -193,7 +193,8 @@ TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATim
 
   historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
   QStringList alumnos;
-  for (const historial::Ejecucion& e : leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg"))))
+  for (const historial::Ejecucion& e :
+       leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg"))))
     alumnos << e.alumno;
   EXPECT_EQ(alumnos, (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis Pérez"), QString()}));
 
