@@ -645,7 +645,7 @@ TEST_F(PointsTest, ShiftF2RenamesTheChosenPointInTheListWithUndo) {
     const bool renombrado = c.lista[1] != QStringLiteral("Rio, Ebro");
     EXPECT_EQ(static_cast<bool>(f.dibujo.hayCambios), renombrado) << c.nombre;
     if (!renombrado) continue;
-    EXPECT_EQ(markerColours(), (QStringList{"yellow", "yellow", "blue"})) << c.nombre;
+    EXPECT_EQ(markerColours(), (QStringList{"yellow", "red", "blue"})) << c.nombre << ": still the chosen point";
     QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(listNames(), (QStringList{"Madrid", "Rio, Ebro", "*otro.jpg"})) << c.nombre << ": undone";
     EXPECT_FALSE(f.dibujo.hayCambios) << c.nombre;
