@@ -6,13 +6,27 @@
 #include "toolkit/services.h"
 
 #include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
 
 namespace aprendizaje {
+
+namespace {
+
+// Both programs keep the pupil with the history they share, in Brisoll's settings.
+QSettings Preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
+const QString ClaveAlumno = QStringLiteral("Alumno");
+
+}  // namespace
+
+QString nombreDeAlumno(const QString& escrito) { return escrito.simplified(); }
 
 Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
   resultados.onRepetirFallos = [this] { preguntaSolo(resultados.fallos(), historial::Tanda::RepetirFallos); };
   resultados.onRepaso = [this] { repasa(); };
   resultados.onProgreso = [this] { muestraProgreso(ruta_); };
+  progreso.onElegirAlumno = [this](const QString& alumno) { muestraProgresoDe(progreso.ruta(), alumno); };
+  alumno_ = nombreDeAlumno(Preferencias().value(ClaveAlumno).toString());
   reintento_.onTimer = [this] { reintento_.setEnabled(!historia().reintenta()); };
   progreso.onCambiarAjustes = [this] {
     muestraRepasoEnProgreso(rutaEnProgreso_);
@@ -27,14 +41,20 @@ historial::Historial& Seguimiento::historia() {
 
 historial::Historias Seguimiento::respuestas(std::optional<historial::Programa> programa,
                                              const std::optional<QString>& ruta) {
-  if (historia_) return historial::historiasDe(*historia_, programa, ruta);
+  return respuestasDe(alumno_, programa, ruta);
+}
+
+historial::Historias Seguimiento::respuestasDe(const QString& alumno, std::optional<historial::Programa> programa,
+                                               const std::optional<QString>& ruta) {
+  if (historia_) return historial::historiasDe(*historia_, programa, ruta, alumno);
   historial::Historial dondeEste;
-  return historial::historiasDe(dondeEste, programa, ruta);
+  return historial::historiasDe(dondeEste, programa, ruta, alumno);
 }
 
 void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, const QString& modo) {
   ruta_ = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
   modo_ = modo;
+  alumnoDelTest_ = alumno_;
   nombres_ = nombres;
   // A test started from the results asks only some; any other asks every one.
   tanda_ = tandaPedida_;
@@ -61,7 +81,8 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
                                        segundos,
                                        respuestas_,
                                        modo_,
-                                       tanda_};
+                                       tanda_,
+                                       alumnoDelTest_};
   respuestas_.clear();
   reintento_.setEnabled(!historia().guarda(ejecucion));
   resultados.muestra(ejecucion);
@@ -70,18 +91,39 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
     tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Historial"));
 }
 
-void Seguimiento::muestraProgreso(const QString& ruta) {
+void Seguimiento::muestraProgreso(const QString& ruta) { muestraProgresoDe(ruta, alumno_); }
+
+void Seguimiento::muestraProgresoDe(const QString& ruta, const QString& alumno) {
   const QString absoluta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
   rutaEnProgreso_ = absoluta;
+  alumnoEnProgreso_ = alumno;
   muestraRepasoEnProgreso(absoluta);
-  progreso.muestra(absoluta, historia().ejecuciones(programa_, absoluta), historia().balances(programa_, absoluta));
+  progreso.muestraAlumnos(alumnosConocidos(), alumno);
+  progreso.muestra(absoluta, historia().ejecuciones(programa_, absoluta, alumno),
+                   historia().balances(programa_, absoluta, alumno));
+}
+
+void Seguimiento::eligeAlumno(const QString& nombre) {
+  const QString limpio = nombreDeAlumno(nombre);
+  if (limpio == alumno_) return;
+  alumno_ = limpio;
+  Preferencias().setValue(ClaveAlumno, alumno_);
+  if (onCambiaRepaso) onCambiaRepaso();
+}
+
+QStringList Seguimiento::alumnosConocidos() {
+  QStringList nombres = historia().alumnos();
+  if (!alumno_.isEmpty() && !nombres.contains(alumno_)) nombres.append(alumno_);
+  std::sort(nombres.begin(), nombres.end(),
+            [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+  return nombres;
 }
 
 QStringList Seguimiento::pendientesDeRepaso() {
   QList<historial::Elemento> elementos;
   elementos.reserve(nombres_.size());
   for (const QString& nombre : nombres_) elementos.append({programa_, ruta_, nombre, modo_});
-  const historial::Memorias memorias = historial::memorias(respuestas(programa_, ruta_));
+  const historial::Memorias memorias = historial::memorias(respuestasDe(alumnoDelTest_, programa_, ruta_));
   QStringList elegidos;
   for (const historial::Elemento& e :
        historial::ordenDeRepaso(elementos, memorias, QDate::currentDate(), opcionesDeRepaso()))
@@ -91,7 +133,7 @@ QStringList Seguimiento::pendientesDeRepaso() {
 
 void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {
   const historial::OpcionesRepaso opciones = opcionesDeRepaso();
-  const historial::Memorias memorias = historial::memorias(respuestas(programa_, ruta));
+  const historial::Memorias memorias = historial::memorias(respuestasDe(alumnoEnProgreso_, programa_, ruta));
   const QDate hoy = QDate::currentDate();
   progreso.muestraRepaso(historial::prevision(memorias, hoy, opciones.retencion), historial::recuerdos(memorias, hoy),
                          opciones);

@@ -16,6 +16,9 @@
 
 namespace aprendizaje {
 
+// A pupil's name as typed, with no spaces at its ends nor runs of them inside.
+QString nombreDeAlumno(const QString& escrito);
+
 inline QString AvisoHistorial() {
   return QStringLiteral(
       "No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si "
@@ -38,7 +41,7 @@ class Seguimiento {
   int segundos() const { return static_cast<int>(reloj_.elapsed() / 1000); }
   // The test has asked its last question: the run is stored and shown.
   void termina(int aciertos, int porcentaje, int segundos);
-  // The progress on a file, tested or not.
+  // The progress on a file, tested or not, of the pupil practising now.
   void muestraProgreso(const QString& ruta);
 
   // A new test that asks only these points or terms; the program starts it. With
@@ -48,13 +51,20 @@ class Seguimiento {
   // change: for whoever shows what is due.
   std::function<void()> onCambiaRepaso;
 
+  // Who practises: the name is stored with each run from the next test on, and
+  // remembered for the next start. The empty name is nobody in particular.
+  const QString& alumno() const { return alumno_; }
+  void eligeAlumno(const QString& nombre);
+  // The names to offer: those in the history and the one chosen now.
+  QStringList alumnosConocidos();
+
   // Opened at its first use, so that the folder chosen for it (tests, the
   // environment) is the one in force then.
   historial::Historial& historia();
   const QString& ruta() const { return ruta_; }
-  // The answers the schedule counts, of one file or of every file (neither
-  // named): those stored and those still waiting. Reading opens no history: the
-  // folder chosen for it may not be settled yet.
+  // The answers the schedule counts, of the pupil practising now, of one file or
+  // of every file (neither named): those stored and those still waiting. Reading
+  // opens no history: the folder chosen for it may not be settled yet.
   historial::Historias respuestas(std::optional<historial::Programa> programa = std::nullopt,
                                   const std::optional<QString>& ruta = std::nullopt);
   // What "Repaso" would ask now of the file of the last test, in its order.
@@ -63,12 +73,15 @@ class Seguimiento {
  private:
   void repasa();
   void preguntaSolo(const QStringList& nombres, historial::Tanda tanda, bool enOrden = false);
-
+  void muestraProgresoDe(const QString& ruta, const QString& alumno);
   void muestraRepasoEnProgreso(const QString& ruta);
+  historial::Historias respuestasDe(const QString& alumno, std::optional<historial::Programa> programa,
+                                    const std::optional<QString>& ruta);
 
   historial::Programa programa_;
-  // The file the progress window shows.
+  // The file and the pupil the progress window shows.
   QString rutaEnProgreso_;
+  QString alumnoEnProgreso_;
   std::unique_ptr<historial::Historial> historia_;
   // Runs a lock kept out are tried again now and then, not only with the next
   // run: the other program may be done long before.
@@ -77,6 +90,9 @@ class Seguimiento {
   QString ruta_;
   QStringList nombres_;
   QString modo_ = QStringLiteral("Con marcas");
+  QString alumno_;
+  // The pupil of the test under way, whoever is chosen meanwhile.
+  QString alumnoDelTest_;
   QList<historial::Respuesta> respuestas_;
   historial::Tanda tanda_ = historial::Tanda::Completa;
   // What the test about to begin asks, while a program starts it from the results.

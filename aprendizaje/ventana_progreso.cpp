@@ -91,6 +91,14 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   };
   cajaRetencion.onChange = alCambiarAjuste;
   cajaNuevos.onChange = alCambiarAjuste;
+
+  // Beside "Cerrar", in the row it has to itself.
+  rotuloAlumno.setGeometry(120, 7680, 900, 255);
+  rotuloAlumno.setCaption(QStringLiteral("Alumno:"));
+  eleccionAlumno.setGeometry(1050, 7620, 3300, 345);
+  eleccionAlumno.setEditable(false);
+  eleccionAlumno.setToolTip(QStringLiteral("El progreso de un alumno, o el de todos juntos"));
+  eleccionAlumno.onChange = [this] { alElegirAlumno(); };
 }
 
 void VentanaProgreso::muestraRepaso(const QList<int>& prevision, const QList<historial::Recuerdo>& recuerdos,
@@ -107,8 +115,25 @@ void VentanaProgreso::muestraRepaso(const QList<int>& prevision, const QList<his
   mostrandoAjustes_ = false;
 }
 
+void VentanaProgreso::muestraAlumnos(const QStringList& alumnos, const QString& elegido) {
+  alumnos_ = alumnos;
+  if (!elegido.isEmpty() && !alumnos_.contains(elegido)) alumnos_.append(elegido);
+  rellenando_ = true;
+  eleccionAlumno.setItems(QStringList{TodosLosAlumnos()} + alumnos_);
+  eleccionAlumno.setIndex(elegido.isEmpty() ? 0 : static_cast<int>(alumnos_.indexOf(elegido)) + 1);
+  rellenando_ = false;
+}
+
+void VentanaProgreso::alElegirAlumno() {
+  if (rellenando_) return;
+  const int indice = eleccionAlumno.index();
+  if (indice < 0 || !onElegirAlumno) return;
+  onElegirAlumno(indice == 0 ? QString() : alumnos_.value(indice - 1));
+}
+
 void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
                               const QList<historial::Balance>& balances) {
+  ruta_ = ruta;
   const QString nombre = ruta.isEmpty() ? QStringLiteral("(sin grabar)") : QFileInfo(ruta).fileName();
   setCaption(QStringLiteral("Progreso: %1").arg(nombre));
   titulo.setCaption(ejecuciones.isEmpty() ? QStringLiteral("Aún no hay tests de %1").arg(nombre)

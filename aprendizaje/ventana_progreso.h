@@ -7,12 +7,16 @@
 #include "historial/schedule.h"
 #include "toolkit/bar_chart.h"
 #include "toolkit/chart.h"
+#include "toolkit/combo_box.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/number_box.h"
 #include "toolkit/shortcut.h"
 
 namespace aprendizaje {
+
+// The first entry of the pupils: their runs all together.
+inline QString TodosLosAlumnos() { return QStringLiteral("Todos los alumnos"); }
 
 // One step per run in the order they were taken, labelled with its date and its
 // number of questions; runs that asked only some are marked apart.
@@ -43,6 +47,8 @@ class VentanaProgreso : public tk::Form {
   tk::Label rotuloNuevos{*this, QStringLiteral("rotuloNuevos")};
   tk::NumberBox cajaNuevos{*this, QStringLiteral("cajaNuevos")};
   tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
+  tk::Label rotuloAlumno{*this, QStringLiteral("rotuloAlumno")};
+  tk::ComboBox eleccionAlumno{*this, QStringLiteral("eleccionAlumno")};
   tk::Shortcut teclaCerrar{*this, QStringLiteral("Escape")};
 
   void muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
@@ -54,9 +60,22 @@ class VentanaProgreso : public tk::Form {
   // The user changed the retention or the new items a day; they are kept already.
   std::function<void()> onCambiarAjustes;
 
+
+  // The pupils whose progress can be shown, with the one on show; the empty name
+  // is everyone together.
+  void muestraAlumnos(const QStringList& alumnos, const QString& elegido);
+  const QString& ruta() const { return ruta_; }
+
+  // Another pupil chosen, or everyone (the empty name).
+  std::function<void(const QString& alumno)> onElegirAlumno;
+
  private:
+  void alElegirAlumno();
   // Settings shown by the program raise no change of their own.
   bool mostrandoAjustes_ = false;
+  QString ruta_;
+  QStringList alumnos_;
+  bool rellenando_ = false;
 };
 
 }  // namespace aprendizaje

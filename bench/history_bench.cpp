@@ -25,7 +25,8 @@ historial::Ejecucion run(const QDateTime& when) {
                          120,
                          {},
                          QStringLiteral("Con marcas"),
-                         historial::Tanda::Completa};
+                         historial::Tanda::Completa,
+                         {}};
   for (int i = 0; i < 50; ++i) {
     const bool right = (i * 7 + when.date().day()) % 3 != 0;
     e.respuestas.append(

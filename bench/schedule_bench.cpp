@@ -28,7 +28,8 @@ historial::Ejecucion run(int index, const QDateTime& when) {
                          120,
                          {},
                          QStringLiteral("Con marcas"),
-                         historial::Tanda::Completa};
+                         historial::Tanda::Completa,
+                         {}};
   for (int i = 0; i < Questions; ++i) {
     const bool right = (i * 7 + index) % 5 != 0;
     e.respuestas.append(

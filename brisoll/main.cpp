@@ -2,6 +2,7 @@
 #include "brisoll/shell/recuperacion.h"
 #include "brisoll/shell/ventana_principal.h"
 #include "toolkit/application.h"
+#include "toolkit/interface_scale.h"
 #include "toolkit/services.h"
 #include "toolkit/session_end.h"
 #include "toolkit/start_up.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (!request) return exitStatus;
   tk::Application app(argc, argv, QStringLiteral("Brisoll"));
   tk::prepareStart(*request);
+  tk::useSavedInterfaceScale(brisoll::TamanoNecesario);
   brisoll::VentanaPrincipal form;
   brisoll::Recuperacion recuperacion(form);
   tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });

@@ -52,6 +52,10 @@ const QList<QStringList> Migraciones = {
     // 7: the review schedule reads every answer in the order given, from the index
     // alone, without a look-up of each answer's row.
     {QStringLiteral("CREATE INDEX respuesta_en_orden ON respuesta (ejecucion, orden, acierto, pregunta)")},
+    // 8: who practised, where a class shares the computer; the runs stored before
+    // belong to nobody in particular.
+    {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN alumno TEXT NOT NULL DEFAULT ''"),
+     QStringLiteral("CREATE INDEX ejecucion_por_alumno ON ejecucion (alumno)")},
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -166,12 +170,14 @@ bool Historial::abreSoloLectura() {
   // An older history read as it is has no column for the way of asking.
   conModo_ = prueba.exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
   conTanda_ = prueba.exec(QStringLiteral("SELECT tanda FROM ejecucion LIMIT 0"));
+  conAlumno_ = prueba.exec(QStringLiteral("SELECT alumno FROM ejecucion LIMIT 0"));
   return true;
 }
 
 bool Historial::abreParaEscribir() {
   conModo_ = true;
   conTanda_ = true;
+  conAlumno_ = true;
   QDir().mkpath(QFileInfo(ruta_).absolutePath());
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
   db.setDatabaseName(ruta_);
@@ -240,7 +246,7 @@ bool Historial::escribe(const Ejecucion& e) {
   QSqlQuery ejecucion(db);
   ejecucion.prepare(
       QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
-                     "modo, tanda) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?, ?)")
+                     "modo, tanda, alumno) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ifnull(?, ''))")
           .arg(ClaveRuta));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
@@ -252,6 +258,7 @@ bool Historial::escribe(const Ejecucion& e) {
   ejecucion.addBindValue(e.segundos);
   ejecucion.addBindValue(e.modo);
   ejecucion.addBindValue(static_cast<int>(e.tanda));
+  ejecucion.addBindValue(e.alumno);
   ultimoError_.clear();
   rechazada_ = false;
   if (!ejecucion.exec()) {
@@ -325,17 +332,25 @@ bool Historial::tocaAvisar() {
   return true;
 }
 
-QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) {
+QString Historial::filtroAlumno(const QString& alumno) const {
+  if (alumno.isEmpty()) return {};
+  // A history read as it is from before the pupils were named has none of theirs.
+  return conAlumno_ ? QStringLiteral(" AND alumno = ?") : QStringLiteral(" AND 0");
+}
+
+QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta, const QString& alumno) {
   QList<Ejecucion> lista;
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3 "
-                                    "FROM ejecucion WHERE programa = ? AND ruta = %1 ORDER BY fecha, id")
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3, %4 "
+                                    "FROM ejecucion WHERE programa = ? AND ruta = %1%5 ORDER BY fecha, id")
                          .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"),
-                              conTanda_ ? QStringLiteral("tanda") : QStringLiteral("0")));
+                              conTanda_ ? QStringLiteral("tanda") : QStringLiteral("0"),
+                              conAlumno_ ? QStringLiteral("alumno") : QStringLiteral("''"), filtroAlumno(alumno)));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
+    if (!alumno.isEmpty() && conAlumno_) consulta.addBindValue(alumno);
     if (consulta.exec()) {
       while (consulta.next()) {
         Ejecucion e{programa,
@@ -348,7 +363,8 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
                     consulta.value(5).toInt(),
                     {},
                     consulta.value(6).toString(),
-                    tandaDe(consulta.value(7).toInt())};
+                    tandaDe(consulta.value(7).toInt()),
+                    consulta.value(8).toString()};
         lista.append(e);
       }
     } else {
@@ -356,11 +372,11 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta) 
     }
   }
   for (const Ejecucion& e : pendientes_)
-    if (e.programa == programa && e.ruta == ruta) lista.append(e);
+    if (e.programa == programa && e.ruta == ruta && (alumno.isEmpty() || e.alumno == alumno)) lista.append(e);
   return lista;
 }
 
-QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
+QList<Balance> Historial::balances(Programa programa, const QString& ruta, const QString& alumno) {
   QHash<QString, Balance> porPregunta;
   auto suma = [&](const QString& pregunta, int veces, int fallos, const QDateTime& ultima) {
     Balance& b = porPregunta[pregunta];
@@ -378,11 +394,12 @@ QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
         // quicker way with many runs.
         QStringLiteral("SELECT g.pregunta, g.veces, g.fallos, e.fecha FROM (SELECT pregunta, COUNT(*) AS veces, "
                        "SUM(1 - acierto) AS fallos, MAX(ejecucion) AS ultima FROM respuesta WHERE ejecucion IN "
-                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = %1) GROUP BY pregunta) g "
+                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = %1%2) GROUP BY pregunta) g "
                        "JOIN ejecucion e ON e.id = g.ultima")
-            .arg(ClaveRuta));
+            .arg(ClaveRuta, filtroAlumno(alumno)));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
+    if (!alumno.isEmpty() && conAlumno_) consulta.addBindValue(alumno);
     if (consulta.exec()) {
       while (consulta.next())
         suma(consulta.value(0).toString(), consulta.value(1).toInt(), consulta.value(2).toInt(),
@@ -392,7 +409,7 @@ QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
     }
   }
   for (const Ejecucion& e : pendientes_) {
-    if (e.programa != programa || e.ruta != ruta) continue;
+    if (e.programa != programa || e.ruta != ruta || (!alumno.isEmpty() && e.alumno != alumno)) continue;
     for (const Respuesta& r : e.respuestas) suma(r.pregunta, 1, r.acierto ? 0 : 1, e.fecha);
   }
   QList<Balance> lista = porPregunta.values();
@@ -402,6 +419,24 @@ QList<Balance> Historial::balances(Programa programa, const QString& ruta) {
     return a.pregunta < b.pregunta;
   });
   return lista;
+}
+
+QStringList Historial::alumnos() {
+  QStringList nombres;
+  if (abre() && conAlumno_) {
+    QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
+    consulta.setForwardOnly(true);
+    if (consulta.exec(QStringLiteral("SELECT DISTINCT alumno FROM ejecucion WHERE alumno <> ''"))) {
+      while (consulta.next()) nombres.append(consulta.value(0).toString());
+    } else {
+      ultimoError_ = consulta.lastError().text();
+    }
+  }
+  for (const Ejecucion& e : pendientes_)
+    if (!e.alumno.isEmpty() && !nombres.contains(e.alumno)) nombres.append(e.alumno);
+  std::sort(nombres.begin(), nombres.end(),
+            [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+  return nombres;
 }
 
 }  // namespace historial

@@ -44,6 +44,8 @@ struct Ejecucion {
   // stored before the ways of asking were told apart were all "Con marcas".
   QString modo = QStringLiteral("Con marcas");
   Tanda tanda = Tanda::Completa;
+  // Who practised, on a computer a class shares; empty when nobody said.
+  QString alumno;
 };
 
 // A point or term with how often it was asked and missed over all the runs of one
@@ -73,7 +75,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 7;
+  static constexpr int VersionEsquema = 8;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -92,10 +94,14 @@ class Historial {
   bool tocaAvisar();
 
   // The runs of one file, oldest first, without their answers; the ones still
-  // waiting in memory included.
-  QList<Ejecucion> ejecuciones(Programa programa, const QString& ruta);
-  // Every point or term asked in the runs of one file, the most missed first.
-  QList<Balance> balances(Programa programa, const QString& ruta);
+  // waiting in memory included. A pupil's name keeps that pupil's runs alone; the
+  // empty one keeps everyone's.
+  QList<Ejecucion> ejecuciones(Programa programa, const QString& ruta, const QString& alumno = QString());
+  // Every point or term asked in the runs of one file, the most missed first, of
+  // one pupil or, for the empty name, of everyone.
+  QList<Balance> balances(Programa programa, const QString& ruta, const QString& alumno = QString());
+  // The names of the pupils who practised on this computer, in alphabetical order.
+  QStringList alumnos();
 
   // Stores the pupils' runs not stored before, all or none. The number of new runs,
   // or -1 when the database could not take them.
@@ -113,6 +119,8 @@ class Historial {
   bool abreParaEscribir();
   bool abreSoloLectura();
   bool migra();
+  // The condition that keeps one pupil's runs, bound after the file's.
+  QString filtroAlumno(const QString& alumno) const;
   bool escribe(const Ejecucion& ejecucion);
   void cierra();
 
@@ -125,6 +133,7 @@ class Historial {
   // Whether the open database stores each run's way of asking.
   bool conModo_ = true;
   bool conTanda_ = true;
+  bool conAlumno_ = true;
   // The last failed write was refused for the run itself, not for the database.
   bool rechazada_ = false;
   bool esperaAlSalir_ = false;

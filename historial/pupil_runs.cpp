@@ -112,7 +112,8 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
                             consulta.value(8).toInt(),
                             {},
                             a.modo,
-                            Tanda::Completa};
+                            Tanda::Completa,
+                            a.alumno};
     lista.append(a);
   }
   QSqlQuery respuestas(db);

@@ -26,39 +26,51 @@ QDateTime fechaLocal(const QString& texto) {
 
 using Visita = std::function<void(const Elemento&, const Contestacion&)>;
 
-// The runs read: all, those of one program, or those of one file.
-// A glossary never saved is stored with an empty path, so an empty path is a file too.
+// The runs read: all, those of one program, of one file or of one pupil.
+// A glossary never saved is stored with an empty path, so an empty path is a file
+// too; the empty pupil is everyone.
 struct Filtro {
   std::optional<Programa> programa;
   std::optional<QString> ruta;
+  QString alumno;
+  // A history from before the pupils were named has no run of a named pupil.
+  bool conAlumno = true;
 
-  bool vacio() const { return !programa && !ruta; }
-  bool deja(const Ejecucion& e) const { return (!programa || e.programa == *programa) && (!ruta || e.ruta == *ruta); }
+  bool vacio() const { return !programa && !ruta && alumno.isEmpty(); }
+  bool deja(const Ejecucion& e) const {
+    return (!programa || e.programa == *programa) && (!ruta || e.ruta == *ruta) &&
+           (alumno.isEmpty() || e.alumno == alumno);
+  }
   QString condicion() const {
     QStringList partes;
     if (programa) partes.append(QStringLiteral("programa = :programa"));
     if (ruta) partes.append(QStringLiteral("ruta = :ruta"));
+    if (!alumno.isEmpty()) partes.append(conAlumno ? QStringLiteral("alumno = :alumno") : QStringLiteral("0"));
     return partes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
   }
   void enlaza(QSqlQuery& consulta) const {
     if (programa) consulta.bindValue(QStringLiteral(":programa"), static_cast<int>(*programa));
     // Never a null value, which SQL would match with nothing.
     if (ruta) consulta.bindValue(QStringLiteral(":ruta"), ruta->isNull() ? QStringLiteral("") : *ruta);
+    if (!alumno.isEmpty() && conAlumno) consulta.bindValue(QStringLiteral(":alumno"), alumno);
   }
   void enlaza(sqlite3_stmt* consulta) const {
     if (programa)
       sqlite3_bind_int(consulta, sqlite3_bind_parameter_index(consulta, ":programa"), static_cast<int>(*programa));
-    if (ruta) {
-      const QByteArray texto = ruta->toUtf8();
-      sqlite3_bind_text(consulta, sqlite3_bind_parameter_index(consulta, ":ruta"), texto.constData(),
-                        static_cast<int>(texto.size()), SQLITE_TRANSIENT);
-    }
+    enlazaTexto(consulta, ":ruta", ruta ? std::optional<QString>(*ruta) : std::nullopt);
+    if (!alumno.isEmpty() && conAlumno) enlazaTexto(consulta, ":alumno", alumno);
+  }
+  static void enlazaTexto(sqlite3_stmt* consulta, const char* nombre, const std::optional<QString>& valor) {
+    if (!valor) return;
+    const QByteArray texto = valor->toUtf8();
+    sqlite3_bind_text(consulta, sqlite3_bind_parameter_index(consulta, nombre), texto.constData(),
+                      static_cast<int>(texto.size()), SQLITE_TRANSIENT);
   }
 };
 
 // Hands every answer of the runs `filtro` lets through to `visita` in the order
 // they were given.
-bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, const Filtro& filtro) {
+bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, Filtro filtro) {
   QSqlQuery ejecuciones(db);
   ejecuciones.setForwardOnly(true);
   // Dates are stored as ISO text in UTC, all of one length: their text order is
@@ -66,6 +78,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, const Filtr
   // A history written before the ways of asking were told apart has no column
   // for them: every run in it asked with markers.
   const bool conModo = QSqlQuery(db).exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
+  filtro.conAlumno = QSqlQuery(db).exec(QStringLiteral("SELECT alumno FROM ejecucion LIMIT 0"));
   ejecuciones.prepare(QStringLiteral("SELECT id, programa, ruta, fecha, %1 FROM ejecucion%2 ORDER BY fecha, id")
                           .arg(conModo ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"), filtro.condicion()));
   filtro.enlaza(ejecuciones);
@@ -184,14 +197,16 @@ bool lee(const QString& ruta, const Visita& visita, QString* error, const Filtro
 
 }  // namespace
 
-QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error) {
+QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error, const QString& alumno) {
   QList<RespuestaGuardada> respuestas;
+  Filtro filtro;
+  filtro.alumno = alumno;
   if (!lee(
           ruta,
           [&](const Elemento& e, const Contestacion& c) {
             respuestas.append({e, c});
           },
-          error))
+          error, filtro))
     respuestas.clear();
   return respuestas;
 }
@@ -234,10 +249,15 @@ Historias leeAgrupadas(const QString& ruta, QString* error, const Filtro& filtro
 
 }  // namespace
 
-Historias leeHistorias(const QString& ruta, QString* error) { return leeAgrupadas(ruta, error, {}); }
+Historias leeHistorias(const QString& ruta, QString* error, const QString& alumno) {
+  Filtro filtro;
+  filtro.alumno = alumno;
+  return leeAgrupadas(ruta, error, filtro);
+}
 
-Historias historiasDe(Historial& historial, std::optional<Programa> programa, const std::optional<QString>& ruta) {
-  const Filtro filtro{programa, ruta};
+Historias historiasDe(Historial& historial, std::optional<Programa> programa, const std::optional<QString>& ruta,
+                      const QString& alumno) {
+  const Filtro filtro{programa, ruta, alumno};
   // A history not made yet has nothing to tell; any other failure leaves the
   // runs in memory, which are still the user's.
   Historias historias = leeAgrupadas(historial.ruta(), nullptr, filtro);

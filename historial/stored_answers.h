@@ -19,18 +19,20 @@ struct RespuestaGuardada {
 
 // The answers in the order they were given: by the date of their run, then in
 // the run's own order. Each answer carries its run's date.
-QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error = nullptr);
+// A pupil's name keeps that pupil's answers alone; the empty one keeps everyone's.
+QList<RespuestaGuardada> leeRespuestasGuardadas(const QString& ruta, QString* error = nullptr,
+                                                const QString& alumno = QString());
 
 // The same answers gathered by item, each item's oldest first.
 Historias agrupaPorElemento(const QList<RespuestaGuardada>& respuestas);
 // The same as leeRespuestasGuardadas then agrupaPorElemento, without the list between.
-Historias leeHistorias(const QString& ruta, QString* error = nullptr);
+Historias leeHistorias(const QString& ruta, QString* error = nullptr, const QString& alumno = QString());
 
 // What the schedule knows of the user's answers: those given on one picture or
 // glossary (on every file of both programs, with neither named), gathered by item,
 // from the history's file and from its runs still waiting in memory. The only
 // place a window reads answers from, so that any narrowing goes here.
 Historias historiasDe(Historial& historial, std::optional<Programa> programa = std::nullopt,
-                      const std::optional<QString>& ruta = std::nullopt);
+                      const std::optional<QString>& ruta = std::nullopt, const QString& alumno = QString());
 
 }  // namespace historial

@@ -21,7 +21,7 @@ class PictureBoxWidget : public QFrame {
       const int steps = zoomPending_ / 120;
       zoomPending_ -= steps * 120;
       const QPointF inside = event->position() - QPointF(owner_->contentWidget()->pos());
-      if (steps != 0) owner_->onZoomWheel(steps, inside.x() * TwipsPerPixel, inside.y() * TwipsPerPixel);
+      if (steps != 0) owner_->onZoomWheel(steps, pixelsToTwips(inside.x()), pixelsToTwips(inside.y()));
       event->accept();
       return;
     }

@@ -4,6 +4,7 @@
 
 #include "toolkit/widgets_p.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <cmath>
 
@@ -16,11 +17,47 @@ const char* const ControlProperty = "tkControl";
 QWidget* focusTarget(QWidget* widget) { return widget->focusProxy() ? widget->focusProxy() : widget; }
 }  // namespace
 
-int twipsToPixels(double twips) { return static_cast<int>(std::floor(twips / TwipsPerPixel + 0.5)); }
+namespace {
+double scaleInForce = 1;
+const char* const FontProperty = "tkFont";
+
+// The font as the program asked for it, so that a new scale grows it from there.
+void keepFont(QWidget* widget, const Font& font) {
+  widget->setProperty(FontProperty, QVariantList{font.family, font.points, font.bold});
+}
+}  // namespace
+
+// At the design's scale, the very arithmetic of before: layouts come out to the pixel.
+int twipsToPixels(double twips) {
+  if (scaleInForce == 1) return static_cast<int>(std::floor(twips / TwipsPerPixel + 0.5));
+  return static_cast<int>(std::floor(twips / TwipsPerPixel * scaleInForce + 0.5));
+}
+
+double pixelsToTwips(double pixels) {
+  if (scaleInForce == 1) return pixels * TwipsPerPixel;
+  return pixels * TwipsPerPixel / scaleInForce;
+}
+
+double interfaceScale() { return scaleInForce; }
+
+void setInterfaceScale(double scale) {
+  if (!(scale > 0) || scale == scaleInForce) return;
+  scaleInForce = scale;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const QVariantList font = widget->property(FontProperty).toList();
+    if (font.size() == 3) widget->setFont(qtFont({font[0].toString(), font[1].toDouble(), font[2].toBool()}));
+  }
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (Control* control = Control::of(widget); control != nullptr && control->widget() == widget)
+      control->applyGeometry();
+  }
+  QApplication::setFont(qtFont(Font{}));
+  relayoutForms();
+}
 
 QFont qtFont(const Font& font) {
   QFont f(fontFamily(font.family));
-  f.setPointSizeF(font.points);
+  f.setPointSizeF(font.points * scaleInForce);
   f.setBold(font.bold);
   return f;
 }
@@ -40,6 +77,7 @@ void Control::place(Container& parent, const QString& name, QWidget* widget) {
   widget->setObjectName(name);
   widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   widget->setFont(qtFont(Font{}));
+  keepFont(widget, Font{});
   widget->show();
 }
 
@@ -109,7 +147,10 @@ void Control::setAccessibleDescription(const QString& text) {
   if (widget_->accessibleDescription() != text) widget_->setAccessibleDescription(text);
 }
 
-void Control::setFont(const Font& font) { widget_->setFont(qtFont(font)); }
+void Control::setFont(const Font& font) {
+  widget_->setFont(qtFont(font));
+  keepFont(widget_, font);
+}
 
 void Control::setBackColor(const QColor& color) {
   QPalette p = widget_->palette();

@@ -16,6 +16,16 @@ namespace tk {
 inline constexpr double TwipsPerPixel = 15.0;
 
 int twipsToPixels(double twips);
+// The twips a distance in pixels on screen stands for, at the interface's scale.
+double pixelsToTwips(double pixels);
+
+// How much larger than drawn the user wants the whole interface: controls, fonts
+// and pictures grow together, so every place in twips stays as it is. 1 is the
+// design; the desktop's own scale factor comes on top of it, through Qt.
+double interfaceScale();
+// Puts every control and window where its twips say at the new scale, in its
+// font grown alike. Windows that fit themselves to the screen do so on their own.
+void setInterfaceScale(double scale);
 
 struct Font {
   QString family = QStringLiteral("MS Sans Serif");
@@ -104,6 +114,7 @@ class Control {
 
  private:
   friend class PictureBox;
+  friend void setInterfaceScale(double scale);
   // The widget's place in pixels: edges are rounded, not sizes, so that
   // neighbours meet without gaps.
   QRect pixelGeometry() const;

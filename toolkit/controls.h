@@ -18,6 +18,7 @@
 // through tk::setServices, answers message boxes and file dialogs from queues the
 // test fills, and records every call.
 
+#include "toolkit/combo_box.h"
 #include "toolkit/containers.h"
 #include "toolkit/control.h"
 #include "toolkit/control_array.h"

@@ -15,6 +15,7 @@ namespace tk {
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(Form* owner) : owner_(owner) {}
+  Form* owner() const { return owner_; }
   double widthTwips = 0;
   double heightTwips = 0;
 
@@ -112,18 +113,18 @@ void Form::setClientSize(double widthTwips, double heightTwips) {
     widget_->resize(size);
 }
 
-double Form::clientWidth() const { return widget_->width() * TwipsPerPixel; }
-double Form::clientHeight() const { return widget_->height() * TwipsPerPixel; }
+double Form::clientWidth() const { return pixelsToTwips(widget_->width()); }
+double Form::clientHeight() const { return pixelsToTwips(widget_->height()); }
 
-double Form::left() const { return widget_->pos().x() * TwipsPerPixel; }
-double Form::top() const { return widget_->pos().y() * TwipsPerPixel; }
+double Form::left() const { return pixelsToTwips(widget_->pos().x()); }
+double Form::top() const { return pixelsToTwips(widget_->pos().y()); }
 
 // The size last given, so that layouts computed from it come out exact.
 double Form::width() const {
-  return widget_->widthTwips > 0 ? widget_->widthTwips : widget_->frameGeometry().width() * TwipsPerPixel;
+  return widget_->widthTwips > 0 ? widget_->widthTwips : pixelsToTwips(widget_->frameGeometry().width());
 }
 double Form::height() const {
-  return widget_->heightTwips > 0 ? widget_->heightTwips : widget_->frameGeometry().height() * TwipsPerPixel;
+  return widget_->heightTwips > 0 ? widget_->heightTwips : pixelsToTwips(widget_->frameGeometry().height());
 }
 
 void Form::move(double leftTwips, double topTwips) { widget_->move(twipsToPixels(leftTwips), twipsToPixels(topTwips)); }
@@ -175,5 +176,15 @@ bool Form::minimizedOrMaximized() const {
 }
 
 void Form::showNormal() { widget_->showNormal(); }
+
+void relayoutForms() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* form = dynamic_cast<FormWidget*>(widget);
+    if (form == nullptr) continue;
+    form->setFont(qtFont(Font{}));
+    if (form->widthTwips > 0 && form->heightTwips > 0)
+      form->owner()->setClientSize(form->widthTwips, form->heightTwips);
+  }
+}
 
 }  // namespace tk

@@ -22,7 +22,7 @@ class ImageWidget : public QWidget {
   // beneath it, so Qt need not paint the viewport's background there first.
   void updateOpacity() {
     const QImage& picture = owner_->picture_;
-    const QSize shown = (QSizeF(picture.size()) * owner_->scale_).toSize();
+    const QSize shown = (QSizeF(picture.size()) * owner_->shownScale()).toSize();
     setAttribute(Qt::WA_OpaquePaintEvent, owner_->sizing_ == Image::NaturalSize && !picture.isNull() &&
                                               !picture.hasAlphaChannel() && QRect(QPoint(), shown).contains(rect()));
   }
@@ -37,7 +37,7 @@ class ImageWidget : public QWidget {
     if (owner_->sizing_ == Image::Stretch) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.drawImage(rect(), picture);
-    } else if (owner_->scale_ == 1) {
+    } else if (owner_->shownScale() == 1) {
       paintNatural(p, event->rect() & rect());
     } else {
       paintScaled(p, event->rect() & rect());
@@ -48,7 +48,7 @@ class ImageWidget : public QWidget {
   // when shrinking and up to twice the size, crisp pixels beyond.
   void paintScaled(QPainter& p, const QRect& area) {
     const QImage& picture = owner_->picture_;
-    const double scale = owner_->scale_;
+    const double scale = owner_->shownScale();
     const QRectF source = QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale)
                               .adjusted(-1, -1, 1, 1)
                               .intersected(QRectF(0, 0, picture.width(), owner_->rowsReady_));
@@ -115,8 +115,8 @@ class ImageWidget : public QWidget {
     if (event->modifiers() & Qt::AltModifier) shift |= 4;
     const QPointF pos = event->position();
     owner_->dragRequested_ = false;
-    owner_->onMouseDown(button, shift, static_cast<float>(pos.x() * TwipsPerPixel),
-                        static_cast<float>(pos.y() * TwipsPerPixel));
+    owner_->onMouseDown(button, shift, static_cast<float>(pixelsToTwips(pos.x())),
+                        static_cast<float>(pixelsToTwips(pos.y())));
     if (owner_->dragRequested_ && button == LeftButton) startDrag(pos.toPoint());
     owner_->dragRequested_ = false;
   }
@@ -126,7 +126,7 @@ class ImageWidget : public QWidget {
       const QPointF global = event->globalPosition();
       const QPointF delta = global - lastMiddle_;
       lastMiddle_ = global;
-      if (!delta.isNull()) owner_->onMiddleDrag(delta.x() * TwipsPerPixel, delta.y() * TwipsPerPixel);
+      if (!delta.isNull()) owner_->onMiddleDrag(pixelsToTwips(delta.x()), pixelsToTwips(delta.y()));
       return;
     }
     if (!outline_) return;
@@ -174,8 +174,8 @@ class ImageWidget : public QWidget {
     auto* target = dynamic_cast<Image*>(Control::of(hit));
     if (!target || !target->onDragDrop || !target->widget()->isVisible()) return;
     const QPoint local = target->widget()->mapFromGlobal(globalPos);
-    target->onDragDrop(*owner_, static_cast<float>(local.x() * TwipsPerPixel),
-                       static_cast<float>(local.y() * TwipsPerPixel));
+    target->onDragDrop(*owner_, static_cast<float>(pixelsToTwips(local.x())),
+                       static_cast<float>(pixelsToTwips(local.y())));
   }
 
   class DragOutline : public QWidget {
@@ -293,7 +293,7 @@ void Image::rowsDecoded() {
   const int before = rowsReady_;
   rowsReady_ = std::max(rowsReady_, decoding_->rowsDone());
   // The new rows where they show, at the scale in force.
-  if (rowsReady_ > before) view_->update(rowsArea(before, rowsReady_, picture_.width(), scale_));
+  if (rowsReady_ > before) view_->update(rowsArea(before, rowsReady_, picture_.width(), shownScale()));
   if (decoding_->ended()) finishDecoding();
 }
 

@@ -42,6 +42,8 @@ class Image : public Control {
   // stays as it is in memory. Mouse positions stay in twips of the control.
   void setScale(double scale);
   double scale() const { return scale_; }
+  // Screen pixels per picture pixel: the zoom, in an interface drawn larger or not.
+  double shownScale() const { return scale_ * interfaceScale(); }
   // Where rows [from, to) of a picture `width` pixels wide show at `scale`, in
   // pixels of the view, with a pixel's margin for the filtered edges.
   static QRect rowsArea(int from, int to, int width, double scale);

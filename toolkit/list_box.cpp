@@ -60,6 +60,27 @@ ListBox::ListBox(Container& parent, const QString& name, Order order)
   QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this] {
     if (onDblClick) onDblClick();
   });
+  QObject::connect(list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, list_, [this] { editorClosed(); });
+}
+
+void ListBox::editItem(int index) {
+  QListWidgetItem* item = list_->item(index);
+  if (item == nullptr) return;
+  editing_ = index;
+  textBeforeEditing_ = item->text();
+  // Editable only while the user edits: no other key or click starts an editor.
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  list_->editItem(item);
+}
+
+// The typed text is in the item by now when the user accepted it.
+void ListBox::editorClosed() {
+  QListWidgetItem* item = list_->item(editing_);
+  const int index = editing_;
+  editing_ = -1;
+  if (item == nullptr) return;
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  if (item->text() != textBeforeEditing_ && onItemEdited) onItemEdited(index, item->text());
 }
 
 void ListBox::silently(const std::function<void()>& change) {

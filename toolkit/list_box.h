@@ -31,13 +31,22 @@ class ListBox : public Control {
   // Raises onClick when the selected index changes; -1 selects nothing.
   void setListIndex(int index);
 
+  // Lets the user retype the item's text in place: Enter or a click elsewhere
+  // hands a changed text to onItemEdited, Escape keeps the old one. The list shows
+  // what was typed; the program sets it back with setList when it refuses it.
+  void editItem(int index);
+
   std::function<void()> onClick;
   std::function<void()> onDblClick;
   std::function<void()> onGotFocus;
+  std::function<void(int index, const QString& text)> onItemEdited;
 
  private:
   friend class ListBoxFilter;
   void silently(const std::function<void()>& change);
+  void editorClosed();
+  int editing_ = -1;
+  QString textBeforeEditing_;
   Order order_;
   int index_ = -1;
   ChoiceList* const list_;

@@ -1,5 +1,7 @@
 #include "toolkit/services.h"
 
+#include "toolkit/control.h"
+
 #include "toolkit/sound.h"
 
 #include <QAbstractButton>
@@ -161,7 +163,7 @@ class DesktopServices : public Services {
   QSizeF screenSizeTwips() override {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    return {g.width() * 15.0, g.height() * 15.0};
+    return {pixelsToTwips(g.width()), pixelsToTwips(g.height())};
   }
 
   int choose(const ChoiceCall& call) override {

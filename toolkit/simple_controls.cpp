@@ -168,8 +168,9 @@ void Line::setEnds(double x1, double y1, double x2, double y2) {
   const double left = std::min(x1, x2) - Margen;
   const double top = std::min(y1, y2) - Margen;
   setGeometry(left, top, std::abs(x2 - x1) + 2 * Margen, std::abs(y2 - y1) + 2 * Margen);
-  line_->from = QPointF((x1 - left) / TwipsPerPixel, (y1 - top) / TwipsPerPixel);
-  line_->to = QPointF((x2 - left) / TwipsPerPixel, (y2 - top) / TwipsPerPixel);
+  const double pixelsPerTwip = interfaceScale() / TwipsPerPixel;
+  line_->from = QPointF((x1 - left) * pixelsPerTwip, (y1 - top) * pixelsPerTwip);
+  line_->to = QPointF((x2 - left) * pixelsPerTwip, (y2 - top) * pixelsPerTwip);
   line_->update();
 }
 

@@ -10,6 +10,8 @@
 namespace tk {
 
 QFont qtFont(const Font& font);
+// Every window sized in twips takes its size again, at the interface's scale.
+void relayoutForms();
 QString fontFamily(const QString& classicName);
 
 // A list whose current row changes only when the user or the program chooses one.

@@ -1,4 +1,5 @@
 #include "toolkit/application.h"
+#include "toolkit/interface_scale.h"
 #include "toolkit/session_end.h"
 #include "toolkit/start_up.h"
 #include "zuvovidodara/recuperacion_glosario.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   if (!request) return exitStatus;
   tk::Application app(argc, argv, QStringLiteral("Zuvovidodara"));
   tk::prepareStart(*request);
+  tk::useSavedInterfaceScale(zuvovidodara::TamanoNecesario);
   zuvovidodara::VentanaGlosario form;
   zuvovidodara::RecuperacionGlosario recuperacion(form);
   tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });

@@ -11,6 +11,7 @@
 #include "intercambio/glossary_formats.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/interface_scale.h"
 #include "toolkit/shortcut.h"
 #include "zuvovidodara/cuestionario.h"
 #include "zuvovidodara/glosario.h"
@@ -19,6 +20,10 @@
 #include <QString>
 
 namespace zuvovidodara {
+
+// The least the program's windows need, in twips: the progress window, the
+// largest of them.
+inline const QSizeF TamanoNecesario{10500, 8130};
 
 class VentanaGlosario : public tk::Form {
  public:
@@ -63,6 +68,10 @@ class VentanaGlosario : public tk::Form {
   // What is due today over every picture and glossary, in two small lines in the
   // corner above the definition; a save's word takes its place for a few seconds.
   aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
+  // Who practises, in the free end of the labels' row; the question is its hint.
+  tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
+  // The whole interface larger or smaller, for big screens.
+  tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario};
   // The list hands the focus to the term box once, when the window first shows.
   bool focoInicialDado = false;
 

@@ -154,6 +154,37 @@ void VentanaPrincipal::alPulsarRehacer() {
   muestraPuntosEditados();
 }
 
+void VentanaPrincipal::conectaRenombrar() {
+  teclaRenombrar.onActivated = [this] { alPulsarRenombrar(); };
+  listaPuntos.onItemEdited = [this](int indice, const QString& escrito) { alRenombrarPunto(indice, escrito); };
+}
+
+void VentanaPrincipal::alPulsarRenombrar() {
+  // A test asks the names it drew: they stay as they are until it ends.
+  const int i = listaPuntos.listIndex();
+  if (examen.enCurso() || i < 0 || i > dibujo.ultimoPunto) return;
+  listaPuntos.setFocus();
+  listaPuntos.editItem(i);
+}
+
+void VentanaPrincipal::alRenombrarPunto(int indice, const QString& escrito) {
+  if (examen.enCurso() || indice < 0 || indice > dibujo.ultimoPunto) return;
+  // The points file has no escape for a double quote, as in the name box.
+  QString nombre = escrito;
+  nombre.replace(QLatin1Char('"'), QLatin1Char('\''));
+  const int mismo = dibujo.busca(nombre);
+  if (nombre.trimmed().isEmpty() || (mismo >= 0 && mismo != indice)) {
+    listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
+    if (!nombre.trimmed().isEmpty())
+      tk::MsgBox(QStringLiteral("Ya hay otro punto con el nombre «%1».").arg(nombre), tk::Buttons::Ok,
+                 tk::Icon::Exclamation, QStringLiteral("Brisoll"));
+    return;
+  }
+  dibujo.renombra(indice, nombre);
+  muestraPuntosEditados();
+  listaPuntos.setListIndex(indice);
+}
+
 void VentanaPrincipal::muestraPuntosEditados() {
   marcaLugar.hide();
   cartel.setCaption(QString());

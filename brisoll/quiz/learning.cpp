@@ -1,5 +1,7 @@
 #include "brisoll/shell/ventana_principal.h"
 
+#include "aprendizaje/eleccion_de_alumno.h"
+
 #include <algorithm>
 
 namespace brisoll {
@@ -23,6 +25,16 @@ void VentanaPrincipal::conectaAprendizaje() {
   seguimiento.onPreguntar = [this](const QStringList& nombres, bool enOrden) { preguntaSolo(nombres, enOrden); };
   teclaProgreso.onActivated = [this] { seguimiento.muestraProgreso(dibujo.imagenActual); };
   conectaLineaRepaso();
+  aprendizaje::conectaEleccionDeAlumno(cajaAlumno, seguimiento);
+}
+
+// Under the zoom controls, at the picture's left edge: a strip no other control
+// uses, in view in editing and in a test alike.
+void VentanaPrincipal::colocaEleccionDeAlumno() {
+  const double debajo = botonReducir.top() + botonReducir.height() + 60;
+  rotuloAlumno.setGeometry(visor.left(), debajo + 45, 1350, 255);
+  rotuloAlumno.setCaption(aprendizaje::PreguntaAlumno());
+  cajaAlumno.setGeometry(visor.left() + 1380, debajo, 2700, 330);
 }
 
 // A test of some of the points only, under the same rules: the others are marked

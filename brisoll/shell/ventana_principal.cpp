@@ -181,6 +181,7 @@ void VentanaPrincipal::disena() {
 }
 
 void VentanaPrincipal::conectaEventos() {
+  teclasEscala.onChanged = [this] { alCambiarEscala(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
   onCloseRequest = [this] { return alPedirCierre(); };
   botonMandos.onClick = [this] { alPulsarMandos(); };
@@ -205,6 +206,7 @@ void VentanaPrincipal::conectaEventos() {
   };
   botonAnadir.onClick = [this] { alPulsarAnadir(); };
   listaPuntos.onClick = [this] { alPulsarListaPuntos(); };
+  conectaRenombrar();
   botonEliminar.onClick = [this] { alPulsarEliminar(); };
   for (int i = 0; i < MaxPuntosPorImagen; ++i)
     marcadores[i].onMouseDown = [this, i](int b, int s, float x, float y) { alPulsarMarcador(i, b, s, x, y); };
@@ -246,16 +248,7 @@ void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, f
   if (boton == tk::LeftButton && (mayusculas & 1) != 0) marcadores[indice].dragFromThisPress();
 }
 
-void VentanaPrincipal::arranca() {
-  // The other windows, hidden.
-  bienvenida.abre();
-
-  // An empty point set.
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    dibujo.puntos[i] = Punto{};
-    marcadores[i].hide();
-  }
-
+void VentanaPrincipal::ajustaALaPantalla() {
   // The whole screen.
   const QSizeF pantalla = tk::services().screenSizeTwips();
   resize(pantalla.width(), pantalla.height());
@@ -270,6 +263,29 @@ void VentanaPrincipal::arranca() {
   barraHorizontal.setWidth(visor.width());
   barraHorizontal.setTop(visor.height() + visor.top() + 15);
   colocaMandosZoom();
+  colocaAvisoGrabado();
+  colocaLineaRepaso();
+  colocaEleccionDeAlumno();
+}
+
+// A new scale changes how many twips the screen holds: the window fits itself
+// again, and the picture its viewport.
+void VentanaPrincipal::alCambiarEscala() {
+  ajustaALaPantalla();
+  if (imagen.hasPicture()) recolocaImagen();
+}
+
+void VentanaPrincipal::arranca() {
+  // The other windows, hidden.
+  bienvenida.abre();
+
+  // An empty point set.
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
+    dibujo.puntos[i] = Punto{};
+    marcadores[i].hide();
+  }
+
+  ajustaALaPantalla();
   // Over the picture's edge, level with the name box it speaks of.
   pistaNombre.setGeometry(visor.left() + 15, cajaNombre.top(), 5400, cajaNombre.height());
   pistaNombre.setCaption(QStringLiteral("Escribe primero el nombre y después pulsa en su lugar"));
@@ -278,8 +294,6 @@ void VentanaPrincipal::arranca() {
   pistaNombre.setFont(Negrita);
   pistaNombre.setBorder(true);
   pistaNombre.hide();
-  colocaAvisoGrabado();
-  colocaLineaRepaso();
 
   // No picture yet: nothing to scroll.
   barraHorizontal.setEnabled(false);

@@ -14,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
+#include "toolkit/interface_scale.h"
 #include "toolkit/shortcut.h"
 
 #include <QList>
@@ -22,6 +23,10 @@
 #include <functional>
 
 namespace brisoll {
+
+// The least the main window needs, in twips: the designed width, and the control
+// column's height down to the ways of asking.
+inline const QSizeF TamanoNecesario{11880, 11500};
 
 class VentanaPrincipal : public tk::Form {
  public:
@@ -105,6 +110,8 @@ class VentanaPrincipal : public tk::Form {
   tk::Shortcut teclaDeshacer{*this, QStringLiteral("Ctrl+Z")};
   tk::Shortcut teclaRehacer{*this, QStringLiteral("Ctrl+Y")};
   tk::Shortcut teclaRehacerConMayusculas{*this, QStringLiteral("Ctrl+Shift+Z")};
+  // Renames the point chosen in the list, in place (F2 alone is the progress).
+  tk::Shortcut teclaRenombrar{*this, QStringLiteral("Shift+F2")};
 
   // The points of the picture on show, and the test on them.
   PuntosDeImagen dibujo;
@@ -128,6 +135,12 @@ class VentanaPrincipal : public tk::Form {
   // What is due today over every picture and glossary, under the viewport left of
   // the zoom buttons; a save's word takes its place for a few seconds.
   aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
+  // Who practises, in the strip under the zoom controls.
+  tk::Label rotuloAlumno{*this, QStringLiteral("rotuloAlumno")};
+  tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
+  // The whole interface larger or smaller, for big screens. Ctrl+Shift+= is the
+  // picture's Ctrl++ on keyboards whose plus needs Shift.
+  tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario, tk::InterfaceScaleKeys::WithoutEqualsKey};
   tk::Shortcut teclaAmpliar{*this, QStringLiteral("Ctrl++")};
   tk::Shortcut teclaAmpliarSinMayusculas{*this, QStringLiteral("Ctrl+=")};
   tk::Shortcut teclaReducir{*this, QStringLiteral("Ctrl+-")};
@@ -175,6 +188,10 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarGrabarPuntos();
   void confirmaGrabado(const QString& texto, const QString& archivo);
   void colocaAvisoGrabado();
+  void colocaEleccionDeAlumno();
+  // The window over the whole screen, and the viewport over what the column leaves.
+  void ajustaALaPantalla();
+  void alCambiarEscala();
   // False when the picture could not be shown and the old one stays, with its points.
   bool cargaImagen(const QString& archivo);
 
@@ -223,6 +240,9 @@ class VentanaPrincipal : public tk::Form {
   // A ball dragged with Shift held and dropped on the picture.
   void alSoltarMarcador(int indice, float x, float y);
   void alPulsarDeshacer();
+  void conectaRenombrar();
+  void alPulsarRenombrar();
+  void alRenombrarPunto(int indice, const QString& escrito);
   void alPulsarRehacer();
   // The list, markers and banner after the points changed under them.
   void muestraPuntosEditados();

@@ -216,6 +216,129 @@ TEST_F(HistorialTest, EachRunKeepsWhetherItAskedEveryQuestionOrSome) {
   EXPECT_EQ(leidas[2].tanda, Tanda::Repaso);
 }
 
+TEST_F(HistorialTest, EachPupilSeesOnlyTheirOwnRunsAndNoNameSeesEveryone) {
+  const QString mapa = QStringLiteral("/mapas/mundo.jpg");
+  const QString otro = QStringLiteral("/mapas/rios.jpg");
+  const QString comillas = QStringLiteral("O'Higgins \"Bernardo\"; DROP TABLE ejecucion; --");
+  struct Guardada {
+    QString archivo;
+    QString alumno;
+    int aciertos;  // of the three questions
+  };
+  const Guardada guardadas[] = {{mapa, QStringLiteral("Ana"), 1},
+                                {mapa, comillas, 2},
+                                {mapa, QString(), 3},
+                                {mapa, QStringLiteral("Ana"), 3},
+                                {otro, QStringLiteral("Zoe"), 0}};
+  Historial historial(ruta());
+  for (int i = 0; i < 5; ++i) {
+    Ejecucion e = ejecucionDePrueba(guardadas[i].archivo, ayer.addSecs(60 * i));
+    e.alumno = guardadas[i].alumno;
+    e.aciertos = guardadas[i].aciertos;
+    ASSERT_TRUE(historial.guarda(e)) << historial.ultimoError().toStdString();
+  }
+  struct Caso {
+    const char* nombre;
+    QString alumno;
+    QList<int> aciertos;  // of the runs on the world map, in date order
+    int vecesEbro;
+  };
+  const Caso casos[] = {
+      {"no name is everyone", QString(), {1, 2, 3, 3}, 4},
+      {"one pupil's runs alone", QStringLiteral("Ana"), {1, 3}, 2},
+      {"a name with quotes is just a name", comillas, {2}, 1},
+      {"a name that only differs in case is another pupil", QStringLiteral("ana"), {}, 0},
+      {"a pupil who practised on another picture", QStringLiteral("Zoe"), {}, 0},
+  };
+  for (const Caso& c : casos) {
+    QList<int> aciertos;
+    for (const Ejecucion& e : historial.ejecuciones(Programa::Brisoll, mapa, c.alumno)) {
+      aciertos.append(e.aciertos);
+      if (!c.alumno.isEmpty()) {
+        EXPECT_EQ(e.alumno, c.alumno) << c.nombre;
+      }
+    }
+    EXPECT_EQ(aciertos, c.aciertos) << c.nombre;
+    int vecesEbro = 0;
+    for (const Balance& b : historial.balances(Programa::Brisoll, mapa, c.alumno))
+      if (b.pregunta == QStringLiteral("Ebro")) vecesEbro = b.veces;
+    EXPECT_EQ(vecesEbro, c.vecesEbro) << c.nombre;
+  }
+  EXPECT_EQ(historial.alumnos(), (QStringList{QStringLiteral("Ana"), comillas, QStringLiteral("Zoe")}));
+  OtraConexion otra(ruta());
+  EXPECT_EQ(otra.valor(QStringLiteral("SELECT COUNT(*) FROM ejecucion")).toInt(), 5) << "no name ran as SQL";
+}
+
+TEST_F(HistorialTest, RunsWaitingInMemoryFollowThePupilToo) {
+  const QString mapa = QStringLiteral("/mapas/mundo.jpg");
+  Historial historial(ruta());
+  ASSERT_TRUE(historial.guarda(ejecucionDePrueba(mapa, ayer)));
+  OtraConexion otra(ruta());
+  ASSERT_TRUE(otra.consulta().exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  Ejecucion deLuis = ejecucionDePrueba(mapa, ayer.addSecs(60));
+  deLuis.alumno = QStringLiteral("Luis");
+  EXPECT_FALSE(historial.guarda(deLuis));
+  ASSERT_EQ(historial.pendientes(), 1);
+  EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, mapa, QStringLiteral("Luis")).size(), 1);
+  EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, mapa, QStringLiteral("Eva")).size(), 0);
+  EXPECT_TRUE(historial.balances(Programa::Brisoll, mapa, QStringLiteral("Eva")).isEmpty());
+  EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, mapa).size(), 2);
+  EXPECT_TRUE(historial.alumnos().contains(QStringLiteral("Luis")));
+  ASSERT_TRUE(otra.consulta().exec(QStringLiteral("ROLLBACK")));
+}
+
+TEST_F(HistorialTest, AHistoryFromBeforePupilsWereNamedKeepsEveryRunAndReadOnlyFallsBack) {
+  const QString solo = carpeta.filePath(QStringLiteral("compartida"));
+  ASSERT_TRUE(QDir().mkpath(solo));
+  const QString r = solo + QStringLiteral("/historial.sqlite");
+  const QString mapa = QStringLiteral("/a.jpg");
+  {
+    Historial historial(r);
+    ASSERT_TRUE(historial.guarda(ejecucionDePrueba(mapa, ayer)));
+    ASSERT_TRUE(historial.guarda(ejecucionDePrueba(mapa, ayer.addSecs(60))));
+  }
+  {
+    // Taken back to what the program before the pupils' names left behind.
+    OtraConexion otra(r);
+    for (const char* orden : {"DROP INDEX ejecucion_por_alumno", "ALTER TABLE ejecucion DROP COLUMN alumno",
+                              "PRAGMA user_version = 7", "PRAGMA journal_mode = DELETE"})
+      ASSERT_TRUE(otra.consulta().exec(QString::fromLatin1(orden))) << orden;
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(r).constData(), 0444), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(solo).constData(), 0555), 0);
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    Historial historial(r);
+    const bool todas = historial.ejecuciones(Programa::Brisoll, mapa).size() == 2 &&
+                       historial.balances(Programa::Brisoll, mapa).size() == 3;
+    const bool ningunaDeAna = historial.ejecuciones(Programa::Brisoll, mapa, QStringLiteral("Ana")).isEmpty() &&
+                              historial.balances(Programa::Brisoll, mapa, QStringLiteral("Ana")).isEmpty();
+    _exit(todas && ningunaDeAna && historial.alumnos().isEmpty() ? 0 : 1);
+  }
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  chmod(QFile::encodeName(solo).constData(), 0755);
+  chmod(QFile::encodeName(r).constData(), 0644);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0) << "a read-only history from before the names was not shown as it is";
+
+  Historial historial(r);
+  Ejecucion deAna = ejecucionDePrueba(mapa, ayer.addSecs(120));
+  deAna.alumno = QStringLiteral("Ana");
+  ASSERT_TRUE(historial.guarda(deAna)) << historial.ultimoError().toStdString();
+  const QList<Ejecucion> todas = historial.ejecuciones(Programa::Brisoll, mapa);
+  ASSERT_EQ(todas.size(), 3);
+  EXPECT_EQ(todas[0].alumno, QString());
+  EXPECT_EQ(todas[1].alumno, QString());
+  EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, mapa, QStringLiteral("Ana")).size(), 1);
+  EXPECT_EQ(historial.alumnos(), QStringList{QStringLiteral("Ana")});
+  OtraConexion otra(r);
+  EXPECT_EQ(otra.valor(QStringLiteral("PRAGMA user_version")).toInt(), Historial::VersionEsquema);
+}
+
 TEST_F(HistorialTest, TheFingerprintIgnoresOrderButNotNames) {
   EXPECT_EQ(huellaDe({QStringLiteral("a"), QStringLiteral("b")}), huellaDe({QStringLiteral("b"), QStringLiteral("a")}));
   EXPECT_NE(huellaDe({QStringLiteral("a"), QStringLiteral("b")}), huellaDe({QStringLiteral("a"), QStringLiteral("c")}));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,8 +17,8 @@ namespace {
 
 Ejecucion ejecucion(Programa programa, const QString& ruta, const QDateTime& fecha,
                     const QList<std::pair<QString, bool>>& respuestas) {
-  Ejecucion e{programa, ruta, QStringLiteral("huella"),     fecha,          0, 0, 0,
-              30,       {},   QStringLiteral("Con marcas"), Tanda::Completa};
+  Ejecucion e{programa, ruta, QStringLiteral("huella"),     fecha,           0, 0, 0,
+              30,       {},   QStringLiteral("Con marcas"), Tanda::Completa, {}};
   for (const auto& [pregunta, acierto] : respuestas) {
     e.respuestas.append({pregunta, acierto ? pregunta : QStringLiteral("otra"), acierto, 1});
     ++e.preguntas;
@@ -126,6 +127,44 @@ TEST(RespuestasGuardadas, EachAnswerCarriesItsRunsWayOfAsking) {
   EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
   ASSERT_EQ(antiguas.size(), 1);
   EXPECT_EQ(antiguas[0].elemento.modo, ModoConMarcas);
+}
+
+TEST(RespuestasGuardadas, APupilsNameKeepsThatPupilsAnswersAlone) {
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("historial.sqlite"));
+  const QString mapa = QStringLiteral("/mapas/Inicio.gif");
+  const QDateTime lunes(QDate(2026, 6, 1), QTime(9, 30));
+  const QString comillas = QStringLiteral("D'Artagnan \"el joven\"");
+  {
+    Historial historial(ruta);
+    Ejecucion deAna = ejecucion(Programa::Brisoll, mapa, lunes, {{QStringLiteral("Ebro"), true}});
+    deAna.alumno = QStringLiteral("Ana");
+    Ejecucion deOtro = ejecucion(Programa::Brisoll, mapa, lunes.addDays(1),
+                                 {{QStringLiteral("Ebro"), false}, {QStringLiteral("Tajo"), true}});
+    deOtro.alumno = comillas;
+    const Ejecucion deNadie = ejecucion(Programa::Brisoll, mapa, lunes.addDays(2), {{QStringLiteral("Duero"), true}});
+    for (const Ejecucion& e : {deAna, deOtro, deNadie}) ASSERT_TRUE(historial.guarda(e));
+  }
+  struct Caso {
+    QString alumno;
+    QStringList preguntas;
+  };
+  const Caso casos[] = {
+      {QString(), {QStringLiteral("Ebro"), QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")}},
+      {QStringLiteral("Ana"), {QStringLiteral("Ebro")}},
+      {comillas, {QStringLiteral("Ebro"), QStringLiteral("Tajo")}},
+      {QStringLiteral("Nadie"), {}},
+  };
+  for (const Caso& c : casos) {
+    QString error = QStringLiteral("not cleared");
+    QStringList preguntas;
+    for (const RespuestaGuardada& r : leeRespuestasGuardadas(ruta, &error, c.alumno))
+      preguntas.append(r.elemento.pregunta);
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    EXPECT_EQ(preguntas, c.preguntas) << qPrintable(c.alumno);
+    EXPECT_EQ(leeHistorias(ruta, nullptr, c.alumno).size(), QSet<QString>(preguntas.begin(), preguntas.end()).size())
+        << qPrintable(c.alumno);
+  }
 }
 
 TEST(RespuestasGuardadas, AFileThatIsNoHistoryGivesNoneAndSaysWhy) {

@@ -1,6 +1,9 @@
 #include "toolkit_fixture.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 using namespace tk;
 
@@ -69,4 +72,35 @@ TEST_F(ToolkitTest, SettingAllItemsAtOnceOrdersThemAsAddingOneByOne) {
     EXPECT_EQ(atOnce.listIndex(), -1);
     EXPECT_EQ(clicks, 0);
   }
+}
+
+TEST_F(ToolkitTest, AnItemRetypedInPlaceIsHandedOverAndEscapeKeepsIt) {
+  ListBox list(form, QStringLiteral("list"));
+  list.setGeometry(0, 0, 3000, 3000);
+  list.addItem(QStringLiteral("Ebro"));
+  list.addItem(QStringLiteral("Tajo"));
+  QList<std::pair<int, QString>> edits;
+  list.onItemEdited = [&](int index, const QString& text) { edits.append({index, text}); };
+  auto retype = [&](int row, const QString& text, Qt::Key key) {
+    list.editItem(row);
+    QLineEdit* editor = nullptr;
+    for (auto* e : list.widget()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(text);
+    QTest::keyClick(editor, key);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  retype(1, QStringLiteral("Duero"), Qt::Key_Return);
+  EXPECT_EQ(edits, (QList<std::pair<int, QString>>{{1, QStringLiteral("Duero")}}));
+  EXPECT_EQ(list.list(1), QStringLiteral("Duero"));
+  retype(0, QStringLiteral("Miño"), Qt::Key_Escape);
+  EXPECT_EQ(list.list(0), QStringLiteral("Ebro"));
+  retype(0, QStringLiteral("Ebro"), Qt::Key_Return);
+  EXPECT_EQ(edits.size(), 1) << "neither Escape nor the same text is an edit";
+  // Only the program opens an editor: a double-click on an item still does not.
+  tktest::doubleClickItem(list, 0);
+  for (auto* e : list.widget()->findChildren<QLineEdit*>()) EXPECT_FALSE(e->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "zuvovidodara_fixture.h"
 
 #include <QSet>
+#include <QWidget>
 
 using namespace comun;
 
@@ -145,6 +146,39 @@ TEST_F(Aprendizaje, F2ShowsThePastQuizzesOfThisGlossary) {
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("otro.def")));
   EXPECT_EQ(progreso.grafica.pointCount(), 0);
   EXPECT_EQ(progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
+}
+
+// The window's controls in view that the pupil's box shares a place with.
+QStringList cubiertosPorCajaAlumno(const zuvovidodara::VentanaGlosario& ventana) {
+  QStringList cubiertos;
+  const QWidget* caja = ventana.cajaAlumno.widget();
+  for (const QWidget* w : ventana.contentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != caja && w->isVisible() && w->geometry().intersects(caja->geometry())) cubiertos << w->objectName();
+  return cubiertos;
+}
+
+TEST_F(Aprendizaje, EachQuizIsStoredWithThePupilChosenBesideTheDescribedControls) {
+  abreGlosario(numerado(3));
+  ASSERT_TRUE(tktest::onScreen(form.cajaAlumno));
+  EXPECT_LE(form.cajaAlumno.left() + form.cajaAlumno.width(), form.clientWidth());
+  EXPECT_EQ(cubiertosPorCajaAlumno(form), QStringList());
+  form.cajaAlumno.setText(QStringLiteral("O'Brien \"Maite\""));
+  tktest::click(form.botonTest);
+  EXPECT_EQ(cubiertosPorCajaAlumno(form), QStringList()) << "in the quiz layout";
+  contesta("WRR");
+  form.cajaAlumno.setText(QStringLiteral("Ana"));
+  tktest::click(form.botonComenzarDeNuevo);
+  contesta("RRR");
+
+  historial::Historial leido(ruta(QStringLiteral("historial.sqlite")));
+  const auto runs = leido.ejecuciones(historial::Programa::Zuvovidodara, ruta(QStringLiteral("entrada.def")));
+  ASSERT_EQ(runs.size(), 2);
+  EXPECT_EQ(runs[0].alumno, QStringLiteral("O'Brien \"Maite\""));
+  EXPECT_EQ(runs[1].alumno, QStringLiteral("Ana"));
+  // F2 shows the pupil practising now, missing nothing.
+  form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
+  EXPECT_EQ(form.seguimiento.progreso.grafica.pointCount(), 1);
+  EXPECT_EQ(form.seguimiento.progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
 }
 
 TEST_F(Aprendizaje, TheChartShowsEachRunInOrderWithPartialRunsMarkedApart) {

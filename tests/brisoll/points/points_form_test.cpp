@@ -2,6 +2,7 @@
 #include "comun/points_file.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <cmath>
@@ -594,6 +595,80 @@ TEST_F(PointsTest, AMovedBallGoesBackOnUndo) {
   EXPECT_EQ(f.dibujo.puntos[0].x, 100);
   EXPECT_EQ(f.marcadores[0].left(), LeftMarcador(static_cast<float>(f.imagen.left()), 100));
   EXPECT_TRUE(f.dibujo.hayCambios) << "the addition itself is still unsaved";
+}
+
+// Types into the list's own editor, opened by Shift+F2 on the chosen point, and
+// ends the edit with Enter.
+void renombraEnLaLista(VentanaPrincipal& f, int fila, const QString& nombre) {
+  tktest::clickItem(f.listaPuntos, fila);
+  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
+  QLineEdit* editor = nullptr;
+  for (auto* e : f.listaPuntos.widget()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr) << "Shift+F2 opened no editor in the list";
+  editor->selectAll();
+  editor->insert(nombre);
+  QTest::keyClick(editor, Qt::Key_Return);
+  // Qt commits the typed text and closes the editor at the next turn of the event loop.
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(PointsTest, ShiftF2RenamesTheChosenPointInTheListWithUndo) {
+  struct Caso {
+    const char* nombre;
+    QString escrito;
+    QStringList lista;  // after the edit
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"a new name", QStringLiteral("Río Ebro"), {"Madrid", "Río Ebro", "*otro.jpg"}, false},
+      {"the same name in other letters", QStringLiteral("RIO, EBRO"), {"Madrid", "RIO, EBRO", "*otro.jpg"}, false},
+      {"a double quote, as the name box takes it",
+       QStringLiteral("El \"Ebro\""),
+       {"Madrid", "El 'Ebro'", "*otro.jpg"},
+       false},
+      {"another point's name is refused", QStringLiteral("madrid"), {"Madrid", "Rio, Ebro", "*otro.jpg"}, true},
+      {"an empty name keeps the old one", QStringLiteral("   "), {"Madrid", "Rio, Ebro", "*otro.jpg"}, false},
+  };
+  for (const Caso& c : casos) {
+    VentanaPrincipal& f = start();
+    writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+    writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
+    f.dibujo.hayCambios = false;
+    services.messageBoxes.clear();
+    renombraEnLaLista(f, 1, c.escrito);
+    EXPECT_EQ(listNames(), c.lista) << c.nombre;
+    EXPECT_EQ(f.dibujo.puntos[1].nombre, c.lista[1]) << c.nombre;
+    EXPECT_EQ(services.messageBoxes.size(), c.aviso ? 1 : 0) << c.nombre;
+    const bool renombrado = c.lista[1] != QStringLiteral("Rio, Ebro");
+    EXPECT_EQ(static_cast<bool>(f.dibujo.hayCambios), renombrado) << c.nombre;
+    if (!renombrado) continue;
+    EXPECT_EQ(markerColours(), (QStringList{"yellow", "red", "blue"})) << c.nombre << ": still the chosen point";
+    QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(listNames(), (QStringList{"Madrid", "Rio, Ebro", "*otro.jpg"})) << c.nombre << ": undone";
+    EXPECT_FALSE(f.dibujo.hayCambios) << c.nombre;
+  }
+}
+
+TEST_F(PointsTest, ARenamedPointIsSavedAndATestKeepsItsNames) {
+  VentanaPrincipal& f = start();
+  writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+  f.cargaImagen(QStringLiteral("mapa.jpg"));
+  addPoint(QStringLiteral("Lago"), 1500, 1500);
+  addPoint(QStringLiteral("Monte"), 3000, 1500);
+  renombraEnLaLista(f, 0, QStringLiteral("Lago Azul"));
+  tktest::click(f.botonGrabarPuntos);
+  EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), "\"Lago Azul\",100,100\r\n\"Monte\",200,100\r\n");
+
+  tktest::click(f.botonTest);
+  ASSERT_TRUE(f.examen.enCurso());
+  tktest::clickItem(f.listaPuntos, 0);
+  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
+  for (auto* e : f.listaPuntos.widget()->findChildren<QLineEdit*>())
+    EXPECT_FALSE(e->isVisible()) << "no editor during a test";
+  EXPECT_EQ(f.dibujo.puntos[0].nombre, QStringLiteral("Lago Azul"));
 }
 
 TEST_F(PointsTest, SavingBranches) {

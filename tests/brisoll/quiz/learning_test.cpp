@@ -183,6 +183,68 @@ TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {
   EXPECT_TRUE(primera.contains(progreso.listaFallados.list(0).section(QLatin1Char(':'), 0, 0)));
 }
 
+// The window's own controls in view that a control's place shares, by name.
+QStringList cubiertosPor(const tk::Form& ventana, const tk::Control& control) {
+  QStringList cubiertos;
+  for (const QWidget* w : ventana.contentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == control.widget() || !w->isVisible()) continue;
+    if (w->geometry().intersects(control.widget()->geometry())) cubiertos << w->objectName();
+  }
+  return cubiertos;
+}
+
+TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATime) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  // Asked beside the described controls, never over one, in editing and in a test.
+  ASSERT_TRUE(tktest::onScreen(f.cajaAlumno));
+  EXPECT_EQ(f.rotuloAlumno.caption(), QStringLiteral("¿Quién practica?"));
+  EXPECT_TRUE(tktest::captionFits(f.rotuloAlumno, f.rotuloAlumno.caption()));
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{&f.cajaAlumno, &f.rotuloAlumno})
+    EXPECT_EQ(cubiertosPor(f, *c), QStringList()) << c->name().toStdString();
+
+  f.cajaAlumno.setText(QStringLiteral("Ana"));
+  tktest::click(f.botonTest);
+  EXPECT_TRUE(tktest::onScreen(f.cajaAlumno));
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{&f.cajaAlumno, &f.rotuloAlumno})
+    EXPECT_EQ(cubiertosPor(f, *c), QStringList()) << c->name().toStdString();
+  // Another pupil chosen during a test takes the next one: this run stays Ana's.
+  f.cajaAlumno.setText(QStringLiteral("  Luis   Pérez "));
+  juegaTodo("WWR");
+  tktest::click(f.botonReiniciarTest);
+  juegaTodo("RRR");
+  f.cajaAlumno.setText(QString());
+  tktest::click(f.botonReiniciarTest);
+  juegaTodo("RRW");
+
+  historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+  QStringList alumnos;
+  for (const historial::Ejecucion& e :
+       leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg"))))
+    alumnos << e.alumno;
+  EXPECT_EQ(alumnos, (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis Pérez"), QString()}));
+
+  // The progress follows the pupil chosen, and switches to another or to everyone.
+  f.cajaAlumno.setText(QStringLiteral("Ana"));
+  f.teclaProgreso.onActivated();
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.eleccionAlumno.items(),
+            (QStringList{QStringLiteral("Todos los alumnos"), QStringLiteral("Ana"), QStringLiteral("Luis Pérez")}));
+  EXPECT_EQ(progreso.eleccionAlumno.text(), QStringLiteral("Ana"));
+  EXPECT_EQ(progreso.grafica.pointCount(), 1);
+  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallo de 1")));
+  progreso.eleccionAlumno.setIndex(0);
+  EXPECT_EQ(progreso.grafica.pointCount(), 3);
+  progreso.eleccionAlumno.setIndex(2);
+  EXPECT_EQ(progreso.grafica.pointCount(), 1);
+  EXPECT_EQ(progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
+  EXPECT_EQ(f.seguimiento.alumno(), QStringLiteral("Ana")) << "looking at another pupil chose nobody";
+
+  // Remembered for the next start, in either program.
+  aprendizaje::Seguimiento otroPrograma(historial::Programa::Zuvovidodara);
+  EXPECT_EQ(otroPrograma.alumno(), QStringLiteral("Ana"));
+}
+
 TEST_F(Aprendizaje, F2FromTheResultsAndEscapeCloseAsTheButtonsDo) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
   tktest::click(f.botonTest);
