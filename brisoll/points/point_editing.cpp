@@ -162,13 +162,13 @@ void VentanaPrincipal::conectaRenombrar() {
 void VentanaPrincipal::alPulsarRenombrar() {
   // A test asks the names it drew: they stay as they are until it ends.
   const int i = listaPuntos.listIndex();
-  if (examen.enCurso() || i < 0 || i > dibujo.ultimoPunto) return;
+  if (examen.enCurso() || i < 0 || i >= dibujo.cuantos()) return;
   listaPuntos.setFocus();
   listaPuntos.editItem(i);
 }
 
 void VentanaPrincipal::alRenombrarPunto(int indice, const QString& escrito) {
-  if (examen.enCurso() || indice < 0 || indice > dibujo.ultimoPunto) return;
+  if (examen.enCurso() || indice < 0 || indice >= dibujo.cuantos()) return;
   // The points file has no escape for a double quote, as in the name box.
   QString nombre = escrito;
   nombre.replace(QLatin1Char('"'), QLatin1Char('\''));

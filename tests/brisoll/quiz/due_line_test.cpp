@@ -114,7 +114,7 @@ TEST_F(LineaEnVentana, ATestWithTwoMissesIsNamedAndTheNameOpensThePicture) {
   services.messageBoxAnswers.push_back(tk::ResultOk);
   f.lineaRepaso.clickLink(QStringLiteral("0"));
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
-  EXPECT_EQ(f.dibujo.ultimoPunto, 2);
+  EXPECT_EQ(f.dibujo.cuantos(), 3);
 }
 
 TEST_F(LineaEnVentana, AGlossaryIsOpenedInTheCompanionAndTheWelcomeOpensAPicture) {
