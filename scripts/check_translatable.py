@@ -20,7 +20,7 @@ CATALOGUES = ['translations/brisoll_en.ts']
 LITERAL = re.compile(r'(?:QStringLiteral|QString|QLatin1String)\(\s*"((?:[^"\\]|\\.)*)"\s*\)')
 TRANSLATED = re.compile(r'\btr\(\s*"((?:[^"\\]|\\.)*)"')
 WORDS = re.compile(r'[A-Za-z]{2,},? [A-Za-z]{2,}|[ÁÉÍÓÚÜÑáéíóúüñ¿¡]|^[A-ZÁÉÍÓÚÑ][a-záéíóúñ]+[.:]?$')
-MACHINE = re.compile(r'^\s*(SELECT|INSERT|CREATE|ALTER|PRAGMA|BEGIN|UPDATE|DELETE|DROP)\b|^[a-z_./:-]*$')
+MACHINE = re.compile(r'^\s*(SELECT|INSERT|CREATE|ALTER|PRAGMA|BEGIN|UPDATE|DELETE|DROP|WHERE|AND)\b|^[a-z_./:-]*$')
 
 
 def unescape(text):
