@@ -60,7 +60,6 @@ class VentanaProgreso : public tk::Form {
   // The user changed the retention or the new items a day; they are kept already.
   std::function<void()> onCambiarAjustes;
 
-
   // The pupils whose progress can be shown, with the one on show; the empty name
   // is everyone together.
   void muestraAlumnos(const QStringList& alumnos, const QString& elegido);

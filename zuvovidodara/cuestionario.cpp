@@ -43,8 +43,8 @@ bool Cuestionario::siguiente() {
     terminado_ = true;
     return false;
   }
-  const auto enEspera = std::find_if(enOrden_.cbegin(), enOrden_.cend(),
-                                     [&](int i) { return !preguntado_[static_cast<size_t>(i)]; });
+  const auto enEspera =
+      std::find_if(enOrden_.cbegin(), enOrden_.cend(), [&](int i) { return !preguntado_[static_cast<size_t>(i)]; });
   if (enEspera != enOrden_.cend()) {
     actual_ = *enEspera;
   } else {
