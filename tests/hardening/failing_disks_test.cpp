@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+using namespace brisoll;
+using namespace comun;
+
 using namespace comun;
 
 namespace {

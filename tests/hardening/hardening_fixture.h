@@ -4,7 +4,7 @@
 // file systems mounted for the test (the tests run as root, which ignores permission
 // bits), and pictures made to order.
 
-#include "../brisoll/main_window_fixture.h"
+#include "../brisoll/ventana_principal_fixture.h"
 #include "comun/windows1252.h"
 
 #include <sys/mount.h>
@@ -101,10 +101,6 @@ inline QByteArray gifDeclaring(int width, int height) {
 }  // namespace hostile
 
 #include "zuvovidodara/ventana_glosario.h"
-
-using namespace comun;
-
-using namespace brisoll;
 
 // As a user adds a glossary entry: the term, Enter, the definition, Enter.
 inline void addEntry(zuvovidodara::VentanaGlosario& glossary, const QString& term, const QString& definition) {

@@ -5,6 +5,9 @@
 #include "comun/deffile.h"
 #include "hardening_fixture.h"
 
+using namespace brisoll;
+using namespace comun;
+
 using namespace comun;
 
 namespace {

@@ -8,6 +8,9 @@
 
 #include <QJsonArray>
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 class BrisollRecovery : public RecoveryTest {

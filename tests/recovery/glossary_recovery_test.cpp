@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 class GlossaryRecovery : public RecoveryTest {

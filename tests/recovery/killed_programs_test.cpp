@@ -3,6 +3,9 @@
 
 #include "recovery_fixture.h"
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 const QByteArray SavedPoints = "\"Madrid\",10,20\r\n";

@@ -3,7 +3,7 @@
 // Both programs with their recovery copies kept in a folder of the test's own, and
 // the helper program that makes a change and waits to be killed.
 
-#include "../brisoll/main_window_fixture.h"
+#include "../brisoll/ventana_principal_fixture.h"
 #include "brisoll/shell/recuperacion.h"
 #include "toolkit/recovery_file.h"
 #include "zuvovidodara/recuperacion_glosario.h"
@@ -41,11 +41,11 @@ class RecoveryTest : public VentanaPrincipalTest {
 
   // Brisoll as the program starts it: the recovery watching, the welcome window
   // dismissed, then the copies left behind offered.
-  VentanaPrincipal& startBrisoll() {
+  brisoll::VentanaPrincipal& startBrisoll() {
     recovery.reset();
     form.reset();
-    form = std::make_unique<VentanaPrincipal>();
-    recovery = std::make_unique<Recuperacion>(*form, recoveryPath());
+    form = std::make_unique<brisoll::VentanaPrincipal>();
+    recovery = std::make_unique<brisoll::Recuperacion>(*form, recoveryPath());
     services.whileWaiting = [this] { form->alPulsarAceptarBienvenida(); };
     form->arranca();
     tktest::focusWindow(*form);
@@ -139,7 +139,7 @@ class RecoveryTest : public VentanaPrincipalTest {
   }
 
   QTemporaryDir recoveryFolder;
-  std::unique_ptr<Recuperacion> recovery;
+  std::unique_ptr<brisoll::Recuperacion> recovery;
   std::unique_ptr<zuvovidodara::VentanaGlosario> glossary;
   std::unique_ptr<zuvovidodara::RecuperacionGlosario> glossaryRecovery;
   QProcess child;

@@ -3,7 +3,7 @@
 // A started main window showing "mapa.jpg" with the points it is given, each case in
 // a folder of its own.
 
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "comun/windows1252.h"
 
 #include <QDir>
@@ -11,17 +11,13 @@
 #include <utility>
 #include <vector>
 
-using namespace comun;
-
-using namespace brisoll;
-
 using Fichas = std::vector<std::pair<QString, QString>>;
 
 // Records as the definitions-file writer lays them out.
 inline QByteArray bytesDeFichas(const Fichas& fichas) {
   QByteArray bytes;
   for (const auto& [termino, texto] : fichas)
-    bytes += "\"" + aWindows1252(termino) + "\",\"" + aWindows1252(texto) + "\"\r\n";
+    bytes += "\"" + comun::aWindows1252(termino) + "\",\"" + comun::aWindows1252(texto) + "\"\r\n";
   return bytes;
 }
 
@@ -54,15 +50,15 @@ class LinksTest : public VentanaPrincipalTest {
     ASSERT_TRUE(image.save(QDir::current().filePath(nombre), "JPG"));
     QByteArray pts;
     for (int i = 0; i < puntos.size(); ++i)
-      pts += "\"" + aWindows1252(puntos[i]) + "\"," + QByteArray::number(20 + 40 * i) + ",50\r\n";
+      pts += "\"" + comun::aWindows1252(puntos[i]) + "\"," + QByteArray::number(20 + 40 * i) + ",50\r\n";
     if (!puntos.isEmpty()) escribe(nombre.left(nombre.size() - 4) + QStringLiteral(".PTS"), pts);
   }
 
   // Starts the program in a new folder and opens "mapa.jpg" with these points.
-  VentanaPrincipal& abre(const QStringList& puntos) {
+  brisoll::VentanaPrincipal& abre(const QStringList& puntos) {
     nuevaCarpeta();
     imagen(QStringLiteral("mapa.jpg"), puntos);
-    VentanaPrincipal& f = start();
+    brisoll::VentanaPrincipal& f = start();
     f.cargaImagen(QStringLiteral("mapa.jpg"));
     EXPECT_EQ(f.dibujo.cuantos(), puntos.size());
     return f;

@@ -1,5 +1,8 @@
 #include "links_fixture.h"
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {

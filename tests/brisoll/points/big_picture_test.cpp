@@ -1,4 +1,4 @@
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "comun/points_file.h"
 
 #include <QPixmap>
@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 using namespace brisoll;
+using namespace comun;
 
 namespace {
 

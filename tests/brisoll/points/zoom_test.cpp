@@ -1,4 +1,4 @@
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "comun/points_file.h"
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <cmath>
 
 using namespace brisoll;
+using namespace comun;
 
 namespace {
 

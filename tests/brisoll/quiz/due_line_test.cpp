@@ -6,6 +6,9 @@
 #include "test_mode_fixture.h"
 #include "toolkit/testing/input.h"
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 using historial::Programa;

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 class Aprendizaje : public TestMode {

@@ -3,16 +3,12 @@
 // A started window with a picture and its points, and the moves of a student
 // taking a test on them.
 
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "comun/points_file.h"
 
 #include <functional>
 #include <initializer_list>
 #include <vector>
-
-using namespace comun;
-
-using namespace brisoll;
 
 inline const QString Finalizado = QStringLiteral("Test  Finalizado");
 
@@ -20,8 +16,8 @@ inline const QString Finalizado = QStringLiteral("Test  Finalizado");
 // themselves.
 class TestMode : public VentanaPrincipalTest {
  protected:
-  VentanaPrincipal& abre(const QStringList& nombres) {
-    VentanaPrincipal& f = start();
+  brisoll::VentanaPrincipal& abre(const QStringList& nombres) {
+    brisoll::VentanaPrincipal& f = start();
     f.reloj.setEnabled(false);
     cargaImagen(QStringLiteral("mapa.jpg"), nombres);
     return f;
@@ -33,7 +29,7 @@ class TestMode : public VentanaPrincipalTest {
     writeJpeg(archivo, 600, 420);
     QByteArray puntos;
     for (int i = 0; i < nombres.size(); ++i)
-      puntos += RegistroDePunto(nombres[i], static_cast<float>(40 + 60 * (i % 9)), 40 + 60 * (i / 9));
+      puntos += comun::RegistroDePunto(nombres[i], static_cast<float>(40 + 60 * (i % 9)), 40 + 60 * (i / 9));
     writeBytes(archivo.left(archivo.size() - 4) + QStringLiteral(".PTS"), puntos);
     form->cargaImagen(archivo);
     ASSERT_EQ(form->dibujo.cuantos(), nombres.size());
@@ -87,7 +83,7 @@ class TestMode : public VentanaPrincipalTest {
 
   // Everything a student sees of the test, and the counters behind it.
   QString estado() const {
-    const VentanaPrincipal& f = *form;
+    const brisoll::VentanaPrincipal& f = *form;
     QStringList e;
     e << f.cartel.caption();
     for (int i = 0; i < 4; ++i) e << f.cifrasTest[i].caption();
@@ -100,13 +96,13 @@ class TestMode : public VentanaPrincipalTest {
   }
 
   std::vector<tk::Control*> panelTest() const {
-    VentanaPrincipal& f = *form;
+    brisoll::VentanaPrincipal& f = *form;
     return {&f.cifrasTest[0],  &f.cifrasTest[1],      &f.cifrasTest[2],    &f.cifrasTest[3],
             &f.rotulosTest[0], &f.rotulosTest[1],     &f.rotulosTest[2],   &f.rotulosTest[3],
             &f.marcoBuho,      &f.botonReiniciarTest, &f.botonTerminarTest};
   }
   std::vector<tk::Control*> panelEdicion() const {
-    VentanaPrincipal& f = *form;
+    brisoll::VentanaPrincipal& f = *form;
     return {&f.cajaNombre,        &f.rotuloNombre,  &f.rotuloMemorizados, &f.cuentaPuntos,      &f.botonAnadir,
             &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest,         &f.botonZuvovidodara, &f.listaPuntos,
             &f.listaUnidades,     &f.listaCarpetas, &f.listaArchivos,     &f.fondoDatos,        &f.fondoArchivos};

@@ -1,5 +1,8 @@
 #include "test_mode_fixture.h"
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 QStringList Llanos(const QStringList& nombres) {

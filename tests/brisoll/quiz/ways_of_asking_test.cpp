@@ -2,6 +2,9 @@
 
 #include <QSettings>
 
+using namespace brisoll;
+using namespace comun;
+
 namespace {
 
 class WaysOfAsking : public TestMode {

@@ -1,12 +1,15 @@
 // Lessons in one .zip: what goes in, where it comes out, and archives whose paths
 // would reach outside their folder, which are refused whole.
 
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "intercambio/lesson_package.h"
 
 #include <zip.h>
 #include <QDirIterator>
 #include <QSet>
+
+using namespace brisoll;
+using namespace comun;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The lesson's web page from the main window, and the pupils' results read back
 // into the history with the class window that follows.
 
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "paginaweb/results_file.h"
 
 #include <QCryptographicHash>
@@ -9,6 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
+using namespace brisoll;
+using namespace comun;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The worksheet as a teacher gets it: a real PDF, rendered page by page with
 // pdftoppm, with the circles on the points' pixels and the names only in the key.
 
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 #include "comun/points_file.h"
 #include "hojas/picture_sheet.h"
 
@@ -13,6 +13,9 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+
+using namespace brisoll;
+using namespace comun;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "../main_window_fixture.h"
+#include "../ventana_principal_fixture.h"
 
 #include <QTest>
 

@@ -15,10 +15,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-using namespace comun;
-
-using namespace brisoll;
-
 class VentanaPrincipalTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,10 +32,10 @@ class VentanaPrincipalTest : public ::testing::Test {
 
   // Starts the program as a user would, and dismisses the welcome window unless
   // told not to.
-  VentanaPrincipal& start(QSizeF screenPixels = {1024, 768}, bool dismissWelcome = true) {
+  brisoll::VentanaPrincipal& start(QSizeF screenPixels = {1024, 768}, bool dismissWelcome = true) {
     services.screen = screenPixels * 15.0;
     form.reset();
-    form = std::make_unique<VentanaPrincipal>();
+    form = std::make_unique<brisoll::VentanaPrincipal>();
     form->arranca();
     if (dismissWelcome) {
       tktest::click(form->bienvenida.botonAceptar);
@@ -76,7 +72,7 @@ class VentanaPrincipalTest : public ::testing::Test {
 
   // Types the name, marks the place (twips on the picture) and presses "Añadir".
   void addPoint(const QString& name, double xTwips, double yTwips) {
-    VentanaPrincipal& f = *form;
+    brisoll::VentanaPrincipal& f = *form;
     f.cajaNombre.setText(QString());
     tktest::type(f.cajaNombre, name);
     tktest::mouseDown(f.imagen, tk::LeftButton, xTwips, yTwips);
@@ -95,5 +91,5 @@ class VentanaPrincipalTest : public ::testing::Test {
   tktest::FakeServices services;
   QTemporaryDir folder;
   QString previous;
-  std::unique_ptr<VentanaPrincipal> form;
+  std::unique_ptr<brisoll::VentanaPrincipal> form;
 };
