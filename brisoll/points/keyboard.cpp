@@ -70,8 +70,8 @@ void VentanaPrincipal::conectaTeclado() {
 
 bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas) {
   const bool conMayusculas = (mayusculas & 1) != 0;
-  const float centroX = static_cast<float>(marcadores[indice].width() / 2);
-  const float centroY = static_cast<float>(marcadores[indice].height() / 2);
+  const auto centroX = static_cast<float>(marcadores[indice].width() / 2);
+  const auto centroY = static_cast<float>(marcadores[indice].height() / 2);
   std::vector<QPointF> lugares(MaxPuntosPorImagen, QPointF(std::nan(""), std::nan("")));
   for (int i = 0; i < dibujo.cuantos(); ++i)
     if (marcadores[i].visible())

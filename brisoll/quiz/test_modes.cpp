@@ -96,6 +96,7 @@ std::unique_ptr<FormaDePreguntar> VentanaPrincipal::formaPara(ModoTest modo) con
   switch (modo) {
     case ModoTest::MapaMudo: {
       std::vector<Lugar> lugares;
+      lugares.reserve(static_cast<size_t>(dibujo.cuantos()));
       for (int i = 0; i < dibujo.cuantos(); ++i)
         lugares.push_back({dibujo.puntos[i].x, static_cast<double>(dibujo.puntos[i].y), dibujo.puntos[i].esEnlace()});
       return std::make_unique<PreguntaMapaMudo>(std::move(lugares), tolerancia());
