@@ -27,27 +27,9 @@ PLACES = {"Madrid": (100, 150), "Sevilla": (300, 250), "Bilbao": (120, 40)}
 NAME_BOX = "Nombre del punto de la imagen que se quiere memorizar."
 
 
-class Failed(Exception):
-    pass
-
-
-class Report:
-    def __init__(self):
-        self.passed = 0
-        self.failed = 0
-
-    def check(self, what, ok, detail=""):
-        if ok:
-            self.passed += 1
-            print(f"ok   {what}", flush=True)
-        else:
-            self.failed += 1
-            print(f"FAIL {what}" + (f": {detail}" if detail else ""), flush=True)
-        return ok
-
-    def require(self, what, ok, detail=""):
-        if not self.check(what, ok, detail):
-            raise Failed(what)
+# The real-window suite's report: one line per check, and a step that cannot go on.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "realwindow"))
+from drive import Failed, Report  # noqa: E402
 
 
 class Events:
