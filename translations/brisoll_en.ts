@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>brisoll</name>
+    <message>
+        <source>Mostrar Mandos</source>
+        <translation>Show Controls</translation>
+    </message>
+    <message>
+        <source>Ocultar Mandos</source>
+        <translation>Hide Controls</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar ¿Salir de todos modos?</source>
+        <translation>There are unsaved changes. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>Atención</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Una copia de recuperación está dañada y se ha apartado como «%1».</source>
+        <translation>A recovery copy is damaged and has been set aside as “%1”.</translation>
+    </message>
+    <message>
+        <source>La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».</source>
+        <translation>The picture “%1” no longer exists; its recovery copy has been set aside as “%2”.</translation>
+    </message>
+    <message>
+        <source>Brisoll se cerró con cambios sin salvar en «%1».<byte value="xd"/>Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.</source>
+        <translation>Brisoll closed with unsaved changes in “%1”.<byte value="xd"/>Last change: %2. Recover them? Cancel discards them.</translation>
+    </message>
+    <message>
+        <source>La copia de recuperación de «%1» se ha apartado como «%2».</source>
+        <translation>The recovery copy of “%1” has been set aside as “%2”.</translation>
+    </message>
+    <message>
+        <source>«%1» ya no existe; el texto de «%2» queda en «%3».</source>
+        <translation>“%1” no longer exists; the text of “%2” is kept in “%3”.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nombre del punto de la imagen que se quiere memorizar.</source>
+        <translation>Name of the point of the picture to learn.</translation>
+    </message>
+    <message>
+        <source>Añade el punto a la lista de puntos (No lo graba en disco)</source>
+        <translation>Adds the point to the list of points (does not save it to disk)</translation>
+    </message>
+    <message>
+        <source>Graba en disco los puntos memorizados, asociándolos a la imagen.</source>
+        <translation>Saves the points learnt to disk, with the picture.</translation>
+    </message>
+    <message>
+        <source>Número de puntos memorizados para esta imagen.</source>
+        <translation>Number of points learnt for this picture.</translation>
+    </message>
+    <message>
+        <source>Elimina el punto seleccionado de la lista (No lo borra del disco)</source>
+        <translation>Removes the selected point from the list (does not delete it from disk)</translation>
+    </message>
+    <message>
+        <source>Carpetas o directorios</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Unidades de disco</source>
+        <translation>Disk drives</translation>
+    </message>
+    <message>
+        <source>Realiza un test con los puntos memorizados.</source>
+        <translation>Take a test on the points learnt.</translation>
+    </message>
+    <message>
+        <source>Reinicializa el test desde el principio</source>
+        <translation>Starts the test again from the beginning</translation>
+    </message>
+    <message>
+        <source>Termina el test y vuelve a pantalla de entrada de datos.</source>
+        <translation>Ends the test and goes back to the points.</translation>
+    </message>
+    <message>
+        <source>Permite asociar texto a cada punto.</source>
+        <translation>Lets you attach a text to each point.</translation>
+    </message>
+    <message>
+        <source>Archivos gráficos compatibles (Hacer click)</source>
+        <translation>Pictures that can be opened (click one)</translation>
+    </message>
+    <message>
+        <source>Oculta o muestra los botones de mando.</source>
+        <translation>Hides or shows the control buttons.</translation>
+    </message>
+    <message>
+        <source>Muy bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Pero... ¿Cómo es posible?</source>
+        <translation>But... How can that be?</translation>
+    </message>
+    <message>
+        <source>No quiero verlo</source>
+        <translation>I don&apos;t want to see it</translation>
+    </message>
+    <message>
+        <source>Me matas</source>
+        <translation>You&apos;re killing me</translation>
+    </message>
+    <message>
+        <source>Salir del programa.</source>
+        <translation>Quit the program.</translation>
+    </message>
+    <message>
+        <source>Nombre de los puntos en memoria</source>
+        <translation>Names of the points learnt</translation>
+    </message>
+    <message>
+        <source>Ubicación de próximo punto a añadir</source>
+        <translation>Place of the next point to add</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Grabar Archivo .PTS</source>
+        <translation>Save .PTS File</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Reiniciar Test</source>
+        <translation>Restart Test</translation>
+    </message>
+    <message>
+        <source>Terminar Test</source>
+        <translation>End Test</translation>
+    </message>
+    <message>
+        <source>Nombre del Punto:</source>
+        <translation>Point Name:</translation>
+    </message>
+    <message>
+        <source>Memorizados:</source>
+        <translation>Learnt:</translation>
+    </message>
+    <message>
+        <source>Pregunta Nº</source>
+        <translation>Question No.</translation>
+    </message>
+    <message>
+        <source>Número de Aciertos</source>
+        <translation>Right Answers</translation>
+    </message>
+    <message>
+        <source>Porcentaje Aciertos</source>
+        <translation>Percent Right</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Profesor Buho</source>
+        <translation>Professor Owl</translation>
+    </message>
+    <message>
+        <source>Escribe primero el nombre y después pulsa en su lugar</source>
+        <translation>Type the name first, then click its place</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de inicio</source>
+        <translation>The start file cannot be found</translation>
+    </message>
+</context>
+<context>
     <name>comun</name>
     <message>
         <source>Test  Finalizado</source>

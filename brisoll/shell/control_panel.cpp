@@ -1,5 +1,7 @@
 #include "brisoll/shell/ventana_principal.h"
 
+#include "brisoll/texto.h"
+
 #include <array>
 
 namespace brisoll {
@@ -48,20 +50,20 @@ void VentanaPrincipal::alPulsarMandos() {
   if (!examen.enCurso() && mandosEdicionVisibles) {
     Muestra(edicion, false);
     mandosEdicionVisibles = false;
-    botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
+    botonMandos.setCaption(Texto::tr("Mostrar Mandos"));
     ensancha = true;
   } else if (!examen.enCurso() && !mandosEdicionVisibles) {
     Muestra(edicion, true);
     mandosEdicionVisibles = true;
-    botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
+    botonMandos.setCaption(Texto::tr("Ocultar Mandos"));
   } else if (examen.enCurso() && !mandosTestVisibles) {
     Muestra(test, true);
     mandosTestVisibles = true;
-    botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
+    botonMandos.setCaption(Texto::tr("Ocultar Mandos"));
   } else if (examen.enCurso() && mandosTestVisibles) {
     Muestra(test, false);
     mandosTestVisibles = false;
-    botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
+    botonMandos.setCaption(Texto::tr("Mostrar Mandos"));
     ensancha = true;
   } else {
     return;
