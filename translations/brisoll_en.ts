@@ -191,6 +191,418 @@
         <source>No se encuentra el archivo de inicio</source>
         <translation>The start file cannot be found</translation>
     </message>
+    <message>
+        <source>Hay cambios sin salvar, ¿Seguir de todos modos?</source>
+        <translation>There are unsaved changes. Go on anyway?</translation>
+    </message>
+    <message>
+        <source>Error cargando archivo</source>
+        <translation>Error loading the file</translation>
+    </message>
+    <message>
+        <source>Error tratando de acceder a la unidad</source>
+        <translation>Error trying to reach the drive</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>La tecla M pone una cruz; las flechas la mueven e Intro marca el lugar.</source>
+        <translation>The M key puts a cross; the arrow keys move it and Enter marks the place.</translation>
+    </message>
+    <message>
+        <source>Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen.</source>
+        <translation>Needs a mouse or another pointing device: you answer by clicking the picture.</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>arriba a la izquierda</source>
+        <translation>top left</translation>
+    </message>
+    <message>
+        <source>arriba</source>
+        <translation>at the top</translation>
+    </message>
+    <message>
+        <source>arriba a la derecha</source>
+        <translation>top right</translation>
+    </message>
+    <message>
+        <source>a la izquierda</source>
+        <translation>on the left</translation>
+    </message>
+    <message>
+        <source>en el centro</source>
+        <translation>in the centre</translation>
+    </message>
+    <message>
+        <source>a la derecha</source>
+        <translation>on the right</translation>
+    </message>
+    <message>
+        <source>abajo a la izquierda</source>
+        <translation>bottom left</translation>
+    </message>
+    <message>
+        <source>abajo</source>
+        <translation>at the bottom</translation>
+    </message>
+    <message>
+        <source>abajo a la derecha</source>
+        <translation>bottom right</translation>
+    </message>
+    <message>
+        <source>Es necesario escribir el nombre del punto primero.</source>
+        <translation>Type the point&apos;s name first.</translation>
+    </message>
+    <message>
+        <source>Es necesario marcar un punto en el gráfico primero.</source>
+        <translation>Mark a point on the picture first.</translation>
+    </message>
+    <message>
+        <source>El nombre indicado para el nuevo punto ya existe</source>
+        <translation>The name given for the new point already exists</translation>
+    </message>
+    <message>
+        <source>Se ha alcanzado el número máximo de puntos<byte value="xd"/>Sólo están permitidos un máximo de 50 puntos.</source>
+        <translation>The maximum number of points has been reached<byte value="xd"/>No more than 50 points are allowed.</translation>
+    </message>
+    <message>
+        <source>Ya hay otro punto con el nombre «%1».</source>
+        <translation>There is already another point named “%1”.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el archivo en el disco</source>
+        <translation>The file could not be written to disk</translation>
+    </message>
+    <message>
+        <source>Sin puntos: borrado «%1»</source>
+        <translation>No points: “%1” deleted</translation>
+    </message>
+    <message>
+        <source>Puntos grabados en «%1»</source>
+        <translation>Points saved in “%1”</translation>
+    </message>
+    <message>
+        <source>Ajustar al abrir</source>
+        <translation>Fit on opening</translation>
+    </message>
+    <message>
+        <source>Una imagen mayor que la vista se abre entera (Ctrl+9)</source>
+        <translation>A picture larger than the view opens whole (Ctrl+9)</translation>
+    </message>
+    <message>
+        <source>Reducir la imagen (Ctrl+-)</source>
+        <translation>Zoom out (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Ampliar la imagen (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Entera</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Ver la imagen entera (Ctrl+9)</source>
+        <translation>See the whole picture (Ctrl+9)</translation>
+    </message>
+    <message>
+        <source>La imagen a su tamaño real, 100 % (Ctrl+0)</source>
+        <translation>The picture at its real size, 100 % (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Imagen al %1</source>
+        <translation>Picture at %1</translation>
+    </message>
+    <message>
+        <source>¿Qué punto es este?</source>
+        <translation>Which point is this?</translation>
+    </message>
+    <message>
+        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
+        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    </message>
+    <message>
+        <source>Pregunta %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source> Punto %1, %2.</source>
+        <translation> Point %1, %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2 aciertos de %3.</source>
+        <translation>%1. %2 right out of %3.</translation>
+    </message>
+    <message>
+        <source>Acierto</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fallo</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Yupiiii</source>
+        <translation>Yippee</translation>
+    </message>
+    <message>
+        <source>Con marcas</source>
+        <translation>With marks</translation>
+    </message>
+    <message>
+        <source>Mapa mudo</source>
+        <translation>Blank map</translation>
+    </message>
+    <message>
+        <source>Escribir nombre</source>
+        <translation>Type the name</translation>
+    </message>
+    <message>
+        <source>Se pulsa la marca del punto nombrado.</source>
+        <translation>Click the mark of the point named.</translation>
+    </message>
+    <message>
+        <source>Sin marcas: se pulsa en la imagen el lugar nombrado.</source>
+        <translation>No marks: click the place named on the picture.</translation>
+    </message>
+    <message>
+        <source>Se muestra un punto y se escribe su nombre.</source>
+        <translation>A point is shown and you type its name.</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Píxeles de la imagen a los que un clic del Mapa mudo aún cuenta como acierto, si no cae más cerca de otro punto.</source>
+        <translation>Pixels of the picture within which a Blank map click still counts as right, unless it is nearer another point.</translation>
+    </message>
+    <message>
+        <source>Escribe el nombre del punto señalado y pulsa Intro.</source>
+        <translation>Type the name of the point shown and press Enter.</translation>
+    </message>
+    <message>
+        <source>Así se escribe</source>
+        <translation>This is how it is spelt</translation>
+    </message>
+    <message>
+        <source>Texto asociado al punto</source>
+        <translation>Text of the point</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error al tratar de leer los datos desde el disco</source>
+        <translation>Error trying to read the data from disk</translation>
+    </message>
+    <message>
+        <source>Error al tratar de escribir los datos en disco</source>
+        <translation>Error trying to write the data to disk</translation>
+    </message>
+    <message>
+        <source>Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|</source>
+        <translation>Picture (*.jpg;*.gif)|*.jpg;*.gif|Text (*.txt)|*.txt|Sound (*.wav)|*.wav|</translation>
+    </message>
+    <message>
+        <source>Enlace a otro gráfico</source>
+        <translation>Link to another picture</translation>
+    </message>
+    <message>
+        <source>Enlace a archivo de texto</source>
+        <translation>Link to a text file</translation>
+    </message>
+    <message>
+        <source>Enlace a archivo de sonido</source>
+        <translation>Link to a sound file</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar ¿Realizar el enlace de todos modos?</source>
+        <translation>There are unsaved changes. Follow the link anyway?</translation>
+    </message>
+    <message>
+        <source>Tipo de archivo no reconocido</source>
+        <translation>File type not recognised</translation>
+    </message>
+    <message>
+        <source>No se pudo realizar el enlace</source>
+        <translation>The link could not be followed</translation>
+    </message>
+    <message>
+        <source>Error tratando de reproducira archivo de sonido</source>
+        <translation>Error trying to play the sound file</translation>
+    </message>
+    <message>
+        <source>Error al tratar de editar la definicion</source>
+        <translation>Error trying to edit the definition</translation>
+    </message>
+    <message>
+        <source>brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)</source>
+        <translation>brisoll: Zuvovidodara could not be started (%1; %2)</translation>
+    </message>
+    <message>
+        <source>[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)</source>
+        <translation>[...] (The first %1 KB of the file&apos;s %2 KB are shown.)</translation>
+    </message>
+    <message>
+        <source>Error tratando de mostrar el archivo de texto</source>
+        <translation>Error trying to show the text file</translation>
+    </message>
+    <message>
+        <source>La clase</source>
+        <translation>The Class</translation>
+    </message>
+    <message>
+        <source>Alumnos: porcentaje y tiempo de cada test</source>
+        <translation>Pupils: percentage and time of each test</translation>
+    </message>
+    <message>
+        <source>Puntos: cuántos alumnos los fallan, los peores primero</source>
+        <translation>Points: how many pupils miss them, the worst first</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF el resumen de la clase.</source>
+        <translation>Prints the class summary or saves it as a PDF.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>La clase: %1</source>
+        <translation>The class: %1</translation>
+    </message>
+    <message>
+        <source>Clase de %1</source>
+        <translation>Class of %1</translation>
+    </message>
+    <message>
+        <source>Lecciones (*.zip)|*.zip|</source>
+        <translation>Lessons (*.zip)|*.zip|</translation>
+    </message>
+    <message>
+        <source>Abre primero la imagen de la lección.</source>
+        <translation>Open the lesson&apos;s picture first.</translation>
+    </message>
+    <message>
+        <source>Exportar Lección</source>
+        <translation>Export Lesson</translation>
+    </message>
+    <message>
+        <source>Lección grabada en «%1»</source>
+        <translation>Lesson saved in “%1”</translation>
+    </message>
+    <message>
+        <source>La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
+%1</source>
+        <translation>The lesson was saved without these links, which are not in the picture&apos;s folder or do not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Abrir Lección</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.</source>
+        <translation>The lesson was unpacked in %1, but it has no picture.</translation>
+    </message>
+    <message>
+        <source>Páginas web (*.html)|*.html|</source>
+        <translation>Web pages (*.html)|*.html|</translation>
+    </message>
+    <message>
+        <source>Exportar Página Web</source>
+        <translation>Export Web Page</translation>
+    </message>
+    <message>
+        <source>Página web grabada en «%1»</source>
+        <translation>Web page saved in “%1”</translation>
+    </message>
+    <message>
+        <source>La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
+%1</source>
+        <translation>The page was saved without these links, which are not in the picture&apos;s folder or do not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Abre primero la imagen de la lección cuyos resultados quieres importar.</source>
+        <translation>Open the picture of the lesson whose results you want to import first.</translation>
+    </message>
+    <message>
+        <source>Resultados (*.json)|*.json|</source>
+        <translation>Results (*.json)|*.json|</translation>
+    </message>
+    <message>
+        <source>Importar Resultados</source>
+        <translation>Import Results</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --exportar-pagina-web IMAGEN PAGINA.html</source>
+        <translation>usage: brisoll --exportar-pagina-web IMAGEN PAGINA.html</translation>
+    </message>
+    <message>
+        <source>enlace fuera de la página: %1</source>
+        <translation>link left out of the page: %1</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --importar-resultados IMAGEN RESULTADOS.json...</source>
+        <translation>usage: brisoll --importar-resultados IMAGEN RESULTADOS.json...</translation>
+    </message>
+    <message>
+        <source>No se encuentra la imagen %1.</source>
+        <translation>The picture %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>Imprimir Ficha</source>
+        <translation>Print Worksheet</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF una ficha de la imagen para rellenar, con sus soluciones (Ctrl+P).</source>
+        <translation>Prints a worksheet of the picture to fill in, with its answers, or saves it as a PDF (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Guarda la imagen, sus puntos, sus textos y sus enlaces en un solo archivo .zip.</source>
+        <translation>Saves the picture, its points, texts and links in a single .zip file.</translation>
+    </message>
+    <message>
+        <source>Abre una lección guardada en un archivo .zip.</source>
+        <translation>Opens a lesson saved in a .zip file.</translation>
+    </message>
+    <message>
+        <source>Guarda la lección en una sola página web que los alumnos abren en cualquier navegador, sin el programa y sin conexión.</source>
+        <translation>Saves the lesson as a single web page that pupils open in any browser, without the program and offline.</translation>
+    </message>
+    <message>
+        <source>Lee los resultados que los alumnos guardaron desde la página web de esta imagen.</source>
+        <translation>Reads the results pupils saved from this picture&apos;s web page.</translation>
+    </message>
+    <message>
+        <source>Abre primero una imagen con puntos.</source>
+        <translation>Open a picture with points first.</translation>
+    </message>
+    <message>
+        <source>Esta imagen no tiene puntos que preguntar.</source>
+        <translation>This picture has no points to ask.</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer la imagen: %1</source>
+        <translation>The picture could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Ficha de %1</source>
+        <translation>Worksheet of %1</translation>
+    </message>
 </context>
 <context>
     <name>comun</name>

@@ -1,5 +1,6 @@
 #include "brisoll/points/picture_checks.h"
 #include "brisoll/shell/ventana_principal.h"
+#include "brisoll/texto.h"
 #include "comun/points_file.h"
 #include "toolkit/jpeg_decoder.h"
 #include "toolkit/jpeg_decoding.h"
@@ -13,7 +14,7 @@ namespace brisoll {
 
 namespace {
 void ErrorCarga() {
-  tk::MsgBox(QStringLiteral("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
+  tk::MsgBox(Texto::tr("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
 }
 
 // A picture over 16 megapixels takes more than a tenth of a second to decode

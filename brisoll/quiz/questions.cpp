@@ -1,5 +1,6 @@
 #include "brisoll/points/navegacion.h"
 #include "brisoll/shell/ventana_principal.h"
+#include "brisoll/texto.h"
 
 namespace brisoll {
 
@@ -17,17 +18,17 @@ void VentanaPrincipal::anunciaPregunta() {
   veredictoParaLector.clear();
   if (!texto.isEmpty()) texto += QLatin1Char(' ');
   if (examen.terminado()) {
-    texto += QStringLiteral("Fin del test. %1 aciertos de %2, %3 por ciento.")
+    texto += Texto::tr("Fin del test. %1 aciertos de %2, %3 por ciento.")
                  .arg(m.aciertos)
                  .arg(m.numPregunta)
                  .arg(m.porcentaje);
   } else {
-    texto += QStringLiteral("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
+    texto += Texto::tr("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
     // The point to name is shown, not named: its number and rough place.
     if (examen.modo() == ModoTest::EscribirNombre) {
       const int q = examen.preguntaActual();
       const Punto& punto = dibujo.puntos[q];
-      texto += QStringLiteral(" Punto %1, %2.")
+      texto += Texto::tr(" Punto %1, %2.")
                    .arg(q + 1)
                    .arg(LugarAproximado({punto.x, static_cast<double>(punto.y)}, imagen.picture().size()));
     }
@@ -59,8 +60,8 @@ void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& 
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
   muestraBuho(correcta);
-  veredictoParaLector = QStringLiteral("%1. %2 aciertos de %3.")
-                            .arg(correcta ? QStringLiteral("Acierto") : QStringLiteral("Fallo"))
+  veredictoParaLector = Texto::tr("%1. %2 aciertos de %3.")
+                            .arg(correcta ? Texto::tr("Acierto") : Texto::tr("Fallo"))
                             .arg(m.aciertos)
                             .arg(m.numPregunta);
   siguientePregunta();
