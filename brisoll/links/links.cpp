@@ -1,6 +1,7 @@
 #include "brisoll/links/links.h"
 
 #include "brisoll/shell/ventana_principal.h"
+#include "brisoll/texto.h"
 #include "toolkit/services.h"
 
 #include <QDir>
@@ -9,8 +10,9 @@
 
 namespace brisoll {
 
-const QString FiltroEnlaces =
-    QStringLiteral("Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|");
+QString FiltroEnlaces() {
+  return Texto::tr("Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|");
+}
 
 ClaseEnlace ClaseDeEnlace(const QString& enlace) {
   const QString final = enlace.right(4).toLower();
@@ -25,11 +27,11 @@ QString RotuloDeEnlace(const QString& nombre, ComoSeMuestra como) {
     return RotuloDeEnlace(nombre.chopped(4) + QStringLiteral(".txt"), como);
   switch (ClaseDeEnlace(nombre)) {
     case ClaseEnlace::Grafico:
-      return QStringLiteral("Enlace a otro gráfico");
+      return Texto::tr("Enlace a otro gráfico");
     case ClaseEnlace::Texto:
-      return QStringLiteral("Enlace a archivo de texto");
+      return Texto::tr("Enlace a archivo de texto");
     case ClaseEnlace::Sonido:
-      return QStringLiteral("Enlace a archivo de sonido");
+      return Texto::tr("Enlace a archivo de sonido");
     case ClaseEnlace::Desconocido:
       break;
   }
@@ -79,8 +81,7 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
   try {
     const QString final = enlace.right(4).toUpper();
     if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && dibujo.hayCambios) {
-      if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
-          tk::ResultCancel)
+      if (preguntaSiSeguir(Texto::tr("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) == tk::ResultCancel)
         return;
       // A picture gives the points up only once it has replaced them.
       if (ClaseDeEnlace(enlace) != ClaseEnlace::Grafico) dibujo.hayCambios = false;
@@ -98,13 +99,12 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
         reproduceSonido(referencia);
         break;
       case ClaseEnlace::Desconocido:
-        tk::MsgBox(QStringLiteral("Tipo de archivo no reconocido"), tk::Buttons::Ok, tk::Icon::Exclamation,
-                   QStringLiteral("Error"));
+        tk::MsgBox(Texto::tr("Tipo de archivo no reconocido"), tk::Buttons::Ok, tk::Icon::Exclamation,
+                   Texto::tr("Error"));
         break;
     }
   } catch (const std::exception&) {
-    tk::MsgBox(QStringLiteral("No se pudo realizar el enlace"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("No se pudo realizar el enlace"), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
   }
 }
 
@@ -113,8 +113,8 @@ void VentanaPrincipal::reproduceSonido(const QString& archivoSonido) {
     tk::services().playSound(archivoSonido);
   } catch (const std::exception&) {
     // The sound could not even be started (no thread to play it on, say).
-    tk::MsgBox(QStringLiteral("Error tratando de reproducira archivo de sonido"), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Error tratando de reproducira archivo de sonido"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
   }
 }
 
@@ -122,7 +122,7 @@ QString VentanaPrincipal::eligeArchivoEnlace() {
   const QString d = QDir::currentPath();
   QString resultado;
   try {
-    const std::optional<QString> elegido = tk::services().openFileDialog({FiltroEnlaces, d, QString()});
+    const std::optional<QString> elegido = tk::services().openFileDialog({FiltroEnlaces(), d, QString()});
     if (elegido && !elegido->isEmpty()) resultado = ReferenciaRelativa(d, *elegido);
   } catch (const std::exception&) {
     resultado.clear();

@@ -1,5 +1,6 @@
 #include "brisoll/links/links.h"
 #include "brisoll/shell/ventana_principal.h"
+#include "brisoll/texto.h"
 #include "comun/deffile.h"
 #include "toolkit/services.h"
 
@@ -90,7 +91,7 @@ void VentanaPrincipal::editaTextoDelPunto(const QString& nombre) {
     archivo = ruta;
     QFile nuevo(archivo);
     if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      tk::MsgBox(QStringLiteral("Error al tratar de editar la definicion"));
+      tk::MsgBox(Texto::tr("Error al tratar de editar la definicion"));
       return;
     }
     nuevo.close();
@@ -126,7 +127,7 @@ void VentanaPrincipal::iniciaZuvovidodara(const QStringList& argumentos) {
     return;
   if (tk::services().startProcess(QDir(carpetaInicio).filePath(programa), argumentos, carpetaTrabajo, enInicio)) return;
   // The button stays silent; whoever started the program from a terminal learns why.
-  qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
+  qWarning().noquote() << Texto::tr("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }
 
 // The text of the name typed, as the list's double click has always looked up.

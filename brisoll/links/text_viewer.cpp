@@ -1,5 +1,6 @@
 #include "brisoll/links/links.h"
 #include "brisoll/shell/ventana_principal.h"
+#include "brisoll/texto.h"
 #include "comun/windows1252.h"
 #include "toolkit/services.h"
 
@@ -47,7 +48,7 @@ bool LeeArchivoDeTexto(const QString& ruta, QStringList& lineas) {
   }
   lineas = LineasDeTexto(bytes);
   if (cortado) {
-    lineas << QStringLiteral("[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)")
+    lineas << Texto::tr("[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)")
                   .arg(bytes.size() / 1024)
                   .arg(tamano / 1024);
   }
@@ -57,8 +58,8 @@ bool LeeArchivoDeTexto(const QString& ruta, QStringList& lineas) {
 void VentanaPrincipal::muestraArchivoTexto(const QString& archivoTexto) {
   QStringList lineas;
   if (!LeeArchivoDeTexto(archivoTexto, lineas)) {
-    tk::MsgBox(QStringLiteral("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
     return;
   }
   QString texto = visorTexto.cajaTexto.text();
