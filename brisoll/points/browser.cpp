@@ -9,7 +9,7 @@ namespace brisoll {
 
 namespace {
 QString preguntaSeguir() { return Texto::tr("Hay cambios sin salvar, ¿Seguir de todos modos?"); }
-}
+}  // namespace
 
 void VentanaPrincipal::alPulsarArchivo() {
   marcaLugar.hide();

@@ -7,7 +7,7 @@ namespace brisoll {
 
 namespace {
 QString preguntaSalir() { return Texto::tr("Hay cambios sin salvar ¿Salir de todos modos?"); }
-}
+}  // namespace
 
 int VentanaPrincipal::preguntaSiSeguir(const QString& aviso) {
   return tk::MsgBox(aviso, tk::Buttons::OkCancel, tk::Icon::None, Texto::tr("Atención"));
