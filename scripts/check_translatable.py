@@ -18,7 +18,11 @@ CATALOGUES = ['translations/brisoll_en.ts']
 # people when it holds two words in a row, an accented letter or an inverted mark, or
 # is one capitalised word (a caption).
 LITERAL = re.compile(r'(?:QStringLiteral|QString|QLatin1String)\(\s*"((?:[^"\\]|\\.)*)"\s*\)')
-TRANSLATED = re.compile(r'\btr\(\s*"((?:[^"\\]|\\.)*)"')
+# A text marked for the catalogue: tr("...") or, where it is looked up later,
+# QT_TRANSLATE_NOOP("context", "..."); the text may begin on the next line and be
+# literals one after another, as clang-format breaks a long one.
+TRANSLATED = re.compile(r'\b(?:tr\(|QT_TRANSLATE_NOOP\(\s*"[^"]*"\s*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 WORDS = re.compile(r'[A-Za-z]{2,},? [A-Za-z]{2,}|[ÁÉÍÓÚÜÑáéíóúüñ¿¡]|^[A-ZÁÉÍÓÚÑ][a-záéíóúñ]+[.:]?$')
 MACHINE = re.compile(r'^\s*(SELECT|INSERT|CREATE|ALTER|PRAGMA|BEGIN|UPDATE|DELETE|DROP|WHERE|AND)\b|^[a-z_./:-]*$')
 
@@ -56,11 +60,15 @@ def main():
         for path in sorted((top / folder).rglob('*')):
             if path.suffix not in ('.cpp', '.h') or 'testing' in path.parts:
                 continue
-            for number, code in lines_without_comments(path):
+            code_lines = list(lines_without_comments(path))
+            whole = '\n'.join(code for _, code in code_lines)
+            for marked in TRANSLATED.finditer(whole):
+                text = ''.join(STRING.findall(marked.group(1)))
+                if folder in enforced and unescape(text) not in sources:
+                    number = whole.count('\n', 0, marked.start()) + 1
+                    failures.append(f'{path.relative_to(top)}:{number}: not in the English catalogue: "{text}"')
+            for number, code in code_lines:
                 where = f'{path.relative_to(top)}:{number}'
-                for text in TRANSLATED.findall(code):
-                    if folder in enforced and unescape(text) not in sources:
-                        failures.append(f'{where}: not in the English catalogue: "{text}"')
                 for text in LITERAL.findall(code):
                     if text in not_shown or MACHINE.search(text) or not WORDS.search(text):
                         continue
