@@ -5,11 +5,11 @@
     <name>aprendizaje</name>
     <message>
         <source>¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. Vacío: todos juntos.</source>
-        <translation>Who is practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
+        <translation>Who&apos;s practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
     </message>
     <message>
         <source>¿Quién practica?</source>
-        <translation>Who is practising?</translation>
+        <translation>Who&apos;s practising?</translation>
     </message>
     <message>
         <source>Para repasar hoy: </source>
