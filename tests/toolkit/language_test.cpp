@@ -33,11 +33,21 @@ QStringList captionsOfARealMessageBox() {
   return captions;
 }
 
-TEST(Language, MessageBoxButtonsSpeakTheCataloguesLanguage) {
+// Why a program could not be started, as the desktop's own services tell it.
+QString whyAMissingProgramDoesNotStart() {
+  tk::setServices(nullptr);
+  QString whyNot;
+  EXPECT_FALSE(tk::services().startProcess(QStringLiteral("/no/such/program"), {}, QStringLiteral("/"), whyNot));
+  return whyNot;
+}
+
+TEST(Language, TheDesktopServicesSpeakTheCataloguesLanguage) {
   EXPECT_EQ(captionsOfARealMessageBox(), (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+  EXPECT_EQ(whyAMissingProgramDoesNotStart(), QStringLiteral("no existe /no/such/program"));
   const tktest::Catalogue english(Language::English);
   ASSERT_TRUE(english.loaded());
   EXPECT_EQ(captionsOfARealMessageBox(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+  EXPECT_EQ(whyAMissingProgramDoesNotStart(), QStringLiteral("/no/such/program does not exist"));
 }
 
 }  // namespace
