@@ -18,8 +18,11 @@ CATALOGUES = ['translations/brisoll_en.ts']
 # people when it holds two words in a row, an accented letter or an inverted mark, or
 # is one capitalised word (a caption).
 LITERAL = re.compile(r'(?:QStringLiteral|QString|QLatin1String)\(\s*"((?:[^"\\]|\\.)*)"\s*\)')
-# A translated text may be split into adjacent literals over several lines.
-TRANSLATED = re.compile(r'\btr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+# A text marked for the catalogue: tr("...") or, where it is looked up later,
+# QT_TRANSLATE_NOOP("context", "...") and its plural QT_TRANSLATE_N_NOOP. The text
+# may begin on the next line and be literals one after another, as clang-format
+# breaks a long one.
+TRANSLATED = re.compile(r'\b(?:tr\(|QT_TRANSLATE_(?:N_)?NOOP\(\s*"[^"]*"\s*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
 PIECE = re.compile(r'"((?:[^"\\]|\\.)*)"')
 WORDS = re.compile(r'[A-Za-z]{2,},? [A-Za-z]{2,}|[ÁÉÍÓÚÜÑáéíóúüñ¿¡]|^[A-ZÁÉÍÓÚÑ][a-záéíóúñ]+[.:]?$')
 MACHINE = re.compile(r'^\s*(SELECT|INSERT|CREATE|ALTER|PRAGMA|BEGIN|UPDATE|DELETE|DROP|WHERE|AND)\b|^[a-z_./:-]*$')

@@ -2,6 +2,298 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>aprendizaje</name>
+    <message>
+        <source>¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. Vacío: todos juntos.</source>
+        <translation>Who's practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
+    </message>
+    <message>
+        <source>¿Quién practica?</source>
+        <translation>Who's practising?</translation>
+    </message>
+    <message>
+        <source>Para repasar hoy: </source>
+        <translation>Due today: </translation>
+    </message>
+    <message>
+        <source>(sin grabar)</source>
+        <translation>(unsaved)</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 en </source>
+        <translation>%1 in </translation>
+    </message>
+    <message>
+        <source>
+Pulsa un nombre para abrirlo.</source>
+        <translation>
+Click a name to open it.</translation>
+    </message>
+    <message>
+        <source>Nada que repasar hoy.</source>
+        <translation>Nothing to review today.</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Hoy no queda nada por repasar aquí: todo está al día y ya se han visto los nuevos de hoy.</source>
+        <translation>Nothing is left to review here today: everything is up to date and today's new ones have been seen.</translation>
+    </message>
+    <message>
+        <source>Repaso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si es posible.</source>
+        <translation>The test history could not be saved. The results will be saved later if possible.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yy HH:mm</source>
+        <extracomment>The date of a test under the progress chart, as QDateTime::toString reads it.</extracomment>
+        <translation>d MMM yy HH:mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pregunta</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preguntas</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos (%1)</source>
+        <translation>Percent correct (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <source>hoy</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Progreso</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Fecha del test</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Percent correct</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Solo algunas preguntas (Repetir fallos, Repaso)</source>
+        <translation>Some questions only (Retry misses, Review)</translation>
+    </message>
+    <message>
+        <source>Los más fallados:</source>
+        <translation>Most missed:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Para repasar, día a día</source>
+        <translation>Due for review, day by day</translation>
+    </message>
+    <message>
+        <source>Cuántos puntos o términos toca repasar hoy y en los próximos 30 días</source>
+        <translation>How many points or terms are due for review today and in the next 30 days</translation>
+    </message>
+    <message>
+        <source>Probabilidad de recordar hoy:</source>
+        <translation>Chance of recall today:</translation>
+    </message>
+    <message>
+        <source>Retención deseada:</source>
+        <translation>Desired retention:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Con qué probabilidad quieres recordar lo aprendido al repasarlo: más alta, más repasos</source>
+        <translation>How likely you want to be to recall what you learnt when you review it: higher means more reviews</translation>
+    </message>
+    <message>
+        <source>Nuevos por día:</source>
+        <translation>New per day:</translation>
+    </message>
+    <message>
+        <source>Cuántos puntos o términos nunca preguntados añade un Repaso cada día</source>
+        <translation>How many points or terms never asked a Review adds each day</translation>
+    </message>
+    <message>
+        <source>Alumno:</source>
+        <translation>Pupil:</translation>
+    </message>
+    <message>
+        <source>El progreso de un alumno, o el de todos juntos</source>
+        <translation>One pupil's progress, or everyone's together</translation>
+    </message>
+    <message>
+        <source>Para repasar: %1 hoy, %2 en 30 días</source>
+        <translation>Due: %1 today, %2 in 30 days</translation>
+    </message>
+    <message>
+        <source>Nada preguntado todavía.</source>
+        <translation>Nothing asked yet.</translation>
+    </message>
+    <message>
+        <source>Progreso: %1</source>
+        <translation>Progress: %1</translation>
+    </message>
+    <message>
+        <source>Aún no hay tests de %1</source>
+        <translation>No tests of %1 yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n test</source>
+        <translation>
+            <numerusform>%n test</numerusform>
+            <numerusform>%n tests</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests</source>
+        <translation>
+            <numerusform>%n test</numerusform>
+            <numerusform>%n tests</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 de %3</source>
+        <translation>%1: %2 out of %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fallo</source>
+        <translation>
+            <numerusform>%n miss</numerusform>
+            <numerusform>%n misses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fallos</source>
+        <translation>
+            <numerusform>%n miss</numerusform>
+            <numerusform>%n misses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ningún fallo todavía.</source>
+        <translation>No misses yet.</translation>
+    </message>
+    <message>
+        <source>Todos los alumnos</source>
+        <translation>All pupils</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Repetir fallos</source>
+        <translation>Retry misses</translation>
+    </message>
+    <message>
+        <source>Un test de los puntos fallados, cada uno una vez.</source>
+        <translation>A test of the points missed, each one once.</translation>
+    </message>
+    <message>
+        <source>Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo.</source>
+        <translation>A test of what is due today, the most overdue first, then something new.</translation>
+    </message>
+    <message>
+        <source>Con marcas</source>
+        <translation>With markers</translation>
+    </message>
+    <message>
+        <source>Mapa mudo</source>
+        <translation>Blank map</translation>
+    </message>
+    <message>
+        <source>Escribir nombre</source>
+        <translation>Type the name</translation>
+    </message>
+    <message>
+        <source>, a %1 px</source>
+        <translation>, %1 px away</translation>
+    </message>
+    <message>
+        <source> (%1 s)</source>
+        <translation> (%1 s)</translation>
+    </message>
+    <message>
+        <source>%1. %2: acierto</source>
+        <translation>%1. %2: right</translation>
+    </message>
+    <message>
+        <source>(nada)</source>
+        <translation>(nothing)</translation>
+    </message>
+    <message>
+        <source>%1. %2: fallo, %3</source>
+        <translation>%1. %2: wrong, %3</translation>
+    </message>
+    <message>
+        <source>Resultados: %1 de %2 aciertos</source>
+        <translation>Results: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>%1 de %2 (%3 %) en %4</source>
+        <translation>%1 out of %2 (%3%) in %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n acierto</source>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aciertos</source>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segundo</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segundos</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>brisoll</name>
     <message>
         <source>Mostrar Mandos</source>
@@ -32,8 +324,8 @@
         <translation>The picture “%1” no longer exists; its recovery copy has been set aside as “%2”.</translation>
     </message>
     <message>
-        <source>Brisoll se cerró con cambios sin salvar en «%1».<byte value="xd"/>Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.</source>
-        <translation>Brisoll closed with unsaved changes in “%1”.<byte value="xd"/>Last change: %2. Recover them? Cancel discards them.</translation>
+        <source>Brisoll se cerró con cambios sin salvar en «%1».<byte value="xd" />Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.</source>
+        <translation>Brisoll closed with unsaved changes in “%1”.<byte value="xd" />Last change: %2. Recover them? Cancel discards them.</translation>
     </message>
     <message>
         <source>La copia de recuperación de «%1» se ha apartado como «%2».</source>
@@ -113,11 +405,11 @@
     </message>
     <message>
         <source>No quiero verlo</source>
-        <translation>I don&apos;t want to see it</translation>
+        <translation>I don't want to see it</translation>
     </message>
     <message>
         <source>Me matas</source>
-        <translation>You&apos;re killing me</translation>
+        <translation>You're killing me</translation>
     </message>
     <message>
         <source>Salir del programa.</source>
@@ -257,7 +549,7 @@
     </message>
     <message>
         <source>Es necesario escribir el nombre del punto primero.</source>
-        <translation>Type the point&apos;s name first.</translation>
+        <translation>Type the point's name first.</translation>
     </message>
     <message>
         <source>Es necesario marcar un punto en el gráfico primero.</source>
@@ -268,8 +560,8 @@
         <translation>The name given for the new point already exists</translation>
     </message>
     <message>
-        <source>Se ha alcanzado el número máximo de puntos<byte value="xd"/>Sólo están permitidos un máximo de 50 puntos.</source>
-        <translation>The maximum number of points has been reached<byte value="xd"/>No more than 50 points are allowed.</translation>
+        <source>Se ha alcanzado el número máximo de puntos<byte value="xd" />Sólo están permitidos un máximo de 50 puntos.</source>
+        <translation>The maximum number of points has been reached<byte value="xd" />No more than 50 points are allowed.</translation>
     </message>
     <message>
         <source>Ya hay otro punto con el nombre «%1».</source>
@@ -449,7 +741,7 @@
     </message>
     <message>
         <source>[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)</source>
-        <translation>[...] (The first %1 KB of the file&apos;s %2 KB are shown.)</translation>
+        <translation>[...] (The first %1 KB of the file's %2 KB are shown.)</translation>
     </message>
     <message>
         <source>Error tratando de mostrar el archivo de texto</source>
@@ -493,7 +785,7 @@
     </message>
     <message>
         <source>Abre primero la imagen de la lección.</source>
-        <translation>Open the lesson&apos;s picture first.</translation>
+        <translation>Open the lesson's picture first.</translation>
     </message>
     <message>
         <source>Exportar Lección</source>
@@ -506,7 +798,7 @@
     <message>
         <source>La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
 %1</source>
-        <translation>The lesson was saved without these links, which are not in the picture&apos;s folder or do not exist:
+        <translation>The lesson was saved without these links, which are not in the picture's folder or do not exist:
 %1</translation>
     </message>
     <message>
@@ -532,7 +824,7 @@
     <message>
         <source>La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
 %1</source>
-        <translation>The page was saved without these links, which are not in the picture&apos;s folder or do not exist:
+        <translation>The page was saved without these links, which are not in the picture's folder or do not exist:
 %1</translation>
     </message>
     <message>
@@ -585,7 +877,7 @@
     </message>
     <message>
         <source>Lee los resultados que los alumnos guardaron desde la página web de esta imagen.</source>
-        <translation>Reads the results pupils saved from this picture&apos;s web page.</translation>
+        <translation>Reads the results pupils saved from this picture's web page.</translation>
     </message>
     <message>
         <source>Abre primero una imagen con puntos.</source>
@@ -962,11 +1254,11 @@
     </message>
     <message>
         <source>No quiero verlo</source>
-        <translation>I don&apos;t want to see it</translation>
+        <translation>I don't want to see it</translation>
     </message>
     <message>
         <source>Me matas</source>
-        <translation>You&apos;re killing me</translation>
+        <translation>You're killing me</translation>
     </message>
     <message>
         <source>Resultados de %1: %2 de %3 aciertos</source>
@@ -1010,7 +1302,7 @@
     </message>
     <message>
         <source>Preguntas sobre las definiciones del glosario.</source>
-        <translation>Questions on the glossary&apos;s definitions.</translation>
+        <translation>Questions on the glossary's definitions.</translation>
     </message>
     <message>
         <source>Término:</source>
@@ -1039,6 +1331,101 @@
     <message>
         <source>Comenzar de Nuevo</source>
         <translation>Start Again</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>máx. %1</source>
+        <translation>max. %1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>no existe %1</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Uso: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source>trabaja en la carpeta Brisoll de tus documentos, que la primera vez se crea con una copia de las muestras (como al abrirlo desde el menú)</source>
+        <translation>work in the folder Brisoll in your documents folder, made on the first start from a copy of the samples (as when started from the menu)</translation>
+    </message>
+    <message>
+        <source>lo que sigue es el nombre de un archivo, aunque empiece por -</source>
+        <translation>what follows is a file name, even if it begins with -</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda y termina</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>muestra la versión y termina</source>
+        <translation>show the version and exit</translation>
+    </message>
+    <message>
+        <source>
+Manual: man %1
+</source>
+        <translation>
+Manual page: man %1
+</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>sólo se puede abrir un archivo: %1</source>
+        <translation>only one file can be opened: %1</translation>
+    </message>
+    <message>
+        <source>no se encuentra el archivo %1</source>
+        <translation>cannot find the file %1</translation>
+    </message>
+    <message>
+        <source>%1 es una carpeta, no un archivo</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo corriente (es un dispositivo, una tubería o un conector)</source>
+        <translation>%1 is not a regular file (it is a device, a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo %1</source>
+        <translation>cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>no se puede crear %1</source>
+        <translation>cannot create %1</translation>
+    </message>
+    <message>
+        <source>no se puede copiar %1 en %2</source>
+        <translation>cannot copy %1 to %2</translation>
+    </message>
+    <message>
+        <source>el escritorio no indica una carpeta de documentos</source>
+        <translation>the desktop names no documents folder</translation>
+    </message>
+    <message>
+        <source>%1: %2; se trabaja en %3</source>
+        <translation>%1: %2; working in %3</translation>
+    </message>
+    <message>
+        <source>no se puede entrar en %1</source>
+        <translation>cannot enter %1</translation>
     </message>
 </context>
 </TS>
