@@ -1,5 +1,6 @@
 #include "zuvovidodara/ventana_glosario.h"
 
+#include "toolkit/fitting_font.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
 #include "zuvovidodara/texto.h"
@@ -16,6 +17,8 @@ namespace {
 const QString Icono = QStringLiteral(":/assets/icons/zuvovidodara-48.png");
 constexpr double AnchoDeDiseno = 7710;
 constexpr double AltoDeDiseno = 3885;
+// What a button's frame takes beside its caption, in twips.
+constexpr double MargenDeBoton = 120;
 
 enum class Aspecto {
   Normal,
@@ -34,7 +37,12 @@ struct Fila {
 void aplica(const Fila& fila) {
   tk::Control& c = fila.control;
   c.setGeometry(fila.left, fila.top, fila.width, fila.height);
-  c.setFont(tk::Font{QStringLiteral("MS Sans Serif"), fila.aspecto == Aspecto::Numero ? 18.0 : 9.75});
+  const tk::Font letra{QStringLiteral("MS Sans Serif"), fila.aspecto == Aspecto::Numero ? 18.0 : 9.75};
+  // A caption longer in another language takes a smaller letter, never more room:
+  // the layout is the described one in every language.
+  const bool esBoton = dynamic_cast<tk::Button*>(&c) != nullptr;
+  const bool conRotulo = esBoton || dynamic_cast<tk::Label*>(&c) != nullptr;
+  c.setFont(conRotulo ? tk::fittingFont(letra, fila.texto, fila.width - (esBoton ? MargenDeBoton : 0)) : letra);
   if (auto* label = dynamic_cast<tk::Label*>(&c)) {
     label->setCaption(fila.texto);
     if (fila.aspecto == Aspecto::Numero) {
