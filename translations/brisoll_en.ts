@@ -542,6 +542,7 @@
     </message>
     <message>
         <source>El glosario admite %2 entradas: las %1 siguientes no se han abierto.</source>
+        <extracomment>%1 the entries left out, %2 the most a glossary holds</extracomment>
         <translation>A glossary holds %2 entries: the next %1 were not opened.</translation>
     </message>
     <message>

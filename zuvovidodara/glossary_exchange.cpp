@@ -126,6 +126,7 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
   if (leido.entradas.size() > caben)
     avisos << segunCuantas(leido.entradas.size() - caben,
                            Texto::tr("El glosario admite %1 entradas: la siguiente no se ha abierto."),
+                           //: %1 the entries left out, %2 the most a glossary holds
                            Texto::tr("El glosario admite %2 entradas: las %1 siguientes no se han abierto."))
                   .arg(Glosario::MaximoDeArchivo);
   if (leido.sinTermino > 0)
