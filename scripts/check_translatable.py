@@ -40,7 +40,8 @@ def text_of(element):
     parts = [element.text or '']
     for child in element:
         if child.tag == 'byte':
-            parts.append(chr(int(child.get('value')[1:], 16)))
+            value = child.get('value')
+            parts.append(chr(int(value[1:], 16) if value.startswith('x') else int(value)))
         parts.append(child.tail or '')
     return ''.join(parts)
 

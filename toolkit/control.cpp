@@ -1,14 +1,17 @@
 #include "toolkit/control.h"
 
 #include "toolkit/containers.h"
+#include "toolkit/fitting_font.h"
 
 #include "toolkit/widgets_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace tk {
@@ -85,6 +88,23 @@ void fitCaption(QWidget* widget) {
   if (room > 0)
     while (font.pointSizeF() - 0.25 >= smallest && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
   if (widget->font() != font) widget->setFont(font);
+}
+
+// Measured at the design's scale: a new scale grows the font and the control alike.
+Font fittingFont(const Font& font, const QString& text, double widthTwips, double smallest) {
+  const auto fits = [&](const Font& f) {
+    QFont measured(fontFamily(f.family));
+    measured.setPointSizeF(f.points);
+    measured.setBold(f.bold);
+    const QFontMetrics metrics(measured);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest * TwipsPerPixel <= widthTwips;
+  };
+  Font fitting = font;
+  while (fitting.points - 0.25 >= smallest && !fits(fitting)) fitting.points -= 0.25;
+  return fitting;
 }
 
 QString fontFamily(const QString& classicName) {

@@ -1428,4 +1428,277 @@ Manual page: man %1
         <translation>cannot enter %1</translation>
     </message>
 </context>
+<context>
+    <name>zuvovidodara</name>
+    <message>
+        <source>No se ha podido iniciar Brisoll.</source>
+        <translation>Brisoll could not be started.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar, ¿Seguir de todos modos?</source>
+        <translation>There are unsaved changes. Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Atención</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>YA EXISTE ESTE TÉRMINO</source>
+        <translation>THIS TERM ALREADY EXISTS</translation>
+    </message>
+    <message>
+        <source>Abrir Archivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Grabar en Archivo</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el archivo en el disco</source>
+        <translation>The file could not be written to the disk</translation>
+    </message>
+    <message>
+        <source>Grabado «%1»</source>
+        <translation>Saved “%1”</translation>
+    </message>
+    <message>
+        <source>Todavía no se ha abierto ni grabado ningún glosario.</source>
+        <translation>No glossary has been opened or saved yet.</translation>
+    </message>
+    <message>
+        <source>Glosarios recientes</source>
+        <translation>Recent Glossaries</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>¿Qué glosario quieres abrir?</source>
+        <translation>Which glossary do you want to open?</translation>
+    </message>
+    <message>
+        <source>Archivos de definiciones (*.def)</source>
+        <translation>Definitions files (*.def)</translation>
+    </message>
+    <message>
+        <source>Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)</source>
+        <translation>All glossaries (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)</translation>
+    </message>
+    <message>
+        <source>Vocabulario KVTML (*.kvtml)</source>
+        <translation>KVTML vocabulary (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Texto CSV UTF-8 (*.csv)</source>
+        <translation>UTF-8 CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Texto separado por tabuladores (*.tsv;*.tab)</source>
+        <translation>Tab-separated text (*.tsv;*.tab)</translation>
+    </message>
+    <message>
+        <source>Texto de tarjetas (*.txt)</source>
+        <translation>Flashcard text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Texto separado por tabuladores, para tarjetas (*.txt)</source>
+        <translation>Tab-separated text, for flashcards (*.txt)</translation>
+    </message>
+    <message>
+        <source>Página web para los alumnos (*.html)</source>
+        <translation>Web page for pupils (*.html)</translation>
+    </message>
+    <message>
+        <source>«%1» es una carpeta, no un glosario.</source>
+        <translation>“%1” is a folder, not a glossary.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo corriente (es un dispositivo, una tubería o un conector).</source>
+        <translation>“%1” is not a regular file (it is a device, a pipe or a socket).</translation>
+    </message>
+    <message>
+        <source>El glosario admite %1 entradas: la siguiente no se ha abierto.</source>
+        <translation>A glossary holds %1 entries: the next one was not opened.</translation>
+    </message>
+    <message>
+        <source>El glosario admite %2 entradas: las %1 siguientes no se han abierto.</source>
+        <extracomment>%1 the entries left out, %2 the most a glossary holds</extracomment>
+        <translation>A glossary holds %2 entries: the next %1 were not opened.</translation>
+    </message>
+    <message>
+        <source>Una entrada sin término no se ha abierto.</source>
+        <translation>An entry without a term was not opened.</translation>
+    </message>
+    <message>
+        <source>%1 entradas sin término no se han abierto.</source>
+        <translation>%1 entries without a term were not opened.</translation>
+    </message>
+    <message>
+        <source>Una entrada traía más columnas o idiomas: solo se han abierto los dos primeros.</source>
+        <translation>An entry had more columns or languages: only the first two were opened.</translation>
+    </message>
+    <message>
+        <source>%1 entradas traían más columnas o idiomas: solo se han abierto los dos primeros.</source>
+        <translation>%1 entries had more columns or languages: only the first two were opened.</translation>
+    </message>
+    <message>
+        <source>Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la letra básica o por "?".</source>
+        <translation>An entry had letters that a .DEF file cannot hold: they were replaced by the plain letter or by "?".</translation>
+    </message>
+    <message>
+        <source>%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la letra básica o por "?".</source>
+        <translation>%1 entries had letters that a .DEF file cannot hold: they were replaced by the plain letter or by "?".</translation>
+    </message>
+    <message>
+        <source>Una entrada tenía un texto demasiado largo: se ha recortado.</source>
+        <translation>An entry had a text that was too long: it was shortened.</translation>
+    </message>
+    <message>
+        <source>%1 entradas tenían un texto demasiado largo: se ha recortado.</source>
+        <translation>%1 entries had texts that were too long: they were shortened.</translation>
+    </message>
+    <message>
+        <source>Una entrada tenía comillas dobles: se han cambiado por apóstrofos.</source>
+        <translation>An entry had double quotes: they were replaced by apostrophes.</translation>
+    </message>
+    <message>
+        <source>%1 entradas tenían comillas dobles: se han cambiado por apóstrofos.</source>
+        <translation>%1 entries had double quotes: they were replaced by apostrophes.</translation>
+    </message>
+    <message>
+        <source>El archivo es demasiado grande para ser un glosario.</source>
+        <translation>The file is too large to be a glossary.</translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir el archivo: %1</source>
+        <translation>The file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>No se ha abierto el glosario.</source>
+        <translation>The glossary was not opened.</translation>
+    </message>
+    <message>
+        <source>Glosario</source>
+        <translation>Glossary</translation>
+    </message>
+    <message>
+        <source>El glosario está vacío: no hay nada que imprimir.</source>
+        <translation>The glossary is empty: there is nothing to print.</translation>
+    </message>
+    <message>
+        <source>¿Cómo quieres imprimir el glosario?</source>
+        <translation>How do you want to print the glossary?</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Examen</source>
+        <translation>Exam</translation>
+    </message>
+    <message>
+        <source>Acierto.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Fallo. Era %1.</source>
+        <translation>Wrong. It was %1.</translation>
+    </message>
+    <message>
+        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
+        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    </message>
+    <message>
+        <source>Pregunta %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source>Una copia de recuperación está dañada y se ha apartado como «%1».</source>
+        <translation>A recovery copy is damaged and has been set aside as “%1”.</translation>
+    </message>
+    <message>
+        <source>Zuvovidodara se cerró con un glosario sin grabar: %1.<byte value="xd" />Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.</source>
+        <translation>Zuvovidodara closed with an unsaved glossary: %1.<byte value="xd" />Last change: %2. Recover it? Cancel discards it.</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy HH:mm:ss</source>
+        <comment>date and time</comment>
+        <translation>d MMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Término:</source>
+        <translation>Term:</translation>
+    </message>
+    <message>
+        <source>Definición:</source>
+        <translation>Definition:</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Corrección:</source>
+        <translation>Correction:</translation>
+    </message>
+    <message>
+        <source>Pregunta Número</source>
+        <translation>Question Number</translation>
+    </message>
+    <message>
+        <source>Número de Aciertos</source>
+        <translation>Right Answers</translation>
+    </message>
+    <message>
+        <source>Porcentaje de Aciertos</source>
+        <translation>Percentage Right</translation>
+    </message>
+    <message>
+        <source>Comenzar de Nuevo</source>
+        <translation>Start Again</translation>
+    </message>
+    <message>
+        <source>Terminar Test</source>
+        <translation>End Test</translation>
+    </message>
+</context>
 </TS>
