@@ -15,8 +15,9 @@ namespace {
 // Fresh pages straight from the kernel, none touched yet.
 struct FreshPages {
   explicit FreshPages(std::size_t size)
-      : bytes(size), data(static_cast<unsigned char*>(
-                         mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {}
+      : bytes(size),
+        data(static_cast<unsigned char*>(
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {}
   ~FreshPages() { munmap(data, bytes); }
   FreshPages(const FreshPages&) = delete;
   FreshPages& operator=(const FreshPages&) = delete;
