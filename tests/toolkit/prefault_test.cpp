@@ -67,7 +67,7 @@ TEST(Prefault, LeavesWhatIsWrittenMeanwhileAsItIs) {
 TEST(Prefault, StopsWhenDestroyedBeforeTheEnd) {
   // A large reservation never touched: a thread that did not stop would fault
   // in all of it before the destructor returned.
-  constexpr std::size_t Reserved = std::size_t(512) << 20;
+  constexpr std::size_t Reserved = std::size_t(1) << 30;
   void* data = mmap(nullptr, Reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   ASSERT_NE(data, MAP_FAILED);
   { const tk::Prefault pages(data, Reserved); }
