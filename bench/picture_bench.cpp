@@ -267,11 +267,13 @@ BENCHMARK_CAPTURE(BM_QImageReader, jpeg_48mp, "jpeg_48mp.jpg")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(BM_QImageReader, gif_12mp, "gif_12mp.gif")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScrollStep, down, true)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScrollStep, across, false)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRepaint)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawImageFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZoomStep)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaledDrawImageFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The raster engine shares large blits among threads of its own: the CPU time is
+// the whole process's.
+BENCHMARK_CAPTURE(BM_ScrollStep, down, true)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollStep, across, false)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawImageFloor)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledDrawImageFloor)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::run(argc, argv); }

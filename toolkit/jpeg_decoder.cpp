@@ -1,5 +1,7 @@
 #include "toolkit/jpeg_decoder.h"
 
+#include "toolkit/prefault.h"
+
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared before it.
@@ -91,7 +93,9 @@ std::optional<JpegHeader> readJpegHeader(QByteArrayView bytes) {
                     jpeg_has_multiple_scans(&d.info) != 0};
 }
 
-bool decodeJpegInto(QByteArrayView bytes, QImage& target, const std::atomic_bool& cancel,
+namespace {
+// Apart from decodeJpegInto: a jump back from libjpeg must not skip a destructor.
+bool decodeRowsInto(QByteArrayView bytes, QImage& target, const std::atomic_bool& cancel,
                     const std::function<void(int rows)>& rowsDone) {
   Decompressor d;
   if (setjmp(d.error.back)) return false;
@@ -105,6 +109,15 @@ bool decodeJpegInto(QByteArrayView bytes, QImage& target, const std::atomic_bool
   jpeg_finish_decompress(&d.info);
   rowsDone(target.height());
   return true;
+}
+}  // namespace
+
+bool decodeJpegInto(QByteArrayView bytes, QImage& target, const std::atomic_bool& cancel,
+                    const std::function<void(int rows)>& rowsDone) {
+  // A large picture's memory is new: its pages come in on another core while the
+  // rows are decoded here, rather than one fault at a time in the decoder's way.
+  const Prefault pages(target.bits(), static_cast<std::size_t>(target.sizeInBytes()));
+  return decodeRowsInto(bytes, target, cancel, rowsDone);
 }
 
 QImage decodeJpeg(QByteArrayView bytes) {
