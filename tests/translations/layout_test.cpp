@@ -3,6 +3,12 @@
 // the pseudo-language. The windows are laid out in fixed twips, so a longer text is
 // cut, not given room. Windows of folders not yet translated are only reported.
 
+#include "aprendizaje/ventana_progreso.h"
+#include "aprendizaje/ventana_resultados.h"
+#include "brisoll/links/editor_texto.h"
+#include "brisoll/links/visor_texto.h"
+#include "brisoll/sharing/class_window.h"
+#include "brisoll/shell/ventana_bienvenida.h"
 #include "brisoll/shell/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
@@ -13,6 +19,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +35,11 @@
 using namespace tk;
 
 namespace {
+
+// Until every folder's texts are in the catalogue, a cut caption in English or the
+// pseudo-language fails only in the folders listed as translated; true makes it fail
+// in every window.
+constexpr bool CadaIdiomaFalla = false;
 
 // Room a control's frame or indicator takes beside its text, in pixels.
 constexpr int ButtonMargin = 8;
@@ -109,11 +121,13 @@ class Maquetacion : public ::testing::TestWithParam<Fila> {
 
   // Spanish is what the windows were laid out for: a cut caption fails there. In
   // another language only the folders already translated fail; the others report.
-  void revisa(const QWidget& ventana, const char* carpetaDeCodigo) {
-    // Each window has its labels and buttons as Qt's own, or nothing here is checked.
-    ASSERT_GE(ventana.findChildren<QLabel*>().size() + ventana.findChildren<QAbstractButton*>().size(), 8);
+  // `rotulos` is how many labels and buttons the window has at least, so that a
+  // window whose controls are no longer Qt's own cannot pass unchecked.
+  void revisa(const QWidget& ventana, const char* carpetaDeCodigo, qsizetype rotulos = 8) {
+    ASSERT_GE(ventana.findChildren<QLabel*>().size() + ventana.findChildren<QAbstractButton*>().size(), rotulos);
     const QStringList cortados = cutCaptions(ventana);
-    if (GetParam().idioma == Idioma::Espanol || carpetasTraducidas().contains(QLatin1String(carpetaDeCodigo))) {
+    if (GetParam().idioma == Idioma::Espanol || CadaIdiomaFalla ||
+        carpetasTraducidas().contains(QLatin1String(carpetaDeCodigo))) {
       EXPECT_EQ(cortados, QStringList());
     } else if (!cortados.isEmpty()) {
       std::cout << carpetaDeCodigo << " (not yet translated), " << GetParam().nombre << ":\n  "
@@ -151,6 +165,71 @@ TEST_P(Maquetacion, ZuvovidodarasWindow) {
   ventana.carga();
   ventana.show();
   revisa(*ventana.widget(), "zuvovidodara");
+}
+
+TEST_P(Maquetacion, ZuvovidodarasQuiz) {
+  zuvovidodara::VentanaGlosario ventana;
+  ventana.carga();
+  ventana.show();
+  ventana.muestraPantallaTest();
+  revisa(*ventana.widget(), "zuvovidodara");
+}
+
+TEST_P(Maquetacion, BrisollsWelcomeWindow) {
+  brisoll::VentanaBienvenida ventana;
+  ventana.show();
+  revisa(*ventana.widget(), "brisoll", 2);
+}
+
+TEST_P(Maquetacion, BrisollsTextViewerAndEditor) {
+  brisoll::VisorTexto visor;
+  visor.show();
+  revisa(*visor.widget(), "brisoll", 1);
+  brisoll::EditorTexto editor;
+  editor.show();
+  revisa(*editor.widget(), "brisoll", 2);
+}
+
+TEST_P(Maquetacion, BrisollsClassWindow) {
+  brisoll::VentanaClase ventana;
+  ventana.show();
+  revisa(*ventana.widget(), "brisoll", 4);
+}
+
+historial::Ejecucion ejecucionDeMuestra() {
+  historial::Ejecucion e;
+  e.ruta = QStringLiteral("/tmp/Mundo.jpg");
+  e.fecha = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+  e.preguntas = 12;
+  e.aciertos = 11;
+  e.porcentaje = 91;
+  e.segundos = 125;
+  e.modo = QStringLiteral("Escribir nombre");
+  e.respuestas = {{QStringLiteral("Tajo"), QStringLiteral("Ebro"), false, 4},
+                  {QStringLiteral("Ebro"), QStringLiteral("Ebro"), true, 9}};
+  return e;
+}
+
+TEST_P(Maquetacion, ResultsWindow) {
+  aprendizaje::VentanaResultados ventana;
+  ventana.muestra(ejecucionDeMuestra());
+  ventana.show();
+  revisa(*ventana.widget(), "aprendizaje", 5);
+}
+
+// The progress with its review settings and the choice of pupil on show.
+TEST_P(Maquetacion, ProgressWindow) {
+  aprendizaje::VentanaProgreso ventana;
+  const historial::Ejecucion e = ejecucionDeMuestra();
+  ventana.muestra(e.ruta, {e, e}, {{QStringLiteral("Tajo"), 2, 1, e.fecha}});
+  historial::Recuerdo recuerdo;
+  recuerdo.elemento.ruta = e.ruta;
+  recuerdo.elemento.pregunta = QStringLiteral("Tajo");
+  recuerdo.probabilidad = 0.45;
+  ventana.muestraRepaso({1, 0, 2, 3}, {recuerdo}, historial::OpcionesRepaso{});
+  ventana.muestraAlumnos({QStringLiteral("Ana"), QStringLiteral("Luis")}, QString());
+  ventana.show();
+  revisa(*ventana.widget(), "aprendizaje", 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Maquetacion,
