@@ -74,11 +74,11 @@ def title_start(spanish):
 RESULTS = "Resultados: %1 de %2 aciertos"
 
 
-def _source_patterns():
+def source_patterns(catalogue):
     """Each catalogue source whose English differs, as a pattern for a visible text
     made from it; sources with too little of their own to tell are left out."""
     patterns = []
-    for source, english in CATALOGUE_TEXTS.items():
+    for source, english in catalogue.items():
         forms = [english] if isinstance(english, str) else english
         if all(f == source for f in forms):
             continue
@@ -90,17 +90,17 @@ def _source_patterns():
     return patterns
 
 
-SOURCE_PATTERNS = _source_patterns() if ENGLISH else []
+SOURCE_PATTERNS = source_patterns(CATALOGUE_TEXTS) if ENGLISH else []
 
 
-def spanish_left(text, user_data):
+def spanish_left(text, user_data, patterns=None):
     """Why a visible text is still Spanish, or None: it is a catalogue text that has
     another English, or it has letters only Spanish uses once the user's own words
     are taken out."""
     shown = text.replace("&", "").strip()
     if not shown:
         return None
-    for source, pattern in SOURCE_PATTERNS:
+    for source, pattern in SOURCE_PATTERNS if patterns is None else patterns:
         if pattern.fullmatch(shown):
             return f"the untranslated {source!r}"
     rest = shown
