@@ -74,9 +74,17 @@ def title_start(spanish):
 RESULTS = "Resultados: %1 de %2 aciertos"
 
 
+def text_pattern(text):
+    """A visible text made from a catalogue text: any argument in each place holder,
+    no accelerator mark."""
+    parts = PLACE_HOLDER.split(text.replace("&", ""))
+    return re.compile(".+?".join(re.escape(p) for p in parts), re.S)
+
+
 def source_patterns(catalogue):
     """Each catalogue source whose English differs, as a pattern for a visible text
-    made from it; sources with too little of their own to tell are left out."""
+    made from it, with its English forms' patterns; sources with too little of their
+    own to tell are left out."""
     patterns = []
     for source, english in catalogue.items():
         forms = [english] if isinstance(english, str) else english
@@ -85,8 +93,7 @@ def source_patterns(catalogue):
         literal = PLACE_HOLDER.sub("", source).replace("&", "")
         if sum(c.isalpha() for c in literal) < 4:
             continue
-        parts = PLACE_HOLDER.split(source.replace("&", ""))
-        patterns.append((source, re.compile(".+?".join(re.escape(p) for p in parts), re.S)))
+        patterns.append((source, text_pattern(source), [text_pattern(f) for f in forms]))
     return patterns
 
 
@@ -100,8 +107,9 @@ def spanish_left(text, user_data, patterns=None):
     shown = text.replace("&", "").strip()
     if not shown:
         return None
-    for source, pattern in SOURCE_PATTERNS if patterns is None else patterns:
-        if pattern.fullmatch(shown):
+    for source, pattern, english in SOURCE_PATTERNS if patterns is None else patterns:
+        # "%n tests" is English too, in the plural.
+        if pattern.fullmatch(shown) and not any(e.fullmatch(shown) for e in english):
             return f"the untranslated {source!r}"
     rest = shown
     for word in sorted(user_data, key=len, reverse=True):

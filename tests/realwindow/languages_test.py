@@ -21,6 +21,8 @@ CATALOGUE = """<?xml version="1.0" encoding="utf-8"?>
     <message><source>Zuvovidodara</source><translation>Zuvovidodara</translation></message>
     <message><source>Sí</source><translation>Yes</translation></message>
     <message><source>Borrar todo</source><translation type="unfinished"></translation></message>
+    <message numerus="yes"><source>%n tests</source>
+        <translation><numerusform>%n test</numerusform><numerusform>%n tests</numerusform></translation></message>
     <message numerus="yes"><source>%n términos</source>
         <translation><numerusform>%n term</numerusform><numerusform>%n terms</numerusform></translation></message>
 </context>
@@ -56,6 +58,8 @@ class Catalogue(unittest.TestCase):
             ("OK", set(), False),
             ("Results: 3 of 20 right", set(), False),
             ("Zuvovidodara", set(), False),  # the same in both languages
+            ("Mundo.jpg: 2 tests", {"Mundo.jpg"}, False),  # the English plural, written as the Spanish
+            ("Tajo: 2 términos", set(), True),
             ("Sí", set(), True),  # too short for a pattern, but its letter gives it away
             ("Borrar todo", set(), False),  # no English yet: nothing to compare with
             ("Cádiz", {"Cádiz"}, False),  # a point's name is the user's
