@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -31,6 +32,8 @@
 #include <QTranslator>
 #include <iostream>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 using namespace tk;
 
@@ -44,8 +47,18 @@ constexpr bool CadaIdiomaFalla = false;
 // Room a control's frame or indicator takes beside its text, in pixels.
 constexpr int ButtonMargin = 8;
 constexpr int IndicatorRoom = 22;
+// A line edit's margins, each side, and its frame where it has one.
+constexpr int EditMargin = 2;
+constexpr int EditFrame = 2;
 
-// "objectName: «caption» needs N px, has M" for each caption wider than its control.
+// The name a report gives a control: its own, or its owner's for the parts Qt makes
+// (a combo box's line edit).
+QString nombreDe(const QWidget& w) {
+  return w.objectName().isEmpty() && w.parentWidget() ? w.parentWidget()->objectName() : w.objectName();
+}
+
+// "objectName: «caption» needs N px, has M" for each caption wider than its control,
+// each wrapped label taller than its own, and each hint of an empty box wider than it.
 QStringList cutCaptions(const QWidget& window) {
   QStringList cut;
   const auto check = [&](const QWidget& w, const QString& caption, int reserved) {
@@ -55,16 +68,34 @@ QStringList cutCaptions(const QWidget& window) {
       needed = std::max(needed, metrics.horizontalAdvance(line));
     needed += reserved;
     if (needed > w.width())
-      cut << QStringLiteral("%1: «%2» needs %3 px, has %4").arg(w.objectName(), caption).arg(needed).arg(w.width());
+      cut << QStringLiteral("%1: «%2» needs %3 px, has %4").arg(nombreDe(w), caption).arg(needed).arg(w.width());
   };
   for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
-    check(*label, label->text(), 0);
+    if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) continue;
+    if (!label->wordWrap()) {
+      check(*label, label->text(), 0);
+      continue;
+    }
+    // A wrapped label is cut at its foot, or at its side by a word longer than a line.
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+    if (needed.height() > room.height() || needed.width() > room.width())
+      cut << QStringLiteral("%1: «%2» needs %3 x %4 px, has %5 x %6")
+                 .arg(nombreDe(*label), label->text())
+                 .arg(needed.width())
+                 .arg(needed.height())
+                 .arg(room.width())
+                 .arg(room.height());
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (button->text().isEmpty()) continue;
     const bool indicator = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
     check(*button, QString(button->text()).remove(QLatin1Char('&')), indicator ? IndicatorRoom : ButtonMargin);
+  }
+  for (const QLineEdit* caja : window.findChildren<QLineEdit*>()) {
+    if (caja->placeholderText().isEmpty() || !caja->text().isEmpty()) continue;
+    check(*caja, caja->placeholderText(), 2 * EditMargin + (caja->hasFrame() ? 2 * EditFrame : 0));
   }
   return cut;
 }
@@ -86,11 +117,30 @@ TEST(CutCaptions, FindsEachCaptionWiderThanItsControl) {
   pon(new QPushButton(texto, &ventana), "botonCorto", ancho + ButtonMargin - 1);
   pon(new QCheckBox(texto, &ventana), "casillaCorta", ancho + ButtonMargin);
   pon(new QCheckBox(QStringLiteral("&") + texto, &ventana), "casillaJusta", ancho + IndicatorRoom);
+  // Wrapped over two lines: room for both, and for one only.
+  const int alto = metrics.boundingRect(QRect(0, 0, ancho / 2 + 20, 1 << 20), Qt::TextWordWrap, texto).height();
+  ASSERT_GT(alto, metrics.height());
+  for (const auto& [nombre, altura] : {std::pair{"parrafoJusto", alto}, std::pair{"parrafoCorto", alto - 1}}) {
+    auto* parrafo = new QLabel(texto, &ventana);
+    parrafo->setWordWrap(true);
+    parrafo->setObjectName(QLatin1String(nombre));
+    parrafo->setFixedSize(ancho / 2 + 20, altura);
+  }
+  // The hint of an empty box; a box with text shows no hint.
+  for (const auto& [nombre, anchura, contenido] :
+       {std::tuple{"cajaJusta", ancho + 2 * EditMargin + 2 * EditFrame, ""},
+        std::tuple{"cajaCorta", ancho + 2 * EditMargin + 2 * EditFrame - 1, ""}, std::tuple{"cajaLlena", 10, "x"}}) {
+    auto* caja = new QLineEdit(QLatin1String(contenido), &ventana);
+    caja->setPlaceholderText(texto);
+    pon(caja, nombre, anchura);
+  }
   const QStringList cortados = cutCaptions(ventana);
-  ASSERT_EQ(cortados.size(), 3) << cortados.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(cortados.size(), 5) << cortados.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(cortados[0].startsWith(QStringLiteral("rotuloCorto: «Grabar Archivo .PTS» needs")));
-  EXPECT_TRUE(cortados[1].startsWith(QStringLiteral("botonCorto:")));
-  EXPECT_TRUE(cortados[2].startsWith(QStringLiteral("casillaCorta:")));
+  EXPECT_TRUE(cortados[1].startsWith(QStringLiteral("parrafoCorto:")));
+  EXPECT_TRUE(cortados[2].startsWith(QStringLiteral("botonCorto:")));
+  EXPECT_TRUE(cortados[3].startsWith(QStringLiteral("casillaCorta:")));
+  EXPECT_TRUE(cortados[4].startsWith(QStringLiteral("cajaCorta:")));
 }
 
 enum class Idioma { Espanol, Ingles, Pseudo };
