@@ -32,6 +32,7 @@
 #include <QTranslator>
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <tuple>
 #include <utility>
 
@@ -149,6 +150,9 @@ struct Fila {
   const char* nombre;
   Idioma idioma;
 };
+
+// A failure names the language, not the row's bytes.
+void PrintTo(const Fila& fila, std::ostream* salida) { *salida << fila.nombre; }
 
 class Maquetacion : public ::testing::TestWithParam<Fila> {
  protected:
