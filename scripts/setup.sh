@@ -36,3 +36,8 @@ fi
 if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then
   "${as_root[@]}" localedef -i es_ES -f UTF-8 es_ES.UTF-8
 fi
+# The real-window suite's English run: without the locale, the C library falls back
+# to ASCII and the windows' titles with accents reach X mangled.
+if ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
+  "${as_root[@]}" localedef -i en_US -f UTF-8 en_US.UTF-8
+fi

@@ -19,6 +19,7 @@ import zipfile
 from pathlib import Path
 
 import recovery_steps
+from languages import ENGLISH, LOCALE, SOURCE, ScreenReader, spanish_left, title, tr
 
 SCREEN_W, SCREEN_H = 1024, 768
 TWIPS = 15
@@ -123,7 +124,12 @@ def click(x, y, button=1, repeat=1):
     xdotool("click", "--repeat", repeat, "--delay", 90, button)
 
 
+# What the suite typed is the user's own, whatever its language.
+TYPED = set()
+
+
 def type_text(text):
+    TYPED.add(text)
     xdotool("type", "--delay", 25, text, timeout=60)
 
 
@@ -203,6 +209,29 @@ def wait_focus(window, timeout=WINDOW_TIMEOUT):
 
 def window_gone(pid, window, timeout=WINDOW_TIMEOUT):
     return wait_until(lambda: all(w.id != window.id for w in visible_windows(pid)), timeout)
+
+
+def visible_windows_of_all():
+    """Every window on the private screen: only the programs' own are there."""
+    wins = []
+    for wid in xdotool("search", "--onlyvisible", "--name", "", check=False).split():
+        try:
+            wins.append(Window(wid))
+        except Failed:
+            pass
+    return wins
+
+
+# The folders whose windows are translated: Spanish left there is a failure, elsewhere
+# only reported. True makes it a failure everywhere.
+SPANISH_LEFT_FAILS_EVERYWHERE = False
+
+
+def spanish_left_fails(session):
+    listed = SOURCE / "translations" / "enforced.txt"
+    enforced = {line.strip() for line in listed.read_text().splitlines() if line.strip() and not line.startswith("#")}
+    program = "zuvovidodara" if session.startswith("definiciones") else "brisoll"
+    return SPANISH_LEFT_FAILS_EVERYWHERE or {"toolkit", "aprendizaje", program} <= enforced
 
 
 # ------------------------------------------------------------------ pixels
@@ -321,6 +350,11 @@ class Suite:
         self.report = Report()
         self.programs = []
         self.shots = {}
+        # An English run looks at every window it reaches for Spanish left on screen.
+        self.reader = ScreenReader() if ENGLISH else None
+        if self.reader is not None and self.reader.why_not:
+            print(f"skip reading the windows' texts, only their titles: {self.reader.why_not}", flush=True)
+        self.spanish = {}
         self.folder = self.work / "muestras"
         shutil.copytree(samples, self.folder)
         # A picture of our own, with no points or texts yet, first in the file list.
@@ -330,6 +364,7 @@ class Suite:
             old.unlink()
 
     def start(self, exe, command=None, cwd=None, user=None, env=None):
+        env = dict(os.environ if env is None else env, LANG=LOCALE, LC_ALL=LOCALE)
         # The programs' own output goes beside the screenshots, for a failure seen in CI.
         program = Program(command or [exe], cwd or self.folder,
                           self.screens / f"{len(self.programs) + 1}-{Path(exe).name}.log", user, env)
@@ -338,8 +373,47 @@ class Suite:
 
     def shot(self, name):
         # Numbered in the order the steps are first shown; a step shown again replaces its picture.
+        first = name not in self.shots
         number = self.shots.setdefault(name, len(self.shots) + 1)
-        return Shot(self.screens / f"{number:02d}-{name}.png")
+        shot = Shot(self.screens / f"{number:02d}-{name}.png")
+        if first and self.reader is not None:
+            self.look_for_spanish(name)
+        return shot
+
+    def user_data(self):
+        """The user's own words: what the suite typed, the names and texts of the
+        points and glossaries on disk, and the files' names."""
+        words = set(TYPED)
+        for path in self.work.rglob("*"):
+            words.update((path.name, path.stem))
+            if path.suffix.upper() in (".PTS", ".DEF") and path.is_file():
+                text = path.read_bytes().decode("cp1252", errors="replace")
+                for field in re.findall(r'"([^"]*)"', text):
+                    words.add(field)
+                    words.update(field.split("\r\n"))
+        return words
+
+    def look_for_spanish(self, step):
+        """Every window title on the screen, and every caption, label and tip the
+        accessibility bus shows, checked for Spanish the catalogue has in English."""
+        seen = [(w.title, w.title) for w in visible_windows_of_all()]
+        seen += self.reader.texts()
+        data = self.user_data()
+        for window, text in seen:
+            why = spanish_left(text, data)
+            if why and text not in self.spanish:
+                self.spanish[text] = f"{text!r} in {window!r} at {step} ({why})"
+
+    def spanish_report(self, name):
+        """One check per session of an English run: no Spanish left in what it reached."""
+        if self.reader is None:
+            return
+        found, self.spanish = sorted(self.spanish.values()), {}
+        what = f"{name}: no Spanish left in the windows, dialogs and messages reached"
+        if not found or spanish_left_fails(name):
+            self.report.check(what, not found, "; ".join(found))
+        else:
+            print(f"note {what}: not yet, the folders are still being translated: {'; '.join(found)}", flush=True)
 
     def stop_all(self):
         for program in self.programs:
@@ -356,6 +430,7 @@ class Suite:
                 self.report.check(what, False, "not reached")
         finally:
             self.stop_all()
+            self.spanish_report(name)
 
     # -------------------------------------------------------------- Brisoll
 
@@ -379,7 +454,7 @@ class Suite:
                 and file_bytes(unpacked / "Mundo.PTS") == file_bytes(self.folder / "Mundo.PTS"),
                 f"found {sorted(p.name for p in shared.rglob('*'))}")
         key("ctrl+p")
-        dialog = wait_named(b, "^Ficha de Mundo$")
+        dialog = wait_named(b, title("Ficha de %1", "Mundo"))
         self.shot("worksheet-print-dialog")
         pending.remove("print dialog")
         r.check("Ctrl+P opens the print dialog for the picture's worksheet", dialog is not None, f"brisoll {b.state()}")
@@ -393,7 +468,7 @@ class Suite:
     def start_brisoll(self, shot_name, **how):
         r = self.report
         b = self.start(self.brisoll, **how)
-        main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
+        main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
         r.require("brisoll starts with its main window \"Brisoll 2.0\" over the whole screen",
                   main is not None and main.geometry == (0, 0, SCREEN_W, SCREEN_H), f"found {main!r}")
         # The welcome window has no caption: it is the other window of the process.
@@ -591,7 +666,7 @@ class Suite:
         program running once it is answered."""
         r = self.report
         click_from_elsewhere(*centre(ANADIR))
-        box = wait_named(b, "^Error$")
+        box = wait_named(b, title("Error"))
         self.shot("add-without-name")
         r.require("\"Añadir\" with no name shows the message \"Error\"", box is not None and wait_focus(box),
                   f"brisoll {b.state()}, message {box!r}")
@@ -677,7 +752,7 @@ class Suite:
         r.require("\"Información\" closes the welcome window", window_gone(b.pid, welcome))
         left = [w.title for w in visible_windows(b.pid)]
         r.check("no message: only the main window, still \"Brisoll 2.0\", is on the screen",
-                left == ["Brisoll 2.0"], f"found {left}")
+                left == [tr("Brisoll 2.0")], f"found {left}")
 
         demo = self.folder / "Demo"
         inicio = Picture(demo / "Inicio.gif")
@@ -727,7 +802,7 @@ class Suite:
         click(*centre(ZUVOVIDODARA_BUTTON))
 
         def companion_window():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zuvovidodara$"],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title("Zuvovidodara")],
                                    capture_output=True, text=True, timeout=5).stdout.split()
             return Window(found[0]) if found else None
         win = wait_until(companion_window, START_TIMEOUT, 0.2)
@@ -773,7 +848,7 @@ class Suite:
             for name in [folder, *(os.path.join(folder, f) for f in files)]:
                 os.chown(name, nobody, nobody)
         env = {"HOME": str(home), "PATH": f"{prefix / 'bin'}:/usr/bin:/bin", "DISPLAY": os.environ["DISPLAY"],
-               "XDG_RUNTIME_DIR": str(home / "run"), "QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8",
+               "XDG_RUNTIME_DIR": str(home / "run"), "QT_QPA_PLATFORM": "xcb", "LANG": LOCALE, "LC_ALL": LOCALE,
                "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
         how = {"command": command, "cwd": path.group(1) if path else str(home), "user": nobody, "env": env}
         works_in = home / "Documentos/Brisoll"
@@ -813,7 +888,7 @@ class Suite:
         self.shot("installed-point-saved")
         pending.remove("point saved")
         r.require("\"Grabar Archivo .PTS\" saves the point in the user's folder, with no error",
-                  b'"Isla",' in file_bytes(saved) and [w.title for w in visible_windows(b.pid)] == ["Brisoll 2.0"],
+                  b'"Isla",' in file_bytes(saved) and [w.title for w in visible_windows(b.pid)] == [tr("Brisoll 2.0")],
                   f"found {file_bytes(saved)[-60:]!r}, windows {[w.title for w in visible_windows(b.pid)]}")
         r.check("the installed samples are left as they were",
                 file_bytes(prefix / "share/brisoll/muestras/Mundo.PTS") == file_bytes(mundo))
@@ -836,13 +911,13 @@ class Suite:
 
     # -------------------------------------------------------------- Zuvovidodara
 
-    def choose_file(self, z, title, path, shot_name):
+    def choose_file(self, z, caption, path, shot_name):
         """Answers one of Qt's own file dialogs by typing, as a user would."""
-        dialog = wait_named(z, f"^{title}$")
+        dialog = wait_named(z, title(caption))
         if dialog is None:
-            self.report.require(f"\"{title}\" opens its file dialog", False, f"definiciones {z.state()}")
+            self.report.require(f"\"{caption}\" opens its file dialog", False, f"definiciones {z.state()}")
         self.shot(shot_name)
-        self.report.require(f"the dialog \"{title}\" takes the keyboard", wait_focus(dialog))
+        self.report.require(f"the dialog \"{caption}\" takes the keyboard", wait_focus(dialog))
         # Qt's open dialog takes a typed path with a folder in it as a move into that
         # folder: the folder goes first, then the bare name over whatever the field holds.
         type_text(str(path.parent))
@@ -850,7 +925,7 @@ class Suite:
         key("ctrl+a")
         type_text(path.name)
         key("Return")
-        self.report.require(f"the dialog \"{title}\" takes {path.name}", window_gone(z.pid, dialog),
+        self.report.require(f"the dialog \"{caption}\" takes {path.name}", window_gone(z.pid, dialog),
                             f"definiciones {z.state()}")
 
     def glossary(self, pending):
@@ -862,7 +937,7 @@ class Suite:
                    ("Río", "Corriente de agua, continua."),
                    ("Cañón", "Paso estrecho entre montañas.")]
         z = self.start(self.definiciones)
-        win = wait_named(z, "^Zuvovidodara$", START_TIMEOUT)
+        win = wait_named(z, title("Zuvovidodara"), START_TIMEOUT)
         r.require("definiciones opens the window \"Zuvovidodara\" at its layout size",
                   win is not None and (win.w, win.h) == ZUVO_SIZE, f"found {win!r}")
         click(*win.at(ZUVO_TERM))
@@ -917,33 +992,38 @@ def main():
         suite.report.check("the suite runs to its end", False, "interrupted")
         sys.exit(143)
     signal.signal(signal.SIGTERM, interrupted)
+    import kept_work
+    import learning  # their steps build on this module's helpers
+    import ways_of_asking
+    # An English run takes the sessions that reach the most windows, dialogs and
+    # messages, within the time of one run: the zoom, the lesson, the review and the
+    # installed program show none that these do not.
+    sessions = [
+        (True, "brisoll", suite.brisoll_editing,
+         ["picture", "markers", "points file", "hint", "enter adds", "undone deletion", "test runs", "test ends",
+          "point text editor", "point text file", "point text viewer", "message", "X"]),
+        (True, "brisoll", suite.brisoll_information,
+         ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"]),
+        (False, "brisoll zoom", suite.brisoll_zoom, ["fitted", "100 %", "X"]),
+        (True, "brisoll killed", lambda pending: recovery_steps.brisoll_killed(suite, pending),
+         ["copy", "question", "restored", "guard", "discarded"]),
+        (False, "brisoll", suite.lesson_and_worksheet, ["lesson unpacked", "print dialog", "X"]),
+        (True, "definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"]),
+        (True, "brisoll", lambda pending: learning.results_and_progress(suite, pending),
+         ["results window", "Repetir fallos", "progress chart"]),
+        (False, "brisoll review", lambda pending: learning.due_line_and_review(suite, pending), ["Repaso", "due line"]),
+        (True, "brisoll ways of asking", lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
+         ["blank map", "typed name"]),
+        (True, "definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
+         ["history locked", "run stored at exit"]),
+        (True, "brisoll failed picture", lambda pending: kept_work.failed_picture_keeps_points_unsaved(suite, pending),
+         ["points still unsaved"]),
+    ]
     try:
-        suite.session("brisoll", suite.brisoll_editing,
-                      ["picture", "markers", "points file", "hint", "enter adds", "undone deletion", "test runs", "test ends", "point text editor",
-                       "point text file", "point text viewer", "message", "X"])
-        suite.session("brisoll", suite.brisoll_information,
-                      ["demonstration", "test runs", "test ends", "test of the demonstration", "companion", "X"])
-        suite.session("brisoll zoom", suite.brisoll_zoom, ["fitted", "100 %", "X"])
-        suite.session("brisoll killed", lambda pending: recovery_steps.brisoll_killed(suite, pending),
-                      ["copy", "question", "restored", "guard", "discarded"])
-        suite.session("brisoll", suite.lesson_and_worksheet, ["lesson unpacked", "print dialog", "X"])
-        suite.session("definiciones", suite.glossary, ["glossary saved", "Nuevo", "glossary reopened", "Salir"])
-        import learning  # its steps build on this module's helpers
-        suite.session("brisoll", lambda pending: learning.results_and_progress(suite, pending),
-                      ["results window", "Repetir fallos", "progress chart"])
-        suite.session("brisoll review", lambda pending: learning.due_line_and_review(suite, pending),
-                      ["Repaso", "due line"])
-        import ways_of_asking
-        suite.session("brisoll ways of asking",
-                      lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
-                      ["blank map", "typed name"])
-        import kept_work
-        suite.session("definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
-                      ["history locked", "run stored at exit"])
-        suite.session("brisoll failed picture",
-                      lambda pending: kept_work.failed_picture_keeps_points_unsaved(suite, pending),
-                      ["points still unsaved"])
-        if suite.installed is None:
+        for in_english, name, steps, pending in sessions:
+            if in_english or not ENGLISH:
+                suite.session(name, steps, pending)
+        if suite.installed is None or ENGLISH:
             pass
         elif os.geteuid() != 0:
             # Another user's start needs root; said, and counted neither way.

@@ -6,6 +6,7 @@ picture that failed to load are still unsaved."""
 import os
 import sqlite3
 
+from languages import RESULTS, title, title_start
 from drive import (START_TIMEOUT, WINDOW_TIMEOUT, ZUVO_SALIR, ZUVO_TERM, click, key, rect, type_text, wait_focus,
                    wait_named, window_gone)
 
@@ -21,7 +22,7 @@ def unsaved_quiz_while_locked(suite, pending):
     other = sqlite3.connect(database, isolation_level=None, timeout=0)
     other.execute("BEGIN EXCLUSIVE")
     z = suite.start(suite.definiciones, env=dict(os.environ, BRISOLL_HISTORIAL=str(database)))
-    win = wait_named(z, "^Zuvovidodara$", START_TIMEOUT)
+    win = wait_named(z, title("Zuvovidodara"), START_TIMEOUT)
     r.require("definiciones opens its window", win is not None)
     click(*win.at(ZUVO_TERM))
     type_text("Meseta")
@@ -32,7 +33,7 @@ def unsaved_quiz_while_locked(suite, pending):
     r.require("\"TEST\" puts the keyboard in the answer box", wait_focus(win))
     type_text("Meseta")
     key("Return")
-    warning = wait_named(z, "^Historial$")
+    warning = wait_named(z, title("Historial"))
     suite.shot("history-locked")
     pending.remove("history locked")
     r.check("the quiz's end tells once that the history could not be written", warning is not None,
@@ -44,7 +45,7 @@ def unsaved_quiz_while_locked(suite, pending):
     other.execute("ROLLBACK")
     other.close()
 
-    results = wait_named(z, "^Resultados")
+    results = wait_named(z, title_start(RESULTS))
     if results is not None:
         click(*results.at(RESULTS_CERRAR))
         window_gone(z.pid, results)
@@ -87,18 +88,18 @@ def failed_picture_keeps_points_unsaved(suite, pending):
     click(*centre(ANADIR))
 
     click(FILE1[0] + 30, FILE1[1] + 7)
-    question = wait_named(b, "^Atención$")
+    question = wait_named(b, title("Atención"))
     r.require("opening another picture asks about the unsaved point", question is not None and wait_focus(question),
               f"brisoll {b.state()}")
     key("Return")
-    error = wait_named(b, "^Error$")
+    error = wait_named(b, title("Error"))
     suite.shot("unsaved-load-failed")
     r.require("the broken picture is reported", error is not None and wait_focus(error), f"brisoll {b.state()}")
     key("Return")
     window_gone(b.pid, error)
 
     click(*centre(SALIR_X))
-    asked = wait_named(b, "^Atención$")
+    asked = wait_named(b, title("Atención"))
     suite.shot("unsaved-exit")
     pending.remove("points still unsaved")
     r.check("after the failed load, \"X\" still asks about the point on screen", asked is not None,

@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import time
 
+from languages import RESULTS, title, title_start, tr
 from drive import (SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TERMINAR_TEST, TEST_BUTTON, VIEWPORT,
                    WELCOME_ACEPTAR, Picture, centre, click, find_picture, grab, key, px, rect, visible_windows,
                    wait_named, wait_until, window_gone)
@@ -30,7 +31,7 @@ def results_and_progress(suite, pending):
                                                       for n, x, y in POINTS))
     env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial.sqlite"))
     b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
+    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
     r.require("brisoll starts", main is not None)
     welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
                          WINDOW_TIMEOUT)
@@ -60,11 +61,11 @@ def results_and_progress(suite, pending):
     click(*centre(TEST_BUTTON))
     wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
     r.require("both answers are taken", answer(alfa) and answer(alfa, 2))
-    results = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("learning-results")
     pending.remove("results window")
     r.require("the end of a test with one wrong answer shows the results window, at the right of the screen",
-              results is not None and results.title == "Resultados: 1 de 2 aciertos"
+              results is not None and results.title == tr(RESULTS, 1, 2)
               and (results.w, results.h) == RESULTS_SIZE and results.x + results.w <= SCREEN_W
               and results.x > SCREEN_W // 2, f"found {results!r}")
 
@@ -72,17 +73,17 @@ def results_and_progress(suite, pending):
     r.require("\"Repetir fallos\" closes the results window", window_gone(b.pid, results))
     suite.shot("learning-repeat")
     r.require("the repeated test's one answer is taken", answer(beta))
-    again = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    again = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("learning-repeat-results")
     pending.remove("Repetir fallos")
     r.check("\"Repetir fallos\" asks only the missed point: one question, and clicking it is right",
-            again is not None and again.title == "Resultados: 1 de 1 aciertos", f"found {again!r}")
+            again is not None and again.title == tr(RESULTS, 1, 1), f"found {again!r}")
 
     click(*again.at(CERRAR))
     r.require("\"Cerrar\" closes the results window", window_gone(b.pid, again))
     click(*centre(VIEWPORT))  # the main window takes the keys
     key("F2")
-    progress = wait_named(b, r"^Progreso", WINDOW_TIMEOUT)
+    progress = wait_named(b, title_start("Progreso"), WINDOW_TIMEOUT)
     r.require("F2 shows the progress window", progress is not None and (progress.w, progress.h) == PROGRESS_SIZE,
               f"found {progress!r}")
     x, y, w, h = CHART
@@ -139,7 +140,7 @@ def review_steps(suite, pending):
                                                        for n, x, y in REVIEW_POINTS))
     env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial-repaso.sqlite"))
     b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
+    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
     r.require("brisoll starts", main is not None)
     welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
                          WINDOW_TIMEOUT)
@@ -167,8 +168,8 @@ def review_steps(suite, pending):
     click(*centre(TEST_BUTTON))
     wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
     r.require("the three answers are taken", answer("Alfa") and answer("Alfa", 2) and answer("Alfa", 1))
-    results = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
-    r.require("a test with two misses ends", results is not None and results.title == "Resultados: 1 de 3 aciertos",
+    results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
+    r.require("a test with two misses ends", results is not None and results.title == tr(RESULTS, 1, 3),
               f"found {results!r}")
 
     # Beta, then Alfa, which is wrong whatever comes second: one right answer of
@@ -177,11 +178,11 @@ def review_steps(suite, pending):
     r.require("\"Repaso\" closes the results window", window_gone(b.pid, results))
     suite.shot("review-asked")
     r.require("the review's two answers are taken", answer("Beta") and answer("Alfa", 2))
-    again = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    again = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("review-results")
     pending.remove("Repaso")
     r.check("\"Repaso\" asks the two missed points first, and only them",
-            again is not None and again.title == "Resultados: 1 de 2 aciertos", f"found {again!r}")
+            again is not None and again.title == tr(RESULTS, 1, 2), f"found {again!r}")
 
     # Gamma is still due: the line names Abedul.gif as a link, which opens it.
     click(*again.at(CERRAR))

@@ -11,6 +11,7 @@ import time
 from pathlib import Path
 
 import __main__ as drive
+from languages import title
 
 
 def recovery_folder():
@@ -48,7 +49,7 @@ def open_aula(suite, name):
 
 def answer_ok(suite, b, shot_name, what):
     """Waits for a question titled "Atención", shows it and answers OK with Enter."""
-    question = drive.wait_named(b, "^Atención$")
+    question = drive.wait_named(b, title("Atención"))
     suite.shot(shot_name)
     suite.report.require(what, question is not None and drive.wait_focus(question), f"brisoll {b.state()}")
     drive.key("Return")

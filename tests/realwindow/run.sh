@@ -21,6 +21,14 @@ for tool in Xvfb xkbcomp xdotool xwininfo import convert identify python3; do
   fi
 done
 
+# The programs' locale must exist, or the C library runs them in ASCII.
+lang=${REALWINDOW_LANG:-C.UTF-8}
+if ! locale -a 2>/dev/null | sed 's/utf8$/UTF-8/I' | grep -qixF "$lang"; then
+  echo "FAIL the locale $lang is missing (scripts/setup.sh makes it)"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/realwindow.XXXXXX")
 installed=
 xvfb_pid=
@@ -69,10 +77,18 @@ fi
 
 export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
+# The run's language is the locale the driver gives the programs (REALWINDOW_LANG,
+# C.UTF-8 by default), whatever the machine's own. The tools keep C.UTF-8: xdotool
+# types and matches accented letters only in a UTF-8 locale the machine has.
+export REALWINDOW_LANG=${REALWINDOW_LANG:-C.UTF-8}
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 export XDG_RUNTIME_DIR="$work/run"
 # Recovery copies and other user data stay in the run's own folder.
 export XDG_DATA_HOME="$work/data"
+# Settings too: two runs at once must not see each other's chosen way of asking.
+export XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Qt's accessibility bridge talks to the session bus: a private one, or none at all.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -86,6 +102,15 @@ if command -v dbus-daemon >/dev/null; then
   done
   [ -s "$work/bus.address" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
 fi
+# An English run reads the windows' texts as a screen reader does, to find Spanish
+# left on screen: Debian's own Python has pyatspi; the programs' bridge is switched on.
+python=python3
+case $REALWINDOW_LANG in
+  en*)
+    [ -x /usr/bin/python3 ] && python=/usr/bin/python3
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    ;;
+esac
 
 prefix=()
 if [ -n "$build" ]; then
@@ -101,7 +126,7 @@ if [ -n "$build" ]; then
   prefix=("$installed/usr")
 fi
 
-setsid python3 "$here/drive.py" "$brisoll" "$definiciones" "$samples" "$screens" "$work" "${prefix[@]}" &
+setsid "$python" "$here/drive.py" "$brisoll" "$definiciones" "$samples" "$screens" "$work" "${prefix[@]}" &
 driver_pid=$!
 wait "$driver_pid"
 status=$?

@@ -6,6 +6,7 @@ import os
 import shutil
 import time
 
+from languages import RESULTS, title, title_start, tr
 from drive import (WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TEST_BUTTON, TERMINAR_TEST, WELCOME_ACEPTAR,
                    MARKER, Picture, centre, click, find_picture, grab, key, markers_on, rect, type_text,
                    visible_windows, wait_named, wait_until, window_gone)
@@ -33,7 +34,7 @@ def blank_map_and_typed_name(suite, pending):
     env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial-modos.sqlite"),
                XDG_CONFIG_HOME=str(suite.work / "ajustes-modos"))
     b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, r"^Brisoll 2\.0$", START_TIMEOUT)
+    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
     r.require("brisoll starts", main is not None)
     welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
                          WINDOW_TIMEOUT)
@@ -78,10 +79,10 @@ def blank_map_and_typed_name(suite, pending):
             f"{2 - len(empty)} of the two balls show")
     time.sleep(0.6)
     click(spots[0][0] + 11, spots[0][1] + 1)
-    results = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("blank-map-results")
     r.check("\"Mapa mudo\" ends in the results window with one right click of two",
-            results is not None and results.title == "Resultados: 1 de 2 aciertos", f"found {results!r}")
+            results is not None and results.title == tr(RESULTS, 1, 2), f"found {results!r}")
     click(*centre(TERMINAR_TEST))
     time.sleep(0.5)
 
@@ -106,7 +107,7 @@ def blank_map_and_typed_name(suite, pending):
     suite.shot("typed-name-answered")
     type_text("alfa")
     key("Return")
-    results = wait_named(b, r"^Resultados", WINDOW_TIMEOUT)
+    results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("typed-name-results")
     r.check("\"Escribir nombre\" ends in the results window with one right name of two",
-            results is not None and results.title == "Resultados: 1 de 2 aciertos", f"found {results!r}")
+            results is not None and results.title == tr(RESULTS, 1, 2), f"found {results!r}")

@@ -3,6 +3,12 @@
 // the pseudo-language. The windows are laid out in fixed twips, so a longer text is
 // cut, not given room. Windows of folders not yet translated are only reported.
 
+#include "aprendizaje/ventana_progreso.h"
+#include "aprendizaje/ventana_resultados.h"
+#include "brisoll/links/editor_texto.h"
+#include "brisoll/links/visor_texto.h"
+#include "brisoll/sharing/class_window.h"
+#include "brisoll/shell/ventana_bienvenida.h"
 #include "brisoll/shell/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
@@ -13,9 +19,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -24,16 +32,34 @@
 #include <QTranslator>
 #include <iostream>
 #include <memory>
+#include <ostream>
+#include <tuple>
+#include <utility>
 
 using namespace tk;
 
 namespace {
 
+// Until every folder's texts are in the catalogue, a cut caption in English or the
+// pseudo-language fails only in the folders listed as translated; true makes it fail
+// in every window.
+constexpr bool CadaIdiomaFalla = false;
+
 // Room a control's frame or indicator takes beside its text, in pixels.
 constexpr int ButtonMargin = 8;
 constexpr int IndicatorRoom = 22;
+// A line edit's margins, each side, and its frame where it has one.
+constexpr int EditMargin = 2;
+constexpr int EditFrame = 2;
 
-// "objectName: «caption» needs N px, has M" for each caption wider than its control.
+// The name a report gives a control: its own, or its owner's for the parts Qt makes
+// (a combo box's line edit).
+QString nombreDe(const QWidget& w) {
+  return w.objectName().isEmpty() && w.parentWidget() ? w.parentWidget()->objectName() : w.objectName();
+}
+
+// "objectName: «caption» needs N px, has M" for each caption wider than its control,
+// each wrapped label taller than its own, and each hint of an empty box wider than it.
 QStringList cutCaptions(const QWidget& window) {
   QStringList cut;
   const auto check = [&](const QWidget& w, const QString& caption, int reserved) {
@@ -43,16 +69,34 @@ QStringList cutCaptions(const QWidget& window) {
       needed = std::max(needed, metrics.horizontalAdvance(line));
     needed += reserved;
     if (needed > w.width())
-      cut << QStringLiteral("%1: «%2» needs %3 px, has %4").arg(w.objectName(), caption).arg(needed).arg(w.width());
+      cut << QStringLiteral("%1: «%2» needs %3 px, has %4").arg(nombreDe(w), caption).arg(needed).arg(w.width());
   };
   for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text())) continue;
-    check(*label, label->text(), 0);
+    if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) continue;
+    if (!label->wordWrap()) {
+      check(*label, label->text(), 0);
+      continue;
+    }
+    // A wrapped label is cut at its foot, or at its side by a word longer than a line.
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+    if (needed.height() > room.height() || needed.width() > room.width())
+      cut << QStringLiteral("%1: «%2» needs %3 x %4 px, has %5 x %6")
+                 .arg(nombreDe(*label), label->text())
+                 .arg(needed.width())
+                 .arg(needed.height())
+                 .arg(room.width())
+                 .arg(room.height());
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (button->text().isEmpty()) continue;
     const bool indicator = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
     check(*button, QString(button->text()).remove(QLatin1Char('&')), indicator ? IndicatorRoom : ButtonMargin);
+  }
+  for (const QLineEdit* caja : window.findChildren<QLineEdit*>()) {
+    if (caja->placeholderText().isEmpty() || !caja->text().isEmpty()) continue;
+    check(*caja, caja->placeholderText(), 2 * EditMargin + (caja->hasFrame() ? 2 * EditFrame : 0));
   }
   return cut;
 }
@@ -74,11 +118,30 @@ TEST(CutCaptions, FindsEachCaptionWiderThanItsControl) {
   pon(new QPushButton(texto, &ventana), "botonCorto", ancho + ButtonMargin - 1);
   pon(new QCheckBox(texto, &ventana), "casillaCorta", ancho + ButtonMargin);
   pon(new QCheckBox(QStringLiteral("&") + texto, &ventana), "casillaJusta", ancho + IndicatorRoom);
+  // Wrapped over two lines: room for both, and for one only.
+  const int alto = metrics.boundingRect(QRect(0, 0, ancho / 2 + 20, 1 << 20), Qt::TextWordWrap, texto).height();
+  ASSERT_GT(alto, metrics.height());
+  for (const auto& [nombre, altura] : {std::pair{"parrafoJusto", alto}, std::pair{"parrafoCorto", alto - 1}}) {
+    auto* parrafo = new QLabel(texto, &ventana);
+    parrafo->setWordWrap(true);
+    parrafo->setObjectName(QLatin1String(nombre));
+    parrafo->setFixedSize(ancho / 2 + 20, altura);
+  }
+  // The hint of an empty box; a box with text shows no hint.
+  for (const auto& [nombre, anchura, contenido] :
+       {std::tuple{"cajaJusta", ancho + 2 * EditMargin + 2 * EditFrame, ""},
+        std::tuple{"cajaCorta", ancho + 2 * EditMargin + 2 * EditFrame - 1, ""}, std::tuple{"cajaLlena", 10, "x"}}) {
+    auto* caja = new QLineEdit(QLatin1String(contenido), &ventana);
+    caja->setPlaceholderText(texto);
+    pon(caja, nombre, anchura);
+  }
   const QStringList cortados = cutCaptions(ventana);
-  ASSERT_EQ(cortados.size(), 3) << cortados.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(cortados.size(), 5) << cortados.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(cortados[0].startsWith(QStringLiteral("rotuloCorto: «Grabar Archivo .PTS» needs")));
-  EXPECT_TRUE(cortados[1].startsWith(QStringLiteral("botonCorto:")));
-  EXPECT_TRUE(cortados[2].startsWith(QStringLiteral("casillaCorta:")));
+  EXPECT_TRUE(cortados[1].startsWith(QStringLiteral("parrafoCorto:")));
+  EXPECT_TRUE(cortados[2].startsWith(QStringLiteral("botonCorto:")));
+  EXPECT_TRUE(cortados[3].startsWith(QStringLiteral("casillaCorta:")));
+  EXPECT_TRUE(cortados[4].startsWith(QStringLiteral("cajaCorta:")));
 }
 
 enum class Idioma { Espanol, Ingles, Pseudo };
@@ -87,6 +150,9 @@ struct Fila {
   const char* nombre;
   Idioma idioma;
 };
+
+// A failure names the language, not the row's bytes.
+void PrintTo(const Fila& fila, std::ostream* salida) { *salida << fila.nombre; }
 
 class Maquetacion : public ::testing::TestWithParam<Fila> {
  protected:
@@ -109,11 +175,13 @@ class Maquetacion : public ::testing::TestWithParam<Fila> {
 
   // Spanish is what the windows were laid out for: a cut caption fails there. In
   // another language only the folders already translated fail; the others report.
-  void revisa(const QWidget& ventana, const char* carpetaDeCodigo) {
-    // Each window has its labels and buttons as Qt's own, or nothing here is checked.
-    ASSERT_GE(ventana.findChildren<QLabel*>().size() + ventana.findChildren<QAbstractButton*>().size(), 8);
+  // `rotulos` is how many labels and buttons the window has at least, so that a
+  // window whose controls are no longer Qt's own cannot pass unchecked.
+  void revisa(const QWidget& ventana, const char* carpetaDeCodigo, qsizetype rotulos = 8) {
+    ASSERT_GE(ventana.findChildren<QLabel*>().size() + ventana.findChildren<QAbstractButton*>().size(), rotulos);
     const QStringList cortados = cutCaptions(ventana);
-    if (GetParam().idioma == Idioma::Espanol || carpetasTraducidas().contains(QLatin1String(carpetaDeCodigo))) {
+    if (GetParam().idioma == Idioma::Espanol || CadaIdiomaFalla ||
+        carpetasTraducidas().contains(QLatin1String(carpetaDeCodigo))) {
       EXPECT_EQ(cortados, QStringList());
     } else if (!cortados.isEmpty()) {
       std::cout << carpetaDeCodigo << " (not yet translated), " << GetParam().nombre << ":\n  "
@@ -151,6 +219,71 @@ TEST_P(Maquetacion, ZuvovidodarasWindow) {
   ventana.carga();
   ventana.show();
   revisa(*ventana.widget(), "zuvovidodara");
+}
+
+TEST_P(Maquetacion, ZuvovidodarasQuiz) {
+  zuvovidodara::VentanaGlosario ventana;
+  ventana.carga();
+  ventana.show();
+  ventana.muestraPantallaTest();
+  revisa(*ventana.widget(), "zuvovidodara");
+}
+
+TEST_P(Maquetacion, BrisollsWelcomeWindow) {
+  brisoll::VentanaBienvenida ventana;
+  ventana.show();
+  revisa(*ventana.widget(), "brisoll", 2);
+}
+
+TEST_P(Maquetacion, BrisollsTextViewerAndEditor) {
+  brisoll::VisorTexto visor;
+  visor.show();
+  revisa(*visor.widget(), "brisoll", 1);
+  brisoll::EditorTexto editor;
+  editor.show();
+  revisa(*editor.widget(), "brisoll", 2);
+}
+
+TEST_P(Maquetacion, BrisollsClassWindow) {
+  brisoll::VentanaClase ventana;
+  ventana.show();
+  revisa(*ventana.widget(), "brisoll", 4);
+}
+
+historial::Ejecucion ejecucionDeMuestra() {
+  historial::Ejecucion e;
+  e.ruta = QStringLiteral("/tmp/Mundo.jpg");
+  e.fecha = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
+  e.preguntas = 12;
+  e.aciertos = 11;
+  e.porcentaje = 91;
+  e.segundos = 125;
+  e.modo = QStringLiteral("Escribir nombre");
+  e.respuestas = {{QStringLiteral("Tajo"), QStringLiteral("Ebro"), false, 4},
+                  {QStringLiteral("Ebro"), QStringLiteral("Ebro"), true, 9}};
+  return e;
+}
+
+TEST_P(Maquetacion, ResultsWindow) {
+  aprendizaje::VentanaResultados ventana;
+  ventana.muestra(ejecucionDeMuestra());
+  ventana.show();
+  revisa(*ventana.widget(), "aprendizaje", 5);
+}
+
+// The progress with its review settings and the choice of pupil on show.
+TEST_P(Maquetacion, ProgressWindow) {
+  aprendizaje::VentanaProgreso ventana;
+  const historial::Ejecucion e = ejecucionDeMuestra();
+  ventana.muestra(e.ruta, {e, e}, {{QStringLiteral("Tajo"), 2, 1, e.fecha}});
+  historial::Recuerdo recuerdo;
+  recuerdo.elemento.ruta = e.ruta;
+  recuerdo.elemento.pregunta = QStringLiteral("Tajo");
+  recuerdo.probabilidad = 0.45;
+  ventana.muestraRepaso({1, 0, 2, 3}, {recuerdo}, historial::OpcionesRepaso{});
+  ventana.muestraAlumnos({QStringLiteral("Ana"), QStringLiteral("Luis")}, QString());
+  ventana.show();
+  revisa(*ventana.widget(), "aprendizaje", 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Maquetacion,
