@@ -1,5 +1,7 @@
 #include "toolkit/combo_box.h"
 
+#include "toolkit/widgets_p.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -95,6 +97,7 @@ void ComboBox::setEditable(bool editable) {
 
 void ComboBox::setPlaceholderText(const QString& text) {
   if (box_->lineEdit() != nullptr) box_->lineEdit()->setPlaceholderText(text);
+  fitCaption(box_);
 }
 
 }  // namespace tk

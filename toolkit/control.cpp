@@ -1,18 +1,23 @@
 #include "toolkit/control.h"
 
 #include "toolkit/containers.h"
-#include "toolkit/fitting_font.h"
 
 #include "toolkit/widgets_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tk {
 
@@ -68,11 +73,74 @@ QFont qtFont(const Font& font) {
   return f;
 }
 
+namespace {
+
+// The windows were drawn for Spanish: a label is fitted only while another language's
+// catalogue speaks, so that what Spanish shows, a long name cut in the banner included,
+// stays as it was.
+bool interfaceTranslated() {
+  static const char* const probe = QT_TRANSLATE_NOOP("toolkit", "Aceptar");
+  return QCoreApplication::translate("toolkit", probe) != QLatin1String(probe);
+}
+
+// The largest size, down to two thirds of the chosen one, in which `fits` holds.
+QFont shrunkUntil(QFont font, const std::function<bool(const QFont&)>& fits) {
+  // Smaller than two thirds is no longer read comfortably.
+  const double smallest = font.pointSizeF() * 2 / 3;
+  while (font.pointSizeF() - 0.25 >= smallest && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+  return font;
+}
+
+void fitLabel(QLabel* label, const QFont& chosen) {
+  const QRect room = label->contentsRect();
+  const QString text = label->text();
+  const auto fits = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    if (!label->wordWrap()) {
+      int widest = 0;
+      for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      return widest <= room.width();
+    }
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  const QFont font = text.isEmpty() || room.isEmpty() || !interfaceTranslated() ? chosen : shrunkUntil(chosen, fits);
+  if (label->font() != font) label->setFont(font);
+}
+
+// An editable box's hint, in the room its edit field leaves inside the frame. The
+// typed text takes the same size, which it has room for when the hint fits.
+void fitHint(QComboBox* box, const QFont& chosen) {
+  QLineEdit* edit = box->lineEdit();
+  if (edit == nullptr || edit->placeholderText().isEmpty() || !interfaceTranslated()) return;
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.editable = true;
+  const int room =
+      box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 8;
+  const QString hint = edit->placeholderText();
+  const QFont font =
+      shrunkUntil(chosen, [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(hint) <= room; });
+  if (edit->font() != font) edit->setFont(font);
+}
+
+}  // namespace
+
 void fitCaption(QWidget* widget) {
-  const auto* button = qobject_cast<const QAbstractButton*>(widget);
   const QVariantList kept = widget->property(FontProperty).toList();
-  if (button == nullptr || kept.size() != 3) return;
+  if (kept.size() != 3) return;
   QFont font = qtFont({kept[0].toString(), kept[1].toDouble(), kept[2].toBool()});
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    fitLabel(label, font);
+    return;
+  }
+  if (auto* box = qobject_cast<QComboBox*>(widget)) {
+    fitHint(box, font);
+    return;
+  }
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  if (button == nullptr) return;
   // The room Qt's style takes beside the text: the frame, or the box or circle.
   const bool indicator = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
   const int room = widget->width() - (indicator ? 22 : 8);
@@ -83,28 +151,8 @@ void fitCaption(QWidget* widget) {
     for (const QString& line : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
     return widestLine;
   };
-  // Down to two thirds of the size: smaller than that is no longer read comfortably.
-  const double smallest = font.pointSizeF() * 2 / 3;
-  if (room > 0)
-    while (font.pointSizeF() - 0.25 >= smallest && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
+  if (room > 0) font = shrunkUntil(font, [&](const QFont& f) { return widest(f) <= room; });
   if (widget->font() != font) widget->setFont(font);
-}
-
-// Measured at the design's scale: a new scale grows the font and the control alike.
-Font fittingFont(const Font& font, const QString& text, double widthTwips, double smallest) {
-  const auto fits = [&](const Font& f) {
-    QFont measured(fontFamily(f.family));
-    measured.setPointSizeF(f.points);
-    measured.setBold(f.bold);
-    const QFontMetrics metrics(measured);
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-      widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest * TwipsPerPixel <= widthTwips;
-  };
-  Font fitting = font;
-  while (fitting.points - 0.25 >= smallest && !fits(fitting)) fitting.points -= 0.25;
-  return fitting;
 }
 
 QString fontFamily(const QString& classicName) {

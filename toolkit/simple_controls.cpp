@@ -24,6 +24,7 @@ void Label::setCaption(const QString& caption) {
   caption_ = caption;
   label_->setText(caption);
   updateAccessibleName();
+  fitCaption(label_);
 }
 
 void Label::setAlignment(Alignment alignment) {

@@ -15,7 +15,8 @@ void relayoutForms();
 QString fontFamily(const QString& classicName);
 // A button's or box's caption wider than its control is drawn in a smaller size of the
 // control's own font rather than cut: a translation may be longer than the Spanish the
-// windows were drawn for. A caption that fits keeps the font as chosen.
+// windows were drawn for. A caption that fits keeps the font as chosen. A label does
+// the same, in a language other than Spanish, when its caption overflows it.
 void fitCaption(QWidget* widget);
 
 // A list whose current row changes only when the user or the program chooses one.

@@ -1,6 +1,5 @@
 #include "zuvovidodara/ventana_glosario.h"
 
-#include "toolkit/fitting_font.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
 #include "zuvovidodara/texto.h"
@@ -36,9 +35,7 @@ void aplica(const Fila& fila) {
   tk::Control& c = fila.control;
   c.setGeometry(fila.left, fila.top, fila.width, fila.height);
   const tk::Font letra{QStringLiteral("MS Sans Serif"), fila.aspecto == Aspecto::Numero ? 18.0 : 9.75};
-  // A caption longer in another language takes a smaller letter, never more room:
-  // the layout is the described one in every language. Buttons fit their own.
-  c.setFont(dynamic_cast<tk::Label*>(&c) != nullptr ? tk::fittingFont(letra, fila.texto, fila.width) : letra);
+  c.setFont(letra);
   if (auto* label = dynamic_cast<tk::Label*>(&c)) {
     label->setCaption(fila.texto);
     if (fila.aspecto == Aspecto::Numero) {

@@ -19,7 +19,7 @@ import zipfile
 from pathlib import Path
 
 import recovery_steps
-from languages import ENGLISH, LOCALE, SOURCE, ScreenReader, spanish_left, title, tr
+from languages import ENGLISH, LOCALE, ScreenReader, spanish_left, title, tr
 
 SCREEN_W, SCREEN_H = 1024, 768
 TWIPS = 15
@@ -222,18 +222,6 @@ def visible_windows_of_all():
     return wins
 
 
-# The folders whose windows are translated: Spanish left there is a failure, elsewhere
-# only reported. True makes it a failure everywhere.
-SPANISH_LEFT_FAILS_EVERYWHERE = False
-
-
-def spanish_left_fails(session):
-    listed = SOURCE / "translations" / "enforced.txt"
-    enforced = {line.strip() for line in listed.read_text().splitlines() if line.strip() and not line.startswith("#")}
-    program = "zuvovidodara" if session.startswith("definiciones") else "brisoll"
-    return SPANISH_LEFT_FAILS_EVERYWHERE or {"toolkit", "aprendizaje", program} <= enforced
-
-
 # ------------------------------------------------------------------ pixels
 
 class Shot:
@@ -410,10 +398,7 @@ class Suite:
             return
         found, self.spanish = sorted(self.spanish.values()), {}
         what = f"{name}: no Spanish left in the windows, dialogs and messages reached"
-        if not found or spanish_left_fails(name):
-            self.report.check(what, not found, "; ".join(found))
-        else:
-            print(f"note {what}: not yet, the folders are still being translated: {'; '.join(found)}", flush=True)
+        self.report.check(what, not found, "; ".join(found))
 
     def stop_all(self):
         for program in self.programs:

@@ -1,6 +1,6 @@
 #include "toolkit_fixture.h"
 
-#include "toolkit/fitting_font.h"
+#include "toolkit/testing/catalogue.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -80,26 +80,32 @@ TEST_F(ToolkitTest, ControlsAndTheirContainersEndInAnyOrder) {
   }
 }
 
-// A caption longer in another language takes a smaller letter, the largest that
-// fits its control, and only when it needs one.
-TEST_F(ToolkitTest, AFittingFontShrinksOnlyACaptionThatDoesNotFit) {
+// In another language a label's caption too long for it takes a smaller letter, the
+// largest that fits, and only when it needs one; Spanish keeps the windows' own sizes.
+TEST_F(ToolkitTest, ALabelTooSmallForItsTranslatedCaptionTakesASmallerLetter) {
   const Font letra{QStringLiteral("MS Sans Serif"), 9.75};
-  const QString texto = QStringLiteral("Abrir Archivo");
-  const auto ancho = [this](const Font& f, const QString& t) {
-    Label label(form, QStringLiteral("medida"));
-    label.setFont(f);
-    return QFontMetrics(label.widget()->font()).horizontalAdvance(t) * TwipsPerPixel;
+  const QString texto = QStringLiteral("Memorised points:");
+  Label label(form, QStringLiteral("rotulo"));
+  label.setFont(letra);
+  const QFont elegida = label.widget()->font();
+  const int necesario = QFontMetrics(elegida).horizontalAdvance(texto);
+  const auto pon = [&](int anchoPixeles, const QString& caption) {
+    label.setGeometry(0, 0, anchoPixeles * TwipsPerPixel, QFontMetrics(elegida).height() * TwipsPerPixel);
+    label.setCaption(caption);
+    return label.widget()->font().pointSizeF();
   };
-  const double necesario = ancho(letra, texto);
 
-  EXPECT_EQ(fittingFont(letra, texto, necesario).points, letra.points);
-  EXPECT_EQ(fittingFont(letra, QStringLiteral("Add\nDelete"), necesario).points, letra.points);
-
-  const Font menor = fittingFont(letra, texto, necesario * 0.8);
-  EXPECT_LT(menor.points, letra.points);
-  EXPECT_LE(ancho(menor, texto), necesario * 0.8);
-  EXPECT_GT(ancho({menor.family, menor.points + 0.25}, texto), necesario * 0.8);
-  EXPECT_EQ(menor.family, letra.family);
-
-  EXPECT_EQ(fittingFont(letra, texto, 15, 7).points, 7);
+  EXPECT_EQ(pon(necesario * 8 / 10, texto), elegida.pointSizeF()) << "Spanish: the label is left as drawn";
+  {
+    const tktest::Catalogue ingles(Language::English);
+    ASSERT_TRUE(ingles.loaded());
+    EXPECT_EQ(pon(necesario + 4, texto), elegida.pointSizeF());
+    const double menor = pon(necesario * 8 / 10, texto);
+    EXPECT_LT(menor, elegida.pointSizeF());
+    EXPECT_GE(menor, elegida.pointSizeF() * 2 / 3);
+    QFont medida = elegida;
+    medida.setPointSizeF(menor);
+    EXPECT_LE(QFontMetrics(medida).horizontalAdvance(texto), necesario * 8 / 10);
+    EXPECT_EQ(pon(necesario + 4, QStringLiteral("OK")), elegida.pointSizeF()) << "a caption that fits again";
+  }
 }

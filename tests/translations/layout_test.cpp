@@ -21,16 +21,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTranslator>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <tuple>
@@ -39,11 +36,6 @@
 using namespace tk;
 
 namespace {
-
-// Until every folder's texts are in the catalogue, a cut caption in English or the
-// pseudo-language fails only in the folders listed as translated; true makes it fail
-// in every window.
-constexpr bool CadaIdiomaFalla = false;
 
 // Room a control's frame or indicator takes beside its text, in pixels.
 constexpr int ButtonMargin = 8;
@@ -173,32 +165,12 @@ class Maquetacion : public ::testing::TestWithParam<Fila> {
     QDir::setCurrent(anterior);
   }
 
-  // Spanish is what the windows were laid out for: a cut caption fails there. In
-  // another language only the folders already translated fail; the others report.
-  // `rotulos` is how many labels and buttons the window has at least, so that a
-  // window whose controls are no longer Qt's own cannot pass unchecked.
-  void revisa(const QWidget& ventana, const char* carpetaDeCodigo, qsizetype rotulos = 8) {
+  // A cut caption fails in every language. `rotulos` is how many labels and buttons
+  // the window has at least, so that a window whose controls are no longer Qt's own
+  // cannot pass unchecked.
+  void revisa(const QWidget& ventana, qsizetype rotulos = 8) {
     ASSERT_GE(ventana.findChildren<QLabel*>().size() + ventana.findChildren<QAbstractButton*>().size(), rotulos);
-    const QStringList cortados = cutCaptions(ventana);
-    if (GetParam().idioma == Idioma::Espanol || CadaIdiomaFalla ||
-        carpetasTraducidas().contains(QLatin1String(carpetaDeCodigo))) {
-      EXPECT_EQ(cortados, QStringList());
-    } else if (!cortados.isEmpty()) {
-      std::cout << carpetaDeCodigo << " (not yet translated), " << GetParam().nombre << ":\n  "
-                << cortados.join(QStringLiteral("\n  ")).toStdString() << '\n';
-    }
-  }
-
-  static QStringList carpetasTraducidas() {
-    QFile lista(QStringLiteral(BRISOLL_SOURCE_DIR "/translations/enforced.txt"));
-    if (!lista.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QStringList carpetas;
-    QTextStream texto(&lista);
-    while (!texto.atEnd()) {
-      const QString linea = texto.readLine().trimmed();
-      if (!linea.isEmpty() && !linea.startsWith(QLatin1Char('#'))) carpetas << linea;
-    }
-    return carpetas;
+    EXPECT_EQ(cutCaptions(ventana), QStringList());
   }
 
   tktest::FakeServices services;
@@ -211,14 +183,14 @@ TEST_P(Maquetacion, BrisollsMainWindow) {
   services.screen = QSizeF(1024, 768) * 15.0;
   brisoll::VentanaPrincipal ventana;
   ventana.arranca();
-  revisa(*ventana.widget(), "brisoll");
+  revisa(*ventana.widget());
 }
 
 TEST_P(Maquetacion, ZuvovidodarasWindow) {
   zuvovidodara::VentanaGlosario ventana;
   ventana.carga();
   ventana.show();
-  revisa(*ventana.widget(), "zuvovidodara");
+  revisa(*ventana.widget());
 }
 
 TEST_P(Maquetacion, ZuvovidodarasQuiz) {
@@ -226,28 +198,28 @@ TEST_P(Maquetacion, ZuvovidodarasQuiz) {
   ventana.carga();
   ventana.show();
   ventana.muestraPantallaTest();
-  revisa(*ventana.widget(), "zuvovidodara");
+  revisa(*ventana.widget());
 }
 
 TEST_P(Maquetacion, BrisollsWelcomeWindow) {
   brisoll::VentanaBienvenida ventana;
   ventana.show();
-  revisa(*ventana.widget(), "brisoll", 2);
+  revisa(*ventana.widget(), 2);
 }
 
 TEST_P(Maquetacion, BrisollsTextViewerAndEditor) {
   brisoll::VisorTexto visor;
   visor.show();
-  revisa(*visor.widget(), "brisoll", 1);
+  revisa(*visor.widget(), 1);
   brisoll::EditorTexto editor;
   editor.show();
-  revisa(*editor.widget(), "brisoll", 2);
+  revisa(*editor.widget(), 2);
 }
 
 TEST_P(Maquetacion, BrisollsClassWindow) {
   brisoll::VentanaClase ventana;
   ventana.show();
-  revisa(*ventana.widget(), "brisoll", 4);
+  revisa(*ventana.widget(), 4);
 }
 
 historial::Ejecucion ejecucionDeMuestra() {
@@ -268,7 +240,7 @@ TEST_P(Maquetacion, ResultsWindow) {
   aprendizaje::VentanaResultados ventana;
   ventana.muestra(ejecucionDeMuestra());
   ventana.show();
-  revisa(*ventana.widget(), "aprendizaje", 5);
+  revisa(*ventana.widget(), 5);
 }
 
 // The progress with its review settings and the choice of pupil on show.
@@ -283,7 +255,7 @@ TEST_P(Maquetacion, ProgressWindow) {
   ventana.muestraRepaso({1, 0, 2, 3}, {recuerdo}, historial::OpcionesRepaso{});
   ventana.muestraAlumnos({QStringLiteral("Ana"), QStringLiteral("Luis")}, QString());
   ventana.show();
-  revisa(*ventana.widget(), "aprendizaje", 8);
+  revisa(*ventana.widget(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, Maquetacion,
