@@ -124,7 +124,8 @@ void VentanaPrincipal::iniciaZuvovidodara(const QStringList& argumentos) {
   if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), argumentos,
                                   carpetaTrabajo, junto))
     return;
-  if (tk::services().startProcess(QDir(carpetaInicio).filePath(programa), argumentos, carpetaTrabajo, enInicio)) return;
+  if (tk::services().startProcess(QDir(carpetas.inicio).filePath(programa), argumentos, carpetaTrabajo, enInicio))
+    return;
   // The button stays silent; whoever started the program from a terminal learns why.
   qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }

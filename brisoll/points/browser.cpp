@@ -64,30 +64,30 @@ void VentanaPrincipal::alCambiarCarpeta() {
   dibujo.imagenActual = QString();
 
   const QString unidad = tk::volumeRoot(listaCarpetas.path());
-  carpetaDeUnidad[unidad] = listaCarpetas.path();
+  carpetas.recuerda(unidad, listaCarpetas.path());
   // The folder list can climb out of a mounted volume; the drive list follows.
   if (listaUnidades.driveRoot() != unidad) {
-    restaurandoUnidad = true;
+    carpetas.restaurandoUnidad = true;
     listaUnidades.setDrive(unidad);
-    restaurandoUnidad = false;
+    carpetas.restaurandoUnidad = false;
   }
 }
 
 void VentanaPrincipal::alCambiarUnidad() {
-  if (restaurandoUnidad) return;
+  if (carpetas.restaurandoUnidad) return;
   marcaLugar.hide();
   cartel.setCaption(QString());
   const QString carpetaAnterior = listaCarpetas.path();
   const QString unidadAnterior = tk::volumeRoot(carpetaAnterior);
   const QString unidad = listaUnidades.driveRoot();
   const auto vuelveALaAnterior = [&] {
-    restaurandoUnidad = true;
+    carpetas.restaurandoUnidad = true;
     listaUnidades.setDrive(unidadAnterior);
-    restaurandoUnidad = false;
+    carpetas.restaurandoUnidad = false;
   };
 
-  carpetaDeUnidad[unidadAnterior] = carpetaAnterior;
-  QString destino = carpetaDeUnidad.value(unidad, unidad);
+  carpetas.recuerda(unidadAnterior, carpetaAnterior);
+  QString destino = carpetas.deUnidad(unidad);
   if (!QFileInfo(destino).isDir()) destino = unidad;
   if (!tk::volumeReady(unidad) || !listaCarpetas.setPath(destino)) {
     // The picture on show keeps its points: nothing was left.

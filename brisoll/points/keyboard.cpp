@@ -65,7 +65,7 @@ void VentanaPrincipal::conectaTeclado() {
            &botonImportarResultados, &opcionesModo[0], &opcionesModo[1], &opcionesModo[2], &cajaTolerancia})
     sigue(*c);
   // Tab stops at one marker of the picture, the arrow keys go to the others.
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == marcadorDeTeclado);
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == vista.marcadorDeTeclado);
 }
 
 bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas) {
@@ -101,8 +101,8 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
       alDobleClicMarcador(indice);
       return true;
     case TeclaCruz:
-      cruzX = dibujo.puntos[indice].x;
-      cruzY = dibujo.puntos[indice].y;
+      vista.cruzX = dibujo.puntos[indice].x;
+      vista.cruzY = dibujo.puntos[indice].y;
       muestraCruz();
       return true;
     default:
@@ -136,9 +136,9 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
     case TeclaCruz: {
       if (cruz.visible()) return true;
       // From the middle of what is in view.
-      const double escala = tk::TwipsPerPixel * zoom;
-      cruzX = std::floor((visor.width() / 2 - imagen.left()) / escala);
-      cruzY = std::floor((visor.height() / 2 - imagen.top()) / escala);
+      const double escala = tk::TwipsPerPixel * vista.zoom;
+      vista.cruzX = std::floor((visor.width() / 2 - imagen.left()) / escala);
+      vista.cruzY = std::floor((visor.height() / 2 - imagen.top()) / escala);
       muestraCruz();
       return true;
     }
@@ -148,9 +148,10 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
       return true;
     default: {
       if (!EsIntro(tecla) || !cruz.visible()) return false;
-      const double escala = tk::TwipsPerPixel * zoom;
+      const double escala = tk::TwipsPerPixel * vista.zoom;
       cruz.hide();
-      alPulsarImagen(tk::LeftButton, 0, static_cast<float>(cruzX * escala), static_cast<float>(cruzY * escala));
+      alPulsarImagen(tk::LeftButton, 0, static_cast<float>(vista.cruzX * escala),
+                     static_cast<float>(vista.cruzY * escala));
       // The name and "Añadir" come next, by Enter in the name box.
       if (!examen.enCurso() && cajaNombre.visible()) cajaNombre.setFocus();
       return true;
@@ -171,9 +172,9 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
 }
 
 void VentanaPrincipal::enfocaMarcador(int indice) {
-  if (indice != marcadorDeTeclado) {
-    marcadores[marcadorDeTeclado].setKeyboardReachable(false);
-    marcadorDeTeclado = indice;
+  if (indice != vista.marcadorDeTeclado) {
+    marcadores[vista.marcadorDeTeclado].setKeyboardReachable(false);
+    vista.marcadorDeTeclado = indice;
     marcadores[indice].setKeyboardReachable(true);
   }
   tk::Image& marcador = marcadores[indice];
@@ -183,8 +184,7 @@ void VentanaPrincipal::enfocaMarcador(int indice) {
 
 void VentanaPrincipal::muestraCruz() {
   const QImage& dibujoImagen = imagen.picture();
-  cruzX = std::clamp(cruzX, 0.0, std::max(0.0, dibujoImagen.width() - 1.0));
-  cruzY = std::clamp(cruzY, 0.0, std::max(0.0, dibujoImagen.height() - 1.0));
+  vista.limitaCruz(dibujoImagen.width(), dibujoImagen.height());
   colocaCruz();
   cruz.show();
   llevaAVista(cruz.left(), cruz.top(), cruz.width(), cruz.height());
@@ -192,21 +192,22 @@ void VentanaPrincipal::muestraCruz() {
 }
 
 void VentanaPrincipal::mueveCruz(double dx, double dy) {
-  cruzX += dx;
-  cruzY += dy;
+  vista.cruzX += dx;
+  vista.cruzY += dy;
   muestraCruz();
 }
 
 void VentanaPrincipal::colocaCruz() {
-  const double escala = tk::TwipsPerPixel * zoom;
-  cruz.move(imagen.left() + cruzX * escala - cruz.width() / 2, imagen.top() + cruzY * escala - cruz.height() / 2);
+  const double escala = tk::TwipsPerPixel * vista.zoom;
+  cruz.move(imagen.left() + vista.cruzX * escala - cruz.width() / 2,
+            imagen.top() + vista.cruzY * escala - cruz.height() / 2);
 }
 
 void VentanaPrincipal::llevaAVista(double left, double top, double width, double height) {
-  const auto desplazamiento = [](double desde, double tamano, double vista) {
+  const auto desplazamiento = [](double desde, double tamano, double visible) {
     if (desde < MargenVista) return MargenVista - desde;
-    if (desde + tamano > vista - MargenVista)
-      return std::min(vista - MargenVista - desde - tamano, MargenVista - desde);
+    if (desde + tamano > visible - MargenVista)
+      return std::min(visible - MargenVista - desde - tamano, MargenVista - desde);
     return 0.0;
   };
   const double dx = desplazamiento(left, width, visor.width());

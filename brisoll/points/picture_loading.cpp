@@ -35,13 +35,14 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
     ErrorCarga();
     return false;
   }
-  const QSize vista(static_cast<int>(visor.width() / 15), static_cast<int>(visor.height() / 15));
+  const QSize enPantalla(static_cast<int>(visor.width() / 15), static_cast<int>(visor.height() / 15));
   const bool porPartes = grafico->rowByRow &&
                          qint64(grafico->size.width()) * grafico->size.height() > PixelesMostradosPorPartes &&
-                         (grafico->size.width() > vista.width() || grafico->size.height() > vista.height());
+                         (grafico->size.width() > enPantalla.width() || grafico->size.height() > enPantalla.height());
   // The whole picture decodes on another core while the view is decoded here.
   auto resto = porPartes ? std::make_unique<tk::JpegDecoding>(grafico->bytes, grafico->size) : nullptr;
-  const QImage primeraVista = porPartes ? tk::decodeJpegTopLeft(grafico->bytes, vista) : tk::decodePicture(*grafico);
+  const QImage primeraVista =
+      porPartes ? tk::decodeJpegTopLeft(grafico->bytes, enPantalla) : tk::decodePicture(*grafico);
   if (primeraVista.isNull() || (resto && resto->picture().isNull())) {
     ErrorCarga();
     return false;
@@ -52,11 +53,12 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
   const QImage anteriorEntera = imagen.decoding() ? QImage() : imagen.picture();
 
   // A new picture opens as it is, unless the user asked to see large ones whole.
-  zoom = 1;
+  vista.zoom = 1;
   imagen.setScale(1);
   if (porPartes) {
     // Should the rest of the file fail, the picture and points of before come back.
-    auto anterior = std::make_shared<const EstadoAnterior>(EstadoAnterior{anteriorEntera, dibujo, clicX, clicY});
+    auto anterior =
+        std::make_shared<const EstadoAnterior>(EstadoAnterior{anteriorEntera, dibujo, vista.clicX, vista.clicY});
     imagen.setPictureDecoding(std::move(resto), primeraVista, [this, anterior](bool entero) {
       if (!entero) vuelveAlEstadoAnterior(*anterior);
     });
@@ -105,9 +107,9 @@ void VentanaPrincipal::muestraPuntos() {
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
   if (examen.enCurso()) alPulsarTerminarTest();
   dibujo = anterior.puntos;
-  clicX = anterior.clicX;
-  clicY = anterior.clicY;
-  zoom = 1;
+  vista.clicX = anterior.clicX;
+  vista.clicY = anterior.clicY;
+  vista.zoom = 1;
   imagen.setScale(1);
   muestraZoom();
   if (anterior.imagen.isNull())

@@ -15,12 +15,11 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     cartel.setCaption(QString());
     listaPuntos.setListIndex(-1);
     // Kept in twips of the picture as it is, whatever the zoom.
-    clicX = static_cast<float>(x / zoom);
-    clicY = static_cast<float>(y / zoom);
-    if (!cajaNombre.text().isEmpty() && mandosEdicionVisibles) {
+    vista.anotaClic(x, y);
+    if (!cajaNombre.text().isEmpty() && vista.mandosEdicionVisibles) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
-    } else if (mandosEdicionVisibles && cajaNombre.visible()) {
+    } else if (vista.mandosEdicionVisibles && cajaNombre.visible()) {
       muestraPistaNombre();
     }
   } else if (examen.modo() == ModoTest::MapaMudo) {
@@ -38,14 +37,14 @@ void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
     }
   if (&origen != &marcaLugar) return;
   marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
-  clicX = static_cast<float>(x / zoom);
-  clicY = static_cast<float>(y / zoom);
+  vista.anotaClic(x, y);
 }
 
 void VentanaPrincipal::alSoltarMarcador(int indice, float x, float y) {
   if (examen.enCurso()) return;
   // The point goes where the pointer let go, as a new one would from a click there.
-  dibujo.mueve(indice, PuntoXDesdeTwips(static_cast<float>(x / zoom)), PuntoYDesdeTwips(static_cast<float>(y / zoom)));
+  dibujo.mueve(indice, PuntoXDesdeTwips(static_cast<float>(x / vista.zoom)),
+               PuntoYDesdeTwips(static_cast<float>(y / vista.zoom)));
   colocaMarcador(indice);
 }
 
@@ -72,7 +71,7 @@ void VentanaPrincipal::alCambiarNombre() {
   for (int i = 0; i < dibujo.cuantos(); ++i) {
     if (!comun::mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
     listaPuntos.setListIndex(i);
-    if (mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
+    if (vista.mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
   }
 }
 
@@ -102,7 +101,7 @@ void VentanaPrincipal::alPulsarAnadir() {
     return;
   }
   const QString nombre = cajaNombre.text();
-  const int n = dibujo.anade({nombre, PuntoXDesdeTwips(clicX), PuntoYDesdeTwips(clicY)});
+  const int n = dibujo.anade({nombre, PuntoXDesdeTwips(vista.clicX), PuntoYDesdeTwips(vista.clicY)});
   listaPuntos.addItem(nombre);
   marcadores[n].move(marcaLugar.left(), marcaLugar.top());
   marcadores[n].setPicture(dibujo.puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);

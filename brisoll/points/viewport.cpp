@@ -7,10 +7,10 @@
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, zoom),
-                     TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, zoom));
-  if (rotuloFallado.visible() && i == puntoFallado) colocaRotuloFallado();
-  if (lineaFallo.visible() && i == puntoRespondido) colocaLineaFallo();
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, vista.zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, vista.zoom));
+  if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
+  if (lineaFallo.visible() && i == examen.puntoRespondido) colocaLineaFallo();
 }
 
 namespace {
@@ -61,10 +61,10 @@ void VentanaPrincipal::encajaImagen() {
 }
 
 void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
-  colocandoImagen = true;
+  vista.colocandoImagen = true;
   ColocaEje(imagen.width(), visor.width(), left, barraHorizontal, [this](double l) { imagen.setLeft(l); });
   ColocaEje(imagen.height(), visor.height(), top, barraVertical, [this](double t) { imagen.setTop(t); });
-  colocandoImagen = false;
+  vista.colocandoImagen = false;
 }
 
 void VentanaPrincipal::recolocaImagen() {
@@ -77,13 +77,13 @@ void VentanaPrincipal::recolocaImagen() {
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
-  if (colocandoImagen) return;
+  if (vista.colocandoImagen) return;
   const auto paso = static_cast<float>((imagen.width() - visor.width()) / 100.0);
   desplazaImagen([&] { imagen.setLeft(-(static_cast<float>(barraHorizontal.value()) * (paso + 1))); });
 }
 
 void VentanaPrincipal::alMoverBarraVertical() {
-  if (colocandoImagen) return;
+  if (vista.colocandoImagen) return;
   const auto paso = static_cast<float>((imagen.height() - visor.height()) / 100.0);
   desplazaImagen([&] { imagen.setTop(-(static_cast<float>(barraVertical.value()) * (paso + 1))); });
 }

@@ -74,19 +74,19 @@ void VentanaPrincipal::alPulsarCasillaAjustar() {
 }
 
 void VentanaPrincipal::muestraZoom() {
-  const QString texto = QStringLiteral("%1 %").arg(std::lround(zoom * 100));
+  const QString texto = QStringLiteral("%1 %").arg(std::lround(vista.zoom * 100));
   rotuloZoom.setCaption(texto);
   visor.setDescription(QStringLiteral("Imagen al ") + texto);
 }
 
 void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
   nuevo = std::clamp(nuevo, ZoomMinimo, ZoomMaximo);
-  if (!imagen.hasPicture() || nuevo == zoom) return;
-  const double x = (xVista - imagen.left()) / zoom;
-  const double y = (yVista - imagen.top()) / zoom;
-  zoom = nuevo;
-  imagen.setScale(zoom);
-  colocaImagenEnVista(xVista - x * zoom, yVista - y * zoom);
+  if (!imagen.hasPicture() || nuevo == vista.zoom) return;
+  const double x = (xVista - imagen.left()) / vista.zoom;
+  const double y = (yVista - imagen.top()) / vista.zoom;
+  vista.zoom = nuevo;
+  imagen.setScale(vista.zoom);
+  colocaImagenEnVista(xVista - x * vista.zoom, yVista - y * vista.zoom);
   for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
   colocaMarcaLugar();
   muestraZoom();
@@ -94,21 +94,21 @@ void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
 
 // The place mark stays on its place of the picture.
 void VentanaPrincipal::colocaMarcaLugar() {
-  marcaLugar.move(imagen.left() + clicX * zoom - marcaLugar.width() / 2,
-                  imagen.top() + clicY * zoom - marcaLugar.height() / 2);
+  marcaLugar.move(imagen.left() + vista.clicX * vista.zoom - marcaLugar.width() / 2,
+                  imagen.top() + vista.clicY * vista.zoom - marcaLugar.height() / 2);
 }
 
 void VentanaPrincipal::ampliaOReduce(int pasos) {
-  cambiaZoom(ZoomVecino(zoom, pasos), visor.width() / 2, visor.height() / 2);
+  cambiaZoom(ZoomVecino(vista.zoom, pasos), visor.width() / 2, visor.height() / 2);
 }
 
 void VentanaPrincipal::alGirarRuedaConControl(int pasos, double x, double y) {
-  cambiaZoom(ZoomVecino(zoom, pasos), x, y);
+  cambiaZoom(ZoomVecino(vista.zoom, pasos), x, y);
 }
 
 void VentanaPrincipal::vuelveATamanoReal() {
   if (!imagen.hasPicture()) return;
-  zoom = 1;
+  vista.zoom = 1;
   imagen.setScale(1);
   recolocaImagen();
   colocaMarcaLugar();
@@ -118,8 +118,8 @@ void VentanaPrincipal::vuelveATamanoReal() {
 void VentanaPrincipal::ajustaALaVista() {
   if (!imagen.hasPicture()) return;
   const QSize tamano = imagen.picture().size();
-  zoom = ZoomQueAjusta(tamano.width() * 15.0, tamano.height() * 15.0, visor.width(), visor.height());
-  imagen.setScale(zoom);
+  vista.zoom = ZoomQueAjusta(tamano.width() * 15.0, tamano.height() * 15.0, visor.width(), visor.height());
+  imagen.setScale(vista.zoom);
   recolocaImagen();
   colocaMarcaLugar();
   muestraZoom();

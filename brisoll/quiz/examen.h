@@ -153,6 +153,17 @@ class Examen {
   // Open to the window's tests, which set a score to see what the panel makes of it.
   Puntuacion puntuacion;
 
+  // What the window shows of the last answers until they are superseded: the point
+  // a wrong answer missed, named beside its red ball; the point the last blank-map
+  // answer was about, whose ball shows until the next, and the click, in picture
+  // pixels, where the line to it starts; the last verdict, said to a screen reader
+  // with the next question. -1 is no point.
+  int puntoFallado = -1;
+  int puntoRespondido = -1;
+  double clicMapaX = 0;
+  double clicMapaY = 0;
+  QString veredictoParaLector;
+
  private:
   std::unique_ptr<FormaDePreguntar> forma_;
   bool enCurso_ = false;

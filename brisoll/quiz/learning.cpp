@@ -41,7 +41,7 @@ void VentanaPrincipal::colocaEleccionDeAlumno() {
 // as asked before the first question is drawn.
 void VentanaPrincipal::preguntaSolo(const QStringList& nombres, bool enOrden) {
   // A test starts with its panel in view, as "TEST" and "Reiniciar Test" are.
-  if (examen.enCurso() ? !mandosTestVisibles : !mandosEdicionVisibles) alPulsarMandos();
+  if (!vista.mandosVisibles(examen.enCurso())) alPulsarMandos();
   entraEnModoTest(examen.modo());
   examen.preguntaSolo(nombres, enOrden);
   siguientePregunta();
@@ -50,7 +50,7 @@ void VentanaPrincipal::preguntaSolo(const QStringList& nombres, bool enOrden) {
 // The name rides beside the red ball until the next answer; it stays inside the
 // picture's box, so the banner above the picture is never covered.
 void VentanaPrincipal::senalaFallo(int punto) {
-  puntoFallado = punto;
+  examen.puntoFallado = punto;
   rotuloFallado.setCaption(dibujo.puntos[punto].nombre);
   rotuloFallado.setWidth(
       std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(dibujo.puntos[punto].nombre.size())));
@@ -60,7 +60,7 @@ void VentanaPrincipal::senalaFallo(int punto) {
 }
 
 void VentanaPrincipal::colocaRotuloFallado() {
-  const tk::Image& bola = marcadores[puntoFallado];
+  const tk::Image& bola = marcadores[examen.puntoFallado];
   double left = bola.left() + LadoMarcador + 30;
   if (left + rotuloFallado.width() > visor.width()) left = bola.left() - 30 - rotuloFallado.width();
   const double top = bola.top() + (LadoMarcador - AltoRotulo) / 2;

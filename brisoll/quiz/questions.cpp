@@ -13,8 +13,8 @@ void VentanaPrincipal::siguientePregunta() {
 void VentanaPrincipal::anunciaPregunta() {
   if (!examen.enCurso()) return;
   const Puntuacion& m = examen.puntuacion;
-  QString texto = veredictoParaLector;
-  veredictoParaLector.clear();
+  QString texto = examen.veredictoParaLector;
+  examen.veredictoParaLector.clear();
   if (!texto.isEmpty()) texto += QLatin1Char(' ');
   if (examen.terminado()) {
     texto += QStringLiteral("Fin del test. %1 aciertos de %2, %3 por ciento.")
@@ -59,10 +59,10 @@ void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& 
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
   muestraBuho(correcta);
-  veredictoParaLector = QStringLiteral("%1. %2 aciertos de %3.")
-                            .arg(correcta ? QStringLiteral("Acierto") : QStringLiteral("Fallo"))
-                            .arg(m.aciertos)
-                            .arg(m.numPregunta);
+  examen.veredictoParaLector = QStringLiteral("%1. %2 aciertos de %3.")
+                                   .arg(correcta ? QStringLiteral("Acierto") : QStringLiteral("Fallo"))
+                                   .arg(m.aciertos)
+                                   .arg(m.numPregunta);
   siguientePregunta();
   if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
 }

@@ -116,7 +116,7 @@ void VentanaPrincipal::muestraMarcadoresDelModo() {
   for (int i = 0; i < dibujo.cuantos(); ++i) {
     const bool preguntado = escribe && !examen.terminado() && i == examen.preguntaActual();
     // A blank map shows only the last answer's ball, until the next answer.
-    const bool respondido = !escribe && puntoRespondido == i;
+    const bool respondido = !escribe && examen.puntoRespondido == i;
     if (preguntado) marcadores[i].setPicture(bolaAmarilla);
     marcadores[i].setVisible(preguntado || respondido);
   }
@@ -128,7 +128,7 @@ void VentanaPrincipal::muestraMarcadoresDelModo() {
 void VentanaPrincipal::borraSenalesDelModo() {
   lineaFallo.hide();
   rotuloSolucion.hide();
-  puntoRespondido = -1;
+  examen.puntoRespondido = -1;
 }
 
 void VentanaPrincipal::alPulsarImagenEnMapa(double xTwips, double yTwips) {
@@ -138,18 +138,18 @@ void VentanaPrincipal::alPulsarImagenEnMapa(double xTwips, double yTwips) {
   const int q = examen.preguntaActual();
   const QString preguntado = examen.nombrePreguntado();
   Respuesta respuesta;
-  respuesta.x = PixelesDeImagen(xTwips, zoom);
-  respuesta.y = PixelesDeImagen(yTwips, zoom);
+  respuesta.x = PixelesDeImagen(xTwips, vista.zoom);
+  respuesta.y = PixelesDeImagen(yTwips, vista.zoom);
   const auto& mapa = static_cast<const PreguntaMapaMudo&>(examen.forma());
   const double distancia = mapa.distancia(q, respuesta.x, respuesta.y);
   const int cercano = mapa.masCercano(respuesta.x, respuesta.y);
   const bool correcta = examen.responde(respuesta);
-  puntoRespondido = q;
+  examen.puntoRespondido = q;
   marcadores[q].setPicture(correcta ? bolaAzul : bolaRoja);
   if (!correcta) {
     senalaFallo(q);
-    clicMapaX = respuesta.x;
-    clicMapaY = respuesta.y;
+    examen.clicMapaX = respuesta.x;
+    examen.clicMapaY = respuesta.y;
     colocaLineaFallo();
     lineaFallo.show();
   }
@@ -157,10 +157,10 @@ void VentanaPrincipal::alPulsarImagenEnMapa(double xTwips, double yTwips) {
 }
 
 void VentanaPrincipal::colocaLineaFallo() {
-  if (puntoRespondido < 0) return;
-  const Punto& p = dibujo.puntos[puntoRespondido];
-  const double escala = tk::TwipsPerPixel * zoom;
-  lineaFallo.setEnds(imagen.left() + clicMapaX * escala, imagen.top() + clicMapaY * escala,
+  if (examen.puntoRespondido < 0) return;
+  const Punto& p = dibujo.puntos[examen.puntoRespondido];
+  const double escala = tk::TwipsPerPixel * vista.zoom;
+  lineaFallo.setEnds(imagen.left() + examen.clicMapaX * escala, imagen.top() + examen.clicMapaY * escala,
                      imagen.left() + p.x * escala, imagen.top() + p.y * escala);
 }
 

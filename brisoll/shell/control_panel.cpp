@@ -42,30 +42,15 @@ std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
 
 void VentanaPrincipal::alPulsarMandos() {
   marcaLugar.hide();
-  const auto edicion = panelEdicion();
-  const auto test = panelTest();
-  bool ensancha = false;
-  if (!examen.enCurso() && mandosEdicionVisibles) {
-    Muestra(edicion, false);
-    mandosEdicionVisibles = false;
-    botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
-    ensancha = true;
-  } else if (!examen.enCurso() && !mandosEdicionVisibles) {
-    Muestra(edicion, true);
-    mandosEdicionVisibles = true;
-    botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
-  } else if (examen.enCurso() && !mandosTestVisibles) {
-    Muestra(test, true);
-    mandosTestVisibles = true;
-    botonMandos.setCaption(QStringLiteral("Ocultar Mandos"));
-  } else if (examen.enCurso() && mandosTestVisibles) {
-    Muestra(test, false);
-    mandosTestVisibles = false;
-    botonMandos.setCaption(QStringLiteral("Mostrar Mandos"));
-    ensancha = true;
-  } else {
-    return;
-  }
+  const bool enTest = examen.enCurso();
+  const bool muestra = !vista.mandosVisibles(enTest);
+  if (enTest)
+    Muestra(panelTest(), muestra);
+  else
+    Muestra(panelEdicion(), muestra);
+  vista.alternaMandos(enTest);
+  botonMandos.setCaption(muestra ? QStringLiteral("Ocultar Mandos") : QStringLiteral("Mostrar Mandos"));
+  const bool ensancha = !muestra;
   if (ensancha) {
     visor.setLeft(fondoDatos.left());
     barraHorizontal.setLeft(fondoDatos.left());

@@ -310,8 +310,7 @@ void VentanaPrincipal::arranca() {
   dibujo.vacia();
   examen.abandona();
   dibujo.hayCambios = false;
-  mandosEdicionVisibles = true;
-  mandosTestVisibles = true;
+  vista.muestraMandos();
   barraHorizontal.setEnabled(false);
   barraVertical.setEnabled(false);
 
@@ -336,7 +335,7 @@ void VentanaPrincipal::arranca() {
   botonReiniciarTest.setLeft(botonZuvovidodara.left());
   botonTerminarTest.setLeft(botonZuvovidodara.left());
 
-  carpetaInicio = listaCarpetas.path();
+  carpetas.inicio = listaCarpetas.path();
   show();
   cajaNombre.setFocus();
 

@@ -7,7 +7,9 @@
 #include "aprendizaje/seguimiento.h"
 #include "brisoll/links/editor_texto.h"
 #include "brisoll/links/visor_texto.h"
+#include "brisoll/points/carpetas.h"
 #include "brisoll/points/point_set.h"
+#include "brisoll/points/vista.h"
 #include "brisoll/quiz/examen.h"
 #include "brisoll/sharing/class_window.h"
 #include "brisoll/shell/ventana_bienvenida.h"
@@ -18,7 +20,6 @@
 #include "toolkit/shortcut.h"
 
 #include <QList>
-#include <QMap>
 #include <array>
 #include <functional>
 
@@ -113,22 +114,14 @@ class VentanaPrincipal : public tk::Form {
   // Renames the point chosen in the list, in place (F2 alone is the progress).
   tk::Shortcut teclaRenombrar{*this, QStringLiteral("Shift+F2")};
 
-  // The points of the picture on show, and the test on them.
+  // The points of the picture on show, the test on them, what the window shows of
+  // the picture and its panels, and where the browser has been.
   PuntosDeImagen dibujo;
   Examen examen;
-  // Place of the last click on the picture, in twips of the picture as it is.
-  float clicX = 0;
-  float clicY = 0;
-  // The folder the program started in, where the companion program may be found.
-  QString carpetaInicio;
-  // "Ocultar Mandos" hides the editing panel, or the test panel during a test.
-  bool mandosEdicionVisibles = true;
-  bool mandosTestVisibles = true;
-  // How many screen pixels one picture pixel takes; 1 is the picture as it is.
-  double zoom = 1;
+  Vista vista;
+  Carpetas carpetas;
   // The name of the point a wrong answer missed, beside its red ball.
   tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
-  int puntoFallado = -1;
   // The history, the results after a test and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
@@ -157,11 +150,6 @@ class VentanaPrincipal : public tk::Form {
   tk::TextBox cajaRespuesta{*this, QStringLiteral("cajaRespuesta")};
   tk::Label rotuloSolucion{*this, QStringLiteral("rotuloSolucion")};
   tk::Line lineaFallo{visor, QStringLiteral("lineaFallo")};
-  // The last blank-map click, in picture pixels, where the line starts.
-  double clicMapaX = 0;
-  double clicMapaY = 0;
-  // The point the last blank-map answer was about, whose ball shows until the next.
-  int puntoRespondido = -1;
   // The teacher's tolerance for the picture on show, in picture pixels.
   double tolerancia() const;
 
@@ -299,12 +287,6 @@ class VentanaPrincipal : public tk::Form {
   // marks a place, in picture pixels; the live label says the questions and verdicts.
   tk::Image cruz{visor, QStringLiteral("cruz")};
   tk::LiveLabel avisoLector{*this, QStringLiteral("avisoLector")};
-  double cruzX = 0;
-  double cruzY = 0;
-  // The marker Tab comes to in the picture: the last one the keyboard was on.
-  int marcadorDeTeclado = 0;
-  // The verdict of the last answer, said together with the next question.
-  QString veredictoParaLector;
   bool alTeclearEnMarcador(int indice, int tecla, int mayusculas);
   bool alTeclearEnImagen(int tecla, int mayusculas);
   void enfocaMarcador(int indice);
@@ -358,7 +340,6 @@ class VentanaPrincipal : public tk::Form {
   // Puts the picture's corner as near (left, top) as scrolling could, and the scroll
   // bars where that is, without running their handlers.
   void colocaImagenEnVista(double left, double top);
-  bool colocandoImagen = false;
   void colocaMarcaLugar();
   void disena();
   void conectaEventos();
@@ -379,11 +360,6 @@ class VentanaPrincipal : public tk::Form {
   void encajaImagen();
   void desplazaImagen(const std::function<void()>& mueveImagen);
   void colocaMarcador(int i);
-
-  // The folder each volume showed last, so that coming back to a drive returns
-  // to where the user was, as a drive's current folder did.
-  QMap<QString, QString> carpetaDeUnidad;
-  bool restaurandoUnidad = false;
 };
 
 }  // namespace brisoll

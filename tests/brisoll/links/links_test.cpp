@@ -239,7 +239,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
       EXPECT_EQ(call.workingFolder, working);
     }
     QStringList expected = row.programs;
-    expected.replaceInStrings(QStringLiteral("@"), f.carpetaInicio);
+    expected.replaceInStrings(QStringLiteral("@"), f.carpetas.inicio);
     EXPECT_EQ(programs, expected);
     // Silent on screen; the reason goes to standard error, naming both places tried.
     EXPECT_TRUE(services.messageBoxes.isEmpty());
@@ -247,7 +247,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     EXPECT_EQ(reasons.size(), row.reasonLogged ? 1 : 0) << warnings.join('\n').toStdString();
     if (row.reasonLogged) {
       EXPECT_TRUE(reasons.first().contains(beside));
-      EXPECT_TRUE(reasons.first().contains(f.carpetaInicio));
+      EXPECT_TRUE(reasons.first().contains(f.carpetas.inicio));
     }
   }
 }

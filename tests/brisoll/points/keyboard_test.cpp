@@ -140,8 +140,8 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   tktest::pressKey(Qt::Key_M);
   ASSERT_TRUE(f.cruz.visible());
   // From the middle of the view: the picture is centred in it, so its middle.
-  EXPECT_EQ(f.cruzX, 200);
-  EXPECT_EQ(f.cruzY, 150);
+  EXPECT_EQ(f.vista.cruzX, 200);
+  EXPECT_EQ(f.vista.cruzY, 150);
   tktest::pressKey(Qt::Key_Right, true);
   tktest::pressKey(Qt::Key_Right);
   tktest::pressKey(Qt::Key_Up);
@@ -162,7 +162,7 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   f.imagen.setFocus();
   tktest::pressKey(Qt::Key_M);
   for (int i = 0; i < 30; ++i) tktest::pressKey(Qt::Key_Left, true);
-  EXPECT_EQ(f.cruzX, 0);
+  EXPECT_EQ(f.vista.cruzX, 0);
   tktest::pressKey(Qt::Key_Escape);
   EXPECT_FALSE(f.cruz.visible());
 }

@@ -223,7 +223,7 @@ TEST_F(PointsTest, ScrollingTakesThePlaceMarkAwayAndFocusesTheNameBox) {
   EXPECT_GT(f.barraVertical.value(), 0);
   EXPECT_FALSE(f.marcaLugar.visible());
   EXPECT_TRUE(f.cajaNombre.hasFocus());
-  EXPECT_EQ(f.clicX, 3000) << "the marked place itself is kept";
+  EXPECT_EQ(f.vista.clicX, 3000) << "the marked place itself is kept";
   tktest::wheel(f.imagen, 1, true);
   EXPECT_GT(f.barraHorizontal.value(), 0);
   tktest::wheel(f.imagen, -50);
@@ -339,7 +339,7 @@ TEST_F(PointsTest, TheNameMustBeTypedBeforeThePlaceIsMarked) {
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
-  EXPECT_EQ(f.clicX, 1500);
+  EXPECT_EQ(f.vista.clicX, 1500);
   EXPECT_FALSE(f.marcaLugar.visible());
   tktest::type(f.cajaNombre, QStringLiteral("Lago"));
   tktest::click(f.botonAnadir);
@@ -349,7 +349,7 @@ TEST_F(PointsTest, TheNameMustBeTypedBeforeThePlaceIsMarked) {
   EXPECT_TRUE(f.marcaLugar.visible());
   tktest::mouseDown(f.imagen, tk::RightButton, 600, 600);
   EXPECT_FALSE(f.marcaLugar.visible()) << "a right click takes the mark away";
-  EXPECT_EQ(f.clicX, 1500) << "and changes nothing else";
+  EXPECT_EQ(f.vista.clicX, 1500) << "and changes nothing else";
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
   f.cajaNombre.setText(QString());
   EXPECT_FALSE(f.marcaLugar.visible()) << "emptying the name takes the mark away";
@@ -424,8 +424,8 @@ TEST_F(PointsTest, ThePlaceMarkCanBeDraggedOntoThePicture) {
   tktest::type(f.cajaNombre, QStringLiteral("Lago"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
   tktest::dragDrop(f.marcaLugar, f.imagen, 3000, 2400);
-  EXPECT_EQ(f.clicX, 3000);
-  EXPECT_EQ(f.clicY, 2400);
+  EXPECT_EQ(f.vista.clicX, 3000);
+  EXPECT_EQ(f.vista.clicY, 2400);
   EXPECT_EQ(f.marcaLugar.left(), f.imagen.left() + 3000 - 150);
   tktest::click(f.botonAnadir);
   EXPECT_FLOAT_EQ(f.dibujo.puntos[0].x, 200);

@@ -90,8 +90,8 @@ class ZoomTest : public VentanaPrincipalTest {
   void expectMarkersOnTheirPoints() {
     VentanaPrincipal& f = *form;
     for (int i = 0; i < f.dibujo.cuantos(); ++i) {
-      EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.dibujo.puntos[i].x * 15 * f.zoom, 0.01) << i;
-      EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.dibujo.puntos[i].y * 15 * f.zoom, 0.01) << i;
+      EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.dibujo.puntos[i].x * 15 * f.vista.zoom, 0.01) << i;
+      EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.dibujo.puntos[i].y * 15 * f.vista.zoom, 0.01) << i;
       EXPECT_EQ(f.marcadores[i].width(), 300);
     }
   }
@@ -111,7 +111,7 @@ TEST_F(ZoomTest, BackAtOneHundredPercentEverythingIsAsBefore) {
   f.ampliaOReduce(4);
   f.ajustaALaVista();
   f.vuelveATamanoReal();
-  EXPECT_EQ(f.zoom, 1);
+  EXPECT_EQ(f.vista.zoom, 1);
   EXPECT_EQ(f.imagen.width(), 21000);
   EXPECT_EQ(f.imagen.left(), 0);
   EXPECT_EQ(f.barraHorizontal.value(), 0);
@@ -141,7 +141,7 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     SCOPED_TRACE(row.zoom);
     VentanaPrincipal& f = abreMapa(400, 300);
     f.cambiaZoom(row.zoom, 0, 0);
-    ASSERT_EQ(f.zoom, row.zoom);
+    ASSERT_EQ(f.vista.zoom, row.zoom);
     tktest::type(f.cajaNombre, QStringLiteral("Lago"));
     tktest::mouseDown(f.imagen, tk::LeftButton, row.pixelX * 15.0, row.pixelY * 15.0);
     ASSERT_TRUE(f.marcaLugar.visible());
@@ -162,12 +162,12 @@ TEST_F(ZoomTest, ZoomingKeepsThePointUnderThePointerAndTheMarkersOnTheirPoints) 
   VentanaPrincipal& f = abreMapa();
   f.barraHorizontal.setValue(20);
   const double x = 6000, y = 4000;
-  const double enImagenX = (x - f.imagen.left()) / f.zoom, enImagenY = (y - f.imagen.top()) / f.zoom;
+  const double enImagenX = (x - f.imagen.left()) / f.vista.zoom, enImagenY = (y - f.imagen.top()) / f.vista.zoom;
   ctrlWheel(4, x, y);
-  EXPECT_DOUBLE_EQ(f.zoom, 2);
+  EXPECT_DOUBLE_EQ(f.vista.zoom, 2);
   EXPECT_EQ(f.imagen.width(), 42000);
-  EXPECT_NEAR((x - f.imagen.left()) / f.zoom, enImagenX, 0.01);
-  EXPECT_NEAR((y - f.imagen.top()) / f.zoom, enImagenY, 0.01);
+  EXPECT_NEAR((x - f.imagen.left()) / f.vista.zoom, enImagenX, 0.01);
+  EXPECT_NEAR((y - f.imagen.top()) / f.vista.zoom, enImagenY, 0.01);
   expectMarkersOnTheirPoints();
   EXPECT_EQ(f.rotuloZoom.caption(), QStringLiteral("200 %"));
   EXPECT_EQ(f.visor.widget()->accessibleName(), QStringLiteral("Imagen al 200 %"));
@@ -179,14 +179,14 @@ TEST_F(ZoomTest, ZoomingKeepsThePointUnderThePointerAndTheMarkersOnTheirPoints) 
   expectMarkersOnTheirPoints();
 
   ctrlWheel(-12, x, y);
-  EXPECT_DOUBLE_EQ(f.zoom, 0.25);
+  EXPECT_DOUBLE_EQ(f.vista.zoom, 0.25);
   EXPECT_FALSE(f.barraHorizontal.enabled()) << "a picture smaller than the view is centred";
   EXPECT_EQ(f.imagen.left(), std::trunc((f.visor.width() - f.imagen.width()) / 2));
   expectMarkersOnTheirPoints();
   ctrlWheel(-20, x, y);
-  EXPECT_DOUBLE_EQ(f.zoom, 0.125);
+  EXPECT_DOUBLE_EQ(f.vista.zoom, 0.125);
   ctrlWheel(40, x, y);
-  EXPECT_DOUBLE_EQ(f.zoom, 8);
+  EXPECT_DOUBLE_EQ(f.vista.zoom, 8);
   EXPECT_EQ(f.marcadores[1].width(), 300);
 }
 
@@ -233,7 +233,7 @@ TEST_F(ZoomTest, TheMiddleButtonDragsThePicture) {
 
 TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
   VentanaPrincipal& f = abreMapa(2400, 1400);
-  EXPECT_EQ(f.zoom, 1);
+  EXPECT_EQ(f.vista.zoom, 1);
   EXPECT_EQ(f.casillaAjustar.value(), 0) << "off until the user asks";
   tktest::click(f.casillaAjustar);
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value(QStringLiteral("AjustarAlAbrir")),
@@ -243,11 +243,11 @@ TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
   EXPECT_EQ(g.casillaAjustar.value(), 1) << "remembered between runs";
   writeJpeg(QStringLiteral("grande.jpg"), 2400, 1400);
   g.cargaImagen(QStringLiteral("grande.jpg"));
-  EXPECT_LT(g.zoom, 1);
+  EXPECT_LT(g.vista.zoom, 1);
   EXPECT_LE(g.imagen.width(), g.visor.width());
   writeJpeg(QStringLiteral("pequeno.jpg"), 300, 200);
   g.cargaImagen(QStringLiteral("pequeno.jpg"));
-  EXPECT_EQ(g.zoom, 1) << "a picture that fits opens as it is";
+  EXPECT_EQ(g.vista.zoom, 1) << "a picture that fits opens as it is";
   EXPECT_EQ(g.imagen.width(), 4500);
   tktest::click(g.casillaAjustar);
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value(QStringLiteral("AjustarAlAbrir")),
@@ -261,8 +261,8 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
   tktest::click(f.botonTest);
   // The marker the student reaches by pointing at the asked point on screen.
   auto marcadorEn = [&](int punto) {
-    const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.puntos[punto].x * 15 * f.zoom),
-                         tk::twipsToPixels(f.imagen.top() + f.dibujo.puntos[punto].y * 15 * f.zoom));
+    const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.puntos[punto].x * 15 * f.vista.zoom),
+                         tk::twipsToPixels(f.imagen.top() + f.dibujo.puntos[punto].y * 15 * f.vista.zoom));
     QWidget* hit = f.visor.contentWidget()->childAt(enVista);
     for (int i = 0; i < f.dibujo.cuantos(); ++i)
       if (hit == f.marcadores[i].widget()) return i;
@@ -286,9 +286,9 @@ TEST_F(ZoomTest, OnBigScreensAFittedMapFillsTheViewportBesideTheSameLeftColumn) 
     VentanaPrincipal& f = start(screen);
     writeJpeg(QStringLiteral("espana.jpg"), 800, 600);
     f.cargaImagen(QStringLiteral("espana.jpg"));
-    EXPECT_EQ(f.zoom, 1) << "a picture that fits opens as it is";
+    EXPECT_EQ(f.vista.zoom, 1) << "a picture that fits opens as it is";
     f.ajustaALaVista();
-    EXPECT_GT(f.zoom, 1);
+    EXPECT_GT(f.vista.zoom, 1);
     EXPECT_NEAR(f.imagen.height(), f.visor.height(), 15) << "fills the viewport's height";
     EXPECT_LE(f.imagen.width(), f.visor.width());
     EXPECT_EQ(f.listaCarpetas.width(), 1935);

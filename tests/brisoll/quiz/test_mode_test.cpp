@@ -366,7 +366,7 @@ TEST_F(TestMode, HidingTheTestPanelLeavesTheTestRunning) {
   VentanaPrincipal& f = abre({"Madrid", "Sevilla", "Toledo"});
   tktest::click(f.botonTest);
   tktest::click(f.botonMandos);
-  EXPECT_FALSE(f.mandosTestVisibles);
+  EXPECT_FALSE(f.vista.mandosTestVisibles);
   EXPECT_EQ(f.botonMandos.caption(), "Mostrar Mandos");
   for (tk::Control* c : panelTest()) EXPECT_FALSE(tktest::onScreen(*c)) << c->name().toStdString();
   EXPECT_TRUE(tktest::onScreen(f.cartel));
@@ -380,7 +380,7 @@ TEST_F(TestMode, HidingTheTestPanelLeavesTheTestRunning) {
   EXPECT_FALSE(tktest::onScreen(f.buhos[0]));
 
   tktest::click(f.botonMandos);
-  EXPECT_TRUE(f.mandosTestVisibles);
+  EXPECT_TRUE(f.vista.mandosTestVisibles);
   esperaPaneles(true);
   EXPECT_EQ(f.cifrasTest[3].caption(), "2");
   EXPECT_EQ(f.cifrasTest[1].caption(), "1");

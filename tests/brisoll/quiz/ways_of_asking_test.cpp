@@ -19,7 +19,7 @@ class WaysOfAsking : public TestMode {
   // Clicks the picture (dx, dy) picture pixels from the asked point, at the zoom on show.
   void pulsaJuntoAlPreguntado(double dx, double dy, int boton = tk::LeftButton) {
     const Punto& p = form->dibujo.puntos[form->examen.preguntaActual()];
-    tktest::mouseDown(form->imagen, boton, (p.x + dx) * 15 * form->zoom, (p.y + dy) * 15 * form->zoom);
+    tktest::mouseDown(form->imagen, boton, (p.x + dx) * 15 * form->vista.zoom, (p.y + dy) * 15 * form->vista.zoom);
   }
 
   QList<int> marcadoresALaVista() const {
@@ -76,7 +76,7 @@ TEST_F(WaysOfAsking, BlankMapHidesTheMarkersAndJudgesClicksAtAnyZoom) {
     SCOPED_TRACE(zoom);
     VentanaPrincipal& f = abre({"Madrid", "*rio.jpg", "Sevilla", "Toledo"});
     f.cambiaZoom(zoom, 0, 0);
-    ASSERT_EQ(f.zoom, zoom);
+    ASSERT_EQ(f.vista.zoom, zoom);
     comienza(ModoTest::MapaMudo);
     EXPECT_TRUE(marcadoresALaVista().isEmpty()) << "no marker before the first answer";
     EXPECT_EQ(f.cartel.caption(), f.examen.nombrePreguntado());

@@ -32,7 +32,7 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   f.barraHorizontal.setValue(30);
 
   tktest::click(f.botonMandos);
-  EXPECT_FALSE(f.mandosEdicionVisibles);
+  EXPECT_FALSE(f.vista.mandosEdicionVisibles);
   EXPECT_EQ(f.botonMandos.caption(), "Mostrar Mandos");
   EXPECT_FALSE(f.marcaLugar.visible());
   for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cajaNombre, &f.listaPuntos, &f.listaArchivos,
@@ -47,7 +47,7 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   EXPECT_TRUE(f.marcadores[0].visible());
 
   tktest::click(f.botonMandos);
-  EXPECT_TRUE(f.mandosEdicionVisibles);
+  EXPECT_TRUE(f.vista.mandosEdicionVisibles);
   EXPECT_EQ(f.botonMandos.caption(), "Ocultar Mandos");
   EXPECT_TRUE(f.cajaNombre.visible());
   EXPECT_TRUE(f.fondoArchivos.visible());
@@ -62,7 +62,7 @@ TEST_F(VentanaPrincipalTest, WithThePanelHiddenNoPlaceIsMarked) {
   tktest::click(f.botonMandos);
   tktest::mouseDown(f.imagen, tk::LeftButton, 600, 600);
   EXPECT_FALSE(f.marcaLugar.visible());
-  EXPECT_EQ(f.clicX, 600);
+  EXPECT_EQ(f.vista.clicX, 600);
 }
 
 // ---------------------------------------------------------------- welcome window

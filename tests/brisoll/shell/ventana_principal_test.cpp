@@ -85,8 +85,8 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_FALSE(f.examen.enCurso());
-  EXPECT_TRUE(f.mandosEdicionVisibles);
-  EXPECT_TRUE(f.mandosTestVisibles);
+  EXPECT_TRUE(f.vista.mandosEdicionVisibles);
+  EXPECT_TRUE(f.vista.mandosTestVisibles);
   EXPECT_EQ(f.examen.buho(), 1);
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_FALSE(f.barraVertical.enabled());
@@ -113,7 +113,7 @@ TEST_F(StartedForm, BrowsesTheFolderItWasStartedIn) {
   const QString started = QDir::toNativeSeparators(QDir(folder.path()).absolutePath());
   EXPECT_EQ(f.listaCarpetas.path(), started);
   EXPECT_EQ(f.listaArchivos.path(), started);
-  EXPECT_EQ(f.carpetaInicio, started);
+  EXPECT_EQ(f.carpetas.inicio, started);
   EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).absolutePath());
   QStringList files;
   for (int i = 0; i < f.listaArchivos.listCount(); ++i) files << f.listaArchivos.list(i);
