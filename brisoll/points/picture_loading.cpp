@@ -100,13 +100,12 @@ void VentanaPrincipal::muestraPuntos() {
     marcadores[i].show();
   }
   listaPuntos.setListIndex(-1);
-  muestraCuenta();
   describeMarcadores();
 }
 
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
   if (examen.enCurso()) alPulsarTerminarTest();
-  dibujo = anterior.puntos;
+  dibujo.recupera(anterior.puntos);
   vista.clicX = anterior.clicX;
   vista.clicY = anterior.clicY;
   vista.zoom = 1;
@@ -126,7 +125,6 @@ void VentanaPrincipal::vaciaPuntos() {
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].hide();
   listaPuntos.clear();
   cajaNombre.setText(QString());
-  muestraCuenta();
 }
 
 void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(dibujo.cuantos())); }

@@ -106,7 +106,6 @@ void VentanaPrincipal::alPulsarAnadir() {
   marcadores[n].move(marcaLugar.left(), marcaLugar.top());
   marcadores[n].setPicture(dibujo.puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
   marcadores[n].show();
-  muestraCuenta();
   cajaNombre.setText(QString());
   cajaNombre.setFocus();
   restauraColores();
@@ -138,7 +137,6 @@ void VentanaPrincipal::alPulsarEliminar() {
   marcadores[m].hide();
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
-  muestraCuenta();
   describeMarcadores();
 }
 

@@ -68,6 +68,11 @@ void PuntosDeImagen::pon(const QList<Punto>& nuevos) {
   alCambiar.avisa();
 }
 
+void PuntosDeImagen::recupera(const PuntosDeImagen& antes) {
+  *this = antes;
+  alCambiar.avisa();
+}
+
 PuntosDeImagen::Estado PuntosDeImagen::estado() const { return {puntos, cuantos_, hayCambios}; }
 
 void PuntosDeImagen::vuelveA(const Estado& estado) {

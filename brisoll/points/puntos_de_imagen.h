@@ -59,6 +59,9 @@ class PuntosDeImagen {
   // These points in place of all, as many as fit, with nothing to undo; whether
   // that is unsaved is the caller's to say.
   void pon(const QList<Punto>& nuevos);
+  // Everything `antes` held (the picture, the points, the flag and the edits to
+  // undo) in place of what is here, told to listeners as any other change.
+  void recupera(const PuntosDeImagen& antes);
 
   // The user's edits (adding, removing, moving, renaming) undone and done again,
   // each with the unsaved flag it left, so that undoing back to the file clears it.

@@ -181,6 +181,7 @@ void VentanaPrincipal::disena() {
 }
 
 void VentanaPrincipal::conectaEventos() {
+  cuentaAlDia_ = dibujo.alCambiar.escucha([this] { muestraCuenta(); });
   teclasEscala.onChanged = [this] { alCambiarEscala(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
   onCloseRequest = [this] { return alPedirCierre(); };

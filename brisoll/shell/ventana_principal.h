@@ -354,8 +354,9 @@ class VentanaPrincipal : public tk::Form {
     float clicX, clicY;
   };
   void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);
-  // The count beside "Memorizados:", from the points in use.
+  // The count beside "Memorizados:", from the points in use, after every change of them.
   void muestraCuenta();
+  comun::Suscripcion cuentaAlDia_;
   // Fits the picture into the viewport; the scroll steps follow its size.
   void encajaImagen();
   void desplazaImagen(const std::function<void()>& mueveImagen);

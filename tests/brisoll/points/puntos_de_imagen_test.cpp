@@ -150,6 +150,27 @@ TEST(PuntosDeImagen, ACopyHasThePointsButNotTheListeners) {
   EXPECT_EQ(Nombres(p), QStringList({"Madrid", "Lugo"}));
 }
 
+TEST(PuntosDeImagen, PointsPutBackFromACopyAreToldWithTheirEdits) {
+  PuntosDeImagen p;
+  p.imagenActual = QStringLiteral("/mapas/antes.jpg");
+  p.anade({"Madrid", 1, 2});
+  const PuntosDeImagen antes = p;
+  p.vacia();
+  p.imagenActual = QStringLiteral("/mapas/despues.jpg");
+  p.hayCambios = false;
+  int avisos = 0;
+  QList<bool> banderas;
+  comun::Suscripcion s = p.alCambiar.escucha([&] { ++avisos; });
+  comun::Suscripcion b = p.hayCambios.alFijar.escucha([&](bool v) { banderas << v; });
+  p.recupera(antes);
+  EXPECT_EQ(avisos, 1) << "whoever shows the points hears of them";
+  EXPECT_EQ(banderas, QList<bool>({true})) << "and the recovery copy of the unsaved work";
+  EXPECT_EQ(Nombres(p), QStringList({"Madrid"}));
+  EXPECT_EQ(p.imagenActual, "/mapas/antes.jpg");
+  EXPECT_TRUE(p.deshace()) << "the edit made before is still there to undo";
+  EXPECT_EQ(p.cuantos(), 0);
+}
+
 // Each step is an edit or an undo/redo, with the names, the first point's place and
 // the unsaved flag expected after it.
 TEST(PuntosDeImagen, UndoAndRedoWalkTheEditsWithTheUnsavedFlag) {
