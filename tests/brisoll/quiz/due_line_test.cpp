@@ -63,18 +63,8 @@ TEST(LineaDeRepaso, SaysWhatIsDueMostFirstAndCutsWhatDoesNotFit) {
   EXPECT_EQ(aprendizaje::textoDeRepaso(dos), QStringLiteral("Para repasar hoy: 12 en Inicio.gif, 4 en capitales.def"));
 }
 
-class LineaEnVentana : public TestMode {
+class LineaEnVentana : public TestModeWithHistory {
  protected:
-  void SetUp() override {
-    TestMode::SetUp();
-    qputenv("BRISOLL_HISTORIAL", path(QStringLiteral("datos/historial.sqlite")).toUtf8());
-  }
-  void TearDown() override {
-    TestMode::TearDown();
-    qputenv("BRISOLL_HISTORIAL", historialDelProceso);
-  }
-  const QByteArray historialDelProceso = qgetenv("BRISOLL_HISTORIAL");
-
   // A run of yesterday on `ruta` that missed every name.
   void guardaFalloDeAyer(Programa programa, const QString& ruta, const QStringList& nombres) {
     historial::Historial h(path(QStringLiteral("datos/historial.sqlite")));

@@ -15,17 +15,8 @@ using namespace comun;
 
 namespace {
 
-class Aprendizaje : public TestMode {
+class Aprendizaje : public TestModeWithHistory {
  protected:
-  void SetUp() override {
-    TestMode::SetUp();
-    qputenv("BRISOLL_HISTORIAL", path(QStringLiteral("datos/historial.sqlite")).toUtf8());
-  }
-  void TearDown() override {
-    TestMode::TearDown();
-    qputenv("BRISOLL_HISTORIAL", historialDelProceso);
-  }
-  const QByteArray historialDelProceso = qgetenv("BRISOLL_HISTORIAL");
   // The names asked until the test ends, answering each as `respuestas` says
   // ('R' right, 'W' wrong).
   QStringList juegaTodo(const char* respuestas) {

@@ -112,3 +112,18 @@ class TestMode : public VentanaPrincipalTest {
     for (tk::Control* c : panelEdicion()) EXPECT_EQ(tktest::onScreen(*c), !test) << c->name().toStdString();
   }
 };
+
+// The same, with the history in the test's folder instead of the user's, and the
+// process's choice put back afterwards.
+class TestModeWithHistory : public TestMode {
+ protected:
+  void SetUp() override {
+    TestMode::SetUp();
+    qputenv("BRISOLL_HISTORIAL", path(QStringLiteral("datos/historial.sqlite")).toUtf8());
+  }
+  void TearDown() override {
+    TestMode::TearDown();
+    qputenv("BRISOLL_HISTORIAL", historialDelProceso);
+  }
+  const QByteArray historialDelProceso = qgetenv("BRISOLL_HISTORIAL");
+};
