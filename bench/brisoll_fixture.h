@@ -3,7 +3,7 @@
 // Brisoll started as a user would, on a screen that leaves its viewport an exact
 // size, with the welcome window dismissed.
 
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 
 #include <QCoreApplication>

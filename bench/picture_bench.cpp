@@ -11,6 +11,8 @@
 #include <QPointer>
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 
 namespace {
 

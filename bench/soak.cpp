@@ -20,6 +20,9 @@
 #include <functional>
 #include <vector>
 
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
 namespace {
 
 double residentMegabytes() {

@@ -3,7 +3,7 @@
 // the pseudo-language. The windows are laid out in fixed twips, so a longer text is
 // cut, not given room. Windows of folders not yet translated are only reported.
 
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 #include "translations/catalogues.h"
