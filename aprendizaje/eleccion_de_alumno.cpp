@@ -8,8 +8,8 @@ void conectaEleccionDeAlumno(tk::ComboBox& caja, Seguimiento& seguimiento) {
   caja.setTabStop(false);
   caja.setPlaceholderText(PreguntaAlumno());
   caja.setToolTip(
-      QStringLiteral("¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. "
-                     "Vacío: todos juntos."));
+      Texto::tr("¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. "
+                "Vacío: todos juntos."));
   caja.setText(seguimiento.alumno());
   caja.onChange = [&caja, &seguimiento] { seguimiento.eligeAlumno(caja.text()); };
   // Read when the list opens, not before: the history is opened at its first use,

@@ -6,11 +6,12 @@
 // stores it with the runs from the next test on.
 
 #include "aprendizaje/seguimiento.h"
+#include "aprendizaje/texto.h"
 #include "toolkit/combo_box.h"
 
 namespace aprendizaje {
 
-inline QString PreguntaAlumno() { return QStringLiteral("¿Quién practica?"); }
+inline QString PreguntaAlumno() { return Texto::tr("¿Quién practica?"); }
 
 void conectaEleccionDeAlumno(tk::ComboBox& caja, Seguimiento& seguimiento);
 

@@ -10,14 +10,15 @@ namespace aprendizaje {
 namespace {
 
 const QString Elipsis = QStringLiteral("…");
-const QString Encabezado = QStringLiteral("Para repasar hoy: ");
+// Read when the line is made, not at start-up: the catalogue comes later.
+QString encabezado() { return Texto::tr("Para repasar hoy: "); }
 // About the width of one letter of the line's font, in twips.
 constexpr double TwipsPorLetra = 95;
 constexpr double AltoDeLinea = 255;
 
 QString nombreEnLinea(const historial::VencidosEnArchivo& vencido) {
   const QString nombre = QFileInfo(vencido.ruta).fileName();
-  return nombre.isEmpty() ? QStringLiteral("(sin grabar)") : nombre;
+  return nombre.isEmpty() ? Texto::tr("(sin grabar)") : nombre;
 }
 
 }  // namespace
@@ -25,8 +26,8 @@ QString nombreEnLinea(const historial::VencidosEnArchivo& vencido) {
 QString textoDeRepaso(const QList<historial::VencidosEnArchivo>& vencidos) {
   QStringList archivos;
   for (const historial::VencidosEnArchivo& v : vencidos)
-    archivos.append(QStringLiteral("%1 en %2").arg(v.cuantos).arg(nombreEnLinea(v)));
-  return Encabezado + archivos.join(QStringLiteral(", "));
+    archivos.append(Texto::tr("%1 en %2").arg(v.cuantos).arg(nombreEnLinea(v)));
+  return encabezado() + archivos.join(QStringLiteral(", "));
 }
 
 QList<tk::LinkLabel::Part> tramosDeRepaso(const QList<historial::VencidosEnArchivo>& vencidos, bool conHistoria,
@@ -35,11 +36,12 @@ QList<tk::LinkLabel::Part> tramosDeRepaso(const QList<historial::VencidosEnArchi
     if (!conHistoria) return {};
     return {{NadaQueRepasar(), {}}};
   }
-  QList<tk::LinkLabel::Part> tramos{{Encabezado, {}}};
-  qsizetype usados = Encabezado.size();
+  const QString cabeza = encabezado();
+  QList<tk::LinkLabel::Part> tramos{{cabeza, {}}};
+  qsizetype usados = cabeza.size();
   for (qsizetype i = 0; i < vencidos.size(); ++i) {
     const QString separador = i == 0 ? QString() : QStringLiteral(", ");
-    const QString cuenta = QStringLiteral("%1 en ").arg(vencidos[i].cuantos);
+    const QString cuenta = Texto::tr("%1 en ").arg(vencidos[i].cuantos);
     QString nombre = nombreEnLinea(vencidos[i]);
     const qsizetype largo = separador.size() + cuenta.size() + nombre.size();
     // The first file is always named, if need be in part; a later one only whole.
@@ -87,8 +89,7 @@ void LineaDeRepaso::muestra(const QList<historial::VencidosEnArchivo>& vencidos,
   const int maxCaracteres = std::max(10, static_cast<int>(width() / TwipsPorLetra) * lineas);
   setParts(tramosDeRepaso(vencidos_, conHistoria_, maxCaracteres));
   // A line cut short still names every file a hover away.
-  setToolTip(vencidos_.isEmpty() ? QString()
-                                 : textoDeRepaso(vencidos_) + QStringLiteral("\nPulsa un nombre para abrirlo."));
+  setToolTip(vencidos_.isEmpty() ? QString() : textoDeRepaso(vencidos_) + Texto::tr("\nPulsa un nombre para abrirlo."));
 }
 
 }  // namespace aprendizaje

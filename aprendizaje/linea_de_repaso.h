@@ -4,6 +4,7 @@
 // repasar hoy: 12 en Inicio.gif, 4 en capitales.def"), each file name a link that
 // opens it.
 
+#include "aprendizaje/texto.h"
 #include "historial/history.h"
 #include "historial/schedule.h"
 #include "toolkit/link_label.h"
@@ -12,7 +13,7 @@
 
 namespace aprendizaje {
 
-inline QString NadaQueRepasar() { return QStringLiteral("Nada que repasar hoy."); }
+inline QString NadaQueRepasar() { return Texto::tr("Nada que repasar hoy."); }
 
 // The parts of the line for these counts, most due first, cut with "…" where
 // more than `maxCaracteres` would be shown. Each file name links to its index in

@@ -88,7 +88,7 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
   resultados.muestra(ejecucion);
   if (onCambiaRepaso) onCambiaRepaso();
   if (historia().tocaAvisar())
-    tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Historial"));
+    tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Historial"));
 }
 
 void Seguimiento::muestraProgreso(const QString& ruta) { muestraProgresoDe(ruta, alumno_); }
@@ -143,9 +143,9 @@ void Seguimiento::repasa() {
   const QStringList elegidos = pendientesDeRepaso();
   if (elegidos.isEmpty()) {
     // An empty test would end before it began, with nothing said.
-    tk::MsgBox(QStringLiteral("Hoy no queda nada por repasar aquí: todo está al día y ya se han visto los nuevos "
-                              "de hoy."),
-               tk::Buttons::Ok, tk::Icon::None, QStringLiteral("Repaso"));
+    tk::MsgBox(Texto::tr("Hoy no queda nada por repasar aquí: todo está al día y ya se han visto los nuevos "
+                         "de hoy."),
+               tk::Buttons::Ok, tk::Icon::None, Texto::tr("Repaso"));
     return;
   }
   preguntaSolo(elegidos, historial::Tanda::Repaso, true);

@@ -3,6 +3,7 @@
 // What a program hands its tests to: the answers of the test under way, the
 // history they are stored in when it ends, and the results and progress windows.
 
+#include "aprendizaje/texto.h"
 #include "aprendizaje/ventana_progreso.h"
 #include "aprendizaje/ventana_resultados.h"
 #include "historial/history.h"
@@ -20,7 +21,7 @@ namespace aprendizaje {
 QString nombreDeAlumno(const QString& escrito);
 
 inline QString AvisoHistorial() {
-  return QStringLiteral(
+  return Texto::tr(
       "No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si "
       "es posible.");
 }

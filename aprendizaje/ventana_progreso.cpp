@@ -12,14 +12,16 @@ QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecu
   QList<tk::Chart::Point> pasos;
   pasos.reserve(ejecuciones.size());
   for (const historial::Ejecucion& e : ejecuciones) {
+    //: The date of a test under the progress chart, as QDateTime::toString reads it.
+    const QString fecha = e.fecha.toString(Texto::tr("dd/MM/yy HH:mm"));
     const QString etiqueta =
-        QStringLiteral("%1\n%2").arg(e.fecha.toString(QStringLiteral("dd/MM/yy HH:mm")),
-                                     cuenta(e.preguntas, QStringLiteral("pregunta"), QStringLiteral("preguntas")));
+        QStringLiteral("%1\n%2").arg(fecha, cuenta(e.preguntas, QT_TRANSLATE_N_NOOP("aprendizaje", "%n pregunta"),
+                                                   QT_TRANSLATE_N_NOOP("aprendizaje", "%n preguntas")));
     // The test with markers keeps the two lines it always had; each other way of
     // asking is a line of its own, as its scores are not comparable.
-    const QString serie = e.modo.isEmpty() || e.modo == QStringLiteral("Con marcas")
+    const QString serie = e.modo.isEmpty() || e.modo == historial::ModoConMarcas
                               ? QString()
-                              : QStringLiteral("Porcentaje de aciertos (%1)").arg(e.modo);
+                              : Texto::tr("Porcentaje de aciertos (%1)").arg(nombreVisibleDeModo(e.modo));
     pasos.append({etiqueta, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos),
                   e.tanda != historial::Tanda::Completa, serie});
   }
@@ -33,8 +35,8 @@ QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos) {
     const historial::Elemento& e = r.elemento;
     const QString nombre = e.modo.isEmpty() || e.modo == historial::ModoConMarcas
                                ? e.pregunta
-                               : QStringLiteral("%1 (%2)").arg(e.pregunta, e.modo);
-    lineas.append(QStringLiteral("%1: %2 %").arg(nombre).arg(qRound(r.probabilidad * 100)));
+                               : QStringLiteral("%1 (%2)").arg(e.pregunta, nombreVisibleDeModo(e.modo));
+    lineas.append(Texto::tr("%1: %2 %").arg(nombre).arg(qRound(r.probabilidad * 100)));
   }
   return lineas;
 }
@@ -42,48 +44,48 @@ QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos) {
 QStringList etiquetasDePrevision(int dias) {
   QStringList etiquetas;
   for (int i = 0; i < dias; ++i)
-    etiquetas.append(i == 0 ? QStringLiteral("hoy") : i % 5 == 0 ? QString::number(i) : QString());
+    etiquetas.append(i == 0 ? Texto::tr("hoy") : i % 5 == 0 ? QString::number(i) : QString());
   return etiquetas;
 }
 
 VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso")) {
-  setCaption(QStringLiteral("Progreso"));
+  setCaption(Texto::tr("Progreso"));
   setBorder(FixedDialog);
   setClientSize(15000, 8130);
   titulo.setGeometry(120, 120, 10260, 285);
   titulo.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   grafica.setGeometry(120, 480, 10260, 4800);
-  grafica.setTitles({QStringLiteral("Fecha del test"), QStringLiteral("Porcentaje de aciertos"),
-                     QStringLiteral("Segundos"), QStringLiteral("Solo algunas preguntas (Repetir fallos, Repaso)")});
+  grafica.setTitles({Texto::tr("Fecha del test"), Texto::tr("Porcentaje de aciertos"), Texto::tr("Segundos"),
+                     Texto::tr("Solo algunas preguntas (Repetir fallos, Repaso)")});
   grafica.setLeftRange(0, 100);
   rotuloFallados.setGeometry(120, 5400, 10260, 255);
-  rotuloFallados.setCaption(QStringLiteral("Los más fallados:"));
+  rotuloFallados.setCaption(Texto::tr("Los más fallados:"));
   listaFallados.setGeometry(120, 5700, 10260, 1800);
   botonCerrar.setGeometry(8880, 7620, 1500, 375);
-  botonCerrar.setCaption(QStringLiteral("Cerrar"));
+  botonCerrar.setCaption(Texto::tr("Cerrar"));
   botonCerrar.onClick = [this] { hide(); };
   teclaCerrar.onActivated = [this] { botonCerrar.click(); };
 
   rotuloPrevision.setGeometry(10620, 120, 4260, 285);
   rotuloPrevision.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
-  rotuloPrevision.setCaption(QStringLiteral("Para repasar, día a día"));
+  rotuloPrevision.setCaption(Texto::tr("Para repasar, día a día"));
   graficaPrevision.setGeometry(10620, 480, 4260, 2280);
-  graficaPrevision.setToolTip(QStringLiteral("Cuántos puntos o términos toca repasar hoy y en los próximos 30 días"));
+  graficaPrevision.setToolTip(Texto::tr("Cuántos puntos o términos toca repasar hoy y en los próximos 30 días"));
   rotuloRecuerdo.setGeometry(10620, 2880, 4260, 255);
-  rotuloRecuerdo.setCaption(QStringLiteral("Probabilidad de recordar hoy:"));
+  rotuloRecuerdo.setCaption(Texto::tr("Probabilidad de recordar hoy:"));
   listaRecuerdo.setGeometry(10620, 3180, 4260, 3120);
   rotuloRetencion.setGeometry(10620, 6480, 2400, 255);
-  rotuloRetencion.setCaption(QStringLiteral("Retención deseada:"));
+  rotuloRetencion.setCaption(Texto::tr("Retención deseada:"));
   cajaRetencion.setGeometry(13080, 6420, 1800, 315);
   cajaRetencion.setRange(qRound(historial::RetencionMinima * 100), qRound(historial::RetencionMaxima * 100));
-  cajaRetencion.setSuffix(QStringLiteral(" %"));
+  cajaRetencion.setSuffix(Texto::tr(" %"));
   cajaRetencion.setToolTip(
-      QStringLiteral("Con qué probabilidad quieres recordar lo aprendido al repasarlo: más alta, más repasos"));
+      Texto::tr("Con qué probabilidad quieres recordar lo aprendido al repasarlo: más alta, más repasos"));
   rotuloNuevos.setGeometry(10620, 6900, 2400, 255);
-  rotuloNuevos.setCaption(QStringLiteral("Nuevos por día:"));
+  rotuloNuevos.setCaption(Texto::tr("Nuevos por día:"));
   cajaNuevos.setGeometry(13080, 6840, 1800, 315);
   cajaNuevos.setRange(0, NuevosPorDiaMaximo);
-  cajaNuevos.setToolTip(QStringLiteral("Cuántos puntos o términos nunca preguntados añade un Repaso cada día"));
+  cajaNuevos.setToolTip(Texto::tr("Cuántos puntos o términos nunca preguntados añade un Repaso cada día"));
   const auto alCambiarAjuste = [this] {
     if (mostrandoAjustes_) return;
     guardaOpcionesDeRepaso(cajaRetencion.value() / 100.0, cajaNuevos.value());
@@ -94,10 +96,10 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
 
   // Beside "Cerrar", in the row it has to itself.
   rotuloAlumno.setGeometry(120, 7680, 900, 255);
-  rotuloAlumno.setCaption(QStringLiteral("Alumno:"));
+  rotuloAlumno.setCaption(Texto::tr("Alumno:"));
   eleccionAlumno.setGeometry(1050, 7620, 3300, 345);
   eleccionAlumno.setEditable(false);
-  eleccionAlumno.setToolTip(QStringLiteral("El progreso de un alumno, o el de todos juntos"));
+  eleccionAlumno.setToolTip(Texto::tr("El progreso de un alumno, o el de todos juntos"));
   eleccionAlumno.onChange = [this] { alElegirAlumno(); };
 }
 
@@ -106,9 +108,9 @@ void VentanaProgreso::muestraRepaso(const QList<int>& prevision, const QList<his
   graficaPrevision.setBars(prevision, etiquetasDePrevision(static_cast<int>(prevision.size())));
   int total = 0;
   for (int n : prevision) total += n;
-  rotuloPrevision.setCaption(QStringLiteral("Para repasar: %1 hoy, %2 en 30 días").arg(prevision.value(0)).arg(total));
+  rotuloPrevision.setCaption(Texto::tr("Para repasar: %1 hoy, %2 en 30 días").arg(prevision.value(0)).arg(total));
   listaRecuerdo.setItems(lineasDeRecuerdo(recuerdos));
-  if (recuerdos.isEmpty()) listaRecuerdo.addItem(QStringLiteral("Nada preguntado todavía."));
+  if (recuerdos.isEmpty()) listaRecuerdo.addItem(Texto::tr("Nada preguntado todavía."));
   mostrandoAjustes_ = true;
   cajaRetencion.setValue(qRound(opciones.retencion * 100));
   cajaNuevos.setValue(opciones.nuevosPorDia);
@@ -134,22 +136,24 @@ void VentanaProgreso::alElegirAlumno() {
 void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecucion>& ejecuciones,
                               const QList<historial::Balance>& balances) {
   ruta_ = ruta;
-  const QString nombre = ruta.isEmpty() ? QStringLiteral("(sin grabar)") : QFileInfo(ruta).fileName();
-  setCaption(QStringLiteral("Progreso: %1").arg(nombre));
-  titulo.setCaption(ejecuciones.isEmpty() ? QStringLiteral("Aún no hay tests de %1").arg(nombre)
-                                          : QStringLiteral("%1: %2").arg(
-                                                nombre, cuenta(static_cast<int>(ejecuciones.size()),
-                                                               QStringLiteral("test"), QStringLiteral("tests"))));
+  const QString nombre = ruta.isEmpty() ? Texto::tr("(sin grabar)") : QFileInfo(ruta).fileName();
+  setCaption(Texto::tr("Progreso: %1").arg(nombre));
+  titulo.setCaption(ejecuciones.isEmpty()
+                        ? Texto::tr("Aún no hay tests de %1").arg(nombre)
+                        : QStringLiteral("%1: %2").arg(nombre, cuenta(static_cast<int>(ejecuciones.size()),
+                                                                      QT_TRANSLATE_N_NOOP("aprendizaje", "%n test"),
+                                                                      QT_TRANSLATE_N_NOOP("aprendizaje", "%n tests"))));
   grafica.setPoints(pasosDeProgreso(ejecuciones));
 
   listaFallados.clear();
   for (const historial::Balance& b : balances) {
     if (b.fallos == 0) break;
-    listaFallados.addItem(QStringLiteral("%1: %2 de %3")
-                              .arg(b.pregunta, cuenta(b.fallos, QStringLiteral("fallo"), QStringLiteral("fallos")))
+    listaFallados.addItem(Texto::tr("%1: %2 de %3")
+                              .arg(b.pregunta, cuenta(b.fallos, QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallo"),
+                                                      QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallos")))
                               .arg(b.veces));
   }
-  if (listaFallados.listCount() == 0) listaFallados.addItem(QStringLiteral("Ningún fallo todavía."));
+  if (listaFallados.listCount() == 0) listaFallados.addItem(Texto::tr("Ningún fallo todavía."));
   if (!visible()) centre();
   show();
   activate();

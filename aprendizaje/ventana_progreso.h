@@ -3,6 +3,7 @@
 // The progress on one picture or glossary: each past run's percentage and time
 // over the dates, and the points or terms missed most often.
 
+#include "aprendizaje/texto.h"
 #include "historial/history.h"
 #include "historial/schedule.h"
 #include "toolkit/bar_chart.h"
@@ -16,7 +17,7 @@
 namespace aprendizaje {
 
 // The first entry of the pupils: their runs all together.
-inline QString TodosLosAlumnos() { return QStringLiteral("Todos los alumnos"); }
+inline QString TodosLosAlumnos() { return Texto::tr("Todos los alumnos"); }
 
 // One step per run in the order they were taken, labelled with its date and its
 // number of questions; runs that asked only some are marked apart.

@@ -1,5 +1,6 @@
 #include "aprendizaje/ventana_resultados.h"
 
+#include "historial/schedule.h"
 #include "toolkit/services.h"
 
 #include <algorithm>
@@ -8,23 +9,22 @@
 namespace aprendizaje {
 
 VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResultados")) {
-  setCaption(QStringLiteral("Resultados"));
+  setCaption(Texto::tr("Resultados"));
   setBorder(FixedDialog);
   setClientSize(6630, 5160);
   resumen.setGeometry(120, 120, 6390, 285);
   resumen.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   listaRespuestas.setGeometry(120, 480, 6390, 3960);
   botonRepetirFallos.setGeometry(120, 4620, 1500, 375);
-  botonRepetirFallos.setCaption(QStringLiteral("Repetir fallos"));
-  botonRepetirFallos.setToolTip(QStringLiteral("Un test de los puntos fallados, cada uno una vez."));
+  botonRepetirFallos.setCaption(Texto::tr("Repetir fallos"));
+  botonRepetirFallos.setToolTip(Texto::tr("Un test de los puntos fallados, cada uno una vez."));
   botonRepaso.setGeometry(1750, 4620, 1500, 375);
-  botonRepaso.setCaption(QStringLiteral("Repaso"));
-  botonRepaso.setToolTip(
-      QStringLiteral("Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo."));
+  botonRepaso.setCaption(Texto::tr("Repaso"));
+  botonRepaso.setToolTip(Texto::tr("Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo."));
   botonProgreso.setGeometry(3380, 4620, 1500, 375);
-  botonProgreso.setCaption(QStringLiteral("Progreso"));
+  botonProgreso.setCaption(Texto::tr("Progreso"));
   botonCerrar.setGeometry(5010, 4620, 1500, 375);
-  botonCerrar.setCaption(QStringLiteral("Cerrar"));
+  botonCerrar.setCaption(Texto::tr("Cerrar"));
   setTabOrder({&listaRespuestas, &botonRepetirFallos, &botonRepaso, &botonProgreso, &botonCerrar});
 
   botonRepetirFallos.onClick = [this] {
@@ -43,30 +43,42 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
   teclaCerrar.onActivated = [this] { botonCerrar.click(); };
 }
 
-QString cuenta(int n, const QString& singular, const QString& plural) {
-  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? singular : plural);
+QString cuenta(int n, const char* singular, const char* plural) {
+  return Texto::tr(n == 1 ? singular : plural, nullptr, n);
+}
+
+QString nombreVisibleDeModo(const QString& guardado) {
+  static const char* const Modos[] = {QT_TRANSLATE_NOOP("aprendizaje", "Con marcas"),
+                                      QT_TRANSLATE_NOOP("aprendizaje", "Mapa mudo"),
+                                      QT_TRANSLATE_NOOP("aprendizaje", "Escribir nombre")};
+  for (const char* modo : Modos)
+    if (guardado == QString::fromUtf8(modo)) return Texto::tr(modo);
+  return guardado;
 }
 
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
   // A blank-map click tells how far it fell, in pixels of the picture.
   const QString lejos =
-      respuesta.distancia < 0 ? QString() : QStringLiteral(", a %1 px").arg(std::lround(respuesta.distancia));
-  const QString tiempo = QStringLiteral(" (%1 s)").arg(respuesta.segundo - segundosAntes);
-  if (respuesta.acierto) return QStringLiteral("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + lejos + tiempo;
-  const QString dada = respuesta.respuesta.isEmpty() ? QStringLiteral("(nada)") : respuesta.respuesta;
-  return QStringLiteral("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + lejos + tiempo;
+      respuesta.distancia < 0 ? QString() : Texto::tr(", a %1 px").arg(std::lround(respuesta.distancia));
+  const QString tiempo = Texto::tr(" (%1 s)").arg(respuesta.segundo - segundosAntes);
+  if (respuesta.acierto) return Texto::tr("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + lejos + tiempo;
+  const QString dada = respuesta.respuesta.isEmpty() ? Texto::tr("(nada)") : respuesta.respuesta;
+  return Texto::tr("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + lejos + tiempo;
 }
 
 void VentanaResultados::muestra(const historial::Ejecucion& e) {
-  setCaption(QStringLiteral("Resultados: %1 de %2 aciertos").arg(e.aciertos).arg(e.preguntas));
-  resumen.setCaption(
-      QStringLiteral("%1 de %2 (%3 %) en %4")
-          .arg(cuenta(e.aciertos, QStringLiteral("acierto"), QStringLiteral("aciertos")))
-          .arg(e.preguntas)
-          .arg(e.porcentaje)
-          .arg(cuenta(e.segundos, QStringLiteral("segundo"), QStringLiteral("segundos"))) +
-      // The test with markers is the one every run was before the others came.
-      (e.modo.isEmpty() || e.modo == QStringLiteral("Con marcas") ? QString() : QStringLiteral(" · ") + e.modo));
+  setCaption(Texto::tr("Resultados: %1 de %2 aciertos").arg(e.aciertos).arg(e.preguntas));
+  resumen.setCaption(Texto::tr("%1 de %2 (%3 %) en %4")
+                         .arg(cuenta(e.aciertos, QT_TRANSLATE_N_NOOP("aprendizaje", "%n acierto"),
+                                     QT_TRANSLATE_N_NOOP("aprendizaje", "%n aciertos")))
+                         .arg(e.preguntas)
+                         .arg(e.porcentaje)
+                         .arg(cuenta(e.segundos, QT_TRANSLATE_N_NOOP("aprendizaje", "%n segundo"),
+                                     QT_TRANSLATE_N_NOOP("aprendizaje", "%n segundos"))) +
+                     // The test with markers is the one every run was before the others came.
+                     (e.modo.isEmpty() || e.modo == historial::ModoConMarcas
+                          ? QString()
+                          : QStringLiteral(" · ") + nombreVisibleDeModo(e.modo)));
   listaRespuestas.clear();
   fallos_.clear();
   int antes = 0;

@@ -3,6 +3,7 @@
 // The window that follows a finished test or quiz: each question in order with
 // the answer given and when, and the ways to go on practising.
 
+#include "aprendizaje/texto.h"
 #include "historial/history.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -36,8 +37,14 @@ class VentanaResultados : public tk::Form {
   QStringList fallos_;
 };
 
-// "1 acierto", "2 aciertos".
-QString cuenta(int n, const QString& singular, const QString& plural);
+// "1 acierto", "2 aciertos": Spanish picks its form here, and a catalogue gives each
+// form the plurals of its own language through %n. Both are marked with
+// QT_TRANSLATE_N_NOOP("aprendizaje", ...).
+QString cuenta(int n, const char* singular, const char* plural);
+
+// A way of asking as the history stores it ("Mapa mudo"), in the user's language;
+// one this library does not know, as it was stored.
+QString nombreVisibleDeModo(const QString& guardado);
 
 // One line of the list: "2. Tajo: fallo, Ebro (4 s)".
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes);

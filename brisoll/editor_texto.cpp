@@ -1,5 +1,6 @@
 #include "brisoll/editor_texto.h"
 
+#include "brisoll/texto.h"
 #include "comun/deffile.h"
 #include "toolkit/services.h"
 
@@ -13,13 +14,13 @@ using namespace comun;
 EditorTexto::EditorTexto() : tk::Form(QStringLiteral("EditorTexto")) {
   setBorder(Sizable);
   setClientSize(6120, 3300);
-  setCaption(QStringLiteral("Texto asociado al punto"));
+  setCaption(Texto::tr("Texto asociado al punto"));
   cajaTexto.setGeometry(180, 180, 5775, 2175);
   cajaTexto.setFont({QStringLiteral("MS Sans Serif"), 9.75, false});
   botonAceptar.setGeometry(1680, 2640, 1275, 435);
-  botonAceptar.setCaption(QStringLiteral("Aceptar"));
+  botonAceptar.setCaption(Texto::tr("Aceptar"));
   botonCancelar.setGeometry(3165, 2640, 1275, 435);
-  botonCancelar.setCaption(QStringLiteral("Cancelar"));
+  botonCancelar.setCaption(Texto::tr("Cancelar"));
   setTabOrder({&cajaTexto, &botonCancelar, &botonAceptar});
 }
 
@@ -68,7 +69,7 @@ bool EditorTexto::cargaTextos(const QString& ruta, const QString& term, int16_t 
   lector.close();
 
   if (!leido) {
-    tk::MsgBox(QStringLiteral("Error al tratar de leer los datos desde el disco"));
+    tk::MsgBox(Texto::tr("Error al tratar de leer los datos desde el disco"));
     olvidaFichas();
     borraArchivoNuevo();
     hide();
@@ -100,7 +101,7 @@ void EditorTexto::alPulsarAceptar() {
   if (!restoArchivo.isEmpty()) escrito = escrito && escritor.writeRaw(restoArchivo);
   escrito = escritor.close() && escrito;
   olvidaFichas();
-  if (!escrito) tk::MsgBox(QStringLiteral("Error al tratar de escribir los datos en disco"));
+  if (!escrito) tk::MsgBox(Texto::tr("Error al tratar de escribir los datos en disco"));
   hide();
 }
 

@@ -1,5 +1,6 @@
 #include "brisoll/orden_de_pagina_web.h"
 
+#include "brisoll/texto.h"
 #include "historial/history.h"
 #include "paginaweb/lesson_page.h"
 #include "paginaweb/results_import.h"
@@ -21,7 +22,7 @@ void escribe(std::FILE* salida, const QString& texto) {
 
 int exportaPagina(const QStringList& argumentos) {
   if (argumentos.size() != 2) {
-    escribe(stderr, QStringLiteral("uso: brisoll --exportar-pagina-web IMAGEN PAGINA.html"));
+    escribe(stderr, Texto::tr("uso: brisoll --exportar-pagina-web IMAGEN PAGINA.html"));
     return 2;
   }
   QStringList fuera;
@@ -30,18 +31,18 @@ int exportaPagina(const QStringList& argumentos) {
     escribe(stderr, error);
     return 1;
   }
-  for (const QString& enlace : fuera) escribe(stderr, QStringLiteral("enlace fuera de la página: %1").arg(enlace));
+  for (const QString& enlace : fuera) escribe(stderr, Texto::tr("enlace fuera de la página: %1").arg(enlace));
   return 0;
 }
 
 int importaResultados(const QStringList& argumentos) {
   if (argumentos.size() < 2) {
-    escribe(stderr, QStringLiteral("uso: brisoll --importar-resultados IMAGEN RESULTADOS.json..."));
+    escribe(stderr, Texto::tr("uso: brisoll --importar-resultados IMAGEN RESULTADOS.json..."));
     return 2;
   }
   const QString imagen = QFileInfo(argumentos[0]).absoluteFilePath();
   if (!QFileInfo(imagen).isFile()) {
-    escribe(stderr, QStringLiteral("No se encuentra la imagen %1.").arg(argumentos[0]));
+    escribe(stderr, Texto::tr("No se encuentra la imagen %1.").arg(argumentos[0]));
     return 1;
   }
   historial::Historial historia;

@@ -27,7 +27,9 @@ const QString Archivo = QStringLiteral("archivo");
 const QString Termino = QStringLiteral("termino");
 const QString Texto = QStringLiteral("texto");
 
-void Error(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error")); }
+void Error(const QString& texto) {
+  tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QCoreApplication::translate("brisoll", "Error"));
+}
 
 QString NombreCorto(const QString& ruta) { return QFileInfo(ruta).fileName(); }
 
@@ -98,12 +100,13 @@ bool Recuperacion::apartaSiNoSirve(tk::RecoveryFile::Orphan& c) {
   const QString imagen = c.work.value(Imagen).toString();
   if (!c.readable || !LeePuntos(c.work.value(Puntos).toArray()) ||
       (imagen.isEmpty() && c.work.value(Editor).toObject().isEmpty())) {
-    Error(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
+    Error(QCoreApplication::translate("brisoll", "Una copia de recuperación está dañada y se ha apartado como «%1».")
               .arg(tk::RecoveryFile::setAside(c)));
     return true;
   }
   if (!imagen.isEmpty() && !QFileInfo(imagen).isFile()) {
-    Error(QStringLiteral("La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
+    Error(QCoreApplication::translate("brisoll",
+                                      "La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
               .arg(imagen, tk::RecoveryFile::setAside(c)));
     return true;
   }
@@ -119,11 +122,12 @@ void Recuperacion::ofrece() {
     const QString imagen = c.work.value(Imagen).toString();
     const QJsonObject editor = c.work.value(Editor).toObject();
     const QString sobre = NombreCorto(imagen.isEmpty() ? editor.value(Archivo).toString() : imagen);
-    const QString pregunta = QStringLiteral(
-                                 "Brisoll se cerró con cambios sin salvar en «%1».\r"
-                                 "Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.")
+    const QString pregunta = QCoreApplication::translate("brisoll",
+                                                         "Brisoll se cerró con cambios sin salvar en «%1».\r"
+                                                         "Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.")
                                  .arg(sobre, c.lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultCancel) {
+    if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None,
+                   QCoreApplication::translate("brisoll", "Atención")) == tk::ResultCancel) {
       tk::RecoveryFile::discard(c);
       continue;
     }
@@ -141,7 +145,7 @@ bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, 
     ventana_.abreImagen(imagen);
     // The picture could not be shown (the user has been told why): its points would have no place.
     if (QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath() != QFileInfo(imagen).absoluteFilePath()) {
-      Error(QStringLiteral("La copia de recuperación de «%1» se ha apartado como «%2».")
+      Error(QCoreApplication::translate("brisoll", "La copia de recuperación de «%1» se ha apartado como «%2».")
                 .arg(imagen, tk::RecoveryFile::setAside(c)));
       return false;
     }
@@ -157,7 +161,7 @@ void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::O
   EditorTexto& ventanaEditor = ventana_.editorTexto;
   if (!QFileInfo(archivoDef).isFile()) {
     // The text is not lost: it stays readable in the copy set aside.
-    Error(QStringLiteral("«%1» ya no existe; el texto de «%2» queda en «%3».")
+    Error(QCoreApplication::translate("brisoll", "«%1» ya no existe; el texto de «%2» queda en «%3».")
               .arg(archivoDef, termino, tk::RecoveryFile::setAside(c)));
     return;
   }

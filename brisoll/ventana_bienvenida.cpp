@@ -1,5 +1,7 @@
 #include "brisoll/ventana_bienvenida.h"
 
+#include "brisoll/texto.h"
+
 namespace brisoll {
 
 VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienvenida")) {
@@ -11,10 +13,10 @@ VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienven
   imagen.loadPicture(QStringLiteral(":/assets/bienvenida.gif"));
   const QColor gris(192, 192, 192);
   botonAceptar.setGeometry(4830, 3555, 1485, 390);
-  botonAceptar.setCaption(QStringLiteral("Aceptar"));
+  botonAceptar.setCaption(Texto::tr("Aceptar"));
   botonAceptar.setBackColor(gris);
   botonInformacion.setGeometry(6480, 3555, 1485, 390);
-  botonInformacion.setCaption(QStringLiteral("Información"));
+  botonInformacion.setCaption(Texto::tr("Información"));
   botonInformacion.setBackColor(gris);
   lineaRepaso.setGeometry(4830, 4050, 3510, 765);
   lineaRepaso.setWordWrap(true);

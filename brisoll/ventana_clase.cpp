@@ -1,25 +1,26 @@
 #include "brisoll/ventana_clase.h"
 
+#include "brisoll/texto.h"
 #include "hojas/page.h"
 #include "toolkit/services.h"
 
 namespace brisoll {
 
 VentanaClase::VentanaClase() : tk::Form(QStringLiteral("VentanaClase")) {
-  setCaption(QStringLiteral("La clase"));
+  setCaption(Texto::tr("La clase"));
   setBorder(FixedDialog);
   setClientSize(7830, 6540);
   rotuloAlumnos.setGeometry(120, 120, 7590, 255);
-  rotuloAlumnos.setCaption(QStringLiteral("Alumnos: porcentaje y tiempo de cada test"));
+  rotuloAlumnos.setCaption(Texto::tr("Alumnos: porcentaje y tiempo de cada test"));
   listaAlumnos.setGeometry(120, 420, 7590, 2700);
   rotuloPuntos.setGeometry(120, 3240, 7590, 255);
-  rotuloPuntos.setCaption(QStringLiteral("Puntos: cuántos alumnos los fallan, los peores primero"));
+  rotuloPuntos.setCaption(Texto::tr("Puntos: cuántos alumnos los fallan, los peores primero"));
   listaPuntosFallados.setGeometry(120, 3540, 7590, 2340);
   botonImprimir.setGeometry(4560, 6030, 1500, 375);
-  botonImprimir.setCaption(QStringLiteral("Imprimir"));
-  botonImprimir.setToolTip(QStringLiteral("Imprime o guarda en PDF el resumen de la clase."));
+  botonImprimir.setCaption(Texto::tr("Imprimir"));
+  botonImprimir.setToolTip(Texto::tr("Imprime o guarda en PDF el resumen de la clase."));
   botonCerrar.setGeometry(6210, 6030, 1500, 375);
-  botonCerrar.setCaption(QStringLiteral("Cerrar"));
+  botonCerrar.setCaption(Texto::tr("Cerrar"));
   setTabOrder({&listaAlumnos, &listaPuntosFallados, &botonImprimir, &botonCerrar});
   botonImprimir.onClick = [this] { imprime(); };
   botonCerrar.onClick = [this] { hide(); };
@@ -28,7 +29,7 @@ VentanaClase::VentanaClase() : tk::Form(QStringLiteral("VentanaClase")) {
 void VentanaClase::muestra(const QString& leccion, const paginaweb::ResumenDeClase& resumen) {
   leccion_ = leccion;
   resumen_ = resumen;
-  setCaption(QStringLiteral("La clase: %1").arg(leccion));
+  setCaption(Texto::tr("La clase: %1").arg(leccion));
   listaAlumnos.setItems(paginaweb::lineasDeAlumnos(resumen));
   listaPuntosFallados.setItems(paginaweb::lineasDePuntos(resumen));
   if (!visible()) centre();
@@ -37,18 +38,18 @@ void VentanaClase::muestra(const QString& leccion, const paginaweb::ResumenDeCla
 }
 
 void VentanaClase::imprime() {
-  tk::services().print(QStringLiteral("Clase de %1").arg(leccion_), [this](QPagedPaintDevice& dispositivo) {
+  tk::services().print(Texto::tr("Clase de %1").arg(leccion_), [this](QPagedPaintDevice& dispositivo) {
     hojas::Pagina pagina(dispositivo);
     const QFont letra = hojas::Pagina::letra(10);
     const QFont titulo = hojas::Pagina::letra(11, true);
-    double y = pagina.encabezado(QStringLiteral("La clase: %1").arg(leccion_), QString());
+    double y = pagina.encabezado(Texto::tr("La clase: %1").arg(leccion_), QString());
     const QRectF util = pagina.util();
     const double fin = util.bottom() - hojas::AlturaPie;
     const auto escribe = [&](const QString& texto, const QFont& fuente) {
       const double alto = pagina.altoDeTexto(util.width(), texto, fuente);
       if (y + alto > fin) {
         pagina.nueva();
-        y = pagina.encabezado(QStringLiteral("La clase: %1").arg(leccion_), QString());
+        y = pagina.encabezado(Texto::tr("La clase: %1").arg(leccion_), QString());
       }
       y += pagina.texto(QRectF(util.left(), y, util.width(), alto), texto, fuente) + 1;
     };

@@ -1,5 +1,6 @@
 #include "brisoll/ventana_principal.h"
 
+#include "brisoll/texto.h"
 #include "toolkit/services.h"
 
 #include <QDir>
@@ -50,50 +51,49 @@ void VentanaPrincipal::disena() {
     QString toolTip;
   };
   const Fila filas[] = {
-      {cajaNombre, 75, 795, 1935, 285, QStringLiteral("Nombre del punto de la imagen que se quiere memorizar.")},
-      {botonAnadir, 90, 1170, 975, 375, QStringLiteral("Añade el punto a la lista de puntos (No lo graba en disco)")},
+      {cajaNombre, 75, 795, 1935, 285, Texto::tr("Nombre del punto de la imagen que se quiere memorizar.")},
+      {botonAnadir, 90, 1170, 975, 375, Texto::tr("Añade el punto a la lista de puntos (No lo graba en disco)")},
       {rotuloNombre, 105, 555, 1815, 255, {}},
       {botonGrabarPuntos, 105, 3345, 1920, 375,
-       QStringLiteral("Graba en disco los puntos memorizados, asociándolos a la imagen.")},
+       Texto::tr("Graba en disco los puntos memorizados, asociándolos a la imagen.")},
       {rotuloMemorizados, 150, 3000, 1215, 255, {}},
-      {cuentaPuntos, 1410, 2910, 615, 375, QStringLiteral("Número de puntos memorizados para esta imagen.")},
+      {cuentaPuntos, 1410, 2910, 615, 375, Texto::tr("Número de puntos memorizados para esta imagen.")},
       {botonEliminar, 1050, 1170, 975, 375,
-       QStringLiteral("Elimina el punto seleccionado de la lista (No lo borra del disco)")},
-      {listaCarpetas, 90, 4320, 1935, 1215, QStringLiteral("Carpetas o directorios")},
-      {listaUnidades, 90, 3975, 1935, 315, QStringLiteral("Unidades de disco")},
-      {botonTest, 45, 7440, 2070, 615, QStringLiteral("Realiza un test con los puntos memorizados.")},
+       Texto::tr("Elimina el punto seleccionado de la lista (No lo borra del disco)")},
+      {listaCarpetas, 90, 4320, 1935, 1215, Texto::tr("Carpetas o directorios")},
+      {listaUnidades, 90, 3975, 1935, 315, Texto::tr("Unidades de disco")},
+      {botonTest, 45, 7440, 2070, 615, Texto::tr("Realiza un test con los puntos memorizados.")},
       {rotulosTest[0], 3840, 600, 1935, 255, {}},
       {rotulosTest[1], 3825, 1425, 1815, 255, {}},
       {rotulosTest[2], 3825, 2325, 1815, 255, {}},
-      {botonReiniciarTest, 3855, 6810, 2070, 585, QStringLiteral("Reinicializa el test desde el principio")},
-      {botonTerminarTest, 3855, 7440, 2070, 615,
-       QStringLiteral("Termina el test y vuelve a pantalla de entrada de datos.")},
+      {botonReiniciarTest, 3855, 6810, 2070, 585, Texto::tr("Reinicializa el test desde el principio")},
+      {botonTerminarTest, 3855, 7440, 2070, 615, Texto::tr("Termina el test y vuelve a pantalla de entrada de datos.")},
       {cartel, 2160, 30, 9615, 375, {}},
       {cifrasTest[0], 3855, 825, 1935, 540, {}},
       {cifrasTest[1], 3840, 1650, 1935, 540, {}},
       {cifrasTest[2], 3825, 2550, 1935, 540, {}},
       {cifrasTest[3], 3840, 3450, 1935, 540, {}},
       {rotulosTest[3], 3825, 3225, 1815, 195, {}},
-      {botonZuvovidodara, 45, 7005, 2070, 390, QStringLiteral("Permite asociar texto a cada punto.")},
+      {botonZuvovidodara, 45, 7005, 2070, 390, Texto::tr("Permite asociar texto a cada punto.")},
       {visor, 2160, 450, 1350, 2055, {}},
-      {listaArchivos, 75, 5580, 1935, 1260, QStringLiteral("Archivos gráficos compatibles (Hacer click)")},
+      {listaArchivos, 75, 5580, 1935, 1260, Texto::tr("Archivos gráficos compatibles (Hacer click)")},
       {barraHorizontal, 2160, 7920, 2055, 255, {}},
       {barraVertical, 11505, 450, 255, 4815, {}},
-      {botonMandos, 525, 30, 1575, 375, QStringLiteral("Oculta o muestra los botones de mando.")},
+      {botonMandos, 525, 30, 1575, 375, Texto::tr("Oculta o muestra los botones de mando.")},
       {marcoBuho, 3825, 4125, 1965, 2565, {}},
       {casillaBuho, 225, 225, 1575, 315, {}},
       {buhos[0], 300, 450, 1455, 2115, {}},
-      {buhos[1], 75, 750, 1860, 1740, QStringLiteral("Muy bien")},
-      {buhos[2], 150, 750, 1635, 1740, QStringLiteral("Pero... ¿Cómo es posible?")},
-      {buhos[3], 150, 750, 1860, 1815, QStringLiteral("No quiero verlo")},
-      {buhos[4], 75, 1425, 1860, 915, QStringLiteral("Me matas")},
-      {botonSalir, 60, 30, 435, 375, QStringLiteral("Salir del programa.")},
-      {listaPuntos, 90, 1605, 1935, 1230, QStringLiteral("Nombre de los puntos en memoria")},
+      {buhos[1], 75, 750, 1860, 1740, Texto::tr("Muy bien")},
+      {buhos[2], 150, 750, 1635, 1740, Texto::tr("Pero... ¿Cómo es posible?")},
+      {buhos[3], 150, 750, 1860, 1815, Texto::tr("No quiero verlo")},
+      {buhos[4], 75, 1425, 1860, 915, Texto::tr("Me matas")},
+      {botonSalir, 60, 30, 435, 375, Texto::tr("Salir del programa.")},
+      {listaPuntos, 90, 1605, 1935, 1230, Texto::tr("Nombre de los puntos en memoria")},
       {imagen, 120, 240, 975, 975, {}},
       {bolaAzul, 780, 1620, 300, 300, {}},
       {bolaAmarilla, 390, 1605, 300, 300, {}},
       {bolaRoja, 0, 1590, 300, 300, {}},
-      {marcaLugar, 825, 0, 300, 300, QStringLiteral("Ubicación de próximo punto a añadir")},
+      {marcaLugar, 825, 0, 300, 300, Texto::tr("Ubicación de próximo punto a añadir")},
       {fondoDatos, 45, 465, 2055, 3345, {}},
       {fondoArchivos, 45, 3915, 2055, 2985, {}},
   };
@@ -103,30 +103,30 @@ void VentanaPrincipal::disena() {
   }
 
   const std::pair<tk::Button&, QString> botones[] = {
-      {botonAnadir, QStringLiteral("Añadir")},
-      {botonGrabarPuntos, QStringLiteral("Grabar Archivo .PTS")},
-      {botonEliminar, QStringLiteral("Eliminar")},
-      {botonTest, QStringLiteral("TEST")},
-      {botonReiniciarTest, QStringLiteral("Reiniciar Test")},
-      {botonTerminarTest, QStringLiteral("Terminar Test")},
+      {botonAnadir, Texto::tr("Añadir")},
+      {botonGrabarPuntos, Texto::tr("Grabar Archivo .PTS")},
+      {botonEliminar, Texto::tr("Eliminar")},
+      {botonTest, Texto::tr("TEST")},
+      {botonReiniciarTest, Texto::tr("Reiniciar Test")},
+      {botonTerminarTest, Texto::tr("Terminar Test")},
       {botonZuvovidodara, QStringLiteral("Zuvovidodara")},
-      {botonMandos, QStringLiteral("Ocultar Mandos")},
+      {botonMandos, Texto::tr("Ocultar Mandos")},
       {botonSalir, QStringLiteral("X")},
   };
   for (const auto& [boton, rotulo] : botones) boton.setCaption(rotulo);
   const std::pair<tk::Label&, QString> rotulos[] = {
-      {rotuloNombre, QStringLiteral("Nombre del Punto:")},
-      {rotuloMemorizados, QStringLiteral("Memorizados:")},
+      {rotuloNombre, Texto::tr("Nombre del Punto:")},
+      {rotuloMemorizados, Texto::tr("Memorizados:")},
       {cuentaPuntos, QStringLiteral("0")},
-      {rotulosTest[0], QStringLiteral("Pregunta Nº")},
-      {rotulosTest[1], QStringLiteral("Número de Aciertos")},
-      {rotulosTest[2], QStringLiteral("Porcentaje Aciertos")},
-      {rotulosTest[3], QStringLiteral("Segundos")},
+      {rotulosTest[0], Texto::tr("Pregunta Nº")},
+      {rotulosTest[1], Texto::tr("Número de Aciertos")},
+      {rotulosTest[2], Texto::tr("Porcentaje Aciertos")},
+      {rotulosTest[3], Texto::tr("Segundos")},
       {cartel, QStringLiteral(" ")},
   };
   for (const auto& [rotulo, texto] : rotulos) rotulo.setCaption(texto);
   for (int i = 0; i < 4; ++i) cifrasTest[i].setCaption(QStringLiteral("0"));
-  casillaBuho.setCaption(QStringLiteral("Profesor Buho"));
+  casillaBuho.setCaption(Texto::tr("Profesor Buho"));
   casillaBuho.setValue(1);
 
   for (tk::Button* b : {&botonAnadir, &botonGrabarPuntos, &botonEliminar}) b->setBackColor(GrisBoton);
@@ -292,7 +292,7 @@ void VentanaPrincipal::arranca() {
   ajustaALaPantalla();
   // Over the picture's edge, level with the name box it speaks of.
   pistaNombre.setGeometry(visor.left() + 15, cajaNombre.top(), 5400, cajaNombre.height());
-  pistaNombre.setCaption(QStringLiteral("Escribe primero el nombre y después pulsa en su lugar"));
+  pistaNombre.setCaption(Texto::tr("Escribe primero el nombre y después pulsa en su lugar"));
   pistaNombre.setBackColor(AmarilloClaro);
   pistaNombre.setForeColor(Negro);
   pistaNombre.setFont(Negrita);

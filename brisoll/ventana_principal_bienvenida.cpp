@@ -1,3 +1,4 @@
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "toolkit/services.h"
 
@@ -20,8 +21,8 @@ void VentanaPrincipal::alDesactivarBienvenida() {
 void VentanaPrincipal::alPulsarInformacion() {
   // Each step that fails is reported and the next one still runs.
   const auto falta = [] {
-    tk::MsgBox(QStringLiteral("No se encuentra el archivo de inicio"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("No se encuentra el archivo de inicio"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
   };
   const QString sep = QDir::separator();
   if (!listaArchivos.setPath(listaArchivos.path() + sep + QStringLiteral("Demo"))) falta();

@@ -1,4 +1,5 @@
 #include "brisoll/graficos_admisibles.h"
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/points_file.h"
 #include "toolkit/jpeg_decoder.h"
@@ -16,7 +17,7 @@ namespace brisoll {
 
 namespace {
 void ErrorCarga() {
-  tk::MsgBox(QStringLiteral("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
+  tk::MsgBox(Texto::tr("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
 }
 
 // A picture over 16 megapixels takes more than a tenth of a second to decode

@@ -1,3 +1,4 @@
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "toolkit/services.h"
 
@@ -10,12 +11,12 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 namespace {
-const QString PreguntaSeguir = QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?");
-}
+QString preguntaSeguir() { return Texto::tr("Hay cambios sin salvar, ¿Seguir de todos modos?"); }
+}  // namespace
 
 void VentanaPrincipal::alPulsarArchivo() {
   marcaLugar.hide();
-  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
+  if (dibujo.hayCambios && preguntaSiSeguir(preguntaSeguir()) == tk::ResultCancel) return;
   // A picture that fails leaves the old points on screen, still unsaved.
   if (cargaImagen(listaArchivos.path() + QLatin1Char('/') + listaArchivos.fileName())) dibujo.hayCambios = false;
   cartel.setCaption(QString());
@@ -29,8 +30,7 @@ void VentanaPrincipal::abreImagen(const QString& ruta) {
   // ".jpg" and ".gif" pictures only, and a file manager may offer it a ".jpeg".
   const QString final = archivo.fileName().right(4).toLower();
   if (final != QLatin1String(".jpg") && final != QLatin1String(".gif")) {
-    tk::MsgBox(QStringLiteral("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Error cargando archivo"), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
     return;
   }
   if (!listaCarpetas.setPath(archivo.absolutePath()) ||
@@ -43,7 +43,7 @@ void VentanaPrincipal::abreImagen(const QString& ruta) {
     }
   }
   // A picture the list hides (its name begins with ".") still opens, from its own folder.
-  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) return;
+  if (dibujo.hayCambios && preguntaSiSeguir(preguntaSeguir()) == tk::ResultCancel) return;
   QDir::setCurrent(archivo.absolutePath());
   if (cargaImagen(archivo.absoluteFilePath())) dibujo.hayCambios = false;
 }
@@ -54,7 +54,7 @@ void VentanaPrincipal::alCambiarCarpeta() {
   cartel.setCaption(QString());
   if (listaCarpetas.path() == listaArchivos.path()) return;
   if (dibujo.hayCambios) {
-    if (preguntaSiSeguir(PreguntaSeguir) == tk::ResultCancel) {
+    if (preguntaSiSeguir(preguntaSeguir()) == tk::ResultCancel) {
       listaCarpetas.setPath(anterior);
       return;
     }
@@ -94,8 +94,8 @@ void VentanaPrincipal::alCambiarUnidad() {
   if (!QFileInfo(destino).isDir()) destino = unidad;
   if (!tk::volumeReady(unidad) || !listaCarpetas.setPath(destino)) {
     // The picture on show keeps its points: nothing was left.
-    tk::MsgBox(QStringLiteral("Error tratando de acceder a la unidad"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Error tratando de acceder a la unidad"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
     return vuelveALaAnterior();
   }
   if (listaCarpetas.path() == carpetaAnterior && tk::volumeRoot(destino) != unidadAnterior) {

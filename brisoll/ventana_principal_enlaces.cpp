@@ -1,5 +1,6 @@
 #include "brisoll/enlaces/enlaces.h"
 
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "toolkit/services.h"
 
@@ -42,8 +43,7 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
   try {
     const QString final = enlace.right(4).toUpper();
     if (final != QLatin1String(".TXT") && final != QLatin1String(".WAV") && dibujo.hayCambios) {
-      if (preguntaSiSeguir(QStringLiteral("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) ==
-          tk::ResultCancel)
+      if (preguntaSiSeguir(Texto::tr("Hay cambios sin salvar ¿Realizar el enlace de todos modos?")) == tk::ResultCancel)
         return;
       // A picture gives the points up only once it has replaced them.
       if (ClaseDeEnlace(enlace) != ClaseEnlace::Grafico) dibujo.hayCambios = false;
@@ -61,13 +61,12 @@ void VentanaPrincipal::sigueEnlace(const QString& enlace) {
         reproduceSonido(referencia);
         break;
       case ClaseEnlace::Desconocido:
-        tk::MsgBox(QStringLiteral("Tipo de archivo no reconocido"), tk::Buttons::Ok, tk::Icon::Exclamation,
-                   QStringLiteral("Error"));
+        tk::MsgBox(Texto::tr("Tipo de archivo no reconocido"), tk::Buttons::Ok, tk::Icon::Exclamation,
+                   Texto::tr("Error"));
         break;
     }
   } catch (const std::exception&) {
-    tk::MsgBox(QStringLiteral("No se pudo realizar el enlace"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("No se pudo realizar el enlace"), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
   }
 }
 
@@ -76,8 +75,8 @@ void VentanaPrincipal::reproduceSonido(const QString& archivoSonido) {
     tk::services().playSound(archivoSonido);
   } catch (const std::exception&) {
     // The sound could not even be started (no thread to play it on, say).
-    tk::MsgBox(QStringLiteral("Error tratando de reproducira archivo de sonido"), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Error tratando de reproducira archivo de sonido"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
   }
 }
 
@@ -85,7 +84,7 @@ QString VentanaPrincipal::eligeArchivoEnlace() {
   const QString d = QDir::currentPath();
   QString resultado;
   try {
-    const std::optional<QString> elegido = tk::services().openFileDialog({FiltroEnlaces, d, QString()});
+    const std::optional<QString> elegido = tk::services().openFileDialog({FiltroEnlaces(), d, QString()});
     if (elegido && !elegido->isEmpty()) resultado = ReferenciaRelativa(d, *elegido);
   } catch (const std::exception&) {
     resultado.clear();

@@ -1,5 +1,7 @@
 #include "brisoll/ventana_principal.h"
 
+#include "brisoll/texto.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,7 +17,7 @@ void VentanaPrincipal::conectaTest() {
   casillaBuho.onClick = [this] { alPulsarCasillaBuho(); };
   reloj.onTimer = [this] { alTicReloj(); };
   // The pleased owl's own word, shown when the pointer rests on it.
-  buhos[0].setToolTip(QStringLiteral("Yupiiii"));
+  buhos[0].setToolTip(Texto::tr("Yupiiii"));
 }
 
 void VentanaPrincipal::alPulsarTest() {

@@ -1,3 +1,4 @@
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/points_file.h"
 #include "toolkit/services.h"
@@ -11,17 +12,17 @@ namespace brisoll {
 
 void VentanaPrincipal::alPulsarGrabarPuntos() {
   if (!dibujo.graba()) {
-    tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
     return;
   }
   // With no picture nothing was written, so there is nothing to confirm.
   if (dibujo.imagenActual.isEmpty()) return;
   const QString archivo = comun::NombreArchivoPuntos(dibujo.imagenActual);
   if (dibujo.cuantos() == 0)
-    confirmaGrabado(QStringLiteral("Sin puntos: borrado «%1»"), archivo);
+    confirmaGrabado(Texto::tr("Sin puntos: borrado «%1»"), archivo);
   else
-    confirmaGrabado(QStringLiteral("Puntos grabados en «%1»"), archivo);
+    confirmaGrabado(Texto::tr("Puntos grabados en «%1»"), archivo);
 }
 
 void VentanaPrincipal::colocaAvisoGrabado() {

@@ -1,6 +1,7 @@
 // A lesson in one .zip file, to hand to another computer: the picture, its points
 // and texts, and every file its links open.
 
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "intercambio/lesson_package.h"
 #include "toolkit/services.h"
@@ -16,7 +17,7 @@ namespace brisoll {
 
 namespace {
 
-const QString FiltroLecciones = QStringLiteral("Lecciones (*.zip)|*.zip|");
+QString FiltroLecciones() { return Texto::tr("Lecciones (*.zip)|*.zip|"); }
 
 void avisa(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
 
@@ -35,7 +36,7 @@ void VentanaPrincipal::conectaLecciones() {
 void VentanaPrincipal::alPulsarExportarLeccion() {
   if (examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(QStringLiteral("Abre primero la imagen de la lección."));
+    avisa(Texto::tr("Abre primero la imagen de la lección."));
     return;
   }
   const QFileInfo imagenInfo(dibujo.imagenActual);
@@ -82,7 +83,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
       incluye(ruta);
   }
 
-  auto nombre = tk::services().saveFileDialog({FiltroLecciones, carpeta.path(), QStringLiteral("Exportar Lección")});
+  auto nombre = tk::services().saveFileDialog({FiltroLecciones(), carpeta.path(), Texto::tr("Exportar Lección")});
   if (!nombre) return;
   if (QFileInfo(*nombre).suffix().isEmpty()) *nombre += QStringLiteral(".zip");
   const QString error = intercambio::escribeLeccion(*nombre, archivos);
@@ -90,17 +91,17 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
     avisa(error);
     return;
   }
-  confirmaGrabado(QStringLiteral("Lección grabada en «%1»"), *nombre);
+  confirmaGrabado(Texto::tr("Lección grabada en «%1»"), *nombre);
   if (!fuera.isEmpty())
-    avisa(QStringLiteral("La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
-                         "o no existen:\n%1")
+    avisa(Texto::tr("La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
+                    "o no existen:\n%1")
               .arg(fuera.join(QLatin1Char('\n'))));
 }
 
 void VentanaPrincipal::alPulsarAbrirLeccion() {
   if (examen.enCurso()) return;
   const auto nombre = tk::services().openFileDialog(
-      {FiltroLecciones, QFileInfo(dibujo.imagenActual).absolutePath(), QStringLiteral("Abrir Lección")});
+      {FiltroLecciones(), QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Abrir Lección")});
   if (nombre) abreLeccion(*nombre);
 }
 
@@ -112,7 +113,7 @@ void VentanaPrincipal::abreLeccion(const QString& zip) {
   }
   const QString grafico = intercambio::imagenDeLeccion(leccion);
   if (grafico.isEmpty()) {
-    avisa(QStringLiteral("La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.").arg(leccion.carpeta));
+    avisa(Texto::tr("La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.").arg(leccion.carpeta));
     return;
   }
   abreImagen(grafico);

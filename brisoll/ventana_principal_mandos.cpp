@@ -1,5 +1,7 @@
 #include "brisoll/ventana_principal.h"
 
+#include "brisoll/texto.h"
+
 #include <array>
 
 using namespace brisoll::examen;
@@ -52,7 +54,7 @@ void VentanaPrincipal::alPulsarMandos() {
   else
     Muestra(panelEdicion(), muestra);
   vista.alternaMandos(enTest);
-  botonMandos.setCaption(muestra ? QStringLiteral("Ocultar Mandos") : QStringLiteral("Mostrar Mandos"));
+  botonMandos.setCaption(muestra ? Texto::tr("Ocultar Mandos") : Texto::tr("Mostrar Mandos"));
   const bool ensancha = !muestra;
   if (ensancha) {
     visor.setLeft(fondoDatos.left());

@@ -1,6 +1,7 @@
 #include "brisoll/ventana_principal.h"
 
 #include "brisoll/preferencias.h"
+#include "brisoll/texto.h"
 
 #include <QSettings>
 #include <QUrl>
@@ -19,6 +20,10 @@ QString ClaveTolerancia(const QString& imagen) {
 }
 constexpr int ToleranciaMaxima = 10000;
 constexpr ModoTest Modos[] = {ModoTest::ConMarcas, ModoTest::MapaMudo, ModoTest::EscribirNombre};
+// The modes' names are stored in Spanish in every language; their captions are the user's.
+constexpr const char* RotulosModo[] = {QT_TRANSLATE_NOOP("brisoll", "Con marcas"),
+                                       QT_TRANSLATE_NOOP("brisoll", "Mapa mudo"),
+                                       QT_TRANSLATE_NOOP("brisoll", "Escribir nombre")};
 constexpr int TeclaEnter = 13;
 const QColor AzulAcierto(0x00, 0x30, 0xc0);
 const QColor RojoFallo(0xc0, 0x00, 0x00);
@@ -32,15 +37,15 @@ void VentanaPrincipal::conectaModos() {
   const double filas[] = {30, 255, 480};
   for (int i = 0; i < 3; ++i) {
     opcionesModo[i].setGeometry(75, filas[i], 1900, 225);
-    opcionesModo[i].setCaption(NombreDeModo(Modos[i]));
+    opcionesModo[i].setCaption(Texto::tr(RotulosModo[i]));
   }
-  opcionesModo[0].setToolTip(QStringLiteral("Se pulsa la marca del punto nombrado."));
-  opcionesModo[1].setToolTip(QStringLiteral("Sin marcas: se pulsa en la imagen el lugar nombrado."));
-  opcionesModo[2].setToolTip(QStringLiteral("Se muestra un punto y se escribe su nombre."));
+  opcionesModo[0].setToolTip(Texto::tr("Se pulsa la marca del punto nombrado."));
+  opcionesModo[1].setToolTip(Texto::tr("Sin marcas: se pulsa en la imagen el lugar nombrado."));
+  opcionesModo[2].setToolTip(Texto::tr("Se muestra un punto y se escribe su nombre."));
   rotuloTolerancia.setGeometry(105, 735, 1000, 225);
-  rotuloTolerancia.setCaption(QStringLiteral("Tolerancia"));
+  rotuloTolerancia.setCaption(Texto::tr("Tolerancia"));
   cajaTolerancia.setGeometry(1140, 705, 600, 255);
-  const QString ayuda = QStringLiteral(
+  const QString ayuda = Texto::tr(
       "Píxeles de la imagen a los que un clic del Mapa mudo aún cuenta como acierto, si no cae "
       "más cerca de otro punto.");
   rotuloTolerancia.setToolTip(ayuda);
@@ -55,7 +60,7 @@ void VentanaPrincipal::conectaModos() {
   muestraTolerancia();
 
   cajaRespuesta.setGeometry(75, 8175, 1935, 315);
-  cajaRespuesta.setToolTip(QStringLiteral("Escribe el nombre del punto señalado y pulsa Intro."));
+  cajaRespuesta.setToolTip(Texto::tr("Escribe el nombre del punto señalado y pulsa Intro."));
   cajaRespuesta.onKeyPress = [this](int& tecla) { alTeclearRespuesta(tecla); };
   cajaRespuesta.hide();
   rotuloSolucion.setGeometry(75, 8550, 1935, 375);
@@ -179,7 +184,7 @@ void VentanaPrincipal::alTeclearRespuesta(int& tecla) {
   const bool correcta = examen.responde(respuesta);
   rotuloSolucion.setCaption(dibujo.puntos[q].nombre);
   rotuloSolucion.setForeColor(correcta ? AzulAcierto : RojoFallo);
-  rotuloSolucion.setToolTip(correcta ? QStringLiteral("Acierto") : QStringLiteral("Así se escribe"));
+  rotuloSolucion.setToolTip(correcta ? Texto::tr("Acierto") : Texto::tr("Así se escribe"));
   rotuloSolucion.show();
   cajaRespuesta.setText(QString());
   anotaRespuesta(preguntado, escrito, correcta);

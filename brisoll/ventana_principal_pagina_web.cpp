@@ -1,6 +1,7 @@
 // A lesson as one web page for pupils without the program, and their results
 // brought back into the history.
 
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "paginaweb/lesson_page.h"
 #include "paginaweb/results_import.h"
@@ -28,13 +29,13 @@ void VentanaPrincipal::conectaPaginaWeb() {
 void VentanaPrincipal::alPulsarExportarPaginaWeb() {
   if (examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisaPagina(QStringLiteral("Abre primero la imagen de la lección."));
+    avisaPagina(Texto::tr("Abre primero la imagen de la lección."));
     return;
   }
   const QFileInfo info(dibujo.imagenActual);
-  auto nombre = tk::services().saveFileDialog({QStringLiteral("Páginas web (*.html)|*.html|"),
+  auto nombre = tk::services().saveFileDialog({Texto::tr("Páginas web (*.html)|*.html|"),
                                                info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")),
-                                               QStringLiteral("Exportar Página Web")});
+                                               Texto::tr("Exportar Página Web")});
   if (!nombre) return;
   if (QFileInfo(*nombre).suffix().isEmpty()) *nombre += QStringLiteral(".html");
   QStringList fuera;
@@ -43,22 +44,22 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
     avisaPagina(error);
     return;
   }
-  confirmaGrabado(QStringLiteral("Página web grabada en «%1»"), *nombre);
+  confirmaGrabado(Texto::tr("Página web grabada en «%1»"), *nombre);
   if (!fuera.isEmpty())
-    avisaPagina(QStringLiteral("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
-                               "o no existen:\n%1")
+    avisaPagina(Texto::tr("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
+                          "o no existen:\n%1")
                     .arg(fuera.join(QLatin1Char('\n'))));
 }
 
 void VentanaPrincipal::alPulsarImportarResultados() {
   if (examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisaPagina(QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
+    avisaPagina(Texto::tr("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
-  const QStringList archivos = tk::services().openFilesDialog({QStringLiteral("Resultados (*.json)|*.json|"),
-                                                               QFileInfo(dibujo.imagenActual).absolutePath(),
-                                                               QStringLiteral("Importar Resultados")});
+  const QStringList archivos =
+      tk::services().openFilesDialog({Texto::tr("Resultados (*.json)|*.json|"),
+                                      QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Importar Resultados")});
   if (archivos.isEmpty()) return;
   QStringList nombres;
   for (int i = 0; i < dibujo.cuantos(); ++i)

@@ -1,4 +1,5 @@
 #include "brisoll/puntos/navegacion.h"
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 
 using namespace brisoll::examen;
@@ -20,17 +21,17 @@ void VentanaPrincipal::anunciaPregunta() {
   examen.veredictoParaLector.clear();
   if (!texto.isEmpty()) texto += QLatin1Char(' ');
   if (examen.terminado()) {
-    texto += QStringLiteral("Fin del test. %1 aciertos de %2, %3 por ciento.")
+    texto += Texto::tr("Fin del test. %1 aciertos de %2, %3 por ciento.")
                  .arg(m.aciertos)
                  .arg(m.numPregunta)
                  .arg(m.porcentaje);
   } else {
-    texto += QStringLiteral("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
+    texto += Texto::tr("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
     // The point to name is shown, not named: its number and rough place.
     if (examen.modo() == ModoTest::EscribirNombre) {
       const int q = examen.preguntaActual();
       const Punto& punto = dibujo.puntos[q];
-      texto += QStringLiteral(" Punto %1, %2.")
+      texto += Texto::tr(" Punto %1, %2.")
                    .arg(q + 1)
                    .arg(LugarAproximado({punto.x, static_cast<double>(punto.y)}, imagen.picture().size()));
     }
@@ -62,8 +63,8 @@ void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& 
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
   muestraBuho(correcta);
-  examen.veredictoParaLector = QStringLiteral("%1. %2 aciertos de %3.")
-                                   .arg(correcta ? QStringLiteral("Acierto") : QStringLiteral("Fallo"))
+  examen.veredictoParaLector = Texto::tr("%1. %2 aciertos de %3.")
+                                   .arg(correcta ? Texto::tr("Acierto") : Texto::tr("Fallo"))
                                    .arg(m.aciertos)
                                    .arg(m.numPregunta);
   siguientePregunta();

@@ -1,4 +1,5 @@
 #include "brisoll/enlaces/enlaces.h"
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/deffile.h"
 #include "toolkit/services.h"
@@ -81,27 +82,26 @@ void VentanaPrincipal::alCambiarNombre() {
 
 void VentanaPrincipal::alPulsarAnadir() {
   if (cajaNombre.text().isEmpty()) {
-    tk::MsgBox(QStringLiteral("Es necesario escribir el nombre del punto primero."), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Es necesario escribir el nombre del punto primero."), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
     return;
   }
   if (!marcaLugar.visible()) {
-    tk::MsgBox(QStringLiteral("Es necesario marcar un punto en el gráfico primero."), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Es necesario marcar un punto en el gráfico primero."), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
     return;
   }
   marcaLugar.hide();
   if (dibujo.busca(cajaNombre.text()) >= 0) {
-    tk::MsgBox(QStringLiteral("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok, tk::Icon::Critical,
+    tk::MsgBox(Texto::tr("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok, tk::Icon::Critical,
                QStringLiteral("Brisoll"));
     cajaNombre.setText(QString());
     cajaNombre.setFocus();
     return;
   }
   if (dibujo.lleno()) {
-    tk::MsgBox(
-        QStringLiteral("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."),
-        tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
+    tk::MsgBox(Texto::tr("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."),
+               tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
     return;
   }
   const QString nombre = cajaNombre.text();
@@ -177,8 +177,8 @@ void VentanaPrincipal::alRenombrarPunto(int indice, const QString& escrito) {
   if (nombre.trimmed().isEmpty() || (mismo >= 0 && mismo != indice)) {
     listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
     if (!nombre.trimmed().isEmpty())
-      tk::MsgBox(QStringLiteral("Ya hay otro punto con el nombre «%1».").arg(nombre), tk::Buttons::Ok,
-                 tk::Icon::Exclamation, QStringLiteral("Brisoll"));
+      tk::MsgBox(Texto::tr("Ya hay otro punto con el nombre «%1».").arg(nombre), tk::Buttons::Ok, tk::Icon::Exclamation,
+                 QStringLiteral("Brisoll"));
     return;
   }
   dibujo.renombra(indice, nombre);

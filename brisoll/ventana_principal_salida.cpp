@@ -1,5 +1,6 @@
 #include "brisoll/ventana_principal.h"
 
+#include "brisoll/texto.h"
 #include "toolkit/services.h"
 
 using namespace brisoll::examen;
@@ -8,22 +9,22 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 namespace {
-const QString PreguntaSalir = QStringLiteral("Hay cambios sin salvar ¿Salir de todos modos?");
-}
+QString preguntaSalir() { return Texto::tr("Hay cambios sin salvar ¿Salir de todos modos?"); }
+}  // namespace
 
 int VentanaPrincipal::preguntaSiSeguir(const QString& aviso) {
-  return tk::MsgBox(aviso, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención"));
+  return tk::MsgBox(aviso, tk::Buttons::OkCancel, tk::Icon::None, Texto::tr("Atención"));
 }
 
 void VentanaPrincipal::alPulsarSalir() {
-  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return;
+  if (dibujo.hayCambios && preguntaSiSeguir(preguntaSalir()) == tk::ResultCancel) return;
   // No file stays open between events, so there is nothing to close here.
   descarga();
 }
 
 // Closing by the title bar or Alt+F4 must not lose points silently either.
 bool VentanaPrincipal::alPedirCierre() {
-  if (dibujo.hayCambios && preguntaSiSeguir(PreguntaSalir) == tk::ResultCancel) return false;
+  if (dibujo.hayCambios && preguntaSiSeguir(preguntaSalir()) == tk::ResultCancel) return false;
   descarga();
   return true;
 }

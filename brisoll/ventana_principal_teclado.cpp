@@ -1,5 +1,6 @@
 #include "brisoll/enlaces/enlaces.h"
 #include "brisoll/puntos/navegacion.h"
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 
 #include <QPainter>
@@ -43,8 +44,8 @@ void VentanaPrincipal::conectaTeclado() {
   cruz.setClickThrough(true);
   cruz.hide();
   imagen.setKeyboardReachable(true);
-  imagen.setAccessibleText(QStringLiteral("Imagen"),
-                           QStringLiteral("La tecla M pone una cruz; las flechas la mueven e Intro marca el lugar."));
+  imagen.setAccessibleText(Texto::tr("Imagen"),
+                           Texto::tr("La tecla M pone una cruz; las flechas la mueven e Intro marca el lugar."));
   imagen.onKeyDown = [this](int tecla, int mayusculas) { return alTeclearEnImagen(tecla, mayusculas); };
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {
     marcadores[i].setPressable(true);
@@ -55,7 +56,7 @@ void VentanaPrincipal::conectaTeclado() {
     };
   }
   opcionesModo[1].setAccessibleDescription(
-      QStringLiteral("Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen."));
+      Texto::tr("Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen."));
   // The controls the described order leaves out follow it, the picture first.
   const tk::Control* anterior = &listaPuntos;
   const auto sigue = [&](const tk::Control& control) {
@@ -238,7 +239,7 @@ void VentanaPrincipal::describeMarcadores() {
     }
     const Punto& punto = dibujo.puntos[i];
     if (enTest) {
-      marcadores[i].setAccessibleText(QStringLiteral("Punto %1").arg(i + 1),
+      marcadores[i].setAccessibleText(Texto::tr("Punto %1").arg(i + 1),
                                       LugarAproximado({punto.x, static_cast<double>(punto.y)}, tamano));
     } else if (punto.esEnlace()) {
       marcadores[i].setAccessibleText(RotuloDeEnlace(punto.nombre, ComoSeMuestra::AlPulsarMarcador), QString());

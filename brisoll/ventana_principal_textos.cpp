@@ -1,4 +1,5 @@
 #include "brisoll/enlaces/enlaces.h"
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/deffile.h"
 #include "toolkit/services.h"
@@ -77,7 +78,7 @@ void VentanaPrincipal::editaTextoDelPunto(const QString& nombre) {
     archivo = ruta;
     QFile nuevo(archivo);
     if (!nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      tk::MsgBox(QStringLiteral("Error al tratar de editar la definicion"));
+      tk::MsgBox(Texto::tr("Error al tratar de editar la definicion"));
       return;
     }
     nuevo.close();
@@ -114,7 +115,7 @@ void VentanaPrincipal::iniciaZuvovidodara(const QStringList& argumentos) {
   if (tk::services().startProcess(QDir(carpetas.inicio).filePath(programa), argumentos, carpetaTrabajo, enInicio))
     return;
   // The button stays silent; whoever started the program from a terminal learns why.
-  qWarning().noquote() << QStringLiteral("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
+  qWarning().noquote() << Texto::tr("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }
 
 // The text of the name typed, as the list's double click has always looked up.

@@ -1,4 +1,5 @@
 #include "brisoll/enlaces/enlaces.h"
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/windows1252.h"
 #include "toolkit/services.h"
@@ -16,8 +17,8 @@ namespace brisoll {
 void VentanaPrincipal::muestraArchivoTexto(const QString& archivoTexto) {
   QStringList lineas;
   if (!LeeArchivoDeTexto(archivoTexto, lineas)) {
-    tk::MsgBox(QStringLiteral("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok, tk::Icon::Exclamation,
-               QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("Error tratando de mostrar el archivo de texto"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
     return;
   }
   QString texto = visorTexto.cajaTexto.text();

@@ -1,6 +1,7 @@
 #include "brisoll/ventana_principal.h"
 
 #include "brisoll/preferencias.h"
+#include "brisoll/texto.h"
 
 #include <QSettings>
 #include <algorithm>
@@ -44,8 +45,8 @@ void VentanaPrincipal::colocaMandosZoom() {
   rotuloZoom.setGeometry(derecha - 900, debajo, 900, 255);
   rotuloZoom.setAlignment(tk::Alignment::Right);
   casillaAjustar.setGeometry(derecha - 900 - 1800, debajo, 1710, 255);
-  casillaAjustar.setCaption(QStringLiteral("Ajustar al abrir"));
-  casillaAjustar.setToolTip(QStringLiteral("Una imagen mayor que la vista se abre entera (Ctrl+9)"));
+  casillaAjustar.setCaption(Texto::tr("Ajustar al abrir"));
+  casillaAjustar.setToolTip(Texto::tr("Una imagen mayor que la vista se abre entera (Ctrl+9)"));
   casillaAjustar.setTabStop(false);
   casillaAjustar.setValue(preferencias().value(ClaveAjustar, false).toBool() ? 1 : 0);
   struct Boton {
@@ -54,10 +55,10 @@ void VentanaPrincipal::colocaMandosZoom() {
     QString rotulo, ayuda;
   };
   const Boton botones[] = {
-      {botonReducir, 330, QStringLiteral("−"), QStringLiteral("Reducir la imagen (Ctrl+-)")},
-      {botonAmpliar, 330, QStringLiteral("+"), QStringLiteral("Ampliar la imagen (Ctrl++)")},
-      {botonVerEntera, 780, QStringLiteral("Entera"), QStringLiteral("Ver la imagen entera (Ctrl+9)")},
-      {botonTamanoReal, 780, QStringLiteral("100 %"), QStringLiteral("La imagen a su tamaño real, 100 % (Ctrl+0)")},
+      {botonReducir, 330, QStringLiteral("−"), Texto::tr("Reducir la imagen (Ctrl+-)")},
+      {botonAmpliar, 330, QStringLiteral("+"), Texto::tr("Ampliar la imagen (Ctrl++)")},
+      {botonVerEntera, 780, Texto::tr("Entera"), Texto::tr("Ver la imagen entera (Ctrl+9)")},
+      {botonTamanoReal, 780, QStringLiteral("100 %"), Texto::tr("La imagen a su tamaño real, 100 % (Ctrl+0)")},
   };
   double izquierda = casillaAjustar.left() - 90;
   for (const Boton& b : botones) izquierda -= b.ancho;
@@ -79,7 +80,7 @@ void VentanaPrincipal::alPulsarCasillaAjustar() {
 void VentanaPrincipal::muestraZoom() {
   const QString texto = QStringLiteral("%1 %").arg(std::lround(vista.zoom * 100));
   rotuloZoom.setCaption(texto);
-  visor.setDescription(QStringLiteral("Imagen al ") + texto);
+  visor.setDescription(Texto::tr("Imagen al %1").arg(texto));
 }
 
 void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {

@@ -1,5 +1,7 @@
 #include "brisoll/visor_texto.h"
 
+#include "brisoll/texto.h"
+
 namespace brisoll {
 
 VisorTexto::VisorTexto() : tk::Form(QStringLiteral("VisorTexto")) {
@@ -8,7 +10,7 @@ VisorTexto::VisorTexto() : tk::Form(QStringLiteral("VisorTexto")) {
   cajaTexto.setGeometry(240, 120, 5775, 2175);
   cajaTexto.setReadOnly(true);
   botonAceptar.setGeometry(2160, 2520, 1935, 495);
-  botonAceptar.setCaption(QStringLiteral("Aceptar"));
+  botonAceptar.setCaption(Texto::tr("Aceptar"));
   teclaCerrar.onActivated = [this] { botonAceptar.click(); };
 }
 

@@ -18,14 +18,32 @@ CATALOGUES = ['translations/brisoll_en.ts']
 # people when it holds two words in a row, an accented letter or an inverted mark, or
 # is one capitalised word (a caption).
 LITERAL = re.compile(r'(?:QStringLiteral|QString|QLatin1String)\(\s*"((?:[^"\\]|\\.)*)"\s*\)')
-TRANSLATED = re.compile(r'\btr\(\s*"((?:[^"\\]|\\.)*)"')
+# A text marked for the catalogue: tr("...") or, where it is looked up later,
+# QT_TRANSLATE_NOOP("context", "...") and its plural QT_TRANSLATE_N_NOOP. The text
+# may begin on the next line and be literals one after another, as clang-format
+# breaks a long one.
+TRANSLATED = re.compile(r'\b(?:tr\(|QT_TRANSLATE_(?:N_)?NOOP\(\s*"[^"]*"\s*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+)')
+PIECE = re.compile(r'"((?:[^"\\]|\\.)*)"')
 WORDS = re.compile(r'[A-Za-z]{2,},? [A-Za-z]{2,}|[ÁÉÍÓÚÜÑáéíóúüñ¿¡]|^[A-ZÁÉÍÓÚÑ][a-záéíóúñ]+[.:]?$')
 MACHINE = re.compile(r'^\s*(SELECT|INSERT|CREATE|ALTER|PRAGMA|BEGIN|UPDATE|DELETE|DROP|WHERE|AND)\b|^[a-z_./:-]*$')
 
 
 def unescape(text):
-    escapes = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
+    escapes = {'n': '\n', 'r': '\r', 't': '\t', '"': '"', '\\': '\\'}
     return re.sub(r'\\(.)', lambda m: escapes.get(m.group(1), m.group(0)), text)
+
+
+def text_of(element):
+    """An element's text with lupdate's <byte value="xd"/> characters put back."""
+    if element is None:
+        return None
+    parts = [element.text or '']
+    for child in element:
+        if child.tag == 'byte':
+            value = child.get('value')
+            parts.append(chr(int(value[1:], 16) if value.startswith('x') else int(value)))
+        parts.append(child.tail or '')
+    return ''.join(parts)
 
 
 def lines_without_comments(path):
@@ -44,7 +62,7 @@ def main():
     failures = []
     for catalogue in CATALOGUES:
         for message in ET.parse(top / catalogue).iter('message'):
-            source = message.findtext('source')
+            source = text_of(message.find('source'))
             sources.add(source)
             translation = message.find('translation')
             forms = translation.findall('numerusform') or [translation]
@@ -56,11 +74,15 @@ def main():
         for path in sorted((top / folder).rglob('*')):
             if path.suffix not in ('.cpp', '.h') or 'testing' in path.parts:
                 continue
-            for number, code in lines_without_comments(path):
+            lines = list(lines_without_comments(path))
+            code_only = '\n'.join(code for _, code in lines)
+            for match in TRANSLATED.finditer(code_only):
+                text = ''.join(PIECE.findall(match.group(1)))
+                if folder in enforced and unescape(text) not in sources:
+                    number = code_only.count('\n', 0, match.start()) + 1
+                    failures.append(f'{path.relative_to(top)}:{number}: not in the English catalogue: "{text}"')
+            for number, code in lines:
                 where = f'{path.relative_to(top)}:{number}'
-                for text in TRANSLATED.findall(code):
-                    if folder in enforced and unescape(text) not in sources:
-                        failures.append(f'{where}: not in the English catalogue: "{text}"')
                 for text in LITERAL.findall(code):
                     if text in not_shown or MACHINE.search(text) or not WORDS.search(text):
                         continue

@@ -1,5 +1,7 @@
 #include "toolkit/bar_chart.h"
 
+#include "toolkit/texto.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -26,7 +28,7 @@ class BarChartWidget : public QWidget {
     if (values.isEmpty() || bottom <= top) return;
     const int highest = std::max(1, *std::max_element(values.cbegin(), values.cend()));
     painter.drawText(QRect(left, 0, width, textHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("máx. %1").arg(highest));
+                     Texto::tr("máx. %1").arg(highest));
     const double step = static_cast<double>(width) / static_cast<double>(values.size());
     const QColor bar(0x30, 0x60, 0xc0);
     for (qsizetype i = 0; i < values.size(); ++i) {

@@ -1,11 +1,17 @@
 #include "toolkit/control.h"
 
 #include "toolkit/containers.h"
+#include "toolkit/fitting_font.h"
 
 #include "toolkit/widgets_p.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace tk {
@@ -60,6 +66,45 @@ QFont qtFont(const Font& font) {
   f.setPointSizeF(font.points * scaleInForce);
   f.setBold(font.bold);
   return f;
+}
+
+void fitCaption(QWidget* widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  const QVariantList kept = widget->property(FontProperty).toList();
+  if (button == nullptr || kept.size() != 3) return;
+  QFont font = qtFont({kept[0].toString(), kept[1].toDouble(), kept[2].toBool()});
+  // The room Qt's style takes beside the text: the frame, or the box or circle.
+  const bool indicator = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+  const int room = widget->width() - (indicator ? 22 : 8);
+  const QStringList lines = QString(button->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+  const auto widest = [&lines](const QFont& f) {
+    const QFontMetrics metrics(f);
+    int widestLine = 0;
+    for (const QString& line : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    return widestLine;
+  };
+  // Down to two thirds of the size: smaller than that is no longer read comfortably.
+  const double smallest = font.pointSizeF() * 2 / 3;
+  if (room > 0)
+    while (font.pointSizeF() - 0.25 >= smallest && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
+  if (widget->font() != font) widget->setFont(font);
+}
+
+// Measured at the design's scale: a new scale grows the font and the control alike.
+Font fittingFont(const Font& font, const QString& text, double widthTwips, double smallest) {
+  const auto fits = [&](const Font& f) {
+    QFont measured(fontFamily(f.family));
+    measured.setPointSizeF(f.points);
+    measured.setBold(f.bold);
+    const QFontMetrics metrics(measured);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest * TwipsPerPixel <= widthTwips;
+  };
+  Font fitting = font;
+  while (fitting.points - 0.25 >= smallest && !fits(fitting)) fitting.points -= 0.25;
+  return fitting;
 }
 
 QString fontFamily(const QString& classicName) {
@@ -124,6 +169,7 @@ QRect Control::pixelGeometry() const {
 
 void Control::applyGeometry() {
   widget_->setGeometry(pixelGeometry());
+  fitCaption(widget_);
   geometryChanged();
 }
 
@@ -150,6 +196,7 @@ void Control::setAccessibleDescription(const QString& text) {
 void Control::setFont(const Font& font) {
   widget_->setFont(qtFont(font));
   keepFont(widget_, font);
+  fitCaption(widget_);
 }
 
 void Control::setBackColor(const QColor& color) {

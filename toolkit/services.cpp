@@ -3,6 +3,7 @@
 #include "toolkit/control.h"
 
 #include "toolkit/sound.h"
+#include "toolkit/texto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,8 +89,8 @@ class DesktopServices : public Services {
     } else {
       box.setStandardButtons(QMessageBox::Ok);
     }
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(QStringLiteral("Cancelar"));
+    box.button(QMessageBox::Ok)->setText(Texto::tr("Aceptar"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel)) cancel->setText(Texto::tr("Cancelar"));
     return box.exec() == QMessageBox::Ok ? ResultOk : ResultCancel;
   }
 
@@ -148,7 +149,7 @@ class DesktopServices : public Services {
   bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
                     QString& whyNot) override {
     if (!QFileInfo(program).isFile()) {
-      whyNot = QStringLiteral("no existe %1").arg(program);
+      whyNot = Texto::tr("no existe %1").arg(program);
       return false;
     }
     QProcess process;

@@ -1,5 +1,7 @@
 #include "toolkit/simple_controls.h"
 
+#include "toolkit/widgets_p.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -59,6 +61,7 @@ QString Button::caption() const { return button_->text(); }
 void Button::setCaption(const QString& caption) {
   button_->setText(caption);
   updateAccessibleName();
+  fitCaption(button_);
 }
 
 void Button::click() {
@@ -80,6 +83,7 @@ QString CheckBox::caption() const { return box_->text(); }
 void CheckBox::setCaption(const QString& caption) {
   box_->setText(caption);
   box_->setAccessibleName(caption);
+  fitCaption(box_);
 }
 
 int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
@@ -99,6 +103,7 @@ QString OptionButton::caption() const { return option_->text(); }
 void OptionButton::setCaption(const QString& caption) {
   option_->setText(caption);
   option_->setAccessibleName(caption);
+  fitCaption(option_);
 }
 
 bool OptionButton::value() const { return option_->isChecked(); }

@@ -1,5 +1,8 @@
 #include "toolkit/start_up.h"
 
+#include "toolkit/texto.h"
+#include "translations/catalogues.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -7,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdio>
 
 namespace tk {
@@ -62,29 +66,36 @@ void appendOption(QString& text, const QString& name, const QString& description
   }
 }
 
+// The command line is answered before the application object exists, and so before
+// any catalogue is installed: its texts are looked up in the catalogue here.
+QString inLanguage(const char* spanish, Language language) {
+  const QString file = catalogueFor(language);
+  QTranslator catalogue;
+  const QString translated =
+      !file.isEmpty() && catalogue.load(file) ? catalogue.translate("toolkit", spanish) : QString();
+  return translated.isEmpty() ? QString::fromUtf8(spanish) : translated;
+}
+
 QString helpText(const ProgramAbout& about, Language language) {
-  const bool english = language == Language::English;
-  const QString file = english ? QStringLiteral("FILE") : QStringLiteral("ARCHIVO");
-  QString text = (english ? QStringLiteral("Usage: ") : QStringLiteral("Uso: ")) +
-                 QStringLiteral("%1 [--escritorio] [--] [%2]\n").arg(about.command, file);
-  text += QString(english ? 7 : 5, QLatin1Char(' ')) + QStringLiteral("%1 --help | --version\n").arg(about.command);
+  const QString file = inLanguage(QT_TRANSLATE_NOOP("toolkit", "ARCHIVO"), language);
+  const QString usage = inLanguage(QT_TRANSLATE_NOOP("toolkit", "Uso: "), language);
+  QString text = usage + QStringLiteral("%1 [--escritorio] [--] [%2]\n").arg(about.command, file);
+  text += QString(usage.size(), QLatin1Char(' ')) + QStringLiteral("%1 --help | --version\n").arg(about.command);
   text += wrapped(QString(), about.purpose.in(language), 0) + QLatin1Char('\n');
   appendOption(text, file, about.file.in(language));
   appendOption(text, DesktopOption,
-               english ? QStringLiteral("work in the folder Brisoll in your documents folder, made on the first "
-                                        "start from a copy of the samples (as when started from the menu)")
-                       : QStringLiteral("trabaja en la carpeta Brisoll de tus documentos, que la primera vez se crea "
-                                        "con una copia de las muestras (como al abrirlo desde el menú)"));
+               inLanguage(QT_TRANSLATE_NOOP("toolkit",
+                                            "trabaja en la carpeta Brisoll de tus documentos, que la primera vez se "
+                                            "crea con una copia de las muestras (como al abrirlo desde el menú)"),
+                          language));
   for (const auto& [option, description] : about.scriptOptions) appendOption(text, option, description.in(language));
   appendOption(text, QStringLiteral("--"),
-               english ? QStringLiteral("what follows is a file name, even if it begins with -")
-                       : QStringLiteral("lo que sigue es el nombre de un archivo, aunque empiece por -"));
+               inLanguage(QT_TRANSLATE_NOOP("toolkit", "lo que sigue es el nombre de un archivo, aunque empiece por -"),
+                          language));
   appendOption(text, ShortHelpOption + QStringLiteral(", ") + HelpOption,
-               english ? QStringLiteral("show this help and exit") : QStringLiteral("muestra esta ayuda y termina"));
-  appendOption(text, VersionOption,
-               english ? QStringLiteral("show the version and exit") : QStringLiteral("muestra la versión y termina"));
-  text +=
-      (english ? QStringLiteral("\nManual page: man %1\n") : QStringLiteral("\nManual: man %1\n")).arg(about.command);
+               inLanguage(QT_TRANSLATE_NOOP("toolkit", "muestra esta ayuda y termina"), language));
+  appendOption(text, VersionOption, inLanguage(QT_TRANSLATE_NOOP("toolkit", "muestra la versión y termina"), language));
+  text += inLanguage(QT_TRANSLATE_NOOP("toolkit", "\nManual: man %1\n"), language).arg(about.command);
   return text;
 }
 }  // namespace
@@ -109,7 +120,6 @@ Language userLanguage() {
 QString programVersion() { return QStringLiteral(BRISOLL_VERSION); }
 
 std::optional<StartRequest> readStartRequest(const QStringList& arguments, QString& whyNot, Language language) {
-  const bool english = language == Language::English;
   StartRequest request;
   bool optionsEnded = false;
   for (const QString& argument : arguments) {
@@ -118,38 +128,31 @@ std::optional<StartRequest> readStartRequest(const QStringList& arguments, QStri
     } else if (!optionsEnded && argument == DesktopOption) {
       request.fromDesktop = true;
     } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-      whyNot =
-          (english ? QStringLiteral("unknown option: %1") : QStringLiteral("opción desconocida: %1")).arg(argument);
+      whyNot = inLanguage(QT_TRANSLATE_NOOP("toolkit", "opción desconocida: %1"), language).arg(argument);
       return std::nullopt;
     } else if (!request.file.isEmpty()) {
-      whyNot = (english ? QStringLiteral("only one file can be opened: %1")
-                        : QStringLiteral("sólo se puede abrir un archivo: %1"))
-                   .arg(argument);
+      whyNot = inLanguage(QT_TRANSLATE_NOOP("toolkit", "sólo se puede abrir un archivo: %1"), language).arg(argument);
       return std::nullopt;
     } else {
       const QFileInfo info(argument);
       if (!info.exists()) {
-        whyNot = (english ? QStringLiteral("cannot find the file %1") : QStringLiteral("no se encuentra el archivo %1"))
-                     .arg(argument);
+        whyNot = inLanguage(QT_TRANSLATE_NOOP("toolkit", "no se encuentra el archivo %1"), language).arg(argument);
         return std::nullopt;
       }
       if (info.isDir()) {
-        whyNot = (english ? QStringLiteral("%1 is a folder, not a file")
-                          : QStringLiteral("%1 es una carpeta, no un archivo"))
-                     .arg(argument);
+        whyNot = inLanguage(QT_TRANSLATE_NOOP("toolkit", "%1 es una carpeta, no un archivo"), language).arg(argument);
         return std::nullopt;
       }
       if (!info.isFile()) {
-        whyNot =
-            (english ? QStringLiteral("%1 is not a regular file (it is a device, a pipe or a socket)")
-                     : QStringLiteral("%1 no es un archivo corriente (es un dispositivo, una tubería o un conector)"))
-                .arg(argument);
+        whyNot = inLanguage(QT_TRANSLATE_NOOP("toolkit",
+                                              "%1 no es un archivo corriente (es un dispositivo, una "
+                                              "tubería o un conector)"),
+                            language)
+                     .arg(argument);
         return std::nullopt;
       }
       if (!info.isReadable()) {
-        whyNot =
-            (english ? QStringLiteral("cannot read the file %1") : QStringLiteral("no se puede leer el archivo %1"))
-                .arg(argument);
+        whyNot = inLanguage(QT_TRANSLATE_NOOP("toolkit", "no se puede leer el archivo %1"), language).arg(argument);
         return std::nullopt;
       }
       request.file = QDir::toNativeSeparators(info.absoluteFilePath());
@@ -192,7 +195,7 @@ std::optional<StartRequest> readCommandLine(int argc, char** argv, const Program
 
 bool copyMissing(const QString& from, const QString& to, QString& whyNot) {
   if (!QDir().mkpath(to)) {
-    whyNot = QStringLiteral("no se puede crear %1").arg(to);
+    whyNot = Texto::tr("no se puede crear %1").arg(to);
     return false;
   }
   const QFileInfoList entries =
@@ -203,7 +206,7 @@ bool copyMissing(const QString& from, const QString& to, QString& whyNot) {
       if (!copyMissing(entry.absoluteFilePath(), target, whyNot)) return false;
     } else if (entry.isFile() && !QFileInfo::exists(target)) {
       if (!QFile::copy(entry.absoluteFilePath(), target)) {
-        whyNot = QStringLiteral("no se puede copiar %1 en %2").arg(entry.absoluteFilePath(), to);
+        whyNot = Texto::tr("no se puede copiar %1 en %2").arg(entry.absoluteFilePath(), to);
         return false;
       }
       // The installed copy is read-only; the user's copy is the user's to change.
@@ -216,13 +219,13 @@ bool copyMissing(const QString& from, const QString& to, QString& whyNot) {
 std::optional<QString> prepareUserFolder(const QString& installedSamples, QString& whyNot) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty()) {
-    whyNot = QStringLiteral("el escritorio no indica una carpeta de documentos");
+    whyNot = Texto::tr("el escritorio no indica una carpeta de documentos");
     return std::nullopt;
   }
   const QString folder = QDir(documents).filePath(FolderName);
   const bool isNew = !QFileInfo(folder).isDir();
   if (!QDir().mkpath(folder)) {
-    whyNot = QStringLiteral("no se puede crear %1").arg(folder);
+    whyNot = Texto::tr("no se puede crear %1").arg(folder);
     return std::nullopt;
   }
   QSettings settings = sharedSettings();
@@ -248,8 +251,8 @@ void prepareStart(const StartRequest& request) {
   QString whyNot;
   const std::optional<QString> folder = prepareUserFolder(installedSamplesFolder(), whyNot);
   if (!folder || !QDir::setCurrent(*folder))
-    qWarning().noquote() << QStringLiteral("%1: %2; se trabaja en %3")
-                                .arg(program, folder ? QStringLiteral("no se puede entrar en %1").arg(*folder) : whyNot,
+    qWarning().noquote() << Texto::tr("%1: %2; se trabaja en %3")
+                                .arg(program, folder ? Texto::tr("no se puede entrar en %1").arg(*folder) : whyNot,
                                      QDir::toNativeSeparators(QDir::currentPath()));
 }
 

@@ -13,6 +13,10 @@ QFont qtFont(const Font& font);
 // Every window sized in twips takes its size again, at the interface's scale.
 void relayoutForms();
 QString fontFamily(const QString& classicName);
+// A button's or box's caption wider than its control is drawn in a smaller size of the
+// control's own font rather than cut: a translation may be longer than the Spanish the
+// windows were drawn for. A caption that fits keeps the font as chosen.
+void fitCaption(QWidget* widget);
 
 // A list whose current row changes only when the user or the program chooses one.
 // Qt makes the first row current when a list without one takes the focus, by Tab,

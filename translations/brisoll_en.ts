@@ -2,6 +2,901 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>aprendizaje</name>
+    <message>
+        <source>¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. Vacío: todos juntos.</source>
+        <translation>Who's practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
+    </message>
+    <message>
+        <source>¿Quién practica?</source>
+        <translation>Who's practising?</translation>
+    </message>
+    <message>
+        <source>Para repasar hoy: </source>
+        <translation>Due today: </translation>
+    </message>
+    <message>
+        <source>(sin grabar)</source>
+        <translation>(unsaved)</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 en </source>
+        <translation>%1 in </translation>
+    </message>
+    <message>
+        <source>
+Pulsa un nombre para abrirlo.</source>
+        <translation>
+Click a name to open it.</translation>
+    </message>
+    <message>
+        <source>Nada que repasar hoy.</source>
+        <translation>Nothing to review today.</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Hoy no queda nada por repasar aquí: todo está al día y ya se han visto los nuevos de hoy.</source>
+        <translation>Nothing is left to review here today: everything is up to date and today's new ones have been seen.</translation>
+    </message>
+    <message>
+        <source>Repaso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el historial de tests. Los resultados se guardarán más adelante si es posible.</source>
+        <translation>The test history could not be saved. The results will be saved later if possible.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yy HH:mm</source>
+        <extracomment>The date of a test under the progress chart, as QDateTime::toString reads it.</extracomment>
+        <translation>d MMM yy HH:mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pregunta</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preguntas</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos (%1)</source>
+        <translation>Percent correct (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <source>hoy</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Progreso</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Fecha del test</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>Porcentaje de aciertos</source>
+        <translation>Percent correct</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Solo algunas preguntas (Repetir fallos, Repaso)</source>
+        <translation>Some questions only (Retry misses, Review)</translation>
+    </message>
+    <message>
+        <source>Los más fallados:</source>
+        <translation>Most missed:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Para repasar, día a día</source>
+        <translation>Due for review, day by day</translation>
+    </message>
+    <message>
+        <source>Cuántos puntos o términos toca repasar hoy y en los próximos 30 días</source>
+        <translation>How many points or terms are due for review today and in the next 30 days</translation>
+    </message>
+    <message>
+        <source>Probabilidad de recordar hoy:</source>
+        <translation>Chance of recall today:</translation>
+    </message>
+    <message>
+        <source>Retención deseada:</source>
+        <translation>Desired retention:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Con qué probabilidad quieres recordar lo aprendido al repasarlo: más alta, más repasos</source>
+        <translation>How likely you want to be to recall what you learnt when you review it: higher means more reviews</translation>
+    </message>
+    <message>
+        <source>Nuevos por día:</source>
+        <translation>New per day:</translation>
+    </message>
+    <message>
+        <source>Cuántos puntos o términos nunca preguntados añade un Repaso cada día</source>
+        <translation>How many points or terms never asked a Review adds each day</translation>
+    </message>
+    <message>
+        <source>Alumno:</source>
+        <translation>Pupil:</translation>
+    </message>
+    <message>
+        <source>El progreso de un alumno, o el de todos juntos</source>
+        <translation>One pupil's progress, or everyone's together</translation>
+    </message>
+    <message>
+        <source>Para repasar: %1 hoy, %2 en 30 días</source>
+        <translation>Due: %1 today, %2 in 30 days</translation>
+    </message>
+    <message>
+        <source>Nada preguntado todavía.</source>
+        <translation>Nothing asked yet.</translation>
+    </message>
+    <message>
+        <source>Progreso: %1</source>
+        <translation>Progress: %1</translation>
+    </message>
+    <message>
+        <source>Aún no hay tests de %1</source>
+        <translation>No tests of %1 yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n test</source>
+        <translation>
+            <numerusform>%n test</numerusform>
+            <numerusform>%n tests</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests</source>
+        <translation>
+            <numerusform>%n test</numerusform>
+            <numerusform>%n tests</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 de %3</source>
+        <translation>%1: %2 out of %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fallo</source>
+        <translation>
+            <numerusform>%n miss</numerusform>
+            <numerusform>%n misses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fallos</source>
+        <translation>
+            <numerusform>%n miss</numerusform>
+            <numerusform>%n misses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ningún fallo todavía.</source>
+        <translation>No misses yet.</translation>
+    </message>
+    <message>
+        <source>Todos los alumnos</source>
+        <translation>All pupils</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Repetir fallos</source>
+        <translation>Retry misses</translation>
+    </message>
+    <message>
+        <source>Un test de los puntos fallados, cada uno una vez.</source>
+        <translation>A test of the points missed, each one once.</translation>
+    </message>
+    <message>
+        <source>Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo.</source>
+        <translation>A test of what is due today, the most overdue first, then something new.</translation>
+    </message>
+    <message>
+        <source>Con marcas</source>
+        <translation>With markers</translation>
+    </message>
+    <message>
+        <source>Mapa mudo</source>
+        <translation>Blank map</translation>
+    </message>
+    <message>
+        <source>Escribir nombre</source>
+        <translation>Type the name</translation>
+    </message>
+    <message>
+        <source>, a %1 px</source>
+        <translation>, %1 px away</translation>
+    </message>
+    <message>
+        <source> (%1 s)</source>
+        <translation> (%1 s)</translation>
+    </message>
+    <message>
+        <source>%1. %2: acierto</source>
+        <translation>%1. %2: right</translation>
+    </message>
+    <message>
+        <source>(nada)</source>
+        <translation>(nothing)</translation>
+    </message>
+    <message>
+        <source>%1. %2: fallo, %3</source>
+        <translation>%1. %2: wrong, %3</translation>
+    </message>
+    <message>
+        <source>Resultados: %1 de %2 aciertos</source>
+        <translation>Results: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>%1 de %2 (%3 %) en %4</source>
+        <translation>%1 out of %2 (%3%) in %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n acierto</source>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aciertos</source>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segundo</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segundos</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>brisoll</name>
+    <message>
+        <source>Mostrar Mandos</source>
+        <translation>Show Controls</translation>
+    </message>
+    <message>
+        <source>Ocultar Mandos</source>
+        <translation>Hide Controls</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar ¿Salir de todos modos?</source>
+        <translation>There are unsaved changes. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>Atención</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Una copia de recuperación está dañada y se ha apartado como «%1».</source>
+        <translation>A recovery copy is damaged and has been set aside as “%1”.</translation>
+    </message>
+    <message>
+        <source>La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».</source>
+        <translation>The picture “%1” no longer exists; its recovery copy has been set aside as “%2”.</translation>
+    </message>
+    <message>
+        <source>Brisoll se cerró con cambios sin salvar en «%1».<byte value="xd" />Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.</source>
+        <translation>Brisoll closed with unsaved changes in “%1”.<byte value="xd" />Last change: %2. Recover them? Cancel discards them.</translation>
+    </message>
+    <message>
+        <source>La copia de recuperación de «%1» se ha apartado como «%2».</source>
+        <translation>The recovery copy of “%1” has been set aside as “%2”.</translation>
+    </message>
+    <message>
+        <source>«%1» ya no existe; el texto de «%2» queda en «%3».</source>
+        <translation>“%1” no longer exists; the text of “%2” is kept in “%3”.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Información</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Nombre del punto de la imagen que se quiere memorizar.</source>
+        <translation>Name of the point of the picture to learn.</translation>
+    </message>
+    <message>
+        <source>Añade el punto a la lista de puntos (No lo graba en disco)</source>
+        <translation>Adds the point to the list of points (does not save it to disk)</translation>
+    </message>
+    <message>
+        <source>Graba en disco los puntos memorizados, asociándolos a la imagen.</source>
+        <translation>Saves the points learnt to disk, with the picture.</translation>
+    </message>
+    <message>
+        <source>Número de puntos memorizados para esta imagen.</source>
+        <translation>Number of points learnt for this picture.</translation>
+    </message>
+    <message>
+        <source>Elimina el punto seleccionado de la lista (No lo borra del disco)</source>
+        <translation>Removes the selected point from the list (does not delete it from disk)</translation>
+    </message>
+    <message>
+        <source>Carpetas o directorios</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Unidades de disco</source>
+        <translation>Disk drives</translation>
+    </message>
+    <message>
+        <source>Realiza un test con los puntos memorizados.</source>
+        <translation>Take a test on the points learnt.</translation>
+    </message>
+    <message>
+        <source>Reinicializa el test desde el principio</source>
+        <translation>Starts the test again from the beginning</translation>
+    </message>
+    <message>
+        <source>Termina el test y vuelve a pantalla de entrada de datos.</source>
+        <translation>Ends the test and goes back to the points.</translation>
+    </message>
+    <message>
+        <source>Permite asociar texto a cada punto.</source>
+        <translation>Lets you attach a text to each point.</translation>
+    </message>
+    <message>
+        <source>Archivos gráficos compatibles (Hacer click)</source>
+        <translation>Pictures that can be opened (click one)</translation>
+    </message>
+    <message>
+        <source>Oculta o muestra los botones de mando.</source>
+        <translation>Hides or shows the control buttons.</translation>
+    </message>
+    <message>
+        <source>Muy bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Pero... ¿Cómo es posible?</source>
+        <translation>But... How can that be?</translation>
+    </message>
+    <message>
+        <source>No quiero verlo</source>
+        <translation>I don't want to see it</translation>
+    </message>
+    <message>
+        <source>Me matas</source>
+        <translation>You're killing me</translation>
+    </message>
+    <message>
+        <source>Salir del programa.</source>
+        <translation>Quit the program.</translation>
+    </message>
+    <message>
+        <source>Nombre de los puntos en memoria</source>
+        <translation>Names of the points learnt</translation>
+    </message>
+    <message>
+        <source>Ubicación de próximo punto a añadir</source>
+        <translation>Place of the next point to add</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Grabar Archivo .PTS</source>
+        <translation>Save .PTS File</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Reiniciar Test</source>
+        <translation>Restart Test</translation>
+    </message>
+    <message>
+        <source>Terminar Test</source>
+        <translation>End Test</translation>
+    </message>
+    <message>
+        <source>Nombre del Punto:</source>
+        <translation>Point Name:</translation>
+    </message>
+    <message>
+        <source>Memorizados:</source>
+        <translation>Learnt:</translation>
+    </message>
+    <message>
+        <source>Pregunta Nº</source>
+        <translation>Question No.</translation>
+    </message>
+    <message>
+        <source>Número de Aciertos</source>
+        <translation>Right Answers</translation>
+    </message>
+    <message>
+        <source>Porcentaje Aciertos</source>
+        <translation>Percent Right</translation>
+    </message>
+    <message>
+        <source>Segundos</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Profesor Buho</source>
+        <translation>Professor Owl</translation>
+    </message>
+    <message>
+        <source>Escribe primero el nombre y después pulsa en su lugar</source>
+        <translation>Type the name first, then click its place</translation>
+    </message>
+    <message>
+        <source>No se encuentra el archivo de inicio</source>
+        <translation>The start file cannot be found</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar, ¿Seguir de todos modos?</source>
+        <translation>There are unsaved changes. Go on anyway?</translation>
+    </message>
+    <message>
+        <source>Error cargando archivo</source>
+        <translation>Error loading the file</translation>
+    </message>
+    <message>
+        <source>Error tratando de acceder a la unidad</source>
+        <translation>Error trying to reach the drive</translation>
+    </message>
+    <message>
+        <source>Imagen</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>La tecla M pone una cruz; las flechas la mueven e Intro marca el lugar.</source>
+        <translation>The M key puts a cross; the arrow keys move it and Enter marks the place.</translation>
+    </message>
+    <message>
+        <source>Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen.</source>
+        <translation>Needs a mouse or another pointing device: you answer by clicking the picture.</translation>
+    </message>
+    <message>
+        <source>Punto %1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>arriba a la izquierda</source>
+        <translation>top left</translation>
+    </message>
+    <message>
+        <source>arriba</source>
+        <translation>at the top</translation>
+    </message>
+    <message>
+        <source>arriba a la derecha</source>
+        <translation>top right</translation>
+    </message>
+    <message>
+        <source>a la izquierda</source>
+        <translation>on the left</translation>
+    </message>
+    <message>
+        <source>en el centro</source>
+        <translation>in the centre</translation>
+    </message>
+    <message>
+        <source>a la derecha</source>
+        <translation>on the right</translation>
+    </message>
+    <message>
+        <source>abajo a la izquierda</source>
+        <translation>bottom left</translation>
+    </message>
+    <message>
+        <source>abajo</source>
+        <translation>at the bottom</translation>
+    </message>
+    <message>
+        <source>abajo a la derecha</source>
+        <translation>bottom right</translation>
+    </message>
+    <message>
+        <source>Es necesario escribir el nombre del punto primero.</source>
+        <translation>Type the point's name first.</translation>
+    </message>
+    <message>
+        <source>Es necesario marcar un punto en el gráfico primero.</source>
+        <translation>Mark a point on the picture first.</translation>
+    </message>
+    <message>
+        <source>El nombre indicado para el nuevo punto ya existe</source>
+        <translation>The name given for the new point already exists</translation>
+    </message>
+    <message>
+        <source>Se ha alcanzado el número máximo de puntos<byte value="xd" />Sólo están permitidos un máximo de 50 puntos.</source>
+        <translation>The maximum number of points has been reached<byte value="xd" />No more than 50 points are allowed.</translation>
+    </message>
+    <message>
+        <source>Ya hay otro punto con el nombre «%1».</source>
+        <translation>There is already another point named “%1”.</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el archivo en el disco</source>
+        <translation>The file could not be written to disk</translation>
+    </message>
+    <message>
+        <source>Sin puntos: borrado «%1»</source>
+        <translation>No points: “%1” deleted</translation>
+    </message>
+    <message>
+        <source>Puntos grabados en «%1»</source>
+        <translation>Points saved in “%1”</translation>
+    </message>
+    <message>
+        <source>Ajustar al abrir</source>
+        <translation>Fit on opening</translation>
+    </message>
+    <message>
+        <source>Una imagen mayor que la vista se abre entera (Ctrl+9)</source>
+        <translation>A picture larger than the view opens whole (Ctrl+9)</translation>
+    </message>
+    <message>
+        <source>Reducir la imagen (Ctrl+-)</source>
+        <translation>Zoom out (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Ampliar la imagen (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Entera</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Ver la imagen entera (Ctrl+9)</source>
+        <translation>See the whole picture (Ctrl+9)</translation>
+    </message>
+    <message>
+        <source>La imagen a su tamaño real, 100 % (Ctrl+0)</source>
+        <translation>The picture at its real size, 100 % (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Imagen al %1</source>
+        <translation>Picture at %1</translation>
+    </message>
+    <message>
+        <source>¿Qué punto es este?</source>
+        <translation>Which point is this?</translation>
+    </message>
+    <message>
+        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
+        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    </message>
+    <message>
+        <source>Pregunta %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source> Punto %1, %2.</source>
+        <translation> Point %1, %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2 aciertos de %3.</source>
+        <translation>%1. %2 right out of %3.</translation>
+    </message>
+    <message>
+        <source>Acierto</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fallo</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Yupiiii</source>
+        <translation>Yippee</translation>
+    </message>
+    <message>
+        <source>Con marcas</source>
+        <translation>With marks</translation>
+    </message>
+    <message>
+        <source>Mapa mudo</source>
+        <translation>Blank map</translation>
+    </message>
+    <message>
+        <source>Escribir nombre</source>
+        <translation>Type the name</translation>
+    </message>
+    <message>
+        <source>Se pulsa la marca del punto nombrado.</source>
+        <translation>Click the mark of the point named.</translation>
+    </message>
+    <message>
+        <source>Sin marcas: se pulsa en la imagen el lugar nombrado.</source>
+        <translation>No marks: click the place named on the picture.</translation>
+    </message>
+    <message>
+        <source>Se muestra un punto y se escribe su nombre.</source>
+        <translation>A point is shown and you type its name.</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Píxeles de la imagen a los que un clic del Mapa mudo aún cuenta como acierto, si no cae más cerca de otro punto.</source>
+        <translation>Pixels of the picture within which a Blank map click still counts as right, unless it is nearer another point.</translation>
+    </message>
+    <message>
+        <source>Escribe el nombre del punto señalado y pulsa Intro.</source>
+        <translation>Type the name of the point shown and press Enter.</translation>
+    </message>
+    <message>
+        <source>Así se escribe</source>
+        <translation>This is how it is spelt</translation>
+    </message>
+    <message>
+        <source>Texto asociado al punto</source>
+        <translation>Text of the point</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error al tratar de leer los datos desde el disco</source>
+        <translation>Error trying to read the data from disk</translation>
+    </message>
+    <message>
+        <source>Error al tratar de escribir los datos en disco</source>
+        <translation>Error trying to write the data to disk</translation>
+    </message>
+    <message>
+        <source>Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|</source>
+        <translation>Picture (*.jpg;*.gif)|*.jpg;*.gif|Text (*.txt)|*.txt|Sound (*.wav)|*.wav|</translation>
+    </message>
+    <message>
+        <source>Enlace a otro gráfico</source>
+        <translation>Link to another picture</translation>
+    </message>
+    <message>
+        <source>Enlace a archivo de texto</source>
+        <translation>Link to a text file</translation>
+    </message>
+    <message>
+        <source>Enlace a archivo de sonido</source>
+        <translation>Link to a sound file</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar ¿Realizar el enlace de todos modos?</source>
+        <translation>There are unsaved changes. Follow the link anyway?</translation>
+    </message>
+    <message>
+        <source>Tipo de archivo no reconocido</source>
+        <translation>File type not recognised</translation>
+    </message>
+    <message>
+        <source>No se pudo realizar el enlace</source>
+        <translation>The link could not be followed</translation>
+    </message>
+    <message>
+        <source>Error tratando de reproducira archivo de sonido</source>
+        <translation>Error trying to play the sound file</translation>
+    </message>
+    <message>
+        <source>Error al tratar de editar la definicion</source>
+        <translation>Error trying to edit the definition</translation>
+    </message>
+    <message>
+        <source>brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)</source>
+        <translation>brisoll: Zuvovidodara could not be started (%1; %2)</translation>
+    </message>
+    <message>
+        <source>[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)</source>
+        <translation>[...] (The first %1 KB of the file's %2 KB are shown.)</translation>
+    </message>
+    <message>
+        <source>Error tratando de mostrar el archivo de texto</source>
+        <translation>Error trying to show the text file</translation>
+    </message>
+    <message>
+        <source>La clase</source>
+        <translation>The Class</translation>
+    </message>
+    <message>
+        <source>Alumnos: porcentaje y tiempo de cada test</source>
+        <translation>Pupils: percentage and time of each test</translation>
+    </message>
+    <message>
+        <source>Puntos: cuántos alumnos los fallan, los peores primero</source>
+        <translation>Points: how many pupils miss them, the worst first</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF el resumen de la clase.</source>
+        <translation>Prints the class summary or saves it as a PDF.</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>La clase: %1</source>
+        <translation>The class: %1</translation>
+    </message>
+    <message>
+        <source>Clase de %1</source>
+        <translation>Class of %1</translation>
+    </message>
+    <message>
+        <source>Lecciones (*.zip)|*.zip|</source>
+        <translation>Lessons (*.zip)|*.zip|</translation>
+    </message>
+    <message>
+        <source>Abre primero la imagen de la lección.</source>
+        <translation>Open the lesson's picture first.</translation>
+    </message>
+    <message>
+        <source>Exportar Lección</source>
+        <translation>Export Lesson</translation>
+    </message>
+    <message>
+        <source>Lección grabada en «%1»</source>
+        <translation>Lesson saved in “%1”</translation>
+    </message>
+    <message>
+        <source>La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
+%1</source>
+        <translation>The lesson was saved without these links, which are not in the picture's folder or do not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Abrir Lección</source>
+        <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.</source>
+        <translation>The lesson was unpacked in %1, but it has no picture.</translation>
+    </message>
+    <message>
+        <source>Páginas web (*.html)|*.html|</source>
+        <translation>Web pages (*.html)|*.html|</translation>
+    </message>
+    <message>
+        <source>Exportar Página Web</source>
+        <translation>Export Web Page</translation>
+    </message>
+    <message>
+        <source>Página web grabada en «%1»</source>
+        <translation>Web page saved in “%1”</translation>
+    </message>
+    <message>
+        <source>La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
+%1</source>
+        <translation>The page was saved without these links, which are not in the picture's folder or do not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Abre primero la imagen de la lección cuyos resultados quieres importar.</source>
+        <translation>Open the picture of the lesson whose results you want to import first.</translation>
+    </message>
+    <message>
+        <source>Resultados (*.json)|*.json|</source>
+        <translation>Results (*.json)|*.json|</translation>
+    </message>
+    <message>
+        <source>Importar Resultados</source>
+        <translation>Import Results</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --exportar-pagina-web IMAGEN PAGINA.html</source>
+        <translation>usage: brisoll --exportar-pagina-web IMAGEN PAGINA.html</translation>
+    </message>
+    <message>
+        <source>enlace fuera de la página: %1</source>
+        <translation>link left out of the page: %1</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --importar-resultados IMAGEN RESULTADOS.json...</source>
+        <translation>usage: brisoll --importar-resultados IMAGEN RESULTADOS.json...</translation>
+    </message>
+    <message>
+        <source>No se encuentra la imagen %1.</source>
+        <translation>The picture %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>Imprimir Ficha</source>
+        <translation>Print Worksheet</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF una ficha de la imagen para rellenar, con sus soluciones (Ctrl+P).</source>
+        <translation>Prints a worksheet of the picture to fill in, with its answers, or saves it as a PDF (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Guarda la imagen, sus puntos, sus textos y sus enlaces en un solo archivo .zip.</source>
+        <translation>Saves the picture, its points, texts and links in a single .zip file.</translation>
+    </message>
+    <message>
+        <source>Abre una lección guardada en un archivo .zip.</source>
+        <translation>Opens a lesson saved in a .zip file.</translation>
+    </message>
+    <message>
+        <source>Guarda la lección en una sola página web que los alumnos abren en cualquier navegador, sin el programa y sin conexión.</source>
+        <translation>Saves the lesson as a single web page that pupils open in any browser, without the program and offline.</translation>
+    </message>
+    <message>
+        <source>Lee los resultados que los alumnos guardaron desde la página web de esta imagen.</source>
+        <translation>Reads the results pupils saved from this picture's web page.</translation>
+    </message>
+    <message>
+        <source>Abre primero una imagen con puntos.</source>
+        <translation>Open a picture with points first.</translation>
+    </message>
+    <message>
+        <source>Esta imagen no tiene puntos que preguntar.</source>
+        <translation>This picture has no points to ask.</translation>
+    </message>
+    <message>
+        <source>No se ha podido leer la imagen: %1</source>
+        <translation>The picture could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Ficha de %1</source>
+        <translation>Worksheet of %1</translation>
+    </message>
+</context>
+<context>
     <name>comun</name>
     <message>
         <source>Test  Finalizado</source>
@@ -359,11 +1254,11 @@
     </message>
     <message>
         <source>No quiero verlo</source>
-        <translation>I don&apos;t want to see it</translation>
+        <translation>I don't want to see it</translation>
     </message>
     <message>
         <source>Me matas</source>
-        <translation>You&apos;re killing me</translation>
+        <translation>You're killing me</translation>
     </message>
     <message>
         <source>Resultados de %1: %2 de %3 aciertos</source>
@@ -407,7 +1302,7 @@
     </message>
     <message>
         <source>Preguntas sobre las definiciones del glosario.</source>
-        <translation>Questions on the glossary&apos;s definitions.</translation>
+        <translation>Questions on the glossary's definitions.</translation>
     </message>
     <message>
         <source>Término:</source>
@@ -436,6 +1331,374 @@
     <message>
         <source>Comenzar de Nuevo</source>
         <translation>Start Again</translation>
+    </message>
+</context>
+<context>
+    <name>toolkit</name>
+    <message>
+        <source>máx. %1</source>
+        <translation>max. %1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>no existe %1</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Uso: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source>trabaja en la carpeta Brisoll de tus documentos, que la primera vez se crea con una copia de las muestras (como al abrirlo desde el menú)</source>
+        <translation>work in the folder Brisoll in your documents folder, made on the first start from a copy of the samples (as when started from the menu)</translation>
+    </message>
+    <message>
+        <source>lo que sigue es el nombre de un archivo, aunque empiece por -</source>
+        <translation>what follows is a file name, even if it begins with -</translation>
+    </message>
+    <message>
+        <source>muestra esta ayuda y termina</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>muestra la versión y termina</source>
+        <translation>show the version and exit</translation>
+    </message>
+    <message>
+        <source>
+Manual: man %1
+</source>
+        <translation>
+Manual page: man %1
+</translation>
+    </message>
+    <message>
+        <source>opción desconocida: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>sólo se puede abrir un archivo: %1</source>
+        <translation>only one file can be opened: %1</translation>
+    </message>
+    <message>
+        <source>no se encuentra el archivo %1</source>
+        <translation>cannot find the file %1</translation>
+    </message>
+    <message>
+        <source>%1 es una carpeta, no un archivo</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo corriente (es un dispositivo, una tubería o un conector)</source>
+        <translation>%1 is not a regular file (it is a device, a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>no se puede leer el archivo %1</source>
+        <translation>cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>no se puede crear %1</source>
+        <translation>cannot create %1</translation>
+    </message>
+    <message>
+        <source>no se puede copiar %1 en %2</source>
+        <translation>cannot copy %1 to %2</translation>
+    </message>
+    <message>
+        <source>el escritorio no indica una carpeta de documentos</source>
+        <translation>the desktop names no documents folder</translation>
+    </message>
+    <message>
+        <source>%1: %2; se trabaja en %3</source>
+        <translation>%1: %2; working in %3</translation>
+    </message>
+    <message>
+        <source>no se puede entrar en %1</source>
+        <translation>cannot enter %1</translation>
+    </message>
+</context>
+<context>
+    <name>zuvovidodara</name>
+    <message>
+        <source>No se ha podido iniciar Brisoll.</source>
+        <translation>Brisoll could not be started.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Hay cambios sin salvar, ¿Seguir de todos modos?</source>
+        <translation>There are unsaved changes. Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Atención</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>YA EXISTE ESTE TÉRMINO</source>
+        <translation>THIS TERM ALREADY EXISTS</translation>
+    </message>
+    <message>
+        <source>Abrir Archivo</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Grabar en Archivo</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el archivo en el disco</source>
+        <translation>The file could not be written to the disk</translation>
+    </message>
+    <message>
+        <source>Grabado «%1»</source>
+        <translation>Saved “%1”</translation>
+    </message>
+    <message>
+        <source>Todavía no se ha abierto ni grabado ningún glosario.</source>
+        <translation>No glossary has been opened or saved yet.</translation>
+    </message>
+    <message>
+        <source>Glosarios recientes</source>
+        <translation>Recent Glossaries</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>¿Qué glosario quieres abrir?</source>
+        <translation>Which glossary do you want to open?</translation>
+    </message>
+    <message>
+        <source>Archivos de definiciones (*.def)</source>
+        <translation>Definitions files (*.def)</translation>
+    </message>
+    <message>
+        <source>Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)</source>
+        <translation>All glossaries (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)</translation>
+    </message>
+    <message>
+        <source>Vocabulario KVTML (*.kvtml)</source>
+        <translation>KVTML vocabulary (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Texto CSV UTF-8 (*.csv)</source>
+        <translation>UTF-8 CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Texto separado por tabuladores (*.tsv;*.tab)</source>
+        <translation>Tab-separated text (*.tsv;*.tab)</translation>
+    </message>
+    <message>
+        <source>Texto de tarjetas (*.txt)</source>
+        <translation>Flashcard text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Todos los archivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Texto separado por tabuladores, para tarjetas (*.txt)</source>
+        <translation>Tab-separated text, for flashcards (*.txt)</translation>
+    </message>
+    <message>
+        <source>Página web para los alumnos (*.html)</source>
+        <translation>Web page for pupils (*.html)</translation>
+    </message>
+    <message>
+        <source>«%1» es una carpeta, no un glosario.</source>
+        <translation>“%1” is a folder, not a glossary.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo corriente (es un dispositivo, una tubería o un conector).</source>
+        <translation>“%1” is not a regular file (it is a device, a pipe or a socket).</translation>
+    </message>
+    <message>
+        <source>El glosario admite %1 entradas: la siguiente no se ha abierto.</source>
+        <translation>A glossary holds %1 entries: the next one was not opened.</translation>
+    </message>
+    <message>
+        <source>El glosario admite %2 entradas: las %1 siguientes no se han abierto.</source>
+        <extracomment>%1 the entries left out, %2 the most a glossary holds</extracomment>
+        <translation>A glossary holds %2 entries: the next %1 were not opened.</translation>
+    </message>
+    <message>
+        <source>Una entrada sin término no se ha abierto.</source>
+        <translation>An entry without a term was not opened.</translation>
+    </message>
+    <message>
+        <source>%1 entradas sin término no se han abierto.</source>
+        <translation>%1 entries without a term were not opened.</translation>
+    </message>
+    <message>
+        <source>Una entrada traía más columnas o idiomas: solo se han abierto los dos primeros.</source>
+        <translation>An entry had more columns or languages: only the first two were opened.</translation>
+    </message>
+    <message>
+        <source>%1 entradas traían más columnas o idiomas: solo se han abierto los dos primeros.</source>
+        <translation>%1 entries had more columns or languages: only the first two were opened.</translation>
+    </message>
+    <message>
+        <source>Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la letra básica o por "?".</source>
+        <translation>An entry had letters that a .DEF file cannot hold: they were replaced by the plain letter or by "?".</translation>
+    </message>
+    <message>
+        <source>%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la letra básica o por "?".</source>
+        <translation>%1 entries had letters that a .DEF file cannot hold: they were replaced by the plain letter or by "?".</translation>
+    </message>
+    <message>
+        <source>Una entrada tenía un texto demasiado largo: se ha recortado.</source>
+        <translation>An entry had a text that was too long: it was shortened.</translation>
+    </message>
+    <message>
+        <source>%1 entradas tenían un texto demasiado largo: se ha recortado.</source>
+        <translation>%1 entries had texts that were too long: they were shortened.</translation>
+    </message>
+    <message>
+        <source>Una entrada tenía comillas dobles: se han cambiado por apóstrofos.</source>
+        <translation>An entry had double quotes: they were replaced by apostrophes.</translation>
+    </message>
+    <message>
+        <source>%1 entradas tenían comillas dobles: se han cambiado por apóstrofos.</source>
+        <translation>%1 entries had double quotes: they were replaced by apostrophes.</translation>
+    </message>
+    <message>
+        <source>El archivo es demasiado grande para ser un glosario.</source>
+        <translation>The file is too large to be a glossary.</translation>
+    </message>
+    <message>
+        <source>No se ha podido abrir el archivo: %1</source>
+        <translation>The file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>No se ha abierto el glosario.</source>
+        <translation>The glossary was not opened.</translation>
+    </message>
+    <message>
+        <source>Glosario</source>
+        <translation>Glossary</translation>
+    </message>
+    <message>
+        <source>El glosario está vacío: no hay nada que imprimir.</source>
+        <translation>The glossary is empty: there is nothing to print.</translation>
+    </message>
+    <message>
+        <source>¿Cómo quieres imprimir el glosario?</source>
+        <translation>How do you want to print the glossary?</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Examen</source>
+        <translation>Exam</translation>
+    </message>
+    <message>
+        <source>Acierto.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Fallo. Era %1.</source>
+        <translation>Wrong. It was %1.</translation>
+    </message>
+    <message>
+        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
+        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    </message>
+    <message>
+        <source>Pregunta %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source>Una copia de recuperación está dañada y se ha apartado como «%1».</source>
+        <translation>A recovery copy is damaged and has been set aside as “%1”.</translation>
+    </message>
+    <message>
+        <source>Zuvovidodara se cerró con un glosario sin grabar: %1.<byte value="xd" />Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.</source>
+        <translation>Zuvovidodara closed with an unsaved glossary: %1.<byte value="xd" />Last change: %2. Recover it? Cancel discards it.</translation>
+    </message>
+    <message>
+        <source>sin nombre</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy HH:mm:ss</source>
+        <comment>date and time</comment>
+        <translation>d MMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Término:</source>
+        <translation>Term:</translation>
+    </message>
+    <message>
+        <source>Definición:</source>
+        <translation>Definition:</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Corrección:</source>
+        <translation>Correction:</translation>
+    </message>
+    <message>
+        <source>Pregunta Número</source>
+        <translation>Question Number</translation>
+    </message>
+    <message>
+        <source>Número de Aciertos</source>
+        <translation>Right Answers</translation>
+    </message>
+    <message>
+        <source>Porcentaje de Aciertos</source>
+        <translation>Percentage Right</translation>
+    </message>
+    <message>
+        <source>Comenzar de Nuevo</source>
+        <translation>Start Again</translation>
+    </message>
+    <message>
+        <source>Terminar Test</source>
+        <translation>End Test</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "toolkit/services.h"
+#include "zuvovidodara/texto.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 #include <QCoreApplication>
@@ -24,15 +25,15 @@ void VentanaGlosario::abreParaRepasar(historial::Programa programa, const QStrin
     const QString brisoll = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brisoll"));
     QString motivo;
     if (!tk::services().startProcess(brisoll, {QStringLiteral("--"), ruta}, QFileInfo(ruta).absolutePath(), motivo))
-      tk::MsgBox(QStringLiteral("No se ha podido iniciar Brisoll."), tk::Buttons::Ok, tk::Icon::Exclamation,
-                 QStringLiteral("Error"));
+      tk::MsgBox(Texto::tr("No se ha podido iniciar Brisoll."), tk::Buttons::Ok, tk::Icon::Exclamation,
+                 Texto::tr("Error"));
     return;
   }
   // Nothing else asks before a glossary is given up, but a click on a name in a
   // line is easily made by mistake.
   if (glosario.sinGrabar &&
-      tk::MsgBox(QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?"), tk::Buttons::OkCancel,
-                 tk::Icon::None, QStringLiteral("Atención")) == tk::ResultCancel)
+      tk::MsgBox(Texto::tr("Hay cambios sin salvar, ¿Seguir de todos modos?"), tk::Buttons::OkCancel, tk::Icon::None,
+                 Texto::tr("Atención")) == tk::ResultCancel)
     return;
   if (cuestionario.enCurso()) muestraPantallaEdicion();
   abreGlosario(ruta);

@@ -3,6 +3,7 @@
 #include "comun/deffile.h"
 #include "toolkit/services.h"
 #include "zuvovidodara/glossary_exchange.h"
+#include "zuvovidodara/texto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ void VentanaGlosario::alTeclearTermino(int& codigo) {
     cajaDefinicion.setText(QString());
     cajaDefinicion.setFocus();
   } else {
-    tk::MsgBox(QStringLiteral("YA EXISTE ESTE TÉRMINO"));
+    tk::MsgBox(Texto::tr("YA EXISTE ESTE TÉRMINO"));
   }
 }
 
@@ -117,7 +118,7 @@ void VentanaGlosario::alPulsarNuevo() {
 void VentanaGlosario::alPulsarAbrir() {
   int filtro = 0;
   const auto nombre = tk::services().openFileDialog(
-      {FiltroAbrirGlosario, archivoDeDialogoAbrir(), QStringLiteral("Abrir Archivo"), &filtro});
+      {filtroAbrirGlosario(), archivoDeDialogoAbrir(), Texto::tr("Abrir Archivo"), &filtro});
   if (nombre) abreGlosarioComo(*nombre, formatoAlAbrir(filtro, *nombre));
 }
 
@@ -143,7 +144,7 @@ void VentanaGlosario::abreDefiniciones(const QString& nombre) {
 void VentanaGlosario::alPulsarGrabar() {
   int filtro = 0;
   auto nombre = tk::services().saveFileDialog(
-      {FiltroGrabarGlosario, carpetaDeDialogos(), QStringLiteral("Grabar en Archivo"), &filtro});
+      {filtroGrabarGlosario(), carpetaDeDialogos(), Texto::tr("Grabar en Archivo"), &filtro});
   if (!nombre) return;
   if (filtro == FiltroPaginaWeb ||
       (filtro > FiltroPaginaWeb && nombre->endsWith(QLatin1String(".html"), Qt::CaseInsensitive))) {
@@ -158,14 +159,14 @@ void VentanaGlosario::alPulsarGrabar() {
     recientes.anota(*nombre);
     confirmaGrabado(*nombre);
   } else {
-    tk::MsgBox(QStringLiteral("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok,
-               tk::Icon::Exclamation, QStringLiteral("Error"));
+    tk::MsgBox(Texto::tr("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
   }
 }
 
 void VentanaGlosario::confirmaGrabado(const QString& archivo) {
   // The name alone fits the corner; the tooltip has it whole.
-  avisoGrabado.setCaption(QStringLiteral("Grabado «%1»").arg(QFileInfo(archivo).fileName()));
+  avisoGrabado.setCaption(Texto::tr("Grabado «%1»").arg(QFileInfo(archivo).fileName()));
   avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
   avisoGrabado.show();
   // Both take the one corner.
@@ -191,17 +192,17 @@ QString VentanaGlosario::archivoDeDialogoAbrir() const {
 void VentanaGlosario::alPulsarRecientes() {
   const QStringList archivos = recientes.lista();
   if (archivos.isEmpty()) {
-    tk::MsgBox(QStringLiteral("Todavía no se ha abierto ni grabado ningún glosario."), tk::Buttons::Ok, tk::Icon::None,
-               QStringLiteral("Glosarios recientes"));
+    tk::MsgBox(Texto::tr("Todavía no se ha abierto ni grabado ningún glosario."), tk::Buttons::Ok, tk::Icon::None,
+               Texto::tr("Glosarios recientes"));
     return;
   }
   QStringList botones;
   for (const QString& archivo : archivos)
     botones << QStringLiteral("%1  (%2)")
                    .arg(QFileInfo(archivo).fileName(), QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()));
-  botones << QStringLiteral("Cancelar");
-  const int elegido = tk::services().choose(
-      {QStringLiteral("¿Qué glosario quieres abrir?"), QStringLiteral("Glosarios recientes"), botones});
+  botones << Texto::tr("Cancelar");
+  const int elegido =
+      tk::services().choose({Texto::tr("¿Qué glosario quieres abrir?"), Texto::tr("Glosarios recientes"), botones});
   if (elegido >= 0 && elegido < archivos.size()) abreGlosario(archivos[elegido]);
 }
 

@@ -3,6 +3,7 @@
 #include "comun/deffile.h"
 #include "paginaweb/glossary_page.h"
 #include "toolkit/services.h"
+#include "zuvovidodara/texto.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 #include <QFile>
@@ -13,16 +14,25 @@ namespace zuvovidodara {
 
 using intercambio::Formato;
 
-const QString FiltroAbrirGlosario = QStringLiteral(
-    "Archivos de definiciones (*.def)|*.def|"
-    "Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)|*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt|"
-    "Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
-    "Texto separado por tabuladores (*.tsv;*.tab)|*.tsv;*.tab|Texto de tarjetas (*.txt)|*.txt|"
-    "Todos los archivos (*)|*|");
-const QString FiltroGrabarGlosario = QStringLiteral(
-    "Archivos de definiciones (*.def)|*.def|Vocabulario KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|"
-    "Texto separado por tabuladores, para tarjetas (*.txt)|*.txt|Página web para los alumnos (*.html)|*.html|"
-    "Todos los archivos (*)|*|");
+// The labels are the user's language; the patterns and the filters' order, which
+// says what each choice writes, are the same in every language.
+QString filtroAbrirGlosario() {
+  return Texto::tr("Archivos de definiciones (*.def)") + QStringLiteral("|*.def|") +
+         Texto::tr("Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)") +
+         QStringLiteral("|*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt|") + Texto::tr("Vocabulario KVTML (*.kvtml)") +
+         QStringLiteral("|*.kvtml|") + Texto::tr("Texto CSV UTF-8 (*.csv)") + QStringLiteral("|*.csv|") +
+         Texto::tr("Texto separado por tabuladores (*.tsv;*.tab)") + QStringLiteral("|*.tsv;*.tab|") +
+         Texto::tr("Texto de tarjetas (*.txt)") + QStringLiteral("|*.txt|") + Texto::tr("Todos los archivos (*)") +
+         QStringLiteral("|*|");
+}
+
+QString filtroGrabarGlosario() {
+  return Texto::tr("Archivos de definiciones (*.def)") + QStringLiteral("|*.def|") +
+         Texto::tr("Vocabulario KVTML (*.kvtml)") + QStringLiteral("|*.kvtml|") + Texto::tr("Texto CSV UTF-8 (*.csv)") +
+         QStringLiteral("|*.csv|") + Texto::tr("Texto separado por tabuladores, para tarjetas (*.txt)") +
+         QStringLiteral("|*.txt|") + Texto::tr("Página web para los alumnos (*.html)") + QStringLiteral("|*.html|") +
+         Texto::tr("Todos los archivos (*)") + QStringLiteral("|*|");
+}
 
 namespace {
 
@@ -46,11 +56,9 @@ QString ajusta(const QString& texto, bool& cambiado, bool& conComillas) {
   return ajustado.replace(QLatin1Char('"'), QLatin1Char('\''));
 }
 
-QString segunCuantas(qsizetype cuantas, const char* una, const char* varias) {
-  if (cuantas == 1) return QString::fromUtf8(una);
-  const QString texto = QString::fromUtf8(varias);
-  // Some plurals carry no number ("han").
-  return texto.contains(QLatin1String("%1")) ? texto.arg(cuantas) : texto;
+// The whole sentence for one and for several, each its own text to translate.
+QString segunCuantas(qsizetype cuantas, const QString& una, const QString& varias) {
+  return cuantas == 1 ? una : varias.arg(cuantas);
 }
 
 }  // namespace
@@ -59,9 +67,9 @@ bool esArchivoCorriente(const QString& nombre) {
   const QFileInfo info(nombre);
   if (info.isFile()) return true;
   // A device or a pipe would be read for ever, or block the window until written to.
-  avisa(info.isDir() ? QStringLiteral("«%1» es una carpeta, no un glosario.").arg(info.fileName())
-                     : QStringLiteral("«%1» no es un archivo corriente (es un dispositivo, una tubería o un conector).")
-                           .arg(nombre));
+  avisa(info.isDir()
+            ? Texto::tr("«%1» es una carpeta, no un glosario.").arg(info.fileName())
+            : Texto::tr("«%1» no es un archivo corriente (es un dispositivo, una tubería o un conector).").arg(nombre));
   return false;
 }
 
@@ -116,26 +124,31 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
 
   QStringList avisos;
   if (leido.entradas.size() > caben)
-    avisos << QStringLiteral("El glosario admite %1 entradas: %2 no se %3 abierto.")
-                  .arg(Glosario::MaximoDeArchivo)
-                  .arg(segunCuantas(leido.entradas.size() - caben, "la siguiente", "las %1 siguientes"),
-                       segunCuantas(leido.entradas.size() - caben, "ha", "han"));
+    avisos << segunCuantas(leido.entradas.size() - caben,
+                           Texto::tr("El glosario admite %1 entradas: la siguiente no se ha abierto."),
+                           //: %1 the entries left out, %2 the most a glossary holds
+                           Texto::tr("El glosario admite %2 entradas: las %1 siguientes no se han abierto."))
+                  .arg(Glosario::MaximoDeArchivo);
   if (leido.sinTermino > 0)
-    avisos << segunCuantas(leido.sinTermino, "Una entrada sin término no se ha abierto.",
-                           "%1 entradas sin término no se han abierto.");
+    avisos << segunCuantas(leido.sinTermino, Texto::tr("Una entrada sin término no se ha abierto."),
+                           Texto::tr("%1 entradas sin término no se han abierto."));
   if (leido.conDatosDeMas > 0)
-    avisos << segunCuantas(leido.conDatosDeMas, "Una entrada traía", "%1 entradas traían") +
-                  QStringLiteral(" más columnas o idiomas: solo se han abierto los dos primeros.");
+    avisos << segunCuantas(
+        leido.conDatosDeMas,
+        Texto::tr("Una entrada traía más columnas o idiomas: solo se han abierto los dos primeros."),
+        Texto::tr("%1 entradas traían más columnas o idiomas: solo se han abierto los dos primeros."));
   if (conCambios > 0)
-    avisos << segunCuantas(conCambios, "Una entrada tenía", "%1 entradas tenían") +
-                  QStringLiteral(
-                      " letras que un archivo .DEF no admite: se han cambiado por la letra básica o por \"?\".");
+    avisos << segunCuantas(conCambios,
+                           Texto::tr("Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la "
+                                     "letra básica o por \"?\"."),
+                           Texto::tr("%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la "
+                                     "letra básica o por \"?\"."));
   if (recortadas > 0)
-    avisos << segunCuantas(recortadas, "Una entrada tenía", "%1 entradas tenían") +
-                  QStringLiteral(" un texto demasiado largo: se ha recortado.");
+    avisos << segunCuantas(recortadas, Texto::tr("Una entrada tenía un texto demasiado largo: se ha recortado."),
+                           Texto::tr("%1 entradas tenían un texto demasiado largo: se ha recortado."));
   if (conComillas > 0)
-    avisos << segunCuantas(conComillas, "Una entrada tenía", "%1 entradas tenían") +
-                  QStringLiteral(" comillas dobles: se han cambiado por apóstrofos.");
+    avisos << segunCuantas(conComillas, Texto::tr("Una entrada tenía comillas dobles: se han cambiado por apóstrofos."),
+                           Texto::tr("%1 entradas tenían comillas dobles: se han cambiado por apóstrofos."));
   adaptado.aviso = avisos.join(QLatin1Char('\n'));
   return adaptado;
 }
@@ -149,16 +162,16 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
   if (!esArchivoCorriente(nombre)) return;
   QFile archivo(nombre);
   if (QFileInfo(nombre).size() > TamanoMaximo) {
-    avisa(QStringLiteral("El archivo es demasiado grande para ser un glosario."));
+    avisa(Texto::tr("El archivo es demasiado grande para ser un glosario."));
     return;
   }
   if (!archivo.open(QIODevice::ReadOnly)) {
-    avisa(QStringLiteral("No se ha podido abrir el archivo: %1").arg(archivo.errorString()));
+    avisa(Texto::tr("No se ha podido abrir el archivo: %1").arg(archivo.errorString()));
     return;
   }
   const intercambio::GlosarioLeido leido = intercambio::leeGlosario(archivo.readAll(), formato);
   if (!leido.error.isEmpty()) {
-    avisa(QStringLiteral("No se ha abierto el glosario.\n") + leido.error);
+    avisa(Texto::tr("No se ha abierto el glosario.") + QLatin1Char('\n') + leido.error);
     return;
   }
   const GlosarioAdaptado adaptado = adaptaAlGlosario(leido);
@@ -179,7 +192,7 @@ void VentanaGlosario::exportaPaginaWeb(const QString& nombre) {
   QList<paginaweb::EntradaDePagina> entradas;
   for (const Entrada& e : glosario.entradas()) entradas.append({e.termino, e.definicion});
   const QString titulo =
-      ultimoArchivo_.isEmpty() ? QStringLiteral("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
+      ultimoArchivo_.isEmpty() ? Texto::tr("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
   const QString error = paginaweb::exportaPaginaDeGlosario(titulo, entradas, destino);
   if (!error.isEmpty()) avisa(error);
 }

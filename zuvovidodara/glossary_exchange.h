@@ -12,9 +12,9 @@
 namespace zuvovidodara {
 
 // The open dialog's filters; the first, the programs' own files, is the default.
-extern const QString FiltroAbrirGlosario;
-extern const QString FiltroGrabarGlosario;
-// The choice of FiltroGrabarGlosario that writes a web page for pupils, not a glossary.
+QString filtroAbrirGlosario();
+QString filtroGrabarGlosario();
+// The choice of filtroGrabarGlosario() that writes a web page for pupils, not a glossary.
 inline constexpr int FiltroPaginaWeb = 4;
 
 // The format to read a file in: a .kvtml, .csv, .tsv or .tab file's own, whatever the

@@ -4,6 +4,7 @@
 #include "hojas/glossary_sheet.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
+#include "zuvovidodara/texto.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 #include <QFileInfo>
@@ -20,14 +21,13 @@ void VentanaGlosario::alPulsarImprimir() {
   // The quiz's answers are the glossary: no printing it during one.
   if (cajaDefinicion.readOnly()) return;
   if (glosario.cuantas() == 0) {
-    tk::MsgBox(QStringLiteral("El glosario está vacío: no hay nada que imprimir."));
+    tk::MsgBox(Texto::tr("El glosario está vacío: no hay nada que imprimir."));
     return;
   }
   enum { Lista, Examen, Cancelar };
-  const int eleccion =
-      tk::services().choose({QStringLiteral("¿Cómo quieres imprimir el glosario?"),
-                             QStringLiteral("Imprimir"),
-                             {QStringLiteral("Lista"), QStringLiteral("Examen"), QStringLiteral("Cancelar")}});
+  const int eleccion = tk::services().choose({Texto::tr("¿Cómo quieres imprimir el glosario?"),
+                                              Texto::tr("Imprimir"),
+                                              {Texto::tr("Lista"), Texto::tr("Examen"), Texto::tr("Cancelar")}});
   if (eleccion != Lista && eleccion != Examen) return;
 
   // The list in the order the window shows it; the exam in an order of its own, so
@@ -40,7 +40,7 @@ void VentanaGlosario::alPulsarImprimir() {
   if (eleccion == Examen) std::shuffle(entradas.begin(), entradas.end(), *QRandomGenerator::global());
 
   const QString titulo =
-      ultimoArchivo_.isEmpty() ? QStringLiteral("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
+      ultimoArchivo_.isEmpty() ? Texto::tr("Glosario") : QFileInfo(ultimoArchivo_).completeBaseName();
   tk::services().print(titulo, [&](QPagedPaintDevice& pagina) {
     if (eleccion == Examen)
       hojas::dibujaExamenDeGlosario(pagina, titulo, entradas);

@@ -1,6 +1,7 @@
 #include "zuvovidodara/ventana_glosario.h"
 
 #include "comun/deffile.h"
+#include "zuvovidodara/texto.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void VentanaGlosario::siguientePregunta() {
     contadores[0].setCaption(QString::number(cuestionario.preguntas()));
     cajaRespuesta.setFocus();
   } else {
-    cajaDefinicion.setText(FinDelQuiz);
+    cajaDefinicion.setText(finDelQuiz());
   }
   anunciaPregunta();
 }
@@ -66,7 +67,7 @@ void VentanaGlosario::alTeclearRespuesta(int& codigo) {
     correccion.setCaption(termino);
   }
   cajaRespuesta.setText(QString());
-  veredictoParaLector = acierto ? QStringLiteral("Acierto.") : QStringLiteral("Fallo. Era %1.").arg(termino);
+  veredictoParaLector = acierto ? Texto::tr("Acierto.") : Texto::tr("Fallo. Era %1.").arg(termino);
   contadores[2].setCaption(QString::number(cuestionario.porcentaje()));
   siguientePregunta();
   if (cuestionario.terminado())

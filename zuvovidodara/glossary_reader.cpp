@@ -1,3 +1,4 @@
+#include "zuvovidodara/texto.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 namespace zuvovidodara {
@@ -7,12 +8,12 @@ void VentanaGlosario::anunciaPregunta() {
   veredictoParaLector.clear();
   if (!texto.isEmpty()) texto += QLatin1Char(' ');
   if (cuestionario.terminado())
-    texto += QStringLiteral("Fin del test. %1 aciertos de %2, %3 por ciento.")
+    texto += Texto::tr("Fin del test. %1 aciertos de %2, %3 por ciento.")
                  .arg(cuestionario.aciertos())
                  .arg(cuestionario.preguntas())
                  .arg(cuestionario.porcentaje());
   else
-    texto += QStringLiteral("Pregunta %1: %2").arg(cuestionario.preguntas()).arg(cajaDefinicion.text());
+    texto += Texto::tr("Pregunta %1: %2").arg(cuestionario.preguntas()).arg(cajaDefinicion.text());
   avisoLector.announce(texto);
 }
 

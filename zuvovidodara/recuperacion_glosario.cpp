@@ -1,6 +1,7 @@
 #include "zuvovidodara/recuperacion_glosario.h"
 
 #include "toolkit/services.h"
+#include "zuvovidodara/texto.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 #include <QFileInfo>
@@ -58,22 +59,22 @@ void RecuperacionGlosario::ofrece() {
   // Every copy that cannot come back is told of now, not after a restore.
   std::erase_if(copias, [](tk::RecoveryFile::Orphan& c) {
     if (c.readable && LeeEntradas(c.work.value(Entradas)) && c.work.value(Archivo).isString()) return false;
-    tk::MsgBox(QStringLiteral("Una copia de recuperación está dañada y se ha apartado como «%1».")
+    tk::MsgBox(Texto::tr("Una copia de recuperación está dañada y se ha apartado como «%1».")
                    .arg(tk::RecoveryFile::setAside(c)),
-               tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Error"));
+               tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
     return true;
   });
   // The newest first: one window shows one glossary, and the others wait for the next start.
   for (tk::RecoveryFile::Orphan& c : copias) {
     const QString nombre = c.work.value(Archivo).toString();
-    const QString pregunta = QStringLiteral(
-                                 "Zuvovidodara se cerró con un glosario sin grabar: %1.\r"
-                                 "Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.")
-                                 .arg(nombre.isEmpty() ? QStringLiteral("sin nombre")
-                                                       : QStringLiteral("«%1»").arg(QFileInfo(nombre).fileName()),
-                                      c.lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    const QString pregunta =
+        Texto::tr(
+            "Zuvovidodara se cerró con un glosario sin grabar: %1.\r"
+            "Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.")
+            .arg(nombre.isEmpty() ? Texto::tr("sin nombre") : Texto::tr("«%1»").arg(QFileInfo(nombre).fileName()),
+                 c.lastChange.toString(Texto::tr("dd/MM/yyyy HH:mm:ss", "date and time")));
     const bool restaurar =
-        tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, QStringLiteral("Atención")) == tk::ResultOk;
+        tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, Texto::tr("Atención")) == tk::ResultOk;
     tk::RecoveryFile::discard(c);
     if (restaurar) {
       ventana_.restauraGlosario(*LeeEntradas(c.work.value(Entradas)), nombre);

@@ -1,7 +1,9 @@
 #include "zuvovidodara/ventana_glosario.h"
 
+#include "toolkit/fitting_font.h"
 #include "toolkit/services.h"
 #include "toolkit/shortcuts.h"
+#include "zuvovidodara/texto.h"
 
 #include <QFile>
 
@@ -33,7 +35,10 @@ struct Fila {
 void aplica(const Fila& fila) {
   tk::Control& c = fila.control;
   c.setGeometry(fila.left, fila.top, fila.width, fila.height);
-  c.setFont(tk::Font{QStringLiteral("MS Sans Serif"), fila.aspecto == Aspecto::Numero ? 18.0 : 9.75});
+  const tk::Font letra{QStringLiteral("MS Sans Serif"), fila.aspecto == Aspecto::Numero ? 18.0 : 9.75};
+  // A caption longer in another language takes a smaller letter, never more room:
+  // the layout is the described one in every language. Buttons fit their own.
+  c.setFont(dynamic_cast<tk::Label*>(&c) != nullptr ? tk::fittingFont(letra, fila.texto, fila.width) : letra);
   if (auto* label = dynamic_cast<tk::Label*>(&c)) {
     label->setCaption(fila.texto);
     if (fila.aspecto == Aspecto::Numero) {
@@ -89,30 +94,30 @@ VentanaGlosario::VentanaGlosario()
 void VentanaGlosario::aplicaDiseno() {
   // The editing layout; the quiz controls wait below the client area.
   const std::vector<Fila> filas = {
-      {rotuloTermino, QStringLiteral("Término:"), 120, 120, 1215, 255, 3},
-      {rotuloDefinicion, QStringLiteral("Definición:"), 3360, 120, 2055, 255, 4},
+      {rotuloTermino, Texto::tr("Término:"), 120, 120, 1215, 255, 3},
+      {rotuloDefinicion, Texto::tr("Definición:"), 3360, 120, 2055, 255, 4},
       {cajaTermino, {}, 120, 480, 3015, 375, 1},
       {cajaDefinicion, {}, 3360, 480, 4215, 2175, 2},
-      {botonAnadir, QStringLiteral("Añadir"), 120, 960, 1455, 375, 5},
-      {botonBorrar, QStringLiteral("Borrar"), 1680, 960, 1455, 375, 6},
+      {botonAnadir, Texto::tr("Añadir"), 120, 960, 1455, 375, 5},
+      {botonBorrar, Texto::tr("Borrar"), 1680, 960, 1455, 375, 6},
       {listaTerminos, {}, 120, 1440, 3015, 1260, 0},
-      {botonGrabar, QStringLiteral("Grabar en Archivo"), 120, 2880, 3015, 375, 8},
-      {botonAbrir, QStringLiteral("Abrir Archivo"), 120, 3360, 1455, 375, 9},
-      {botonNuevo, QStringLiteral("Nuevo"), 1680, 3360, 1455, 375, 23},
-      {botonTest, QStringLiteral("TEST"), 3360, 2880, 3255, 855, 10},
-      {botonSalir, QStringLiteral("Salir"), 6720, 2880, 855, 855, 11},
+      {botonGrabar, Texto::tr("Grabar en Archivo"), 120, 2880, 3015, 375, 8},
+      {botonAbrir, Texto::tr("Abrir Archivo"), 120, 3360, 1455, 375, 9},
+      {botonNuevo, Texto::tr("Nuevo"), 1680, 3360, 1455, 375, 23},
+      {botonTest, Texto::tr("TEST"), 3360, 2880, 3255, 855, 10},
+      {botonSalir, Texto::tr("Salir"), 6720, 2880, 855, 855, 11},
       {cajaRespuesta, {}, 4560, 4200, 3015, 375, 7},
-      {rotuloRespuesta, QStringLiteral("Término:"), 3360, 4320, 1335, 255, 19},
-      {rotuloCorreccion, QStringLiteral("Corrección:"), 3360, 4800, 1095, 255, 20},
+      {rotuloRespuesta, Texto::tr("Término:"), 3360, 4320, 1335, 255, 19},
+      {rotuloCorreccion, Texto::tr("Corrección:"), 3360, 4800, 1095, 255, 20},
       {correccion, {}, 4560, 4680, 3015, 375, 18, Aspecto::Correccion},
-      {rotulosContadores[0], QStringLiteral("Pregunta Número"), 120, 4440, 2175, 255, 12},
-      {rotulosContadores[1], QStringLiteral("Número de Aciertos"), 120, 5160, 2175, 255, 13},
-      {rotulosContadores[2], QStringLiteral("Porcentaje de Aciertos"), 120, 5880, 2175, 255, 14},
+      {rotulosContadores[0], Texto::tr("Pregunta Número"), 120, 4440, 2175, 255, 12},
+      {rotulosContadores[1], Texto::tr("Número de Aciertos"), 120, 5160, 2175, 255, 13},
+      {rotulosContadores[2], Texto::tr("Porcentaje de Aciertos"), 120, 5880, 2175, 255, 14},
       {contadores[0], QStringLiteral("0"), 2280, 4320, 855, 495, 15, Aspecto::Numero},
       {contadores[1], QStringLiteral("0"), 2280, 5040, 855, 495, 16, Aspecto::Numero},
       {contadores[2], QStringLiteral("0"), 2280, 5760, 855, 495, 17, Aspecto::Numero},
-      {botonComenzarDeNuevo, QStringLiteral("Comenzar de Nuevo"), 120, 6600, 3015, 375, 21},
-      {botonTerminarTest, QStringLiteral("Terminar Test"), 120, 7080, 3015, 375, 22},
+      {botonComenzarDeNuevo, Texto::tr("Comenzar de Nuevo"), 120, 6600, 3015, 375, 21},
+      {botonTerminarTest, Texto::tr("Terminar Test"), 120, 7080, 3015, 375, 22},
   };
 
   std::vector<const Fila*> porTabulador;

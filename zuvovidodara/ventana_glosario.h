@@ -27,7 +27,9 @@ inline const QSizeF TamanoNecesario{10500, 8130};
 
 class VentanaGlosario : public tk::Form {
  public:
-  static inline const QString FinDelQuiz = QLatin1Char(' ') + comun::TestFinalizado();
+  // Made where it is shown: a text made at start-up would be read before any
+  // catalogue is loaded, and stay Spanish.
+  static QString finDelQuiz() { return QLatin1Char(' ') + comun::TestFinalizado(); }
 
   VentanaGlosario();
 

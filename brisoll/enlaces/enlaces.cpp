@@ -1,5 +1,6 @@
 #include "brisoll/enlaces/enlaces.h"
 
+#include "brisoll/texto.h"
 #include "comun/deffile.h"
 #include "comun/windows1252.h"
 
@@ -18,8 +19,9 @@ QString CarpetaDe(const QString& ruta) { return ruta.left(ruta.lastIndexOf(QDir:
 
 }  // namespace
 
-const QString FiltroEnlaces =
-    QStringLiteral("Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|");
+QString FiltroEnlaces() {
+  return Texto::tr("Gráfico (*.jpg;*.gif)|*.jpg;*.gif|Texto (*.txt)|*.txt|Sonido (*.wav)|*.wav|");
+}
 
 ClaseEnlace ClaseDeEnlace(const QString& enlace) {
   const QString final = enlace.right(4).toLower();
@@ -34,11 +36,11 @@ QString RotuloDeEnlace(const QString& nombre, ComoSeMuestra como) {
     return RotuloDeEnlace(nombre.chopped(4) + QStringLiteral(".txt"), como);
   switch (ClaseDeEnlace(nombre)) {
     case ClaseEnlace::Grafico:
-      return QStringLiteral("Enlace a otro gráfico");
+      return Texto::tr("Enlace a otro gráfico");
     case ClaseEnlace::Texto:
-      return QStringLiteral("Enlace a archivo de texto");
+      return Texto::tr("Enlace a archivo de texto");
     case ClaseEnlace::Sonido:
-      return QStringLiteral("Enlace a archivo de sonido");
+      return Texto::tr("Enlace a archivo de sonido");
     case ClaseEnlace::Desconocido:
       break;
   }
@@ -97,7 +99,7 @@ bool LeeArchivoDeTexto(const QString& ruta, QStringList& lineas) {
   }
   lineas = LineasDeTexto(bytes);
   if (cortado) {
-    lineas << QStringLiteral("[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)")
+    lineas << Texto::tr("[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)")
                   .arg(bytes.size() / 1024)
                   .arg(tamano / 1024);
   }

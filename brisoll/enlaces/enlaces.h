@@ -20,7 +20,7 @@ enum class ComoSeMuestra { AlTeclear, AlPulsarMarcador };
 QString RotuloDeEnlace(const QString& nombre, ComoSeMuestra como);
 
 // The filter of the link file picker.
-extern const QString FiltroEnlaces;
+QString FiltroEnlaces();
 
 // A picked file as a link reference: relative to the working folder `carpeta` when
 // it lies inside it, otherwise the full path unchanged.

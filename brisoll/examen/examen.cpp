@@ -1,5 +1,7 @@
 #include "brisoll/examen/examen.h"
 
+#include "brisoll/texto.h"
+
 #include <cmath>
 
 namespace brisoll::examen {
@@ -67,7 +69,7 @@ bool PreguntaMapaMudo::esCorrecta(int punto, const QString&, const Respuesta& re
   return true;
 }
 
-QString PreguntaEscribirNombre::enunciado(const QString&) const { return QStringLiteral("¿Qué punto es este?"); }
+QString PreguntaEscribirNombre::enunciado(const QString&) const { return Texto::tr("¿Qué punto es este?"); }
 
 bool PreguntaEscribirNombre::esCorrecta(int, const QString& nombre, const Respuesta& respuesta) const {
   const QString dado = NombreComparable(respuesta.escrito);

@@ -1,5 +1,7 @@
 #include "brisoll/puntos/navegacion.h"
 
+#include "brisoll/texto.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -79,12 +81,16 @@ QString LugarAproximado(QPointF lugar, QSizeF tamano) {
   };
   const int columna = tercio(lugar.x(), tamano.width());
   const int fila = tercio(lugar.y(), tamano.height());
-  static const char* const Filas[] = {"arriba", "", "abajo"};
-  static const char* const Columnas[] = {"a la izquierda", "", "a la derecha"};
-  if (fila == 1 && columna == 1) return QStringLiteral("en el centro");
-  if (fila == 1) return QString::fromUtf8(Columnas[columna]);
-  if (columna == 1) return QString::fromUtf8(Filas[fila]);
-  return QString::fromUtf8(Filas[fila]) + QLatin1Char(' ') + QString::fromUtf8(Columnas[columna]);
+  // Whole phrases, not pieces: another language orders the words its own way.
+  static const char* const Lugares[3][3] = {
+      {QT_TRANSLATE_NOOP("brisoll", "arriba a la izquierda"), QT_TRANSLATE_NOOP("brisoll", "arriba"),
+       QT_TRANSLATE_NOOP("brisoll", "arriba a la derecha")},
+      {QT_TRANSLATE_NOOP("brisoll", "a la izquierda"), QT_TRANSLATE_NOOP("brisoll", "en el centro"),
+       QT_TRANSLATE_NOOP("brisoll", "a la derecha")},
+      {QT_TRANSLATE_NOOP("brisoll", "abajo a la izquierda"), QT_TRANSLATE_NOOP("brisoll", "abajo"),
+       QT_TRANSLATE_NOOP("brisoll", "abajo a la derecha")},
+  };
+  return Texto::tr(Lugares[fila][columna]);
 }
 
 }  // namespace brisoll::puntos

@@ -1,5 +1,8 @@
 #include "toolkit_fixture.h"
 
+#include "toolkit/fitting_font.h"
+
+#include <QFontMetrics>
 #include <QWidget>
 #include <memory>
 
@@ -75,4 +78,28 @@ TEST_F(ToolkitTest, ControlsAndTheirContainersEndInAnyOrder) {
     }
     EXPECT_EQ(widgetsDeleted, 1);
   }
+}
+
+// A caption longer in another language takes a smaller letter, the largest that
+// fits its control, and only when it needs one.
+TEST_F(ToolkitTest, AFittingFontShrinksOnlyACaptionThatDoesNotFit) {
+  const Font letra{QStringLiteral("MS Sans Serif"), 9.75};
+  const QString texto = QStringLiteral("Abrir Archivo");
+  const auto ancho = [this](const Font& f, const QString& t) {
+    Label label(form, QStringLiteral("medida"));
+    label.setFont(f);
+    return QFontMetrics(label.widget()->font()).horizontalAdvance(t) * TwipsPerPixel;
+  };
+  const double necesario = ancho(letra, texto);
+
+  EXPECT_EQ(fittingFont(letra, texto, necesario).points, letra.points);
+  EXPECT_EQ(fittingFont(letra, QStringLiteral("Add\nDelete"), necesario).points, letra.points);
+
+  const Font menor = fittingFont(letra, texto, necesario * 0.8);
+  EXPECT_LT(menor.points, letra.points);
+  EXPECT_LE(ancho(menor, texto), necesario * 0.8);
+  EXPECT_GT(ancho({menor.family, menor.points + 0.25}, texto), necesario * 0.8);
+  EXPECT_EQ(menor.family, letra.family);
+
+  EXPECT_EQ(fittingFont(letra, texto, 15, 7).points, 7);
 }

@@ -1,6 +1,7 @@
 #include "toolkit_fixture.h"
 
 #include <QWidget>
+#include <functional>
 
 using namespace tk;
 
@@ -14,4 +15,59 @@ TEST_F(ToolkitTest, AccessibleNameIsTheCaptionOrElseTheTooltip) {
   button.setToolTip(QStringLiteral("Salir del programa."));
   button.setCaption(QStringLiteral("X"));
   EXPECT_EQ(button.widget()->accessibleName(), "X");
+}
+
+// A caption longer than its control, as a translation may be, is drawn smaller
+// rather than cut; one that fits keeps the font the program chose, whichever of
+// the caption, the width or the font changes last.
+TEST_F(ToolkitTest, ACaptionTooWideForItsControlIsDrawnSmallerNotCut) {
+  const Font negrita{QStringLiteral("MS Sans Serif"), 9.75, true};
+  const double elegido = 9.75;
+  const QString corto = QStringLiteral("Añadir");
+  const QString largo = QStringLiteral("Grabar Archivo de Puntos");
+  const auto cabe = [](const Control& c, const QString& texto, int margen) {
+    return QFontMetrics(c.widget()->font()).horizontalAdvance(texto) + margen <= c.widget()->width();
+  };
+  Button button(form, QStringLiteral("button"));
+  CheckBox box(form, QStringLiteral("box"));
+  OptionButton option(form, QStringLiteral("option"));
+  struct Row {
+    Control& control;
+    std::function<void(const QString&)> caption;
+    int margin;
+  };
+  const Row rows[] = {
+      {button, [&](const QString& t) { button.setCaption(t); }, 8},
+      {box, [&](const QString& t) { box.setCaption(t); }, 22},
+      {option, [&](const QString& t) { option.setCaption(t); }, 22},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.control.name().toStdString());
+    row.control.setFont(negrita);
+    row.control.setGeometry(0, 0, 2100, 375);
+    row.caption(corto);
+    EXPECT_DOUBLE_EQ(row.control.widget()->font().pointSizeF(), elegido);
+    row.caption(largo);
+    EXPECT_LT(row.control.widget()->font().pointSizeF(), elegido);
+    EXPECT_TRUE(cabe(row.control, largo, row.margin));
+    EXPECT_TRUE(row.control.widget()->font().bold());
+    // Room enough again: the chosen size comes back.
+    row.control.setGeometry(0, 0, 6000, 375);
+    EXPECT_DOUBLE_EQ(row.control.widget()->font().pointSizeF(), elegido);
+    // A narrower control, then a new font: fitted again from the new font.
+    row.control.setGeometry(0, 0, 2100, 375);
+    row.control.setFont({QStringLiteral("MS Sans Serif"), 10.5, false});
+    EXPECT_LT(row.control.widget()->font().pointSizeF(), 10.5);
+    EXPECT_FALSE(row.control.widget()->font().bold());
+    EXPECT_TRUE(cabe(row.control, largo, row.margin));
+  }
+}
+
+// Two thirds of the chosen size at the least: a caption far too long is cut there.
+TEST_F(ToolkitTest, ACaptionIsNeverShrunkBelowTwoThirdsOfItsFont) {
+  Button button(form, QStringLiteral("button"));
+  button.setFont({QStringLiteral("MS Sans Serif"), 12, false});
+  button.setGeometry(0, 0, 300, 375);
+  button.setCaption(QStringLiteral("Un rótulo demasiado largo para cualquier botón de este tamaño"));
+  EXPECT_DOUBLE_EQ(button.widget()->font().pointSizeF(), 8);
 }
