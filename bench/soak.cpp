@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+using namespace brisoll;
 using namespace brisoll::examen;
 using namespace brisoll::puntos;
 
