@@ -3,7 +3,7 @@
 // Brisoll started as a user would, on a screen that leaves its viewport an exact
 // size, with the welcome window dismissed.
 
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 
 #include <QCoreApplication>
@@ -11,21 +11,17 @@
 #include <QWidget>
 #include <memory>
 
-using namespace comun;
-
-using namespace brisoll;
-
 namespace bench {
 
-inline std::unique_ptr<VentanaPrincipal> startBrisoll(tktest::FakeServices& services, QSize viewport) {
+inline std::unique_ptr<brisoll::VentanaPrincipal> startBrisoll(tktest::FakeServices& services, QSize viewport) {
   // The window's layout and the viewport's border decide what is left for the
   // picture; one start shows how much, a second start corrects for it.
   QSize screen = viewport + QSize(200, 120);
-  std::unique_ptr<VentanaPrincipal> form;
+  std::unique_ptr<brisoll::VentanaPrincipal> form;
   for (int attempt = 0; attempt < 2; ++attempt) {
     services.screen = QSizeF(screen) * 15.0;
     form.reset();
-    form = std::make_unique<VentanaPrincipal>();
+    form = std::make_unique<brisoll::VentanaPrincipal>();
     form->arranca();
     form->alPulsarAceptarBienvenida();
     const QSize got = form->visor.contentWidget()->size();

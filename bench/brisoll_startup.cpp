@@ -2,7 +2,7 @@
 // ends itself as soon as its main window has been painted, so that a benchmark can
 // time start-up as a whole process; the program itself reads no environment.
 
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/ventana_principal.h"
 #include "toolkit/application.h"
 #include "toolkit/services.h"
 
@@ -14,6 +14,8 @@
 using namespace comun;
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 
 namespace {
 // Ends the process once the first paint of the window has been delivered: the

@@ -11,6 +11,8 @@
 #include <QPointer>
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 
 namespace {
 
@@ -226,7 +228,7 @@ void BM_ScaledDrawImageFloor(benchmark::State& state) {
   Viewing& v = viewing();
   if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
   zoomCentred(*v.form, ZoomVecino(0.5, 1));
-  const double zoom = v.form->zoom;
+  const double zoom = v.form->vista.zoom;
   const QRectF source(-v.form->imagen.widget()->x() / zoom, -v.form->imagen.widget()->y() / zoom,
                       Viewport.width() / zoom, Viewport.height() / zoom);
   v.form->vuelveATamanoReal();

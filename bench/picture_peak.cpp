@@ -10,6 +10,8 @@
 #include <cstdio>
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,6 +20,10 @@
 #include <functional>
 #include <vector>
 
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
 namespace {
 
 double residentMegabytes() {

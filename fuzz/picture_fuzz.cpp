@@ -2,7 +2,7 @@
 // either shows the new picture or says "Error cargando archivo" and keeps the
 // picture and points it had.
 
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/ventana_principal.h"
 #include "fuzz/fuzz_targets.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
@@ -14,6 +14,8 @@
 #include <memory>
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 
 namespace {
 

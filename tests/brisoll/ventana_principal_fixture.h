@@ -3,7 +3,7 @@
 // A started main window in a folder of its own, with scripted desktop services:
 // the common ground of the main program's tests.
 
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/ventana_principal.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 

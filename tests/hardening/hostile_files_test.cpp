@@ -1,7 +1,7 @@
 // Hostile and broken files of every kind: each is reported as its feature reports a
 // failure, or read as far as it goes, and no file or point the user had is lost.
 
-#include "brisoll/links/links.h"
+#include "brisoll/enlaces/enlaces.h"
 #include "comun/points_file.h"
 #include "hardening_fixture.h"
 
@@ -10,6 +10,7 @@
 using namespace comun;
 
 using namespace brisoll;
+using namespace brisoll::enlaces;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The x number of the points file under the user's locale, and for every place a
 // click can mark.
 
-#include "brisoll/points/point_set.h"
+#include "brisoll/puntos/colocacion.h"
 #include "comun/points_file.h"
 #include "fuzz/x_tolerance.h"
 
@@ -12,6 +12,7 @@
 using namespace comun;
 
 using namespace brisoll;
+using namespace brisoll::puntos;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 using namespace comun;
 
 namespace {

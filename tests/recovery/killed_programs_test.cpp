@@ -4,6 +4,8 @@
 #include "recovery_fixture.h"
 
 using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
 using namespace comun;
 
 namespace {

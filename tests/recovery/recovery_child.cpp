@@ -7,8 +7,8 @@
 //     opens glosario.def of the work folder and adds the entry "Toledo".
 // It prints "cambiado" once the change is made.
 
-#include "brisoll/shell/recuperacion.h"
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/recuperacion.h"
+#include "brisoll/ventana_principal.h"
 #include "toolkit/application.h"
 #include "toolkit/session_end.h"
 #include "toolkit/testing/fake_services.h"

@@ -4,7 +4,7 @@
 // the helper program that makes a change and waits to be killed.
 
 #include "../brisoll/ventana_principal_fixture.h"
-#include "brisoll/shell/recuperacion.h"
+#include "brisoll/recuperacion.h"
 #include "toolkit/recovery_file.h"
 #include "zuvovidodara/recuperacion_glosario.h"
 #include "zuvovidodara/ventana_glosario.h"

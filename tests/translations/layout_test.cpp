@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of the programs' windows fits its control in Spanish, English and
 // the pseudo-language. The windows are laid out in fixed twips, so a longer text is
-// cut, not given room. Windows of folders not yet translated are only reported.
+// cut, not given room.
 
 #include "aprendizaje/ventana_progreso.h"
 #include "aprendizaje/ventana_resultados.h"
-#include "brisoll/links/editor_texto.h"
-#include "brisoll/links/visor_texto.h"
-#include "brisoll/sharing/class_window.h"
-#include "brisoll/shell/ventana_bienvenida.h"
-#include "brisoll/shell/ventana_principal.h"
+#include "brisoll/editor_texto.h"
+#include "brisoll/ventana_bienvenida.h"
+#include "brisoll/ventana_clase.h"
+#include "brisoll/ventana_principal.h"
+#include "brisoll/visor_texto.h"
 #include "toolkit/testing/fake_services.h"
 #include "toolkit/testing/input.h"
 #include "translations/catalogues.h"

@@ -1,0 +1,162 @@
+#include "brisoll/examen/examen.h"
+
+#include "brisoll/texto.h"
+
+#include <cmath>
+
+namespace brisoll::examen {
+
+namespace {
+bool EsEnlace(const QString& nombre) { return nombre.startsWith(QLatin1Char('*')); }
+}  // namespace
+
+int BuhoParaRespuesta(int porcentaje, bool correcta) {
+  if (correcta) return porcentaje >= 80 ? 0 : 1;
+  if (porcentaje < 30) return 4;
+  if (porcentaje < 70) return 3;
+  return 2;
+}
+
+int16_t SiguienteSegundo(int16_t segundos) {
+  return segundos < INT16_MAX ? static_cast<int16_t>(segundos + 1) : segundos;
+}
+
+QString NombreDeModo(ModoTest modo) {
+  switch (modo) {
+    case ModoTest::MapaMudo:
+      return QStringLiteral("Mapa mudo");
+    case ModoTest::EscribirNombre:
+      return QStringLiteral("Escribir nombre");
+    case ModoTest::ConMarcas:
+      break;
+  }
+  return QStringLiteral("Con marcas");
+}
+
+ModoTest ModoDesdeNombre(const QString& nombre) {
+  for (ModoTest m : {ModoTest::MapaMudo, ModoTest::EscribirNombre})
+    if (nombre == NombreDeModo(m)) return m;
+  return ModoTest::ConMarcas;
+}
+
+double PreguntaMapaMudo::distancia(int punto, double x, double y) const {
+  if (punto < 0 || punto >= static_cast<int>(lugares_.size())) return -1;
+  const Lugar& l = lugares_[static_cast<size_t>(punto)];
+  return std::hypot(x - l.x, y - l.y);
+}
+
+int PreguntaMapaMudo::masCercano(double x, double y) const {
+  int cercano = -1;
+  double menor = 0;
+  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i) {
+    if (lugares_[static_cast<size_t>(i)].esEnlace) continue;
+    const double d = distancia(i, x, y);
+    if (cercano < 0 || d < menor) {
+      cercano = i;
+      menor = d;
+    }
+  }
+  return cercano;
+}
+
+bool PreguntaMapaMudo::esCorrecta(int punto, const QString&, const Respuesta& respuesta) const {
+  const double d = distancia(punto, respuesta.x, respuesta.y);
+  if (d < 0 || d > tolerancia_) return false;
+  // A tie with another point goes to the student: the click is no nearer it.
+  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i)
+    if (i != punto && !lugares_[static_cast<size_t>(i)].esEnlace && distancia(i, respuesta.x, respuesta.y) < d)
+      return false;
+  return true;
+}
+
+QString PreguntaEscribirNombre::enunciado(const QString&) const { return Texto::tr("¿Qué punto es este?"); }
+
+bool PreguntaEscribirNombre::esCorrecta(int, const QString& nombre, const Respuesta& respuesta) const {
+  const QString dado = NombreComparable(respuesta.escrito);
+  return !dado.isEmpty() && dado == NombreComparable(nombre);
+}
+
+QString NombreComparable(const QString& nombre) {
+  const QString descompuesto = nombre.trimmed().normalized(QString::NormalizationForm_D);
+  QString sinAcentos;
+  sinAcentos.reserve(descompuesto.size());
+  for (QChar c : descompuesto)
+    if (c.category() != QChar::Mark_NonSpacing) sinAcentos.append(c);
+  return sinAcentos.toCaseFolded();
+}
+
+Examen::Examen(std::unique_ptr<FormaDePreguntar> forma)
+    : forma_(forma ? std::move(forma) : std::make_unique<PreguntaConMarcas>()) {}
+
+void Examen::cambiaForma(std::unique_ptr<FormaDePreguntar> forma) {
+  forma_ = forma ? std::move(forma) : std::make_unique<PreguntaConMarcas>();
+}
+
+void Examen::comienza(const QStringList& nombres) {
+  enCurso_ = true;
+  terminado_ = false;
+  puntuacion = Puntuacion{};
+  preguntaActual_ = 0;
+  nombres_ = nombres;
+  preguntado_.assign(nombres.size(), false);
+  enOrden_.clear();
+}
+
+void Examen::preguntaSolo(const QStringList& nombres, bool enOrden) {
+  for (int i = 0; i < nombres_.size(); ++i)
+    if (!nombres.contains(nombres_[i])) preguntado_[i] = true;
+  enOrden_.clear();
+  if (!enOrden) return;
+  for (const QString& nombre : nombres) {
+    const int i = static_cast<int>(nombres_.indexOf(nombre));
+    if (i >= 0 && !EsEnlace(nombre)) enOrden_.append(i);
+  }
+}
+
+bool Examen::preguntado(int punto) const { return punto < 0 || punto >= nombres_.size() || preguntado_[punto]; }
+
+bool Examen::siguientePregunta() {
+  const int n = numPuntos();
+  int enlaces = 0;
+  int libres = 0;
+  for (int i = 0; i < n; ++i) {
+    if (EsEnlace(nombres_[i]))
+      ++enlaces;
+    else if (!preguntado_[i])
+      ++libres;
+  }
+  if (puntuacion.numPregunta >= n - enlaces || libres == 0) {
+    terminado_ = true;
+    return false;
+  }
+  int k = -1;
+  for (int i : enOrden_)
+    if (!preguntado_[i]) {
+      k = i;
+      break;
+    }
+  while (k < 0 || EsEnlace(nombres_[k]) || preguntado_[k]) k = azar_.indice(n);
+  preguntaActual_ = k;
+  preguntado_[k] = true;
+  ++puntuacion.numPregunta;
+  return true;
+}
+
+bool Examen::responde(const Respuesta& respuesta) {
+  const bool correcta = forma_->esCorrecta(preguntaActual_, nombrePreguntado(), respuesta);
+  if (correcta) ++puntuacion.aciertos;
+  puntuacion.porcentaje = comun::porcentajeAciertos(puntuacion.aciertos, puntuacion.numPregunta);
+  return correcta;
+}
+
+void Examen::cuentaSegundo() {
+  if (enCurso_ && !terminado_) puntuacion.segundos = SiguienteSegundo(puntuacion.segundos);
+}
+
+QString Examen::enunciado() const {
+  return terminado_ ? comun::TestFinalizado() : forma_->enunciado(nombrePreguntado());
+}
+
+void Examen::comentaRespuesta(bool correcta) { buho_ = BuhoParaRespuesta(puntuacion.porcentaje, correcta); }
+
+}  // namespace brisoll::examen

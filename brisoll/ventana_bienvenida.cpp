@@ -1,0 +1,29 @@
+#include "brisoll/ventana_bienvenida.h"
+
+#include "brisoll/texto.h"
+
+namespace brisoll {
+
+VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienvenida")) {
+  setBorder(NoBorder);
+  setBackColor(QColor(192, 192, 192));
+  setClientSize(8550, 5250);
+  setModal(true);
+  marco.setGeometry(105, 120, 8325, 5010);
+  imagen.loadPicture(QStringLiteral(":/assets/bienvenida.gif"));
+  const QColor gris(192, 192, 192);
+  botonAceptar.setGeometry(4830, 3555, 1485, 390);
+  botonAceptar.setCaption(Texto::tr("Aceptar"));
+  botonAceptar.setBackColor(gris);
+  botonInformacion.setGeometry(6480, 3555, 1485, 390);
+  botonInformacion.setCaption(Texto::tr("Información"));
+  botonInformacion.setBackColor(gris);
+  lineaRepaso.setGeometry(4830, 4050, 3510, 765);
+  lineaRepaso.setWordWrap(true);
+  for (tk::Shortcut* tecla : {&teclaAceptar, &teclaAceptarNumerico})
+    tecla->onActivated = [this] { (botonInformacion.hasFocus() ? botonInformacion : botonAceptar).click(); };
+}
+
+void VentanaBienvenida::abre() { abierta = 1; }
+
+}  // namespace brisoll

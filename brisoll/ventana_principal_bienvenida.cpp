@@ -1,0 +1,36 @@
+#include "brisoll/texto.h"
+#include "brisoll/ventana_principal.h"
+#include "toolkit/services.h"
+
+#include <QDir>
+
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+void VentanaPrincipal::alPulsarAceptarBienvenida() {
+  bienvenida.abierta = 0;
+  bienvenida.hide();
+}
+
+void VentanaPrincipal::alDesactivarBienvenida() {
+  if (bienvenida.abierta == 1 && bienvenida.visible()) bienvenida.activate();
+}
+
+void VentanaPrincipal::alPulsarInformacion() {
+  // Each step that fails is reported and the next one still runs.
+  const auto falta = [] {
+    tk::MsgBox(Texto::tr("No se encuentra el archivo de inicio"), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Error"));
+  };
+  const QString sep = QDir::separator();
+  if (!listaArchivos.setPath(listaArchivos.path() + sep + QStringLiteral("Demo"))) falta();
+  if (!listaCarpetas.setPath(listaArchivos.path())) falta();
+  if (!QDir::setCurrent(listaArchivos.path())) falta();
+  cargaImagen(listaArchivos.path() + sep + QStringLiteral("Inicio.gif"));
+  bienvenida.abierta = 0;
+  bienvenida.hide();
+}
+
+}  // namespace brisoll

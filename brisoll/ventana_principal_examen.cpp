@@ -1,0 +1,105 @@
+#include "brisoll/ventana_principal.h"
+
+#include "brisoll/texto.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+void VentanaPrincipal::conectaTest() {
+  botonTest.onClick = [this] { alPulsarTest(); };
+  botonReiniciarTest.onClick = [this] { alPulsarReiniciarTest(); };
+  botonTerminarTest.onClick = [this] { alPulsarTerminarTest(); };
+  casillaBuho.onClick = [this] { alPulsarCasillaBuho(); };
+  reloj.onTimer = [this] { alTicReloj(); };
+  // The pleased owl's own word, shown when the pointer rests on it.
+  buhos[0].setToolTip(Texto::tr("Yupiiii"));
+}
+
+void VentanaPrincipal::alPulsarTest() {
+  entraEnModoTest(modoElegido());
+  siguientePregunta();
+}
+
+void VentanaPrincipal::alPulsarTerminarTest() {
+  restauraColores();
+  saleDeModoTest();
+}
+
+void VentanaPrincipal::alPulsarReiniciarTest() {
+  restauraColores();
+  entraEnModoTest(examen.modo());
+  siguientePregunta();
+}
+
+void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
+  cargaBuhos();
+  // The owl greets the test with the percentage the previous one ended at, so it
+  // comments before the score starts again.
+  const int buhoAnterior = examen.buho();
+  const bool conBuho = casillaBuho.value() == 1;
+  if (conBuho) examen.comentaRespuesta(true);
+  QStringList nombres;
+  QStringList preguntables;
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
+    nombres.append(dibujo.puntos[i].nombre);
+    if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
+  }
+  examen.cambiaForma(formaPara(modo));
+  examen.comienza(nombres);
+  borraSenalesDelModo();
+  marcaLugar.hide();
+  for (tk::Control* c : panelEdicion()) c->hide();
+  cartel.show();
+  for (int i = 0; i < 4; ++i) cifrasTest[i].show();
+  cifrasTest[3].setCaption(QStringLiteral("0"));
+  for (int i = 0; i <= 3; ++i) rotulosTest[i].show();
+  marcoBuho.show();
+  if (conBuho) {
+    buhos[buhoAnterior].hide();
+    buhos[examen.buho()].show();
+  }
+  botonReiniciarTest.show();
+  botonTerminarTest.show();
+  restauraColores();
+
+  cifrasTest[1].setCaption(QStringLiteral("0"));
+  cifrasTest[2].setCaption(QStringLiteral("0"));
+  // Link points are never asked and leave the picture for the whole test.
+  for (int i = 0; i < MaxPuntosPorImagen; ++i)
+    if (dibujo.puntos[i].esEnlace()) marcadores[i].hide();
+  seguimiento.comienza(dibujo.imagenActual, preguntables, NombreDeModo(modo));
+  describeMarcadores();
+}
+
+void VentanaPrincipal::saleDeModoTest() {
+  examen.abandona();
+  borraSenalesDelModo();
+  cajaRespuesta.hide();
+  seguimiento.resultados.hide();
+  cajaNombre.setText(QString());
+  cartel.setCaption(QString());
+  for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
+  for (int i = 0; i <= 3; ++i) rotulosTest[i].hide();
+  marcoBuho.hide();
+  botonReiniciarTest.hide();
+  botonTerminarTest.hide();
+  for (tk::Control* c : panelEdicion()) c->show();
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
+    marcadores[i].show();
+    if (dibujo.puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
+  }
+  describeMarcadores();
+}
+
+void VentanaPrincipal::alTicReloj() {
+  if (!examen.enCurso() || examen.terminado()) return;
+  examen.cuentaSegundo();
+  cifrasTest[3].setCaption(QString::number(examen.puntuacion.segundos));
+}
+
+}  // namespace brisoll

@@ -1,0 +1,81 @@
+// A worksheet of the picture on show, printed or saved as PDF: the numbered points
+// to name on paper, and the answer key.
+
+#include "brisoll/texto.h"
+#include "brisoll/ventana_principal.h"
+#include "hojas/picture_sheet.h"
+#include "toolkit/services.h"
+#include "toolkit/shortcuts.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+namespace {
+const QColor GrisDeBotonHoja(224, 224, 224);
+}  // namespace
+
+void VentanaPrincipal::conectaCompartir() {
+  // Below "TEST", in the editing column: they go away with it, in a test too, where
+  // the key would give the answers away.
+  const struct {
+    tk::Button& boton;
+    double top;
+    QString texto;
+    QString ayuda;
+  } botones[] = {
+      {botonImprimirFicha, 8175, Texto::tr("Imprimir Ficha"),
+       Texto::tr("Imprime o guarda en PDF una ficha de la imagen para rellenar, con sus soluciones (Ctrl+P).")},
+      {botonExportarLeccion, 8610, Texto::tr("Exportar Lección"),
+       Texto::tr("Guarda la imagen, sus puntos, sus textos y sus enlaces en un solo archivo .zip.")},
+      {botonAbrirLeccion, 9045, Texto::tr("Abrir Lección"), Texto::tr("Abre una lección guardada en un archivo .zip.")},
+      {botonExportarPaginaWeb, 9480, Texto::tr("Exportar Página Web"),
+       Texto::tr("Guarda la lección en una sola página web que los alumnos abren en cualquier navegador, "
+                 "sin el programa y sin conexión.")},
+      {botonImportarResultados, 9915, Texto::tr("Importar Resultados"),
+       Texto::tr("Lee los resultados que los alumnos guardaron desde la página web de esta imagen.")},
+  };
+  for (const auto& b : botones) {
+    b.boton.setGeometry(45, b.top, 2070, 390);
+    b.boton.setCaption(b.texto);
+    b.boton.setToolTip(b.ayuda);
+    b.boton.setBackColor(GrisDeBotonHoja);
+  }
+  botonImprimirFicha.onClick = [this] { alPulsarImprimirFicha(); };
+  tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimirFicha(); });
+  conectaLecciones();
+  conectaPaginaWeb();
+}
+
+void VentanaPrincipal::alPulsarImprimirFicha() {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
+    tk::MsgBox(Texto::tr("Abre primero una imagen con puntos."));
+    return;
+  }
+  hojas::HojaDeImagen hoja;
+  hoja.titulo = QFileInfo(dibujo.imagenActual).completeBaseName();
+  for (int i = 0; i < dibujo.cuantos(); ++i)
+    if (!dibujo.puntos[i].esEnlace())
+      hoja.puntos.append({dibujo.puntos[i].nombre, QPointF(dibujo.puntos[i].x, dibujo.puntos[i].y)});
+  if (hoja.puntos.isEmpty()) {
+    tk::MsgBox(Texto::tr("Esta imagen no tiene puntos que preguntar."));
+    return;
+  }
+  QImageReader lector(dibujo.imagenActual);
+  lector.setAutoTransform(false);
+  hoja.imagen = lector.read();
+  if (hoja.imagen.isNull()) {
+    tk::MsgBox(Texto::tr("No se ha podido leer la imagen: %1").arg(lector.errorString()), tk::Buttons::Ok,
+               tk::Icon::Exclamation);
+    return;
+  }
+  tk::services().print(Texto::tr("Ficha de %1").arg(hoja.titulo),
+                       [&hoja](QPagedPaintDevice& pagina) { hojas::dibujaHojaDeImagen(pagina, hoja); });
+}
+
+}  // namespace brisoll

@@ -1,0 +1,73 @@
+#include "brisoll/ventana_principal.h"
+
+#include "brisoll/texto.h"
+
+#include <array>
+
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+namespace {
+template <class Controles>
+void Muestra(const Controles& controles, bool visible) {
+  for (tk::Control* c : controles) c->setVisible(visible);
+}
+}  // namespace
+
+std::array<tk::Control*, 21> VentanaPrincipal::panelEdicion() {
+  return {&cajaNombre,
+          &rotuloNombre,
+          &rotuloMemorizados,
+          &cuentaPuntos,
+          &botonAnadir,
+          &botonGrabarPuntos,
+          &botonEliminar,
+          &botonTest,
+          &botonZuvovidodara,
+          &listaPuntos,
+          &listaUnidades,
+          &listaCarpetas,
+          &listaArchivos,
+          &fondoDatos,
+          &fondoArchivos,
+          &botonImprimirFicha,
+          &botonExportarLeccion,
+          &botonAbrirLeccion,
+          &botonExportarPaginaWeb,
+          &botonImportarResultados,
+          &marcoModo};
+}
+
+std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
+  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2], &cifrasTest[3],      &rotulosTest[0],   &rotulosTest[1],
+          &rotulosTest[2], &rotulosTest[3], &marcoBuho,     &botonReiniciarTest, &botonTerminarTest};
+}
+
+void VentanaPrincipal::alPulsarMandos() {
+  marcaLugar.hide();
+  const bool enTest = examen.enCurso();
+  const bool muestra = !vista.mandosVisibles(enTest);
+  if (enTest)
+    Muestra(panelTest(), muestra);
+  else
+    Muestra(panelEdicion(), muestra);
+  vista.alternaMandos(enTest);
+  botonMandos.setCaption(muestra ? Texto::tr("Ocultar Mandos") : Texto::tr("Mostrar Mandos"));
+  const bool ensancha = !muestra;
+  if (ensancha) {
+    visor.setLeft(fondoDatos.left());
+    barraHorizontal.setLeft(fondoDatos.left());
+    visor.setWidth(rotuloNombre.width() + visor.width() + 300);
+    barraHorizontal.setWidth(visor.width());
+  } else {
+    visor.setLeft(cartel.left());
+    barraHorizontal.setLeft(cartel.left());
+    visor.setWidth(cartel.width() - barraVertical.width());
+    barraHorizontal.setWidth(cartel.width() - barraVertical.width());
+  }
+  recolocaImagen();
+}
+
+}  // namespace brisoll

@@ -1,0 +1,62 @@
+#include "brisoll/enlaces/enlaces.h"
+#include "brisoll/ventana_principal.h"
+
+using namespace brisoll::examen;
+using namespace brisoll::enlaces;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+void VentanaPrincipal::conectaEnlaces() {
+  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].onDblClick = [this, i] { alDobleClicMarcador(i); };
+  cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
+  botonZuvovidodara.onClick = [this] { alPulsarZuvovidodara(); };
+  listaPuntos.onDblClick = [this] { alDobleClicListaPuntos(); };
+
+  visorTexto.botonAceptar.onClick = [this] { visorTexto.alPulsarAceptar(); };
+  visorTexto.onCloseRequest = [this] { return visorTexto.alPedirCierre(); };
+
+  editorTexto.botonAceptar.onClick = [this] {
+    editorTexto.alPulsarAceptar();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.botonCancelar.onClick = [this] {
+    editorTexto.alPulsarCancelar();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.cajaTexto.onChange = [this] {
+    editorTexto.alCambiarTexto();
+    editorTexto.alCambiarSinGrabar.avisa();
+  };
+  editorTexto.onActivate = [this] { editorTexto.alActivarse(); };
+  // No deactivation handler: leaving the editor for the main window keeps its
+  // records, so that "Aceptar" on coming back writes the file it read.
+  editorTexto.onCloseRequest = [this] {
+    editorTexto.alPulsarCancelar();
+    editorTexto.alCambiarSinGrabar.avisa();
+    return true;
+  };
+}
+
+void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
+  if (boton == tk::RightButton) {
+    if (dibujo.puntos[indice].esEnlace() || examen.enCurso()) return;
+    restauraColores();
+    marcaLugar.hide();
+    marcadores[indice].setPicture(bolaRoja);
+    marcadores[indice].setSelected(true);
+    listaPuntos.setListIndex(indice);
+    cartel.setCaption(dibujo.puntos[indice].nombre);
+    editaTextoDelPunto(dibujo.puntos[indice].nombre);
+  } else if (boton == tk::LeftButton && !examen.enCurso()) {
+    marcaLugar.hide();
+    marcadores[indice].setPicture(bolaRoja);
+    marcadores[indice].setSelected(true);
+    listaPuntos.setListIndex(indice);
+    const QString nombre = dibujo.puntos[indice].nombre;
+    cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
+                                                          : nombre);
+  }
+}
+
+}  // namespace brisoll

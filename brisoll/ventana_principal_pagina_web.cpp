@@ -1,0 +1,77 @@
+// A lesson as one web page for pupils without the program, and their results
+// brought back into the history.
+
+#include "brisoll/texto.h"
+#include "brisoll/ventana_principal.h"
+#include "paginaweb/lesson_page.h"
+#include "paginaweb/results_import.h"
+#include "toolkit/services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+namespace {
+
+void avisaPagina(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
+
+}  // namespace
+
+void VentanaPrincipal::conectaPaginaWeb() {
+  botonExportarPaginaWeb.onClick = [this] { alPulsarExportarPaginaWeb(); };
+  botonImportarResultados.onClick = [this] { alPulsarImportarResultados(); };
+}
+
+void VentanaPrincipal::alPulsarExportarPaginaWeb() {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
+    avisaPagina(Texto::tr("Abre primero la imagen de la lección."));
+    return;
+  }
+  const QFileInfo info(dibujo.imagenActual);
+  auto nombre = tk::services().saveFileDialog({Texto::tr("Páginas web (*.html)|*.html|"),
+                                               info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")),
+                                               Texto::tr("Exportar Página Web")});
+  if (!nombre) return;
+  if (QFileInfo(*nombre).suffix().isEmpty()) *nombre += QStringLiteral(".html");
+  QStringList fuera;
+  const QString error = paginaweb::exportaPagina(dibujo.imagenActual, *nombre, &fuera);
+  if (!error.isEmpty()) {
+    avisaPagina(error);
+    return;
+  }
+  confirmaGrabado(Texto::tr("Página web grabada en «%1»"), *nombre);
+  if (!fuera.isEmpty())
+    avisaPagina(Texto::tr("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
+                          "o no existen:\n%1")
+                    .arg(fuera.join(QLatin1Char('\n'))));
+}
+
+void VentanaPrincipal::alPulsarImportarResultados() {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
+    avisaPagina(Texto::tr("Abre primero la imagen de la lección cuyos resultados quieres importar."));
+    return;
+  }
+  const QStringList archivos =
+      tk::services().openFilesDialog({Texto::tr("Resultados (*.json)|*.json|"),
+                                      QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Importar Resultados")});
+  if (archivos.isEmpty()) return;
+  QStringList nombres;
+  for (int i = 0; i < dibujo.cuantos(); ++i)
+    if (!dibujo.puntos[i].esEnlace()) nombres << dibujo.puntos[i].nombre;
+  historial::Historial& historia = seguimiento.historia();
+  const paginaweb::InformeDeImportacion informe =
+      paginaweb::importaResultados(historia, dibujo.imagenActual, nombres, archivos);
+  const bool todoBien = informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty();
+  tk::MsgBox(paginaweb::textoDeInforme(informe), tk::Buttons::Ok, todoBien ? tk::Icon::None : tk::Icon::Exclamation);
+  const QList<historial::EjecucionDeAlumno> clase =
+      historia.ejecucionesDeAlumnos(dibujo.imagenActual, historial::huellaDe(nombres));
+  if (!clase.isEmpty()) ventanaClase.muestra(QFileInfo(dibujo.imagenActual).fileName(), paginaweb::resumeClase(clase));
+}
+
+}  // namespace brisoll

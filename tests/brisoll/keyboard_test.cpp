@@ -1,0 +1,180 @@
+#include "brisoll/puntos/navegacion.h"
+#include "ventana_principal_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QWidget>
+#include <cmath>
+
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+using namespace comun;
+
+namespace {
+
+const QByteArray TresPuntos = "\"Madrid\",100,150\r\n\"Sevilla\",300,250\r\n\"Bilbao\",120,40\r\n";
+
+class KeyboardTest : public VentanaPrincipalTest {
+ protected:
+  VentanaPrincipal& startWithPoints() {
+    VentanaPrincipal& f = start();
+    writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+    writeBytes(QStringLiteral("mapa.PTS"), TresPuntos);
+    writeBytes(QStringLiteral("mapa.DEF"), "\"Madrid\",\"La capital.\"\r\n");
+    EXPECT_TRUE(f.cargaImagen(QStringLiteral("mapa.jpg")));
+    tktest::focusWindow(f);
+    return f;
+  }
+  static QAccessibleInterface* accessible(const tk::Control& control) {
+    return QAccessible::queryAccessibleInterface(control.widget());
+  }
+  static QString nameOf(const tk::Control& control) { return accessible(control)->text(QAccessible::Name); }
+  static std::string focused(const VentanaPrincipal& f) {
+    return f.focusedControl() ? f.focusedControl()->name().toStdString() : "nothing";
+  }
+};
+
+TEST_F(KeyboardTest, TabReachesAMarkerAndArrowsWalkTheMarkers) {
+  VentanaPrincipal& f = startWithPoints();
+  tktest::pressTab(f.listaPuntos);
+  EXPECT_EQ(f.focusedControl(), &f.marcadores[0]);
+  const std::pair<int, tk::Control*> steps[] = {
+      {Qt::Key_Up, &f.marcadores[2]},    {Qt::Key_Up, &f.marcadores[2]},   {Qt::Key_Down, &f.marcadores[0]},
+      {Qt::Key_Right, &f.marcadores[1]}, {Qt::Key_Left, &f.marcadores[0]},
+  };
+  for (const auto& [key, expected] : steps) {
+    tktest::pressKey(key);
+    EXPECT_EQ(f.focusedControl(), expected) << expected->name().toStdString();
+  }
+  // Tab comes back to the marker the keyboard was last on, and goes on to the picture.
+  tktest::pressKey(Qt::Key_Right);
+  tktest::pressTab(f.listaPuntos);
+  EXPECT_EQ(focused(f), "marcadores(1)");
+  tktest::pressKey(Qt::Key_Tab);
+  EXPECT_EQ(focused(f), "imagen");
+  // A click on the picture leaves the keyboard where it was.
+  f.cajaNombre.setFocus();
+  tktest::mouseDown(f.imagen, tk::LeftButton, 150, 150);
+  EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
+}
+
+TEST_F(KeyboardTest, EnterSelectsAndTheOtherKeysActAsTheMouse) {
+  VentanaPrincipal& f = startWithPoints();
+  f.marcadores[0].setFocus();
+  tktest::pressKey(Qt::Key_Return);
+  EXPECT_EQ(f.listaPuntos.listIndex(), 0);
+  EXPECT_EQ(f.cartel.caption(), "Madrid");
+  EXPECT_TRUE(accessible(f.marcadores[0])->state().selected);
+  EXPECT_FALSE(accessible(f.marcadores[1])->state().selected);
+  // Space reads the point's text, as a double click does.
+  tktest::pressKey(Qt::Key_Space);
+  EXPECT_TRUE(f.visorTexto.visible());
+  EXPECT_EQ(f.visorTexto.cajaTexto.text(), "La capital.");
+  f.visorTexto.alPulsarAceptar();
+  // Shift+F10 opens the point's text editor, as a right click does; F10 alone does not.
+  f.marcadores[1].setFocus();
+  tktest::pressKey(Qt::Key_F10);
+  EXPECT_FALSE(f.editorTexto.visible());
+  tktest::pressKey(Qt::Key_F10, true);
+  EXPECT_TRUE(f.editorTexto.visible());
+  EXPECT_EQ(f.listaPuntos.listIndex(), 1);
+}
+
+TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
+  VentanaPrincipal& f = startWithPoints();
+  tktest::type(f.cajaNombre, QStringLiteral("Toledo"));
+  f.imagen.setFocus();
+  tktest::pressKey(Qt::Key_M);
+  ASSERT_TRUE(f.cruz.visible());
+  // From the middle of the view: the picture is centred in it, so its middle.
+  EXPECT_EQ(f.vista.cruzX, 200);
+  EXPECT_EQ(f.vista.cruzY, 150);
+  tktest::pressKey(Qt::Key_Right, true);
+  tktest::pressKey(Qt::Key_Right);
+  tktest::pressKey(Qt::Key_Up);
+  tktest::pressKey(Qt::Key_Return);
+  EXPECT_FALSE(f.cruz.visible());
+  EXPECT_TRUE(f.marcaLugar.visible());
+  EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
+  tktest::pressEnter(f.cajaNombre);
+  ASSERT_EQ(f.dibujo.cuantos(), 4);
+  EXPECT_EQ(f.dibujo.puntos[3].nombre, "Toledo");
+  EXPECT_EQ(f.dibujo.puntos[3].x, 211);
+  EXPECT_EQ(f.dibujo.puntos[3].y, 149);
+  EXPECT_EQ(nameOf(f.marcadores[3]), "Toledo");
+  f.botonGrabarPuntos.setFocus();
+  tktest::pressKey(Qt::Key_Space);
+  EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS")).endsWith("\"Toledo\",211,149\r\n"));
+  // The cross stops at the picture's edges, and Escape takes it away.
+  f.imagen.setFocus();
+  tktest::pressKey(Qt::Key_M);
+  for (int i = 0; i < 30; ++i) tktest::pressKey(Qt::Key_Left, true);
+  EXPECT_EQ(f.vista.cruzX, 0);
+  tktest::pressKey(Qt::Key_Escape);
+  EXPECT_FALSE(f.cruz.visible());
+}
+
+TEST_F(KeyboardTest, AScreenReaderHearsMarkersButNeverTheAnswer) {
+  VentanaPrincipal& f = startWithPoints();
+  QAccessibleInterface* marcador = accessible(f.marcadores[0]);
+  EXPECT_EQ(marcador->role(), QAccessible::Button);
+  EXPECT_EQ(marcador->text(QAccessible::Name), "Madrid");
+  EXPECT_EQ(marcador->text(QAccessible::Description), "La capital.");
+  EXPECT_FALSE(marcador->rect().isEmpty());
+  EXPECT_TRUE(marcador->state().focusable);
+  EXPECT_EQ(accessible(f.imagen)->role(), QAccessible::Graphic);
+
+  tktest::click(f.botonTest);
+  ASSERT_TRUE(f.examen.enCurso());
+  const QStringList nombres = {"Madrid", "Sevilla", "Bilbao"};
+  const QString lugares[] = {"a la izquierda", "abajo a la derecha", "arriba a la izquierda"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(nameOf(f.marcadores[i]), QStringLiteral("Punto %1").arg(i + 1));
+    EXPECT_EQ(accessible(f.marcadores[i])->text(QAccessible::Description), lugares[i]);
+  }
+  const QString primera = nameOf(f.avisoLector);
+  EXPECT_EQ(primera, "Pregunta 1: " + f.examen.nombrePreguntado());
+  EXPECT_EQ(accessible(f.avisoLector)->role(), QAccessible::Notification);
+  // Answered through the reader's press action: right, then wrong, then right.
+  for (int pregunta = 1; pregunta <= 3; ++pregunta) {
+    const int q = f.examen.preguntaActual();
+    const int pulsado = pregunta == 2 ? (q + 1) % 3 : q;
+    auto* accion = accessible(f.marcadores[pulsado])->actionInterface();
+    ASSERT_NE(accion, nullptr);
+    ASSERT_TRUE(accion->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    accion->doAction(QAccessibleActionInterface::pressAction());
+    const QString dicho = nameOf(f.avisoLector);
+    EXPECT_TRUE(dicho.startsWith(pregunta == 2 ? "Fallo." : "Acierto.")) << dicho.toStdString();
+    if (pregunta < 3) {
+      EXPECT_TRUE(dicho.endsWith("Pregunta " + QString::number(pregunta + 1) + ": " + f.examen.nombrePreguntado()));
+    }
+  }
+  EXPECT_EQ(f.cifrasTest[1].caption(), "2");
+  const QString fin = "Fin del test. 2 aciertos de 3, " + f.cifrasTest[2].caption() + " por ciento.";
+  EXPECT_TRUE(nameOf(f.avisoLector).endsWith(fin)) << nameOf(f.avisoLector).toStdString();
+  tktest::click(f.botonTerminarTest);
+  EXPECT_EQ(nameOf(f.marcadores[0]), "Madrid");
+}
+
+TEST_F(KeyboardTest, AWholeTestByEnterOnTheMarkers) {
+  VentanaPrincipal& f = startWithPoints();
+  tktest::click(f.botonTest);
+  for (int i = 0; i < 3; ++i) {
+    f.enfocaMarcador(f.examen.preguntaActual());
+    tktest::pressKey(Qt::Key_Enter);
+  }
+  EXPECT_TRUE(f.examen.terminado());
+  EXPECT_EQ(f.cifrasTest[0].caption(), "3");
+  EXPECT_EQ(f.cifrasTest[1].caption(), "3");
+  EXPECT_EQ(f.cifrasTest[2].caption(), "100");
+}
+
+TEST_F(KeyboardTest, TheBlankMapTellsAReaderItNeedsAPointer) {
+  VentanaPrincipal& f = start();
+  EXPECT_TRUE(accessible(f.opcionesModo[1])->text(QAccessible::Description).contains("apuntador"));
+  EXPECT_FALSE(accessible(f.opcionesModo[0])->text(QAccessible::Description).contains("apuntador"));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "brisoll/preferencias.h"
+#include "brisoll/puntos/navegacion.h"
+#include "translations/catalogues.h"
+#include "ventana_principal_fixture.h"
+
+#include <QTranslator>
+
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace {
+
+// The main window built in Spanish and in English: the catalogue reaches every kind
+// of text the window shows, and what it stores stays Spanish either way.
+class Idioma : public VentanaPrincipalTest, public ::testing::WithParamInterface<tk::Language> {
+ protected:
+  void SetUp() override {
+    VentanaPrincipalTest::SetUp();
+    const QString catalogue = tk::catalogueFor(GetParam());
+    if (!catalogue.isEmpty()) {
+      ASSERT_TRUE(translator.load(catalogue));
+      ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    }
+  }
+  void TearDown() override {
+    VentanaPrincipalTest::TearDown();
+    QCoreApplication::removeTranslator(&translator);
+  }
+  bool english() const { return GetParam() == tk::Language::English; }
+  const char* either(const char* espanol, const char* ingles) const { return english() ? ingles : espanol; }
+
+  QTranslator translator;
+};
+
+TEST_P(Idioma, CaptionsTipsAndPlacesFollowTheLanguage) {
+  VentanaPrincipal& f = start();
+  struct Row {
+    QString shown;
+    const char* espanol;
+    const char* ingles;
+  };
+  const Row rows[] = {
+      {f.botonAnadir.caption(), "Añadir", "Add"},
+      {f.botonGrabarPuntos.caption(), "Grabar Archivo .PTS", "Save .PTS File"},
+      {f.botonMandos.caption(), "Ocultar Mandos", "Hide Controls"},
+      {f.rotuloNombre.caption(), "Nombre del Punto:", "Point Name:"},
+      {f.rotulosTest[2].caption(), "Porcentaje Aciertos", "Percent Right"},
+      {f.botonVerEntera.caption(), "Entera", "Fit"},
+      {f.botonExportarLeccion.caption(), "Exportar Lección", "Export Lesson"},
+      {f.opcionesModo[1].caption(), "Mapa mudo", "Blank map"},
+      {f.botonTest.toolTip(), "Realiza un test con los puntos memorizados.", "Take a test on the points learnt."},
+      {LugarAproximado({10, 10}, {300, 300}), "arriba a la izquierda", "top left"},
+      {LugarAproximado({290, 150}, {300, 300}), "a la derecha", "on the right"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.shown, QString::fromUtf8(either(row.espanol, row.ingles)));
+}
+
+TEST_P(Idioma, TheBannerAndMessagesFollowTheLanguage) {
+  VentanaPrincipal& f = start();
+  tktest::type(f.cajaNombre, QStringLiteral("*rios.txt"));
+  EXPECT_EQ(f.cartel.caption(), QString::fromUtf8(either("Enlace a archivo de texto", "Link to a text file")));
+  f.cajaNombre.setText(QString());
+  tktest::click(f.botonAnadir);
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_EQ(
+      services.messageBoxes[0].text,
+      QString::fromUtf8(either("Es necesario escribir el nombre del punto primero.", "Type the point's name first.")));
+  EXPECT_EQ(services.messageBoxes[0].title, QStringLiteral("Error"));
+}
+
+// The way of asking is remembered by its Spanish name, which the history also keeps:
+// an English caption must not change what is written.
+TEST_P(Idioma, TheChosenWayOfAskingIsStoredInSpanish) {
+  VentanaPrincipal& f = start();
+  f.opcionesModo[1].setValue(true);
+  EXPECT_EQ(preferencias().value(QStringLiteral("ModoTest")).toString(), QStringLiteral("Mapa mudo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpanishAndEnglish, Idioma, ::testing::Values(tk::Language::Spanish, tk::Language::English),
+                         [](const ::testing::TestParamInfo<tk::Language>& fila) {
+                           return fila.param == tk::Language::English ? "English" : "Spanish";
+                         });
+
+}  // namespace

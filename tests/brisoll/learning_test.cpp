@@ -1,0 +1,342 @@
+// What follows a test: the name beside the red ball, the results window, the
+// repetition of what was missed, the review and the progress, and a history that
+// cannot be written.
+
+#include "../hardening/hardening_fixture.h"
+#include "test_mode_fixture.h"
+#include "toolkit/testing/input.h"
+
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+using namespace comun;
+
+namespace {
+
+class Aprendizaje : public TestModeWithHistory {
+ protected:
+  // The names asked until the test ends, answering each as `respuestas` says
+  // ('R' right, 'W' wrong).
+  QStringList juegaTodo(const char* respuestas) {
+    QStringList asked;
+    for (const char* r = respuestas; *r && !form->examen.terminado(); ++r) {
+      asked << form->cartel.caption();
+      responde(*r == 'R');
+    }
+    return asked;
+  }
+  aprendizaje::VentanaResultados& resultados() { return form->seguimiento.resultados; }
+};
+
+TEST_F(Aprendizaje, AWrongAnswerNamesTheMissedPointUntilTheNextAnswer) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  tktest::click(f.botonTest);
+  EXPECT_FALSE(f.rotuloFallado.visible());
+  const int q = preguntado();
+  responde(false);
+  EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
+  ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
+  EXPECT_EQ(f.rotuloFallado.caption(), f.listaPuntos.list(q));
+  // Beside the red ball and inside the picture's box, so never over the banner.
+  EXPECT_NEAR(f.rotuloFallado.top(), f.marcadores[q].top(), 300);
+  EXPECT_GE(f.rotuloFallado.left(), 0);
+  EXPECT_LE(f.rotuloFallado.left() + f.rotuloFallado.width(), f.visor.width());
+  EXPECT_NE(f.cartel.caption(), f.listaPuntos.list(q)) << "the banner has moved on to the next question";
+  // A click on the name goes to what lies beneath, such as a marker it covers.
+  const QWidget* nombre = f.rotuloFallado.widget();
+  EXPECT_NE(nombre->parentWidget()->childAt(nombre->geometry().center()), nombre);
+  responde(true);
+  EXPECT_FALSE(f.rotuloFallado.visible());
+}
+
+TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
+  VentanaPrincipal& f =
+      abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("*enlace"), QStringLiteral("Duero")});
+  tktest::click(f.botonTest);
+  tic(4);
+  const QStringList asked = juegaTodo("RWR");
+  ASSERT_TRUE(f.examen.terminado());
+  EXPECT_EQ(f.cartel.caption(), Finalizado);
+  ASSERT_TRUE(resultados().visible());
+  ASSERT_EQ(resultados().listaRespuestas.listCount(), 3);
+  EXPECT_EQ(resultados().listaRespuestas.list(0), QStringLiteral("1. %1: acierto (4 s)").arg(asked[0]));
+  // The wrong answer names what was asked and the point clicked instead.
+  const QString clicked = asked[1] == QStringLiteral("Ebro") ? QStringLiteral("Tajo") : QStringLiteral("Ebro");
+  EXPECT_EQ(resultados().listaRespuestas.list(1), QStringLiteral("2. %1: fallo, %2 (0 s)").arg(asked[1], clicked));
+  EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("2 aciertos de 3 (66 %) en 4 segundos"));
+  EXPECT_EQ(resultados().fallos(), QStringList{asked[1]});
+  EXPECT_TRUE(services.messageBoxes.isEmpty());
+  EXPECT_EQ(resultados().caption(), QStringLiteral("Resultados: 2 de 3 aciertos"));
+
+  historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+  const auto runs = leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg")));
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_EQ(runs[0].preguntas, 3);
+  EXPECT_EQ(runs[0].aciertos, 2);
+  EXPECT_EQ(runs[0].porcentaje, 66);
+  EXPECT_EQ(runs[0].segundos, 4);
+  EXPECT_EQ(runs[0].huella,
+            historial::huellaDe({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")}));
+
+  // The results belong to the test: leaving test mode puts them away.
+  tktest::click(f.botonTerminarTest);
+  EXPECT_FALSE(resultados().visible());
+}
+
+TEST_F(Aprendizaje, RepetirFallosAsksExactlyTheMissedPointsEachOnce) {
+  QStringList nombres;
+  for (int i = 0; i < 8; ++i) nombres << QStringLiteral("P%1").arg(i);
+  VentanaPrincipal& f = abre(nombres);
+  tktest::click(f.botonTest);
+  const QStringList asked = juegaTodo("WRWRRWRR");
+  ASSERT_TRUE(f.examen.terminado());
+  const QStringList missed = {asked[0], asked[2], asked[5]};
+  EXPECT_EQ(resultados().fallos(), missed);
+
+  tktest::click(resultados().botonRepetirFallos);
+  EXPECT_FALSE(resultados().visible());
+  EXPECT_FALSE(f.examen.terminado());
+  EXPECT_EQ(f.cifrasTest[0].caption(), QStringLiteral("1"));
+  const QStringList repeated = juegaTodo("RWRRRR");
+  EXPECT_EQ(QSet<QString>(repeated.begin(), repeated.end()), QSet<QString>(missed.begin(), missed.end()));
+  EXPECT_EQ(repeated.size(), 3);
+  EXPECT_EQ(f.cartel.caption(), Finalizado);
+  EXPECT_EQ(f.examen.puntuacion.porcentaje, 66);
+  EXPECT_EQ(resultados().listaRespuestas.listCount(), 3);
+  EXPECT_EQ(resultados().fallos().size(), 1);
+  // A test without a miss has nothing to repeat.
+  tktest::click(resultados().botonRepetirFallos);
+  juegaTodo("R");
+  EXPECT_FALSE(resultados().botonRepetirFallos.enabled());
+}
+
+TEST_F(Aprendizaje, RepasoAsksWhatIsDueMostOverdueFirstAndNothingElse) {
+  QStringList nombres;
+  for (int i = 0; i < 14; ++i) nombres << QStringLiteral("P%1").arg(i);
+  VentanaPrincipal& f = abre(nombres);
+  // Two runs of the day before yesterday, stored as another day's would be: P3
+  // missed then, and P7 right then but missed yesterday, so P3 is the more overdue.
+  {
+    historial::Historial antes(path(QStringLiteral("datos/historial.sqlite")));
+    const QString mapa = path(QStringLiteral("mapa.jpg"));
+    for (int dia : {2, 1}) {
+      historial::Ejecucion e;
+      e.ruta = mapa;
+      e.huella = historial::huellaDe(nombres);
+      e.fecha = QDateTime::currentDateTime().addDays(-dia);
+      for (const QString& n : nombres) {
+        const bool falla = (dia == 2 && n == QStringLiteral("P3")) || (dia == 1 && n == QStringLiteral("P7"));
+        if (dia == 1 && n == QStringLiteral("P3")) continue;
+        e.respuestas.append({n, n, !falla, 1});
+      }
+      e.preguntas = static_cast<int>(e.respuestas.size());
+      ASSERT_TRUE(antes.guarda(e));
+    }
+  }
+  // A test begun and left: the review is of this picture, with nothing asked today.
+  tktest::click(f.botonTest);
+  tktest::click(f.botonTerminarTest);
+  resultados().botonRepaso.click();
+  const QStringList asked = juegaTodo("RRRRRRRRRRRRRR");
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("P3"), QStringLiteral("P7")}));
+  EXPECT_EQ(f.cartel.caption(), Finalizado);
+  // On the progress chart the review is a step of its own, marked apart.
+  f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 3);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.apartCount(), 1);
+  f.seguimiento.progreso.hide();
+
+  // Answered right today, nothing is due: the user is told so and no test starts.
+  services.messageBoxAnswers.push_back(tk::ResultOk);
+  tktest::click(resultados().botonRepaso);
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_TRUE(services.messageBoxes[0].text.startsWith(QStringLiteral("Hoy no queda nada por repasar")));
+  EXPECT_TRUE(f.examen.terminado());
+}
+
+TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  tktest::click(f.botonTest);
+  const QStringList primera = juegaTodo("WWR");
+  tktest::click(f.botonReiniciarTest);
+  juegaTodo("RRR");
+  tktest::click(resultados().botonProgreso);
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.grafica.pointCount(), 2);
+  EXPECT_EQ(progreso.titulo.caption(), QStringLiteral("mapa.jpg: 2 tests"));
+  ASSERT_EQ(progreso.listaFallados.listCount(), 2);
+  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallo de 2")));
+  progreso.hide();
+
+  f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
+  EXPECT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.grafica.pointCount(), 2);
+  EXPECT_TRUE(primera.contains(progreso.listaFallados.list(0).section(QLatin1Char(':'), 0, 0)));
+}
+
+// The window's own controls in view that a control's place shares, by name.
+QStringList cubiertosPor(const tk::Form& ventana, const tk::Control& control) {
+  QStringList cubiertos;
+  for (const QWidget* w : ventana.contentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == control.widget() || !w->isVisible()) continue;
+    if (w->geometry().intersects(control.widget()->geometry())) cubiertos << w->objectName();
+  }
+  return cubiertos;
+}
+
+TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATime) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  // Asked beside the described controls, never over one, in editing and in a test.
+  ASSERT_TRUE(tktest::onScreen(f.cajaAlumno));
+  EXPECT_EQ(f.rotuloAlumno.caption(), QStringLiteral("¿Quién practica?"));
+  EXPECT_TRUE(tktest::captionFits(f.rotuloAlumno, f.rotuloAlumno.caption()));
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{&f.cajaAlumno, &f.rotuloAlumno})
+    EXPECT_EQ(cubiertosPor(f, *c), QStringList()) << c->name().toStdString();
+
+  f.cajaAlumno.setText(QStringLiteral("Ana"));
+  tktest::click(f.botonTest);
+  EXPECT_TRUE(tktest::onScreen(f.cajaAlumno));
+  for (const tk::Control* c : std::initializer_list<const tk::Control*>{&f.cajaAlumno, &f.rotuloAlumno})
+    EXPECT_EQ(cubiertosPor(f, *c), QStringList()) << c->name().toStdString();
+  // Another pupil chosen during a test takes the next one: this run stays Ana's.
+  f.cajaAlumno.setText(QStringLiteral("  Luis   Pérez "));
+  juegaTodo("WWR");
+  tktest::click(f.botonReiniciarTest);
+  juegaTodo("RRR");
+  f.cajaAlumno.setText(QString());
+  tktest::click(f.botonReiniciarTest);
+  juegaTodo("RRW");
+
+  historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+  QStringList alumnos;
+  for (const historial::Ejecucion& e :
+       leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg"))))
+    alumnos << e.alumno;
+  EXPECT_EQ(alumnos, (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis Pérez"), QString()}));
+
+  // The progress follows the pupil chosen, and switches to another or to everyone.
+  f.cajaAlumno.setText(QStringLiteral("Ana"));
+  f.teclaProgreso.onActivated();
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.eleccionAlumno.items(),
+            (QStringList{QStringLiteral("Todos los alumnos"), QStringLiteral("Ana"), QStringLiteral("Luis Pérez")}));
+  EXPECT_EQ(progreso.eleccionAlumno.text(), QStringLiteral("Ana"));
+  EXPECT_EQ(progreso.grafica.pointCount(), 1);
+  EXPECT_TRUE(progreso.listaFallados.list(0).endsWith(QStringLiteral(": 1 fallo de 1")));
+  progreso.eleccionAlumno.setIndex(0);
+  EXPECT_EQ(progreso.grafica.pointCount(), 3);
+  progreso.eleccionAlumno.setIndex(2);
+  EXPECT_EQ(progreso.grafica.pointCount(), 1);
+  EXPECT_EQ(progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
+  EXPECT_EQ(f.seguimiento.alumno(), QStringLiteral("Ana")) << "looking at another pupil chose nobody";
+
+  // Remembered for the next start, in either program.
+  aprendizaje::Seguimiento otroPrograma(historial::Programa::Zuvovidodara);
+  EXPECT_EQ(otroPrograma.alumno(), QStringLiteral("Ana"));
+}
+
+TEST_F(Aprendizaje, F2FromTheResultsAndEscapeCloseAsTheButtonsDo) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+  tktest::click(f.botonTest);
+  juegaTodo("RW");
+  aprendizaje::VentanaResultados& r = resultados();
+  ASSERT_TRUE(r.visible());
+  tktest::focusWindow(r);
+  QTest::keyClick(r.listaRespuestas.widget(), Qt::Key_F2);
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.grafica.pointCount(), 1);
+
+  tktest::focusWindow(progreso);
+  QTest::keyClick(progreso.listaFallados.widget(), Qt::Key_Escape);
+  EXPECT_FALSE(progreso.visible());
+  tktest::focusWindow(r);
+  QTest::keyClick(r.listaRespuestas.widget(), Qt::Key_Escape);
+  EXPECT_FALSE(r.visible());
+}
+
+TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
+  struct Caso {
+    const char* nombre;
+    std::function<bool(const QString& carpeta)> prepara;
+  };
+  std::unique_ptr<SmallDisk> disco;
+  const Caso casos[] = {
+      {"corrupt",
+       [](const QString& carpeta) {
+         QDir().mkpath(carpeta);
+         QFile f(carpeta + QStringLiteral("/historial.sqlite"));
+         return f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'Z')) == 4096;
+       }},
+      {"read-only",
+       [&disco](const QString& carpeta) {
+         disco = std::make_unique<SmallDisk>(carpeta, 256);
+         return disco->mounted() && disco->makeReadOnly();
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const QString carpeta = path(QStringLiteral("datos-%1").arg(QLatin1String(caso.nombre)));
+    if (!caso.prepara(carpeta)) {
+      std::cout << "skipped the " << caso.nombre << " case: mounting a file system needs root\n";
+      continue;
+    }
+    qputenv("BRISOLL_HISTORIAL", (carpeta + QStringLiteral("/historial.sqlite")).toUtf8());
+    services.messageBoxes.clear();
+    VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+    for (int vez = 0; vez < 2; ++vez) {
+      tktest::click(vez == 0 ? f.botonTest : f.botonReiniciarTest);
+      juegaTodo("RW");
+      EXPECT_EQ(f.cartel.caption(), Finalizado);
+      EXPECT_TRUE(resultados().visible());
+    }
+    ASSERT_EQ(services.messageBoxes.size(), 1);
+    EXPECT_EQ(services.messageBoxes[0].text, aprendizaje::AvisoHistorial());
+    EXPECT_EQ(f.seguimiento.historia().pendientes(), 2);
+    // The runs kept in memory still show in the progress.
+    f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
+    EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 2);
+    form.reset();
+    disco.reset();
+  }
+}
+
+}  // namespace
+
+// A blank-map run: its results tell each click's distance and the way of asking, it
+// is stored with that way, and the progress draws it as a line of its own.
+TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+  f.opcionesModo[1].setValue(true);
+  tktest::click(f.botonTest);
+  ASSERT_EQ(f.examen.modo(), ModoTest::MapaMudo);
+  QStringList asked;
+  for (double dy : {-20.0, 300.0}) {
+    asked << f.examen.nombrePreguntado();
+    const Punto& p = f.dibujo.puntos[f.examen.preguntaActual()];
+    tktest::mouseDown(f.imagen, tk::LeftButton, p.x * 15, (p.y + dy) * 15);
+  }
+  ASSERT_TRUE(resultados().visible());
+  EXPECT_EQ(resultados().listaRespuestas.list(0), QStringLiteral("1. %1: acierto, a 20 px (0 s)").arg(asked[0]));
+  EXPECT_TRUE(resultados().listaRespuestas.list(1).contains(QStringLiteral(", a 300 px (0 s)")))
+      << resultados().listaRespuestas.list(1).toStdString();
+  EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("1 acierto de 2 (50 %) en 0 segundos · Mapa mudo"));
+
+  tktest::click(resultados().botonRepetirFallos);
+  EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo) << "the missed point is asked the same way";
+  tktest::click(f.botonTerminarTest);
+
+  historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+  const auto runs = leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg")));
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_EQ(runs[0].modo, QStringLiteral("Mapa mudo"));
+  f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
+  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 0) << "no run asked with markers";
+  EXPECT_EQ(f.seguimiento.progreso.grafica.moreSeriesCount(), 1);
+}

@@ -1,0 +1,244 @@
+#include "brisoll/ventana_principal.h"
+#include "toolkit/testing/fake_services.h"
+#include "toolkit/testing/input.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+using namespace comun;
+
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace {
+
+// A folder with a few pictures and other files, current while the window starts.
+class StartedForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"mapa.gif", "Rio.JPG", "notas.txt", "plano.jpeg"}) {
+      QFile f(folder.filePath(QString::fromLatin1(name)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(previous);
+  }
+  VentanaPrincipal& start(QSizeF screenPixels = {1024, 768}) {
+    services.screen = screenPixels * 15.0;
+    form = std::make_unique<VentanaPrincipal>();
+    form->arranca();
+    return *form;
+  }
+
+  tktest::FakeServices services;
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<VentanaPrincipal> form;
+};
+
+}  // namespace
+
+TEST_F(StartedForm, ViewportIsLaidOutFromTheScreen) {
+  struct Row {
+    const char* name;
+    QSizeF screen;
+    double picture1Width, picture1Height, vscrollLeft, hscrollTop, bannerWidth;
+  };
+  const Row rows[] = {
+      {"1024 x 768", {1024, 768}, 12780, 9975, 14955, 10440, 13035},
+      {"1280 x 1024", {1280, 1024}, 16620, 13815, 18795, 14280, 16875},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VentanaPrincipal& f = start(row.screen);
+    EXPECT_EQ(f.width(), row.screen.width() * 15);
+    EXPECT_EQ(f.height(), row.screen.height() * 15);
+    EXPECT_EQ(f.left(), 0);
+    EXPECT_EQ(f.top(), 0);
+    EXPECT_EQ(f.visor.width(), row.picture1Width);
+    EXPECT_EQ(f.visor.height(), row.picture1Height);
+    EXPECT_EQ(f.barraVertical.left(), row.vscrollLeft);
+    EXPECT_EQ(f.barraVertical.height(), row.picture1Height);
+    EXPECT_EQ(f.barraHorizontal.top(), row.hscrollTop);
+    EXPECT_EQ(f.barraHorizontal.width(), row.picture1Width);
+    EXPECT_EQ(f.cartel.width(), row.bannerWidth);
+    EXPECT_EQ(f.imagen.width(), 9675);
+    EXPECT_EQ(f.imagen.height(), 7305);
+  }
+}
+
+TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
+  VentanaPrincipal& f = start();
+  EXPECT_EQ(f.caption(), "Brisoll 2.0");
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.dibujo.cuantos(), 0);
+  EXPECT_EQ(MaxPuntosPorImagen, 50);
+  EXPECT_EQ(f.cuentaPuntos.caption(), "0");
+  EXPECT_EQ(f.dibujo.imagenActual, "");
+  EXPECT_FALSE(f.dibujo.hayCambios);
+  EXPECT_FALSE(f.examen.enCurso());
+  EXPECT_TRUE(f.vista.mandosEdicionVisibles);
+  EXPECT_TRUE(f.vista.mandosTestVisibles);
+  EXPECT_EQ(f.examen.buho(), 1);
+  EXPECT_FALSE(f.barraHorizontal.enabled());
+  EXPECT_FALSE(f.barraVertical.enabled());
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_FALSE(f.marcadores[i].visible()) << i;
+    EXPECT_FALSE(f.dibujo.puntos[i].esEnlace()) << i;
+  }
+  for (tk::Control* hidden : std::initializer_list<tk::Control*>{
+           &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
+           &f.rotulosTest[2], &f.rotulosTest[3], &f.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest,
+           &f.bolaAmarilla, &f.bolaRoja, &f.bolaAzul, &f.marcaLugar})
+    EXPECT_FALSE(tktest::onScreen(*hidden)) << hidden->name().toStdString();
+  for (tk::Control* shown : std::initializer_list<tk::Control*>{
+           &f.cajaNombre, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest, &f.botonZuvovidodara,
+           &f.botonMandos, &f.botonSalir, &f.listaPuntos, &f.listaCarpetas, &f.listaUnidades, &f.listaArchivos,
+           &f.cartel, &f.visor, &f.fondoDatos, &f.fondoArchivos})
+    EXPECT_TRUE(tktest::onScreen(*shown)) << shown->name().toStdString();
+  // The owl of the first test is the pleased one, waiting inside the hidden frame.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.buhos[i].visible(), i == 1) << i;
+}
+
+TEST_F(StartedForm, BrowsesTheFolderItWasStartedIn) {
+  VentanaPrincipal& f = start();
+  const QString started = QDir::toNativeSeparators(QDir(folder.path()).absolutePath());
+  EXPECT_EQ(f.listaCarpetas.path(), started);
+  EXPECT_EQ(f.listaArchivos.path(), started);
+  EXPECT_EQ(f.carpetas.inicio, started);
+  EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).absolutePath());
+  QStringList files;
+  for (int i = 0; i < f.listaArchivos.listCount(); ++i) files << f.listaArchivos.list(i);
+  EXPECT_EQ(files, QStringList({"mapa.gif", "Rio.JPG"}));
+}
+
+TEST_F(StartedForm, TestPanelStandsInTheDataEntryColumn) {
+  VentanaPrincipal& f = start();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.cifrasTest[i].left(), 105) << i;
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(f.rotulosTest[i].left(), 105) << i;
+  EXPECT_EQ(f.marcoBuho.left(), 105);
+  EXPECT_EQ(f.botonReiniciarTest.left(), 45);
+  EXPECT_EQ(f.botonTerminarTest.left(), 45);
+}
+
+// The captions are the program's own words, each within its control's width.
+TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
+  VentanaPrincipal& f = start();
+  const std::pair<tk::Control*, const char*> captions[] = {
+      {&f.botonAnadir, "Añadir"},
+      {&f.botonGrabarPuntos, "Grabar Archivo .PTS"},
+      {&f.botonEliminar, "Eliminar"},
+      {&f.botonTest, "TEST"},
+      {&f.botonReiniciarTest, "Reiniciar Test"},
+      {&f.botonTerminarTest, "Terminar Test"},
+      {&f.botonZuvovidodara, "Zuvovidodara"},
+      {&f.botonMandos, "Ocultar Mandos"},
+      {&f.botonSalir, "X"},
+      {&f.rotuloNombre, "Nombre del Punto:"},
+      {&f.rotuloMemorizados, "Memorizados:"},
+      {&f.rotulosTest[0], "Pregunta Nº"},
+      {&f.rotulosTest[1], "Número de Aciertos"},
+      {&f.rotulosTest[2], "Porcentaje Aciertos"},
+      {&f.rotulosTest[3], "Segundos"},
+      {&f.casillaBuho, "Profesor Buho"},
+  };
+  for (const auto& [control, expected] : captions) {
+    SCOPED_TRACE(control->name().toStdString());
+    QString caption;
+    if (auto* label = dynamic_cast<tk::Label*>(control)) caption = label->caption();
+    if (auto* button = dynamic_cast<tk::Button*>(control)) caption = button->caption();
+    if (auto* box = dynamic_cast<tk::CheckBox*>(control)) caption = box->caption();
+    EXPECT_EQ(caption, QString::fromUtf8(expected));
+    const bool label = dynamic_cast<tk::Label*>(control) != nullptr;
+    const int reserved = control == &f.casillaBuho ? 22 : label ? 0 : 8;
+    EXPECT_TRUE(tktest::captionFits(*control, caption, reserved));
+  }
+  EXPECT_EQ(f.editorTexto.caption(), "Texto asociado al punto");
+}
+
+TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
+  VentanaPrincipal& f = start();
+  EXPECT_EQ(f.widget()->findChild<QWidget*>(QStringLiteral("marcadores(49)")), f.marcadores[49].widget());
+  EXPECT_EQ(f.cajaNombre.toolTip(), "Nombre del punto de la imagen que se quiere memorizar.");
+  EXPECT_EQ(f.botonSalir.toolTip(), "Salir del programa.");
+  EXPECT_EQ(f.marcaLugar.toolTip(), "Ubicación de próximo punto a añadir");
+  EXPECT_EQ(f.buhos[4].toolTip(), "Me matas");
+  EXPECT_EQ(f.listaArchivos.pattern(), "*.jpg;*.gif");
+  EXPECT_EQ(f.casillaBuho.value(), 1);
+  EXPECT_EQ(f.cartel.caption(), " ");
+  tktest::focusWindow(f);
+  const std::pair<tk::Control*, tk::Control*> tabs[] = {{&f.cajaNombre, &f.botonAnadir},
+                                                        {&f.botonAnadir, &f.botonGrabarPuntos},
+                                                        {&f.botonEliminar, &f.listaCarpetas},
+                                                        {&f.botonSalir, &f.listaPuntos}};
+  for (const auto& [from, to] : tabs) {
+    tktest::pressTab(*from);
+    EXPECT_EQ(f.focusedControl(), to) << from->name().toStdString();
+  }
+}
+
+// ---------------------------------------------------------------- exit
+
+TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
+  struct Row {
+    const char* name;
+    bool byWindowSystem;
+    int16_t cambios;
+    std::deque<int> answers;
+    int boxes;
+    bool ends;
+  };
+  const Row rows[] = {
+      {"X, nothing to save", false, 0, {}, 0, true},
+      {"X, unsaved, OK", false, 1, {tk::ResultOk}, 1, true},
+      {"X, unsaved, Cancel", false, 1, {tk::ResultCancel}, 1, false},
+      {"close box, nothing to save", true, 0, {}, 0, true},
+      {"close box, unsaved, OK", true, 1, {tk::ResultOk}, 1, true},
+      {"close box, unsaved, Cancel", true, 1, {tk::ResultCancel}, 1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VentanaPrincipal& f = start();
+    services.messageBoxes.clear();
+    services.endProgramCalls = 0;
+    services.messageBoxAnswers = row.answers;
+    f.listaPuntos.addItem(QStringLiteral("Madrid"));
+    f.dibujo.anade({QStringLiteral("Madrid"), 0, 0});
+    f.dibujo.hayCambios = row.cambios;
+    if (row.byWindowSystem)
+      tktest::closeWindow(f);
+    else
+      tktest::click(f.botonSalir);
+    ASSERT_EQ(services.messageBoxes.size(), row.boxes);
+    if (row.boxes) {
+      const tk::MessageBoxCall& box = services.messageBoxes.first();
+      EXPECT_EQ(box.text, "Hay cambios sin salvar ¿Salir de todos modos?");
+      EXPECT_EQ(box.title, "Atención");
+      EXPECT_EQ(box.buttons, tk::Buttons::OkCancel);
+      EXPECT_EQ(box.icon, tk::Icon::None);
+    }
+    EXPECT_EQ(services.endProgramCalls, row.ends ? 1 : 0);
+    EXPECT_EQ(f.visible(), !row.ends || !row.byWindowSystem);
+    // Cancel keeps the points and the guard.
+    EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
+    EXPECT_EQ(f.dibujo.hayCambios, row.cambios);
+  }
+}
+
+TEST_F(StartedForm, ExitHidesTheTextViewer) {
+  VentanaPrincipal& f = start();
+  f.visorTexto.show();
+  tktest::click(f.botonSalir);
+  EXPECT_FALSE(f.visorTexto.visible());
+  EXPECT_EQ(services.endProgramCalls, 1);
+}

@@ -1,0 +1,148 @@
+// The lesson's web page from the main window, and the pupils' results read back
+// into the history with the class window that follows.
+
+#include "paginaweb/results_file.h"
+#include "ventana_principal_fixture.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+using namespace comun;
+
+namespace {
+
+// A finished run over Madrid and Sevilla as the page saves it: Madrid answered
+// with `madrid`, Sevilla right.
+QByteArray resultado(const QString& alumno, const QString& madrid) {
+  paginaweb::ResultadoDeAlumno r;
+  r.imagen = QStringLiteral("mapa.jpg");
+  r.alumno = alumno;
+  r.modo = QStringLiteral("Con marcas");
+  historial::Ejecucion& e = r.ejecucion;
+  e.huella = historial::huellaDe({QStringLiteral("Madrid"), QStringLiteral("Sevilla")});
+  e.respuestas = {{QStringLiteral("Madrid"), madrid, madrid == QLatin1String("Madrid"), 2},
+                  {QStringLiteral("Sevilla"), QStringLiteral("Sevilla"), true, 5}};
+  e.preguntas = 2;
+  e.aciertos = e.respuestas[0].acierto ? 2 : 1;
+  e.porcentaje = e.aciertos * 50;
+  e.segundos = 6;
+  const QString fecha = QStringLiteral("2026-12-02T10:00:00.000Z");
+  QJsonArray respuestas;
+  for (const historial::Respuesta& x : e.respuestas)
+    respuestas.append(QJsonObject{{QStringLiteral("pregunta"), x.pregunta},
+                                  {QStringLiteral("respuesta"), x.respuesta},
+                                  {QStringLiteral("acierto"), x.acierto},
+                                  {QStringLiteral("segundo"), x.segundo}});
+  const QByteArray hex =
+      QCryptographicHash::hash(paginaweb::textoVerificado(r, fecha).toUtf8(), QCryptographicHash::Sha256)
+          .toHex()
+          .toUpper();
+  return QJsonDocument(QJsonObject{{QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
+                                   {QStringLiteral("version"), 1},
+                                   {QStringLiteral("imagen"), r.imagen},
+                                   {QStringLiteral("huella"), e.huella},
+                                   {QStringLiteral("alumno"), alumno},
+                                   {QStringLiteral("modo"), r.modo},
+                                   {QStringLiteral("fecha"), fecha},
+                                   {QStringLiteral("preguntas"), e.preguntas},
+                                   {QStringLiteral("aciertos"), e.aciertos},
+                                   {QStringLiteral("porcentaje"), e.porcentaje},
+                                   {QStringLiteral("segundos"), e.segundos},
+                                   {QStringLiteral("respuestas"), respuestas},
+                                   {QStringLiteral("codigo"), QString::fromLatin1(hex.left(4) + '-' + hex.mid(4, 4))}})
+      .toJson();
+}
+
+class PaginaWeb : public VentanaPrincipalTest {
+ protected:
+  void SetUp() override {
+    VentanaPrincipalTest::SetUp();
+    qputenv("BRISOLL_HISTORIAL", path("historial.sqlite").toLocal8Bit());
+    writeJpeg("mapa.jpg", 60, 40);
+    writeBytes("mapa.PTS",
+               "\"Madrid\",30.,20\r\n\"*Rios.txt\",20.,5\r\n\"*../fuera.txt\",5.,5\r\n\"Sevilla\",10.,30\r\n");
+    writeBytes("Rios.txt", "Ebro\r\n");
+  }
+  void TearDown() override {
+    VentanaPrincipalTest::TearDown();
+    qunsetenv("BRISOLL_HISTORIAL");
+  }
+  void importa(const QString& archivo) {
+    services.fileDialogAnswers.emplace_back(path(archivo));
+    tktest::click(form->botonImportarResultados);
+  }
+  QStringList lineas(const tk::ListBox& lista) const {
+    QStringList todas;
+    for (int i = 0; i < lista.listCount(); ++i) todas << lista.list(i);
+    return todas;
+  }
+};
+
+}  // namespace
+
+TEST_F(PaginaWeb, ExportsThePictureOnShowAndSaysWhichLinksStayOut) {
+  start();
+  form->abreImagen(path("mapa.jpg"));
+  services.fileDialogAnswers.emplace_back(path("clase"));
+  tktest::click(form->botonExportarPaginaWeb);
+  QFile pagina(path("clase.html"));
+  ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+  const QByteArray html = pagina.readAll();
+  EXPECT_TRUE(html.contains("data:image/jpeg;base64,"));
+  EXPECT_TRUE(html.contains("\"texto\":\"Ebro\\n\""));
+  ASSERT_EQ(services.messageBoxes.size(), 1);
+  EXPECT_TRUE(services.messageBoxes[0].text.endsWith("\n../fuera.txt"));
+  EXPECT_TRUE(form->avisoGrabado.visible());
+  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Página web grabada en «clase.html»"));
+  ASSERT_EQ(services.saveDialogs.size(), 1);
+  EXPECT_EQ(services.saveDialogs[0].title, QStringLiteral("Exportar Página Web"));
+}
+
+TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
+  writeBytes("ana.json", resultado(QStringLiteral("Ana <b>"), QStringLiteral("Sevilla")));
+  writeBytes("luis.json", resultado(QStringLiteral("Luis"), QStringLiteral("Madrid")));
+  const QByteArray estaLeccion = historial::huellaDe({QStringLiteral("Madrid"), QStringLiteral("Sevilla")}).toLatin1();
+  const QByteArray otraLeccion = historial::huellaDe({QStringLiteral("Roma")}).toLatin1();
+  writeBytes("otra.json", resultado(QStringLiteral("Eva"), QStringLiteral("Madrid")).replace(estaLeccion, otraLeccion));
+  start();
+  form->abreImagen(path("mapa.jpg"));
+  importa("ana.json");
+  importa("luis.json");
+  ASSERT_EQ(services.messageBoxes.size(), 2);
+  EXPECT_EQ(services.messageBoxes[1].text, QStringLiteral("Resultados nuevos: 1. Ya importados antes: 0."));
+  EXPECT_TRUE(form->ventanaClase.visible());
+  const QStringList alumnos = lineas(form->ventanaClase.listaAlumnos);
+  ASSERT_EQ(alumnos.size(), 2);
+  EXPECT_TRUE(alumnos[0].startsWith(QStringLiteral("Ana <b>: 50 % (1 de 2) en 6 s")));
+  EXPECT_EQ(lineas(form->ventanaClase.listaPuntosFallados),
+            (QStringList{QStringLiteral("Madrid: 1 de 2 alumnos lo fallan"),
+                         QStringLiteral("Sevilla: 0 de 2 alumnos lo fallan")}));
+
+  importa("ana.json");
+  EXPECT_EQ(services.messageBoxes.back().text, QStringLiteral("Resultados nuevos: 0. Ya importados antes: 1."));
+  importa("otra.json");
+  EXPECT_TRUE(services.messageBoxes.back().text.contains(QStringLiteral("otra.json: Estos resultados son de otra")));
+  EXPECT_EQ(services.messageBoxes.back().icon, tk::Icon::Exclamation);
+  EXPECT_EQ(lineas(form->ventanaClase.listaAlumnos).size(), 2);
+  // The pupils' runs stay out of the teacher's own progress.
+  EXPECT_TRUE(
+      form->seguimiento.historia().ejecuciones(historial::Programa::Brisoll, form->dibujo.imagenActual).isEmpty());
+}
+
+TEST_F(PaginaWeb, NeedsAPictureOpenFirst) {
+  start();
+  tktest::click(form->botonImportarResultados);
+  tktest::click(form->botonExportarPaginaWeb);
+  ASSERT_EQ(services.messageBoxes.size(), 2);
+  EXPECT_EQ(services.messageBoxes[0].text,
+            QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));
+  EXPECT_EQ(services.messageBoxes[1].text, QStringLiteral("Abre primero la imagen de la lección."));
+  EXPECT_TRUE(services.openDialogs.isEmpty());
+  EXPECT_TRUE(services.saveDialogs.isEmpty());
+}
