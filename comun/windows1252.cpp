@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace comun {
 
@@ -35,11 +36,25 @@ char codifica(char16_t u) {
 }  // namespace
 
 QString desdeWindows1252(QByteArrayView bytes) {
+  // Every byte outside 0x80..0x9F is the Latin-1 character of its value, which Qt
+  // widens many at a time; the table mends the few others, found eight at a time.
+  QString texto = QString::fromLatin1(bytes);
   const qsizetype n = bytes.size();
-  QString texto(n, Qt::Uninitialized);
+  if (n == 0) return texto;
   const auto* origen = reinterpret_cast<const std::uint8_t*>(bytes.data());
   auto* destino = reinterpret_cast<char16_t*>(texto.data());
-  for (qsizetype i = 0; i < n; ++i) destino[i] = kTabla[origen[i]];
+  constexpr std::uint64_t Unos = 0x0101010101010101;
+  constexpr std::uint64_t Altos = 0x8080808080808080;
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t ocho = 0;
+    std::memcpy(&ocho, origen + i, sizeof ocho);
+    // A byte from 0x80 to 0x9F is one whose top three bits are 100: it is zero here.
+    const std::uint64_t marcas = (ocho & 0xE0E0E0E0E0E0E0E0) ^ Altos;
+    if (((marcas - Unos) & ~marcas & Altos) == 0) continue;
+    for (qsizetype k = i; k < i + 8; ++k) destino[k] = kTabla[origen[k]];
+  }
+  for (; i < n; ++i) destino[i] = kTabla[origen[i]];
   return texto;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace comun;
@@ -72,6 +73,23 @@ TEST(Windows1252, DecodesLikeTheSystemConverter) {
     } else {
       ASSERT_TRUE(esperado.has_value());
       EXPECT_EQ(texto[b].unicode(), *esperado);
+    }
+  }
+}
+
+TEST(Windows1252, ABytePastLatin1IsMendedWhereverItFallsInPlainText) {
+  // The euro (0x80), a dash (0x96) and "Ÿ" (0x9F), at every place of a long line
+  // of letters, accented ones (0xE9, 0xF1) among them.
+  for (const auto& [byte, caracter] : {std::pair{'\x80', u'\u20AC'}, {'\x96', u'\u2013'}, {'\x9F', u'\u0178'}}) {
+    for (int sitio = 0; sitio < 21; ++sitio) {
+      SCOPED_TRACE(sitio);
+      QByteArray bytes(
+          "Monta\xf1"
+          "a del caf\xe9, r\xedo");
+      bytes[sitio] = byte;
+      QString esperado = QString::fromLatin1(QByteArrayView(bytes));
+      esperado[sitio] = QChar(caracter);
+      EXPECT_EQ(desdeWindows1252(bytes), esperado);
     }
   }
 }
