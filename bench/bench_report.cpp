@@ -1,6 +1,7 @@
 // Reads the benchmarks' JSON results and the memory figures, and prints one table
 // of medians, floors and ratios against the goals.
-// Usage: bench_report --memory=FILE RESULTS.json...
+// Usage: bench_report [--memory=FILE] [--only-run] RESULTS.json...
+// With --only-run, the cases of benchmarks left out of the run are left out of the table.
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,12 +16,14 @@ namespace {
 
 struct Result {
   double ms = 0;
+  double cpuMs = 0;
   bool failed = false;
   QString error;
 };
 
 QMap<QString, Result> results;
 QMap<QString, double> memory;
+bool onlyRun = false;
 
 double toMs(double value, const QString& unit) {
   if (unit == QLatin1String("ns")) return value / 1e6;
@@ -52,7 +55,9 @@ void readResults(const QString& path) {
     const QJsonObject run = v.toObject();
     const QString name = baseName(run.value(QLatin1String("run_name")).toString());
     Result r;
-    r.ms = toMs(run.value(QLatin1String("real_time")).toDouble(), run.value(QLatin1String("time_unit")).toString());
+    const QString unit = run.value(QLatin1String("time_unit")).toString();
+    r.ms = toMs(run.value(QLatin1String("real_time")).toDouble(), unit);
+    r.cpuMs = toMs(run.value(QLatin1String("cpu_time")).toDouble(), unit);
     r.failed = run.value(QLatin1String("error_occurred")).toBool();
     r.error = run.value(QLatin1String("error_message")).toString();
     if (r.failed) {
@@ -91,15 +96,20 @@ struct Line {
 };
 QList<Line> lines;
 
+enum class Clock { Wall, Cpu };
+
 // One timed case beside its floor; goal 0 means shown for information only.
-void timed(const QString& what, const QString& measured, const QString& floorName, const QString& floor, double goal) {
+void timed(const QString& what, const QString& measured, const QString& floorName, const QString& floor, double goal,
+           Clock clock = Clock::Wall) {
+  if (onlyRun && !results.contains(measured) && !results.contains(floor)) return;
   Line line{what, {}, floorName, {}, {}, goal > 0 ? QStringLiteral("<= %1 x").arg(goal) : QStringLiteral("-"), {}};
   const std::optional<Result> m = results.contains(measured) ? std::optional(results[measured]) : std::nullopt;
   const std::optional<Result> f = results.contains(floor) ? std::optional(results[floor]) : std::nullopt;
-  line.measured = !m ? QStringLiteral("not run") : m->failed ? QStringLiteral("FAILED") : ms(m->ms);
-  line.floor = !f ? QStringLiteral("not run") : f->failed ? QStringLiteral("FAILED") : ms(f->ms);
-  if (m && f && !m->failed && !f->failed && f->ms > 0) {
-    const double ratio = m->ms / f->ms;
+  auto time = [clock](const Result& r) { return clock == Clock::Cpu ? r.cpuMs : r.ms; };
+  line.measured = !m ? QStringLiteral("not run") : m->failed ? QStringLiteral("FAILED") : ms(time(*m));
+  line.floor = !f ? QStringLiteral("not run") : f->failed ? QStringLiteral("FAILED") : ms(time(*f));
+  if (m && f && !m->failed && !f->failed && time(*f) > 0) {
+    const double ratio = time(*m) / time(*f);
     line.ratio = QStringLiteral("%1 x").arg(ratio, 0, 'f', 2);
     line.verdict = goal <= 0       ? QStringLiteral("info")
                    : ratio <= goal ? QStringLiteral("met")
@@ -114,6 +124,7 @@ void timed(const QString& what, const QString& measured, const QString& floorNam
 }
 
 void absolute(const QString& what, const QString& measured, double limitMs) {
+  if (onlyRun && !results.contains(measured)) return;
   Line line{what, {}, QStringLiteral("limit"), ms(limitMs), {}, QStringLiteral("<= 1 x"), {}};
   if (!results.contains(measured) || results[measured].failed) {
     line.measured = results.contains(measured) ? QStringLiteral("FAILED") : QStringLiteral("not run");
@@ -129,6 +140,7 @@ void absolute(const QString& what, const QString& measured, double limitMs) {
 }
 
 void peakMemory() {
+  if (onlyRun && memory.isEmpty()) return;
   Line line{QStringLiteral("Peak memory, JPEG 48 MP, fresh process"),
             {},
             QStringLiteral("decoded + empty"),
@@ -186,6 +198,8 @@ int main(int argc, char** argv) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg.startsWith(QLatin1String("--memory=")))
       readMemory(arg.mid(9));
+    else if (arg == QLatin1String("--only-run"))
+      onlyRun = true;
     else
       readResults(arg);
   }
@@ -209,14 +223,24 @@ int main(int argc, char** argv) {
   peakMemory();
   timed(QStringLiteral("Scroll step down, 48 MP, 50 markers, 1920x1080"), QStringLiteral("BM_ScrollStep/down"),
         QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 1.3);
+  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_ScrollStep/down"), QStringLiteral("drawImage"),
+        QStringLiteral("BM_DrawImageFloor"), 1.3, Clock::Cpu);
   timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("drawImage"),
         QStringLiteral("BM_DrawImageFloor"), 1.3);
+  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("drawImage"),
+        QStringLiteral("BM_DrawImageFloor"), 1.3, Clock::Cpu);
   timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
         QStringLiteral("BM_DrawImageFloor"), 1.3);
+  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
+        QStringLiteral("BM_DrawImageFloor"), 1.3, Clock::Cpu);
   timed(QStringLiteral("Zoom step 50 % <-> 59 %, same"), QStringLiteral("BM_ZoomStep"),
         QStringLiteral("scaled drawImage"), QStringLiteral("BM_ScaledDrawImageFloor"), 1.5);
   timed(QStringLiteral("Start-up to main window painted"), QStringLiteral("BM_StartBrisoll"),
         QStringLiteral("minimal window"), QStringLiteral("BM_StartMinimalWindow"), 1.3);
+  absolute(QStringLiteral("Load the translation at start-up, English"), QStringLiteral("BM_LoadTranslation/english"),
+           2);
+  absolute(QStringLiteral("Load the translation at start-up, Spanish"), QStringLiteral("BM_LoadTranslation/spanish"),
+           2);
   timed(QStringLiteral("Open glossary, 1001 records"), QStringLiteral("BM_OpenGlossary"),
         QStringLiteral("read + decode"), QStringLiteral("BM_ReadAndDecode"), 1.3);
   absolute(QStringLiteral("Search keystroke, 1001 terms"), QStringLiteral("BM_SearchKeystroke"), 1.0);
@@ -227,6 +251,12 @@ int main(int argc, char** argv) {
   absolute(QStringLiteral("Due counts per file, 100,000 stored answers"), QStringLiteral("BM_DueCounts100kAnswers"),
            50);
   absolute(QStringLiteral("  replay and count alone, in memory"), QStringLiteral("BM_DueCountsInMemory"), 50);
+  timed(QStringLiteral("Export the demonstration as a web page"), QStringLiteral("BM_ExportDemonstration"),
+        QStringLiteral("write + base64"), QStringLiteral("BM_WritePageAndBase64"), 2);
+  absolute(QStringLiteral("\"Mapa mudo\" click to its verdict, right"), QStringLiteral("BM_MapaMudoClick/right"),
+           1000.0 / 60);
+  absolute(QStringLiteral("\"Mapa mudo\" click to its verdict, wrong"), QStringLiteral("BM_MapaMudoClick/wrong"),
+           1000.0 / 60);
   print();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <cstring>
 #include <vector>
 
@@ -37,6 +38,9 @@ int run(int argc, char** argv) {
   rest.push_back(nullptr);
 
   qInstallMessageHandler(quietHandler);
+  // The recent glossaries, the chosen way of asking and the like go to a test folder,
+  // not to the user's own settings.
+  QStandardPaths::setTestModeEnabled(true);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
   QApplication app(restCount, rest.data());

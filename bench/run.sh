@@ -6,12 +6,33 @@
 #
 # BENCH_REPETITIONS (default 7) sets how many times each case runs; the table shows
 # medians. BENCH_DATA sets where the generated files go (default BUILD/bench-data).
+# BENCH_ONLY runs some groups alone, e.g. BENCH_ONLY=glossary,startup; the groups:
+# picture, memory, glossary, history, schedule, export, quiz, startup.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$top/build}")
 data=$(realpath -m "${BENCH_DATA:-$build/bench-data}")
 repetitions=${BENCH_REPETITIONS:-7}
 log() { echo "bench: $*" >&2; }
+started=$SECONDS
+
+declare -A group_program=([picture]=picture_bench [memory]=picture_peak [glossary]=glossary_bench
+  [history]=history_bench [schedule]=schedule_bench [export]=page_export_bench [quiz]=quiz_bench
+  [startup]=startup_bench)
+groups=(picture memory glossary history schedule export quiz startup)
+if [ -n "${BENCH_ONLY:-}" ]; then
+  IFS=', ' read -r -a groups <<<"$BENCH_ONLY"
+  for group in "${groups[@]}"; do
+    [ -n "${group_program[$group]:-}" ] || { log "no group '$group' (groups: ${!group_program[*]})"; exit 2; }
+  done
+fi
+wanted() {  # group...
+  local group chosen
+  for group in "$@"; do
+    for chosen in "${groups[@]}"; do [ "$group" = "$chosen" ] && return 0; done
+  done
+  return 1
+}
 
 # --- Tools: the decoders that give the floors, and ImageMagick for the pictures.
 declare -A tool_package=([djpeg]=libjpeg-turbo-progs [cjpeg]=libjpeg-turbo-progs [giftopnm]=netpbm [pnmtile]=netpbm [convert]=imagemagick)
@@ -52,14 +73,14 @@ picture() {  # name width height
   convert -seed 8 -size "$((w / 8))x$((h / 8))" plasma:fractal -blur 0x1 -resize "${w}x${h}!" \
     -seed 8 -attenuate 0.25 +noise Gaussian "${options[@]}" "${name##*.}:$file.tmp" && mv "$file.tmp" "$file"
 }
-picture small.jpg 320 240
-picture jpeg_1mp.jpg 1152 864
-picture jpeg_12mp.jpg 4000 3000
-picture jpeg_48mp.jpg 8000 6000
-picture gif_12mp.gif 4000 3000
+wanted picture && picture small.jpg 320 240
+wanted picture && picture jpeg_1mp.jpg 1152 864
+wanted picture quiz && picture jpeg_12mp.jpg 4000 3000
+wanted picture memory && picture jpeg_48mp.jpg 8000 6000
+wanted picture && picture gif_12mp.gif 4000 3000
 # 200 megapixels would take ImageMagick minutes and gigabytes; a 5000 x 2500 piece
 # tiled four by four, a row at a time, compresses alike.
-if [ ! -s "$data/jpeg_200mp.jpg" ]; then
+if wanted picture && [ ! -s "$data/jpeg_200mp.jpg" ]; then
   log "making jpeg_200mp.jpg (20000x10000)"
   convert -seed 8 -size 625x312 plasma:fractal -blur 0x1 -resize '5000x2500!' -seed 8 -attenuate 0.25 \
     +noise Gaussian ppm:- | pnmtile 20000 10000 | cjpeg -quality 90 >"$data/jpeg_200mp.jpg.tmp" &&
@@ -77,7 +98,7 @@ done
 # 1001 records with long definitions in Windows-1252 (accented letters are single
 # bytes, line breaks CR LF), terms in no particular order.
 glossary=$data/glossary_1001.def
-if [ ! -s "$glossary" ]; then
+if wanted glossary && [ ! -s "$glossary" ]; then
   log "making glossary_1001.def"
   LC_ALL=C awk 'BEGIN {
     srand(8)
@@ -105,7 +126,9 @@ fi
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 cd "$data"
-for program in picture_bench glossary_bench history_bench schedule_bench startup_bench; do
+for group in "${groups[@]}"; do
+  program=${group_program[$group]}
+  [ "$group" = memory ] && continue
   log "running $program ($repetitions repetitions)"
   "$bin/$program" --data="$data" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
@@ -113,13 +136,20 @@ for program in picture_bench glossary_bench history_bench schedule_bench startup
     { cat "$results/console.log" >&2; exit 1; }
 done
 
-log "measuring peak memory in fresh processes"
-median_of_three() { sort -n | sed -n 2p; }
-peak() { "$bin/picture_peak" "$@" 2>>"$results/console.log"; }
-empty=$(for _ in 1 2 3; do peak | sed -n 's/^peak_kib=//p'; done | median_of_three)
-loaded=$(for _ in 1 2 3; do peak "$data/jpeg_48mp.jpg" | sed -n 's/^peak_kib=//p'; done | median_of_three)
-decoded=$(peak "$data/jpeg_48mp.jpg" | sed -n 's/^decoded_bytes=//p')
-printf 'empty_peak_kib=%s\nloaded_peak_kib=%s\ndecoded_bytes=%s\n' "$empty" "$loaded" "$decoded" >"$results/memory.txt"
+report=()
+if wanted memory; then
+  log "measuring peak memory in fresh processes"
+  median_of_three() { sort -n | sed -n 2p; }
+  peak() { "$bin/picture_peak" "$@" 2>>"$results/console.log"; }
+  empty=$(for _ in 1 2 3; do peak | sed -n 's/^peak_kib=//p'; done | median_of_three)
+  loaded=$(for _ in 1 2 3; do peak "$data/jpeg_48mp.jpg" | sed -n 's/^peak_kib=//p'; done | median_of_three)
+  decoded=$(peak "$data/jpeg_48mp.jpg" | sed -n 's/^decoded_bytes=//p')
+  printf 'empty_peak_kib=%s\nloaded_peak_kib=%s\ndecoded_bytes=%s\n' "$empty" "$loaded" "$decoded" >"$results/memory.txt"
+  report+=(--memory="$results/memory.txt")
+fi
+# A chosen subset shows only its own cases.
+[ -n "${BENCH_ONLY:-}" ] && report+=(--only-run)
 
-echo "Medians of $repetitions runs; load average at start $load; $(nproc) cores."
-"$bin/bench_report" --memory="$results/memory.txt" "$results"/*.json
+echo "Medians of $repetitions runs; load average at start $load, at the end $(cut -d' ' -f1 /proc/loadavg); $(nproc) cores."
+"$bin/bench_report" "${report[@]}" "$results"/*.json
+echo "The run took $((SECONDS - started)) s."

@@ -1,11 +1,15 @@
 // Start-up of Brisoll to its main window painted, beside the minimal Qt Widgets
-// window: each run is a fresh process, timed from its start to its end.
+// window: each run is a fresh process, timed from its start to its end. And the
+// catalogues the programs install at start-up, in each language.
 
 #include "bench/common.h"
+#include "translations/catalogues.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +30,26 @@ void BM_StartMinimalWindow(benchmark::State& state) {
     if (bench::runProgram({path}) != 0) state.SkipWithError("the minimal window did not paint");
 }
 
+void BM_LoadTranslation(benchmark::State& state, tk::Language language) {
+  QCoreApplication& app = *QCoreApplication::instance();
+  bool installed = true;
+  for (auto _ : state) {
+    tk::installTranslations(app, language);
+    state.PauseTiming();
+    const QList<QTranslator*> translators = app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    installed = installed && !translators.isEmpty() &&
+                std::none_of(translators.cbegin(), translators.cend(), [](QTranslator* t) { return t->isEmpty(); });
+    // A translator removes itself from the application when deleted.
+    qDeleteAll(translators);
+    state.ResumeTiming();
+  }
+  if (!installed) state.SkipWithError("no catalogue was installed");
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_LoadTranslation, english, tk::Language::English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadTranslation, spanish, tk::Language::Spanish)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartBrisoll)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartMinimalWindow)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -59,6 +59,8 @@ class EscritorDef {
   EscritorDef& operator=(const EscritorDef&) = delete;
 
   bool create(const QString& path);
+  // Room for this many bytes of records, so that the file is encoded into one buffer.
+  void reserve(qsizetype bytes) { pendiente_.reserve(bytes); }
   // Fails, and dooms the whole file, for a record fichaEscribible() rejects.
   bool write(const FichaDef& ficha);
   bool writeRaw(QByteArrayView bytes);

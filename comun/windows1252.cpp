@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace comun {
 
@@ -32,14 +33,33 @@ char codifica(char16_t u) {
   return kSustituto;
 }
 
+// Whether any of eight bytes lies from 0x80 to 0x9F: its top three bits are 100,
+// which leaves a zero byte here.
+bool hayControlC1(std::uint64_t ocho) {
+  constexpr std::uint64_t Unos = 0x0101010101010101;
+  constexpr std::uint64_t Altos = 0x8080808080808080;
+  const std::uint64_t marcas = (ocho & 0xE0E0E0E0E0E0E0E0) ^ Altos;
+  return ((marcas - Unos) & ~marcas & Altos) != 0;
+}
+
 }  // namespace
 
 QString desdeWindows1252(QByteArrayView bytes) {
+  // Every byte outside 0x80..0x9F is the Latin-1 character of its value, which Qt
+  // widens many at a time; the table mends the few others, found eight at a time.
+  QString texto = QString::fromLatin1(bytes);
   const qsizetype n = bytes.size();
-  QString texto(n, Qt::Uninitialized);
+  if (n == 0) return texto;
   const auto* origen = reinterpret_cast<const std::uint8_t*>(bytes.data());
   auto* destino = reinterpret_cast<char16_t*>(texto.data());
-  for (qsizetype i = 0; i < n; ++i) destino[i] = kTabla[origen[i]];
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t ocho = 0;
+    std::memcpy(&ocho, origen + i, sizeof ocho);
+    if (!hayControlC1(ocho)) continue;
+    for (qsizetype k = i; k < i + 8; ++k) destino[k] = kTabla[origen[k]];
+  }
+  for (; i < n; ++i) destino[i] = kTabla[origen[i]];
   return texto;
 }
 
@@ -52,6 +72,21 @@ QByteArray aWindows1252(QStringView text) {
 void anadeEnWindows1252(QByteArray& bytes, QStringView text) {
   const qsizetype n = text.size();
   const qsizetype inicio = bytes.size();
+  if (QtPrivate::isLatin1(text)) {
+    // Nearly every text: Qt narrows it many characters at a time, and only the C1
+    // controls, found eight bytes at a time, need the table.
+    bytes.append(text.toLatin1());
+    auto* escritos = reinterpret_cast<std::uint8_t*>(bytes.data() + inicio);
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t ocho = 0;
+      std::memcpy(&ocho, escritos + i, sizeof ocho);
+      if (!hayControlC1(ocho)) continue;
+      for (qsizetype k = i; k < i + 8; ++k) escritos[k] = std::uint8_t(codifica(escritos[k]));
+    }
+    for (; i < n; ++i) escritos[i] = std::uint8_t(codifica(escritos[i]));
+    return;
+  }
   // One byte at most for each UTF-16 unit.
   bytes.resize(inicio + n);
   const char16_t* origen = text.utf16();

@@ -114,11 +114,13 @@ set(CPACK_BRISOLL_CHANGELOG ${BRISOLL_TOP}/packaging/changelog.in)
 set(CPACK_BRISOLL_DOCDIR ${BRISOLL_DOCDIR})
 # dpkg-shlibdeps names the libraries the programs link. Named by hand only what
 # they load at run time: the SVG window icons (libqt6svg6), the SQLite driver of
-# the history (libqt6sql6-sqlite), the fonts their layouts are measured in and the
+# the history (libqt6sql6-sqlite), the sound libraries, opened on the first sound
+# (libsndfile1, libpulse0), the fonts their layouts are measured in and the
 # one the printed pages embed (fonts-dejavu-core); the platform, GIF and JPEG
 # plugins are in libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libsndfile1, libpulse0, fonts-liberation2, fonts-dejavu-core")
 # Qt's own dialogs (open, save) speak Spanish with its translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -149,7 +149,9 @@ QByteArray componePagina(const QString& base, const QString& titulo, const QJson
   // Inside a script element "</script>" or "<!--" in a text would end or bend it;
   // a '<' can stand only inside a JSON string, where its escape reads the same.
   QByteArray json = QJsonDocument(datos).toJson(QJsonDocument::Compact);
-  json.replace('<', "\\u003c");
+  // Qt's replace searches as for a long pattern; the pictures' base64 fills most of
+  // the text and holds no '<', so the search for one is a plain byte search.
+  if (json.contains('<')) json.replace('<', "\\u003c");
   const QByteArray estilo = recursoDePagina(base + QStringLiteral(".css"));
   const QByteArray codigo = traduce(recursoDePagina(base + QStringLiteral(".js")), true);
   // Nothing may be fetched or sent: only the page's own script and style run, and

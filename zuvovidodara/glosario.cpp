@@ -132,6 +132,7 @@ Glosario::Lectura Glosario::lee(const QString& archivo) {
   if (!lector.open(archivo)) return Lectura::SinAbrir;
   sinGrabar = false;
   QList<Entrada> leidas;
+  leidas.reserve(MaximoDeArchivo);
   // A file longer than a glossary holds, or damaged, gives the records before.
   bool completo = true;
   while (completo && !lector.atEnd()) {
@@ -148,6 +149,10 @@ bool Glosario::graba(const QString& archivo, intercambio::Formato formato) {
   comun::EscritorDef escritor;
   if (!escritor.create(archivo)) return false;
   if (formato == intercambio::Formato::Definiciones) {
+    // One byte a character, and the quotes, comma and line break of each record.
+    qsizetype bytes = 0;
+    for (const Entrada& entrada : entradas_) bytes += entrada.termino.size() + entrada.definicion.size() + 6;
+    escritor.reserve(bytes);
     for (const Entrada& entrada : entradas_)
       if (!escritor.write(comun::FichaDef{entrada.termino, entrada.definicion})) return false;
   } else {

@@ -12,6 +12,12 @@ class GlosariosRecientes {
  public:
   static constexpr qsizetype Maximo = 8;
 
+  GlosariosRecientes() = default;
+  // Waits for the notes to reach the disk.
+  ~GlosariosRecientes();
+  GlosariosRecientes(const GlosariosRecientes&) = delete;
+  GlosariosRecientes& operator=(const GlosariosRecientes&) = delete;
+
   // Newest first, without the files that are no longer there.
   QStringList lista() const;
   // The newest that is still there; empty for none.

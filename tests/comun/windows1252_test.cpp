@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace comun;
@@ -73,6 +74,48 @@ TEST(Windows1252, DecodesLikeTheSystemConverter) {
       ASSERT_TRUE(esperado.has_value());
       EXPECT_EQ(texto[b].unicode(), *esperado);
     }
+  }
+}
+
+TEST(Windows1252, ACharacterPastLatin1GoesBothWaysWhereverItFallsInPlainText) {
+  // The euro (0x80), a dash (0x96) and "Ÿ" (0x9F), at every place of a long line
+  // of letters, accented ones (0xE9, 0xF1) among them.
+  for (const auto& [byte, caracter] : {std::pair{'\x80', u'\u20AC'}, {'\x96', u'\u2013'}, {'\x9F', u'\u0178'}}) {
+    for (int sitio = 0; sitio < 21; ++sitio) {
+      SCOPED_TRACE(sitio);
+      QByteArray bytes(
+          "Monta\xf1"
+          "a del caf\xe9, r\xedo");
+      bytes[sitio] = byte;
+      QString esperado = QString::fromLatin1(QByteArrayView(bytes));
+      esperado[sitio] = QChar(caracter);
+      EXPECT_EQ(desdeWindows1252(bytes), esperado);
+      EXPECT_EQ(aWindows1252(esperado), bytes);
+    }
+  }
+  // C1 controls among Latin-1 letters: the five the code page leaves undefined keep
+  // their byte, the others have none.
+  for (const auto& [control, byte] : {std::pair{u'\u0080', '?'}, {u'\u008D', '\x8D'}, {u'\u0095', '?'}}) {
+    for (int sitio = 0; sitio < 21; ++sitio) {
+      SCOPED_TRACE(sitio);
+      QString texto = QStringLiteral("Montaña del café, río");
+      texto[sitio] = QChar(control);
+      QByteArray esperado(
+          "Monta\xf1"
+          "a del caf\xe9, r\xedo");
+      esperado[sitio] = byte;
+      EXPECT_EQ(aWindows1252(texto), esperado);
+    }
+  }
+  // A character outside the code page, made of two UTF-16 units, one '?' wherever it falls.
+  for (int sitio = 0; sitio < 40; ++sitio) {
+    SCOPED_TRACE(sitio);
+    QString texto(40, QLatin1Char('a'));
+    texto.replace(sitio, 1, QStringLiteral("\U0001F30D"));
+    QByteArray esperado(41, 'a');
+    esperado.remove(sitio, 1);
+    esperado[sitio] = '?';
+    EXPECT_EQ(aWindows1252(texto), esperado);
   }
 }
 
