@@ -5,11 +5,11 @@
     <name>aprendizaje</name>
     <message>
         <source>¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. Vacío: todos juntos.</source>
-        <translation>Who's practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
+        <translation>Who&apos;s practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
     </message>
     <message>
         <source>¿Quién practica?</source>
-        <translation>Who's practising?</translation>
+        <translation>Who&apos;s practising?</translation>
     </message>
     <message>
         <source>Para repasar hoy: </source>
@@ -43,7 +43,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Hoy no queda nada por repasar aquí: todo está al día y ya se han visto los nuevos de hoy.</source>
-        <translation>Nothing is left to review here today: everything is up to date and today's new ones have been seen.</translation>
+        <translation>Nothing is left to review here today: everything is up to date and today&apos;s new ones have been seen.</translation>
     </message>
     <message>
         <source>Repaso</source>
@@ -150,7 +150,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>El progreso de un alumno, o el de todos juntos</source>
-        <translation>One pupil's progress, or everyone's together</translation>
+        <translation>One pupil&apos;s progress, or everyone&apos;s together</translation>
     </message>
     <message>
         <source>Para repasar: %1 hoy, %2 en 30 días</source>
@@ -324,8 +324,8 @@ Click a name to open it.</translation>
         <translation>The picture “%1” no longer exists; its recovery copy has been set aside as “%2”.</translation>
     </message>
     <message>
-        <source>Brisoll se cerró con cambios sin salvar en «%1».<byte value="xd" />Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.</source>
-        <translation>Brisoll closed with unsaved changes in “%1”.<byte value="xd" />Last change: %2. Recover them? Cancel discards them.</translation>
+        <source>Brisoll se cerró con cambios sin salvar en «%1».<byte value="xd"/>Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.</source>
+        <translation>Brisoll closed with unsaved changes in “%1”.<byte value="xd"/>Last change: %2. Recover them? Cancel discards them.</translation>
     </message>
     <message>
         <source>La copia de recuperación de «%1» se ha apartado como «%2».</source>
@@ -405,11 +405,11 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>No quiero verlo</source>
-        <translation>I don't want to see it</translation>
+        <translation>I don&apos;t want to see it</translation>
     </message>
     <message>
         <source>Me matas</source>
-        <translation>You're killing me</translation>
+        <translation>You&apos;re killing me</translation>
     </message>
     <message>
         <source>Salir del programa.</source>
@@ -549,7 +549,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Es necesario escribir el nombre del punto primero.</source>
-        <translation>Type the point's name first.</translation>
+        <translation>Type the point&apos;s name first.</translation>
     </message>
     <message>
         <source>Es necesario marcar un punto en el gráfico primero.</source>
@@ -560,8 +560,8 @@ Click a name to open it.</translation>
         <translation>The name given for the new point already exists</translation>
     </message>
     <message>
-        <source>Se ha alcanzado el número máximo de puntos<byte value="xd" />Sólo están permitidos un máximo de 50 puntos.</source>
-        <translation>The maximum number of points has been reached<byte value="xd" />No more than 50 points are allowed.</translation>
+        <source>Se ha alcanzado el número máximo de puntos<byte value="xd"/>Sólo están permitidos un máximo de 50 puntos.</source>
+        <translation>The maximum number of points has been reached<byte value="xd"/>No more than 50 points are allowed.</translation>
     </message>
     <message>
         <source>Ya hay otro punto con el nombre «%1».</source>
@@ -741,7 +741,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>[...] (Se muestran los primeros %1 KB de %2 KB del archivo.)</source>
-        <translation>[...] (The first %1 KB of the file's %2 KB are shown.)</translation>
+        <translation>[...] (The first %1 KB of the file&apos;s %2 KB are shown.)</translation>
     </message>
     <message>
         <source>Error tratando de mostrar el archivo de texto</source>
@@ -785,7 +785,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Abre primero la imagen de la lección.</source>
-        <translation>Open the lesson's picture first.</translation>
+        <translation>Open the lesson&apos;s picture first.</translation>
     </message>
     <message>
         <source>Exportar Lección</source>
@@ -798,7 +798,7 @@ Click a name to open it.</translation>
     <message>
         <source>La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
 %1</source>
-        <translation>The lesson was saved without these links, which are not in the picture's folder or do not exist:
+        <translation>The lesson was saved without these links, which are not in the picture&apos;s folder or do not exist:
 %1</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@ Click a name to open it.</translation>
     <message>
         <source>La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
 %1</source>
-        <translation>The page was saved without these links, which are not in the picture's folder or do not exist:
+        <translation>The page was saved without these links, which are not in the picture&apos;s folder or do not exist:
 %1</translation>
     </message>
     <message>
@@ -877,7 +877,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Lee los resultados que los alumnos guardaron desde la página web de esta imagen.</source>
-        <translation>Reads the results pupils saved from this picture's web page.</translation>
+        <translation>Reads the results pupils saved from this picture&apos;s web page.</translation>
     </message>
     <message>
         <source>Abre primero una imagen con puntos.</source>
@@ -1254,11 +1254,11 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>No quiero verlo</source>
-        <translation>I don't want to see it</translation>
+        <translation>I don&apos;t want to see it</translation>
     </message>
     <message>
         <source>Me matas</source>
-        <translation>You're killing me</translation>
+        <translation>You&apos;re killing me</translation>
     </message>
     <message>
         <source>Resultados de %1: %2 de %3 aciertos</source>
@@ -1302,7 +1302,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Preguntas sobre las definiciones del glosario.</source>
-        <translation>Questions on the glossary's definitions.</translation>
+        <translation>Questions on the glossary&apos;s definitions.</translation>
     </message>
     <message>
         <source>Término:</source>
@@ -1552,12 +1552,12 @@ Manual page: man %1
         <translation>%1 entries had more columns or languages: only the first two were opened.</translation>
     </message>
     <message>
-        <source>Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la letra básica o por "?".</source>
-        <translation>An entry had letters that a .DEF file cannot hold: they were replaced by the plain letter or by "?".</translation>
+        <source>Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la letra básica o por &quot;?&quot;.</source>
+        <translation>An entry had letters that a .DEF file cannot hold: they were replaced by the plain letter or by &quot;?&quot;.</translation>
     </message>
     <message>
-        <source>%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la letra básica o por "?".</source>
-        <translation>%1 entries had letters that a .DEF file cannot hold: they were replaced by the plain letter or by "?".</translation>
+        <source>%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la letra básica o por &quot;?&quot;.</source>
+        <translation>%1 entries had letters that a .DEF file cannot hold: they were replaced by the plain letter or by &quot;?&quot;.</translation>
     </message>
     <message>
         <source>Una entrada tenía un texto demasiado largo: se ha recortado.</source>
@@ -1632,8 +1632,8 @@ Manual page: man %1
         <translation>A recovery copy is damaged and has been set aside as “%1”.</translation>
     </message>
     <message>
-        <source>Zuvovidodara se cerró con un glosario sin grabar: %1.<byte value="xd" />Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.</source>
-        <translation>Zuvovidodara closed with an unsaved glossary: %1.<byte value="xd" />Last change: %2. Recover it? Cancel discards it.</translation>
+        <source>Zuvovidodara se cerró con un glosario sin grabar: %1.<byte value="xd"/>Último cambio: %2. ¿Recuperarlo? Cancelar lo descarta.</source>
+        <translation>Zuvovidodara closed with an unsaved glossary: %1.<byte value="xd"/>Last change: %2. Recover it? Cancel discards it.</translation>
     </message>
     <message>
         <source>sin nombre</source>
