@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "¿Quién practica?": the pupil's name, chosen beside a program's own controls and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "aprendizaje/ventana_progreso.h"
 
 #include "aprendizaje/ajustes_repaso.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the committed pictures from the drawings in src/ and icons/.
 # Needs python3, rsvg-convert (librsvg2-bin) and ImageMagick's convert.
 set -euo pipefail

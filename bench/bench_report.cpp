@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the benchmarks' JSON results and the memory figures, and prints one table
 // of medians, floors and ratios against the goals.
 // Usage: bench_report [--memory=FILE] [--only-run] RESULTS.json...

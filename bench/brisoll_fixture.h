@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Brisoll started as a user would, on a screen that leaves its viewport an exact

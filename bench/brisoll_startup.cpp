@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brisoll as its own main() starts it. With BRISOLL_BENCH_EXIT_WHEN_PAINTED set, it
 // ends itself as soon as its main window has been painted, so that a benchmark can
 // time start-up as a whole process; the program itself reads no environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a history of tests and prints how well the review schedule's memory
 // model predicts each answer, beside a constant and the old review weight.
 //

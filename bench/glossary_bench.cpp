@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zuvovidodara with a glossary of 1001 records: opening it beside reading and
 // decoding its bytes alone, one keystroke of the incremental search, and saving.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of tests: storing one finished run of 50 questions, and opening the
 // progress window on a picture with 1000 stored runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a Qt Widgets program that shows one window as large as the
 // screen, with a caption and a button, and ends once it has been painted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration exported as one web page, beside its floor: the page's bytes
 // written the same safe way and its pictures turned into base64, nothing else.
 

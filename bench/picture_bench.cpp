@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures beside the decoders' own command-line tools, and scrolling and
 // repainting a large picture beside a bare QPainter::drawImage of what is visible.
 

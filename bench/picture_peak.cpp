@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of Brisoll in a fresh process: started, with a picture loaded and
 // painted when one is named, or with none (the empty program's own).
 // Prints "peak_kib=N" and, after a load, "decoded_bytes=N" (width x height x 4).

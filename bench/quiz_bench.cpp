@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A "Mapa mudo" test on a 12-megapixel map with 50 points: one click on the
 // picture until its verdict (the ball, the figures, the next name) is painted.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks, makes their pictures and glossary (never committed), runs
 # them side by side with their floors and prints one table of medians and ratios.
 #

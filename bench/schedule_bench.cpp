@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review schedule over a large history: how many items are due today in each
 // picture and glossary, from 100,000 stored answers (2000 tests of 50 questions on
 // 40 files over two years), read from the database, replayed and counted.

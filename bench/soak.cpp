@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One process driven for a long while, as a long day of use would: pictures opened
 // one after another, tests run to their end, glossaries opened, quizzed on and saved.
 // Prints resident memory, open descriptors and the time of a cycle as it goes, and

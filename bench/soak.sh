@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives one process for a long while and prints its memory, descriptors and speed,
 # the last cycles against the first (not part of the tests: it takes minutes).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Brisoll to its main window painted, beside the minimal Qt Widgets
 // window: each run is a fresh process, timed from its start to its end. And the
 // catalogues the programs install at start-up, in each language.

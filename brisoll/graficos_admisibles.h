@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether a file is a picture the program opens: a whole GIF or JPEG of a size it

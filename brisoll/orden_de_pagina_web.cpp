@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/orden_de_pagina_web.h"
 
 #include "brisoll/texto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Brisoll's recovery copy: the unsaved points of the picture on show and the text

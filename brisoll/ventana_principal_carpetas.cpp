@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "toolkit/services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet of the picture on show, printed or saved as PDF: the numbered points
 // to name on paper, and the answer key.
 

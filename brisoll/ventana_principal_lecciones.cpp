@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson in one .zip file, to hand to another computer: the picture, its points
 // and texts, and every file its links open.
 

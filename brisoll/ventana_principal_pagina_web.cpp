@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson as one web page for pupils without the program, and their results
 // brought back into the history.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // News that any number of listeners may follow: a model tells whoever watches it,

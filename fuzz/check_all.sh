@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes every target that fuzz/run.sh lists for a while from its committed corpus,
 # two at a time on a two-core machine; fails on any crash, leak or hang, and says
 # where the input that caused it was written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definitions-file reader over arbitrary bytes: the plain parser, and the file
 // reader and writer around it as the programs use them.
 

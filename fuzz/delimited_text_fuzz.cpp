@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV, tab-separated and flash-card readers over arbitrary bytes: the first byte
 // picks the format, the rest is the file.
 

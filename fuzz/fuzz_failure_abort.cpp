@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In the libFuzzer build a broken property is a crash, so the input is saved.
 
 #include "fuzz/fuzz_targets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The KVTML reader over arbitrary bytes, and its writer over whatever it reads.
 
 #include "fuzz/fuzz_targets.h"

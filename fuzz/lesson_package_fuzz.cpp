@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson unpacker over arbitrary bytes: whatever the archive says, every file it
 // writes lies inside the new folder, and a refused archive leaves no folder at all.
 

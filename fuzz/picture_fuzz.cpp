@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cargaImagen over arbitrary bytes in files named .gif and .jpg: the main window
 // either shows the new picture or says "Error cargando archivo" and keeps the
 // picture and points it had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points-file reader over arbitrary bytes, as cargaImagen reads a file.
 
 #include "comun/points_file.h"

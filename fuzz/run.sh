@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs one of them.
 #
 #   fuzz/run.sh TARGET [SECONDS]   fuzz from fuzz/corpus/TARGET, new inputs into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1252 conversion both ways over arbitrary bytes and arbitrary text.
 
 #include "comun/windows1252.h"

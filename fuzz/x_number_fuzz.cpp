@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x number of the points file: written by FormateaX, read back by the points
 // reader, over every single-precision value (the input's first four bytes).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pupils' runs brought in from results files, kept in their own tables beside the
 // user's own runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "historial/stored_answers.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A glossary on paper: a two-column list of terms and definitions, or an exam of

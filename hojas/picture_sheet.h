@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A worksheet of a picture: page 1 the picture with a numbered circle on each point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Delimited text as RFC 4180 describes it, with the separator as a parameter: a field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "intercambio/glossary_formats.h"
 
 #include "comun/windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A glossary's entries to and from the files of other vocabulary and flash-card

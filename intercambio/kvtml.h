@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // KVTML 2.0, the XML vocabulary files of KDE's Parley and KWordQuiz: identifiers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "intercambio/lesson_package.h"
 
 #include "intercambio/texto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A lesson in one .zip: a picture with its points, texts and linked files, under

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack once the files are staged: the Debian package's changelog, signed
 # by whoever answers for this package, compressed as Debian's tools compress it.
 if(CPACK_GENERATOR STREQUAL "DEB")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack once the files are staged, before it packs them: the programs lose
 # their debugging symbols, which go into a package of their own, brisoll-dbgsym,
 # made as Debian's own tools make one (dh_strip): the symbols under their build

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian's own packages get, in every configuration and not only in
 # the one the packager happens to pick: fortified C library calls where the code
 # is optimised (they need it), a guarded stack, read-only relocations.

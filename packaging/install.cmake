@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, and the Debian package built from it by
 # `cpack -G DEB`.  Included from the top-level list, after the targets exist.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who answers for a package, as Debian's own tools take it from the packager's
 # environment: DEBEMAIL, either "Name <address>" or an address with DEBFULLNAME
 # as the name. Empty when neither says.

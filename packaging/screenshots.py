@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives Brisoll and Zuvovidodara to the scenes of their screenshots and takes them.
 
 Usage: screenshots.py BIN_DIR HOME OUTPUT_DIR

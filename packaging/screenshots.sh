@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots the software-centre metadata shows, from the real built
 # programs in a private X server of 1024 x 768 with no window manager, and writes
 # them into packaging/screenshots. Run it again whenever the windows change, look

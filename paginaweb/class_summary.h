@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The class at a glance, from the pupils' runs on one lesson: each run with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/glossary_page.h"
 
 #include "paginaweb/page_template.h"

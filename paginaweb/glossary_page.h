@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A glossary as one web page: the list of terms, the search and the typed-answer

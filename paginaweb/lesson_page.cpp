@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/lesson_page.h"
 
 #include "comun/deffile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/page_template.h"
 
 #include "paginaweb/texto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/results_import.h"
 
 #include "paginaweb/results_file.h"

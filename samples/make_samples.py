@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the sample pictures and writes their points, texts and sound.
 
 Usage: make_samples.py [--overlay DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures once, then builds what changed, into build/ at the top of the tree: the
 # targets named, or everything.
 set -euo pipefail

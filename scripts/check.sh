@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The developer's loop: builds what changed in build/ and runs the tests that need
 # nothing beyond the build (no sound server, no Debian package tools, no X server, no browser,
 # no 800 MB picture); their labels are in the top CMakeLists.txt. Tests that mount a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy over the sources of a compile database whose path matches a
 pattern, and skips a source that passed before with the same clang-tidy, the same
 .clang-tidy, the same command and the same text of itself and of every header the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the checks of .clang-tidy over the product folders it names, headers too, and
 # checks that every C++ file is formatted as .clang-format says. A source unchanged,
 # with its headers, since it last passed is not checked again (clang_tidy_cached.py).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the two programs, and starts Brisoll on a copy of
 # the sample pictures in build/muestras, so that the repository's own stay as they are.
 set -euo pipefail

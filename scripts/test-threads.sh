@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tests of work done on other threads (pictures decoded in the
 # background, sounds played while windows repaint; their label is threads) with
 # ThreadSanitizer, and runs them: any report of a data race fails the run.

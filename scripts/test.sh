@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the gate CI runs. It builds
 # in build-gate/ (BRISOLL_GATE_BUILD), never in the developer's build/:
 #   release/  the two programs as users get them, for the package test (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The drive, folder and file lists of a picture browser. A "drive" is a mounted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/image.h"
 
 #include "toolkit/jpeg_decoding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // JPEG decoding with libjpeg-turbo straight into the 32-bit format the raster

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A JPEG decoded on a thread of its own into a picture that can be shown while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/picture_file.h"
 
 #include "toolkit/jpeg_decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Maps in the pages of a fresh buffer on a thread of its own, front to back, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A copy of the user's unsaved work, kept in the user's data folder while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a form asks of the desktop: message boxes, file dialogs, sound, starting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The end of the user's session: SIGTERM, SIGHUP (the terminal or the desktop going

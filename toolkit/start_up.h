@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How a program was asked to start: from a terminal in a folder, or from its desktop

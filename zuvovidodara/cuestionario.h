@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A quiz on a glossary, apart from any window: each entry's definition is shown and

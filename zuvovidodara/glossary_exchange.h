@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Glossaries from and to other vocabulary programs' files: which format a dialog's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary on paper, printed or saved as PDF (Ctrl+P): a list of the terms with
 // their definitions, or an exam with the terms as its key on a last page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
 #include "toolkit/interface_scale.h"
 #include "toolkit/session_end.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Zuvovidodara's recovery copy: the unsaved glossary and its file name, kept while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one window of Zuvovidodara: a glossary editor (terms with their definitions,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the SVG sources of the program's pictures into the folder given.
 
 The owl is drawn by one function in every pose so that the five pictures

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The manual pages of brisoll and definiciones, in English and Spanish.
 
 Usage: manpages.py OUTPUT_DIR DATA_DIR VERSION DATE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a metainfo file from its template. Software centres fetch screenshots from
 # the web, so they are listed only when BRISOLL_SCREENSHOTS_URL says where the
 # pictures of packaging/screenshots are published; without it they are left out.

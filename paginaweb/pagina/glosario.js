@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // A glossary on its own: the list, the search as the program does it, and the quiz
 // with the program's rules.

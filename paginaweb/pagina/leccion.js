@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // A lesson on its own: the picture, its points and texts, and the test with the
 // desktop program's rules, so that a pupil's score means the same in both.

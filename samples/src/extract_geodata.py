@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Cuts the coastlines and borders the sample maps need out of Natural Earth.
 
 Usage: extract_geodata.py WORLD_ATLAS_DIR > geodata.json

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screen-reader checks in a private X server with its own session and
 # accessibility buses. Usage: run.sh <brisoll> <screenshots folder>
 set -uo pipefail

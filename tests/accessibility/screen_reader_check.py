@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Brisoll as a screen reader meets it: every step by key events (xdotool), every
 check through AT-SPI (pyatspi), as Orca would read it.
 

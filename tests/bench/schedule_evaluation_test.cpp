@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scores that judge the review schedule, and the claim they exist for: on a
 // synthetic history written to a real database and read back, the memory model
 // predicts the answers better than a constant does.

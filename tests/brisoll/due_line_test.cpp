@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line of what is due today: its text for any counts, and in Brisoll's main
 // and welcome windows, where each file name opens that picture or glossary.
 

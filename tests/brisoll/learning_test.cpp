@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What follows a test: the name beside the red ball, the results window, the
 // repetition of what was missed, the review and the progress, and a history that
 // cannot be written.

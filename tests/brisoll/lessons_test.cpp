@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons in one .zip: what goes in, where it comes out, and archives whose paths
 // would reach outside their folder, which are refused whole.
 

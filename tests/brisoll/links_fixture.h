@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A started main window showing "mapa.jpg" with the points it is given, each case in

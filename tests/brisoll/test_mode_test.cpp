@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_mode_fixture.h"
 
 using namespace brisoll;

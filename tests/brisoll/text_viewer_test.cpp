@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "links_fixture.h"
 
 #include "brisoll/enlaces/enlaces.h"

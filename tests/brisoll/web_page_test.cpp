@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson's web page from the main window, and the pupils' results read back
 // into the history with the class window that follows.
 

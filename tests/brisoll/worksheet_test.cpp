@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet as a teacher gets it: a real PDF, rendered page by page with
 // pdftoppm, with the circles on the points' pixels and the names only in the key.
 

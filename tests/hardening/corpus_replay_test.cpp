@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzers' corpora, replayed through the same targets in the normal build: every
 // input the fuzzers kept, including those that once found a fault, must pass.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving onto a disk that fails: points, a point's text and a glossary, each into a
 // read-only folder, onto a full file system, and after the file or its folder was
 // deleted under the program between loading and saving. A save that cannot happen

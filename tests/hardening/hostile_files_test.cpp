@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and broken files of every kind: each is reported as its feature reports a
 // failure, or read as far as it goes, and no file or point the user had is lost.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brisoll's point-text editor and Zuvovidodara open the same definitions file and
 // save it one after the other, with no coordination: the last save wins whole, and
 // at every moment the file is one program's whole file, never a mix.

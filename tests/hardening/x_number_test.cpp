@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x number of the points file under the user's locale, and for every place a
 // click can mark.
 

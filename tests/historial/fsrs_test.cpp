@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory model against reference values. Every expected figure below was
 // computed in double precision, by hand in Python, from the FSRS-6 formulas as
 // published by the open-spaced-repetition project (the "The Algorithm" page of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history database on real SQLite files in a temporary folder: its schema and
 // migration, a stored run read back, and the databases that cannot be written.
 

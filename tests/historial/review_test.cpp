@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The old review weights on a fixed history, as the schedule's evaluation scores them.
 
 #include "historial/review.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review schedule over a fixed history of one picture and one glossary:
 // what is due on a day, in what order a review asks it, how many new items the
 // daily limit lets in, the counts per file and per day, and the recall chances.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every stored answer read back from a real history file, as the schedule reads
 // them, and the files that give none.
 

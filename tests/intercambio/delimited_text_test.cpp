@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delimited-text reader against RFC 4180's cases and the files spreadsheets and
 // flash-card programs write; the writer's output reads back as the rows it was given.
 

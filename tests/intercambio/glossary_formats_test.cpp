@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A glossary through each format and back, the header line a spreadsheet may add,
 // and the fitting of any text into what a .DEF file keeps.
 

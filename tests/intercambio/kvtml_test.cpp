@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KVTML files as Parley and KWordQuiz write them, and the broken ones a user may
 // meet; what the writer produces reads back as it was.
 

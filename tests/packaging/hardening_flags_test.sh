@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the sources afresh in each build configuration and checks that both
 # programs' sources compile with the hardening flags Debian's packages need
 # (lintian fails a package whose programs lack fortified functions).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a user's desktop
 # would find there: both programs, the samples with the demonstration, the
 # desktop entries (valid, opening files, working in the user's folder), the

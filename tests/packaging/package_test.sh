@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from the build and checks them as Debian's own tools
 # would: lintian finds no error and no warning, the control fields are honest, the
 # programs are stripped with their symbols in brisoll-dbgsym, and, unpacked into a

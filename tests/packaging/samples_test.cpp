@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample pictures are what a new user meets first: every file of them must
 // read back through the programs' own readers exactly as the programs would
 // have written it, and every point, link and text must lead somewhere.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The exported lesson page in a real browser with the network cut: a pupil plays a
 test by clicking known points right and wrong, the counters and results follow the
 program's rules, and the saved results import into a fresh history once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the web page of a definitions file, for the browser check of the glossary
 // page: glossary_page_writer GLOSARIO.def PAGINA.html
 

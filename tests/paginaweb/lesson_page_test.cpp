@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson page as written from a small lesson on disk: what it carries, what it
 // leaves out, and the lesson's own text never taken for the page's code.
 

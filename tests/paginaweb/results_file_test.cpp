@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's results file as the page writes it, and the files that must be refused
 // whole: foreign, damaged, edited by hand, from another lesson, or made to hurt.
 

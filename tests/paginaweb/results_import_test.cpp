@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pupils' results files brought into a real history file: once only, refused files
 // leaving nothing behind, and a history of an older program keeping its runs.
 

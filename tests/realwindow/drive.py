@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the built Brisoll and Zuvovidodara in a running X server as a user would,
 with xdotool, and checks what they leave on disk and on the screen.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Work that must not be lost, in the real programs: a quiz on a glossary never
 saved, ended while another program holds the history locked, is stored once the
 lock is gone, at the latest when the program ends; points left on screen by a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The language a run of the suite speaks: the texts it expects on screen, looked up
 in the programs' own English catalogue, and the Spanish an English run must not
 find in any window it reaches.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The English run's look-ups and its eye for Spanish left on screen, on a small
 catalogue of its own: a detector that finds nothing would let every window pass."""
 

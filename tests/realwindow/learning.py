@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The learning loop in the real Brisoll: a test with one wrong answer brings the
 results window, "Repetir fallos" asks only the missed point, and F2 shows the
 progress chart of both runs; after a test with two misses "Repaso" asks those two

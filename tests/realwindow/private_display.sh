@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the programs in a private X server.
 #
 # start_private_display FIRST LAST LOG: starts Xvfb (1024 x 768, no network) on the

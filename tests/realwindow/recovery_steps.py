@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Brisoll killed with a point not yet saved, and started again: the point comes back
 on screen, still unsaved, and the points file keeps what was saved before.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real-window checks in a private X server (1024 x 768, no window manager).
 # Usage: run.sh <brisoll> <definiciones> <samples folder> <screenshots folder> [<build folder>]
 # With the build folder, the build is also installed into a temporary prefix and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The two recall tests in the real Brisoll, on a picture with two known points:
 "Mapa mudo" draws no marker until a click answers, and "Escribir nombre" shows one
 marker and takes typed names; both end in the results window."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brisoll's recovery copy follows the unsaved points and the point text being
 // written: there once the write delay after a change has passed, gone when the work is saved or
 // given up, and a copy that cannot be brought back never stops a start.

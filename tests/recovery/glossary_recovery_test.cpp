@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zuvovidodara's recovery copy follows the glossary: there once the write delay after a
 // change has passed, gone when the glossary is saved, replaced by a file or emptied by "Nuevo".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each program, a real process, killed after a change: the next start offers the
 // work back exactly, and the files the user saved stay as they were saved.
 

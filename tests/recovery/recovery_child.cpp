@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that makes one unsaved change, as a user would, and then waits to be
 // killed: the recovery tests end it the hard way and look at what it left.
 //

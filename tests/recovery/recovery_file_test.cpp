@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery files themselves: whose copy is whose, and what is never overwritten.
 
 #include "toolkit/recovery_file.h"

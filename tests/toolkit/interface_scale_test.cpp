@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole interface drawn larger: every place in twips kept, pixels, fonts and
 // pictures grown together, clicks read back in twips; and the steps the keys take.
 

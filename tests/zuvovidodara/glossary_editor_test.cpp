@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zuvovidodara_fixture.h"
 
 #include "zuvovidodara/glossary_exchange.h"

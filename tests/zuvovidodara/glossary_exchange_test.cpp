@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Abrir Archivo" and "Grabar en Archivo" with the other programs' formats: chosen
 // by the dialog's filter or the file's extension, told once what did not fit, and
 // a broken file changes nothing.

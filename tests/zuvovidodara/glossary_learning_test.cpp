@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What follows a quiz: the results window with each term and the answer typed,
 // the repetition of what was missed, and the progress over past quizzes.
 

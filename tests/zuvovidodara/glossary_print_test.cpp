@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+P in Zuvovidodara: a real PDF of the glossary as a list or as an exam, read
 // back with pdftotext.
 

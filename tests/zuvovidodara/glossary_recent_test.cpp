@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a glossary again: "Abrir Archivo" starts on the last one, chosen in its
 // folder, and Ctrl+R offers those last opened or saved, from one start to the next.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/puntos/colocacion.h"
 
 #include <gtest/gtest.h>

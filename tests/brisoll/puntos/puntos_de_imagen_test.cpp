@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/puntos/puntos_de_imagen.h"
 
 #include <gtest/gtest.h>
