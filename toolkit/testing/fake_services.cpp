@@ -8,6 +8,8 @@ namespace tktest {
 
 using namespace tk;
 
+using namespace tk;
+
 FakeServices::FakeServices() { setServices(this); }
 FakeServices::~FakeServices() { setServices(nullptr); }
 

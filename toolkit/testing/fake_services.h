@@ -13,27 +13,25 @@
 
 namespace tktest {
 
-using namespace tk;
-
 struct ProcessCall {
   QString program;
   QStringList arguments;
   QString workingFolder;
 };
 
-class FakeServices : public Services {
+class FakeServices : public tk::Services {
  public:
   FakeServices();
   ~FakeServices() override;
 
-  int messageBox(const MessageBoxCall& call) override;
-  std::optional<QString> openFileDialog(const FileDialogCall& call) override;
-  std::optional<QString> saveFileDialog(const FileDialogCall& call) override;
+  int messageBox(const tk::MessageBoxCall& call) override;
+  std::optional<QString> openFileDialog(const tk::FileDialogCall& call) override;
+  std::optional<QString> saveFileDialog(const tk::FileDialogCall& call) override;
   void playSound(const QString& path) override;
   bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
                     QString& whyNot) override;
   QSizeF screenSizeTwips() override { return screen; }
-  int choose(const ChoiceCall& call) override;
+  int choose(const tk::ChoiceCall& call) override;
   // Prints into printPdf, a real PDF file; cancels when it is empty.
   bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) override;
   void endProgram() override { ++endProgramCalls; }
@@ -49,11 +47,11 @@ class FakeServices : public Services {
   std::deque<int> choiceAnswers;
   QString printPdf;
 
-  QList<MessageBoxCall> messageBoxes;
-  QList<FileDialogCall> openDialogs;
-  QList<FileDialogCall> saveDialogs;
+  QList<tk::MessageBoxCall> messageBoxes;
+  QList<tk::FileDialogCall> openDialogs;
+  QList<tk::FileDialogCall> saveDialogs;
   QStringList soundsPlayed;
-  QList<ChoiceCall> choices;
+  QList<tk::ChoiceCall> choices;
   QStringList printed;
   QList<ProcessCall> processesStarted;
   int endProgramCalls = 0;
@@ -62,7 +60,7 @@ class FakeServices : public Services {
   bool conditionHeldAfterWait = false;
 
  private:
-  std::optional<QString> nextFileDialogAnswer(const FileDialogCall& call);
+  std::optional<QString> nextFileDialogAnswer(const tk::FileDialogCall& call);
 };
 
 }  // namespace tktest

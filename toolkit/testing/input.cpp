@@ -14,6 +14,8 @@ namespace tktest {
 
 using namespace tk;
 
+using namespace tk;
+
 namespace {
 QPoint pixels(double xTwips, double yTwips) {
   return {static_cast<int>(xTwips / TwipsPerPixel), static_cast<int>(yTwips / TwipsPerPixel)};
