@@ -35,6 +35,7 @@ for name in bola_azul bola_amarilla bola_roja bola_verde buho0 buho1 buho2 buho3
   transparent_gif "$name"
 done
 opaque_gif bienvenida
+opaque_gif bienvenida_en
 
 for icon in brisoll zuvovidodara; do
   for size in 48 256; do

@@ -895,6 +895,11 @@ Click a name to open it.</translation>
         <source>Ficha de %1</source>
         <translation>Worksheet of %1</translation>
     </message>
+    <message>
+        <source>:/assets/bienvenida.gif</source>
+        <extracomment>The welcome picture; English has its own drawing, bienvenida_en.gif.</extracomment>
+        <translation>:/assets/bienvenida_en.gif</translation>
+    </message>
 </context>
 <context>
     <name>comun</name>

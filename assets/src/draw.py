@@ -508,7 +508,18 @@ def iberia_map(x0, y0, k):
     return ''.join(parts)
 
 
-def bienvenida():
+# The welcome picture's words, drawn in: one set for each language of the programs.
+# A translation must fit the same room: the subtitle's lines centred across the
+# column right of the owl, each step on one line above the buttons.
+WELCOME_WORDS = {
+    'bienvenida': (('Aprende mapas, esquemas y dibujos', 'marcando sus puntos'),
+                   ('Marca los puntos', 'Ponles nombre', '¡Ponte a prueba!')),
+    'bienvenida_en': (('Learn maps, diagrams and drawings', 'by marking their points'),
+                      ('Mark the points', 'Name them', 'Test yourself!')),
+}
+
+
+def bienvenida(subtitle, steps):
     w, h = 550, 330
     defs = ''.join(ball_defs(n, 'b' + n) for n in BALL_COLOURS)
     parts = [
@@ -552,10 +563,9 @@ def bienvenida():
                  'text-anchor="middle" fill="#1f3f78">Brisoll <tspan fill="#e2761b">2.0</tspan></text>')
     parts.append('<path d="M 322,100 L 510,100" stroke="#e2761b" stroke-width="3" stroke-linecap="round"/>')
     parts.append('<text font-family="Liberation Sans" font-size="14.5" text-anchor="middle" fill="#2e3a4a">'
-                 '<tspan x="416" y="125">Aprende mapas, esquemas y dibujos</tspan>'
-                 '<tspan x="416" y="144">marcando sus puntos</tspan></text>')
-    steps = [('roja', 'Marca los puntos'), ('azul', 'Ponles nombre'), ('verde', '¡Ponte a prueba!')]
-    for i, (colour, text) in enumerate(steps):
+                 f'<tspan x="416" y="125">{subtitle[0]}</tspan>'
+                 f'<tspan x="416" y="144">{subtitle[1]}</tspan></text>')
+    for i, (colour, text) in enumerate(zip(('roja', 'azul', 'verde'), steps)):
         y = 174 + i * 19
         parts.append(ball(colour, 338, y - 5, 7, 'b' + colour))
         parts.append(f'<text x="352" y="{y}" font-family="Liberation Sans" font-weight="bold" '
@@ -570,7 +580,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     files = {f'bola_{n}.svg': ball_svg(n) for n in BALL_COLOURS}
     files.update({'buho0.svg': buho0(), 'buho1.svg': buho1(), 'buho2.svg': buho2(),
-                  'buho3.svg': buho3(), 'buho4.svg': buho4(), 'bienvenida.svg': bienvenida()})
+                  'buho3.svg': buho3(), 'buho4.svg': buho4()})
+    files.update({f'{name}.svg': bienvenida(*words) for name, words in WELCOME_WORDS.items()})
     for name, text in files.items():
         with open(os.path.join(out, name), 'w', encoding='utf-8') as fh:
             fh.write(text)

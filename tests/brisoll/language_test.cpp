@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/preferencias.h"
 #include "brisoll/puntos/navegacion.h"
+#include "brisoll/texto.h"
+#include "brisoll/ventana_bienvenida.h"
 #include "translations/catalogues.h"
 #include "ventana_principal_fixture.h"
 
@@ -78,9 +80,35 @@ TEST_P(Idioma, TheChosenWayOfAskingIsStoredInSpanish) {
   EXPECT_EQ(preferencias().value(QStringLiteral("ModoTest")).toString(), QStringLiteral("Mapa mudo"));
 }
 
+// The welcome picture has its words drawn in: each language shows its own drawing.
+TEST_P(Idioma, TheWelcomePictureIsDrawnInTheLanguage) {
+  const QImage espanol(QStringLiteral(":/assets/bienvenida.gif"));
+  const QImage ingles(QStringLiteral(":/assets/bienvenida_en.gif"));
+  ASSERT_FALSE(espanol.isNull());
+  ASSERT_FALSE(ingles.isNull());
+  ASSERT_EQ(ingles.size(), espanol.size()) << "the same layout, in English words";
+  ASSERT_NE(ingles.convertToFormat(QImage::Format_RGB32), espanol.convertToFormat(QImage::Format_RGB32));
+  VentanaPrincipal& f = start({1024, 768}, false);
+  EXPECT_EQ(f.bienvenida.imagen.picture().convertToFormat(QImage::Format_RGB32),
+            (english() ? ingles : espanol).convertToFormat(QImage::Format_RGB32));
+}
+
 INSTANTIATE_TEST_SUITE_P(SpanishAndEnglish, Idioma, ::testing::Values(tk::Language::Spanish, tk::Language::English),
                          [](const ::testing::TestParamInfo<tk::Language>& fila) {
                            return fila.param == tk::Language::English ? "English" : "Spanish";
                          });
+
+// The layout check's pseudo-language has no drawing of its own: the Spanish one stays.
+TEST(WelcomePicture, ACatalogueWithoutItsOwnDrawingKeepsTheSpanishOne) {
+  QTranslator pseudo;
+  ASSERT_TRUE(pseudo.load(tk::pseudoLanguageCatalogue()));
+  ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo));
+  const QString named = Texto::tr(":/assets/bienvenida.gif");
+  const VentanaBienvenida ventana;
+  QCoreApplication::removeTranslator(&pseudo);
+  EXPECT_NE(named, QStringLiteral(":/assets/bienvenida.gif")) << "the catalogue names a drawing it does not have";
+  EXPECT_EQ(ventana.imagen.picture().convertToFormat(QImage::Format_RGB32),
+            QImage(QStringLiteral(":/assets/bienvenida.gif")).convertToFormat(QImage::Format_RGB32));
+}
 
 }  // namespace
