@@ -344,7 +344,9 @@ void VentanaPrincipal::arranca() {
   show();
   cajaNombre.setFocus();
 
-  actualizaLineasRepaso();
+  // Reading every stored answer waits until the window is on screen: start-up is
+  // the window, the counts follow a moment later.
+  afterFirstPaint([this] { actualizaLineasRepaso(); });
   // The welcome window stays in front until the user dismisses it.
   bienvenida.centre();
   bienvenida.show();

@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace tk {
 
@@ -19,6 +21,18 @@ class FormWidget : public QWidget {
   Form* owner() const { return owner_; }
   double widthTwips = 0;
   double heightTwips = 0;
+
+  // Work waiting for the window's first paint, run after it in order.
+  void afterFirstPaint(std::function<void()> work) {
+    if (painted_) {
+      QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+      return;
+    }
+    if (waiting_.empty())
+      // A window never painted (started minimised) must still get its work done.
+      QTimer::singleShot(2000, this, [this] { runWaiting(); });
+    waiting_.push_back(std::move(work));
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -30,6 +44,10 @@ class FormWidget : public QWidget {
   }
 
   bool event(QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_)
+      // Queued, so that the paint reaches the screen before the work starts.
+      QMetaObject::invokeMethod(
+          this, [this] { runWaiting(); }, Qt::QueuedConnection);
     if (event->type() == QEvent::WindowActivate && owner_->onActivate) owner_->onActivate();
     if (event->type() == QEvent::WindowDeactivate && owner_->onDeactivate) owner_->onDeactivate();
     return QWidget::event(event);
@@ -41,7 +59,16 @@ class FormWidget : public QWidget {
   }
 
  private:
+  void runWaiting() {
+    painted_ = true;
+    const auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& work : waiting) work();
+  }
+
   Form* owner_;
+  bool painted_ = false;
+  std::vector<std::function<void()>> waiting_;
 };
 
 Form::Form(const QString& name) : widget_(new FormWidget(this)) {
@@ -55,6 +82,8 @@ Form::~Form() { delete widget_; }
 QWidget* Form::contentWidget() const { return widget_; }
 
 QWidget* Form::widget() const { return widget_; }
+
+void Form::afterFirstPaint(std::function<void()> work) { widget_->afterFirstPaint(std::move(work)); }
 
 QString Form::name() const { return widget_->objectName(); }
 

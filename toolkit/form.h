@@ -69,6 +69,9 @@ class Form : public Container {
   std::function<void()> onResize;
 
   QWidget* widget() const;
+  // Runs `work` once the window has first been painted, or at once (queued) when it
+  // has been: for what can wait until the user sees the window.
+  void afterFirstPaint(std::function<void()> work);
 
  private:
   FormWidget* widget_;

@@ -30,11 +30,27 @@ PictureFile::Kind kindOf(const QByteArray& bytes) {
   return PictureFile::Other;
 }
 
+// The reader for these bytes. Naming the format when the header tells it spares
+// loading and asking every image plugin of the system in turn.
+void prepareReader(QImageReader& reader, const QByteArray& bytes) {
+  QByteArray format;
+  if (bytes.startsWith("\xFF\xD8"))
+    format = "jpeg";
+  else if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+    format = "gif";
+  else if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+    format = "png";
+  if (format.isEmpty()) return;
+  reader.setFormat(format);
+  reader.setAutoDetectImageFormat(false);
+}
+
 QImage decodeWithQt(const QByteArray& bytes, QSize size) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  prepareReader(reader, bytes);
   reader.setAutoTransform(false);
   // Qt refuses pictures over 128 MB by default; scanned wall maps are larger.
   const qint64 decoded = qint64(size.width()) * size.height() * 4;
@@ -64,7 +80,9 @@ std::optional<PictureFile> readPictureFile(const QString& path) {
   if (!picture.size.isValid()) {
     QBuffer buffer(&picture.bytes);
     buffer.open(QIODevice::ReadOnly);
-    picture.size = QImageReader(&buffer).size();
+    QImageReader reader(&buffer);
+    prepareReader(reader, picture.bytes);
+    picture.size = reader.size();
   }
   if (!picture.size.isValid() || picture.size.isEmpty()) return std::nullopt;
   if (qint64(picture.size.width()) * picture.size.height() * 4 > memory / 2) return std::nullopt;

@@ -124,7 +124,10 @@ TEST_F(LineaEnVentana, AGlossaryIsOpenedInTheCompanionAndTheWelcomeOpensAPicture
   guardaFalloDeAyer(Programa::Brisoll, path(QStringLiteral("borrado.jpg")), {QStringLiteral("Ebro")});
 
   VentanaPrincipal& f = start({1024, 768}, /*dismissWelcome=*/false);
+  EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), QString()) << "the history is read once the window is painted";
+  untilPainted();
   EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en capitales.def, 1 en mapa.jpg"));
+  EXPECT_EQ(f.lineaRepaso.caption(), f.bienvenida.lineaRepaso.caption());
   f.bienvenida.lineaRepaso.clickLink(QStringLiteral("0"));
   ASSERT_FALSE(services.processesStarted.isEmpty());
   EXPECT_TRUE(services.processesStarted.last().program.endsWith(QStringLiteral("definiciones")));

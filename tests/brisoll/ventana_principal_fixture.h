@@ -9,6 +9,8 @@
 #include "toolkit/testing/input.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -43,6 +45,15 @@ class VentanaPrincipalTest : public ::testing::Test {
       tktest::focusWindow(*form);
     }
     return *form;
+  }
+
+  // Lets the window paint, and what it leaves until then run.
+  void untilPainted() {
+    bool painted = false;
+    form->afterFirstPaint([&painted] { painted = true; });
+    for (QDeadlineTimer limit(5000); !painted && !limit.hasExpired();)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(painted);
   }
 
   QString path(const QString& name) const { return folder.filePath(name); }

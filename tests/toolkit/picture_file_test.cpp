@@ -15,7 +15,7 @@ const QByteArray TransparentGif =
 }  // namespace
 
 TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
-  enum Kind { Bytes, Jpeg40x30, Folder, Missing };
+  enum Kind { Bytes, Jpeg40x30, Png16x8, Bmp16x8, Folder, Missing };
   struct Row {
     const char* name;
     const char* fileName;
@@ -28,6 +28,10 @@ TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
       {"GIF with a transparent colour", "bola.gif", Bytes, TransparentGif, QSize(1, 1), true},
       {"JPEG", "mapa.jpg", Jpeg40x30, {}, QSize(40, 30), false},
       {"JPEG named .gif: the bytes decide", "mapa.gif", Jpeg40x30, {}, QSize(40, 30), false},
+      {"GIF named .jpg", "bola.jpg", Bytes, TransparentGif, QSize(1, 1), true},
+      {"PNG named .gif", "plano.gif", Png16x8, {}, QSize(16, 8), true},
+      {"BMP, a format the header does not name", "plano.bmp", Bmp16x8, {}, QSize(16, 8), false},
+      {"GIF header and nothing else", "corta.gif", Bytes, "GIF89a", QSize(), false},
       {"empty file", "vacio.gif", Bytes, {}, QSize(), false},
       {"text named .jpg", "notas.jpg", Bytes, "no es una imagen", QSize(), false},
       {"a folder", "carpeta.jpg", Folder, {}, QSize(), false},
@@ -49,6 +53,15 @@ TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         ASSERT_TRUE(image.save(path, "JPG"));
+        break;
+      }
+      case Png16x8:
+      case Bmp16x8: {
+        QImage image(16, 8, row.kind == Png16x8 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        image.fill(row.kind == Png16x8 ? Qt::transparent : Qt::darkBlue);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(image.save(&file, row.kind == Png16x8 ? "PNG" : "BMP"));
         break;
       }
       case Folder:
