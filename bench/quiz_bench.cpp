@@ -8,6 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace brisoll;
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
 namespace {
 
 const QSize Viewport(1920, 1080);
@@ -46,7 +50,7 @@ void BM_MapaMudoClick(benchmark::State& state, int off) {
     const int asked = form->examen.preguntaActual();
     const Punto& p = form->dibujo.puntos[asked];
     const int before = form->examen.puntuacion.numPregunta;
-    tktest::mouseDown(form->imagen, tk::LeftButton, p.x * 15 * form->zoom, (p.y + off) * 15 * form->zoom);
+    tktest::mouseDown(form->imagen, tk::LeftButton, p.x * 15 * form->vista.zoom, (p.y + off) * 15 * form->vista.zoom);
     // The repaint the click asked for happens here, as the event loop would do it.
     QCoreApplication::processEvents();
     answered += form->examen.puntuacion.numPregunta != before || form->examen.terminado();
