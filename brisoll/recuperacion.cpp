@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/recuperacion.h"
 
+#include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/points_file.h"
 #include "toolkit/services.h"
@@ -26,11 +27,9 @@ const QString Y = QStringLiteral("y");
 const QString Editor = QStringLiteral("editor");
 const QString Archivo = QStringLiteral("archivo");
 const QString Termino = QStringLiteral("termino");
-const QString Texto = QStringLiteral("texto");
+const QString TextoEditado = QStringLiteral("texto");
 
-void Error(const QString& texto) {
-  tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QCoreApplication::translate("brisoll", "Error"));
-}
+void Error(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error")); }
 
 QString NombreCorto(const QString& ruta) { return QFileInfo(ruta).fileName(); }
 
@@ -92,7 +91,7 @@ QJsonObject Recuperacion::copia() const {
     const EditorTexto& editor = ventana_.editorTexto;
     trabajo.insert(Editor, QJsonObject{{Archivo, editor.archivoDef},
                                        {Termino, editor.terminos[editor.fichaPunto]},
-                                       {Texto, editor.cajaTexto.text()}});
+                                       {TextoEditado, editor.cajaTexto.text()}});
   }
   return trabajo;
 }
@@ -101,13 +100,12 @@ bool Recuperacion::apartaSiNoSirve(tk::RecoveryFile::Orphan& c) {
   const QString imagen = c.work.value(Imagen).toString();
   if (!c.readable || !LeePuntos(c.work.value(Puntos).toArray()) ||
       (imagen.isEmpty() && c.work.value(Editor).toObject().isEmpty())) {
-    Error(QCoreApplication::translate("brisoll", "Una copia de recuperación está dañada y se ha apartado como «%1».")
+    Error(Texto::tr("Una copia de recuperación está dañada y se ha apartado como «%1».")
               .arg(tk::RecoveryFile::setAside(c)));
     return true;
   }
   if (!imagen.isEmpty() && !QFileInfo(imagen).isFile()) {
-    Error(QCoreApplication::translate("brisoll",
-                                      "La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
+    Error(Texto::tr("La imagen «%1» ya no existe; su copia de recuperación se ha apartado como «%2».")
               .arg(imagen, tk::RecoveryFile::setAside(c)));
     return true;
   }
@@ -123,12 +121,11 @@ void Recuperacion::ofrece() {
     const QString imagen = c.work.value(Imagen).toString();
     const QJsonObject editor = c.work.value(Editor).toObject();
     const QString sobre = NombreCorto(imagen.isEmpty() ? editor.value(Archivo).toString() : imagen);
-    const QString pregunta = QCoreApplication::translate("brisoll",
-                                                         "Brisoll se cerró con cambios sin salvar en «%1».\r"
-                                                         "Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.")
+    const QString pregunta = Texto::tr(
+                                 "Brisoll se cerró con cambios sin salvar en «%1».\r"
+                                 "Último cambio: %2. ¿Recuperarlos? Cancelar los descarta.")
                                  .arg(sobre, c.lastChange.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None,
-                   QCoreApplication::translate("brisoll", "Atención")) == tk::ResultCancel) {
+    if (tk::MsgBox(pregunta, tk::Buttons::OkCancel, tk::Icon::None, Texto::tr("Atención")) == tk::ResultCancel) {
       tk::RecoveryFile::discard(c);
       continue;
     }
@@ -146,7 +143,7 @@ bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, 
     ventana_.abreImagen(imagen);
     // The picture could not be shown (the user has been told why): its points would have no place.
     if (QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath() != QFileInfo(imagen).absoluteFilePath()) {
-      Error(QCoreApplication::translate("brisoll", "La copia de recuperación de «%1» se ha apartado como «%2».")
+      Error(Texto::tr("La copia de recuperación de «%1» se ha apartado como «%2».")
                 .arg(imagen, tk::RecoveryFile::setAside(c)));
       return false;
     }
@@ -162,7 +159,7 @@ void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::O
   EditorTexto& ventanaEditor = ventana_.editorTexto;
   if (!QFileInfo(archivoDef).isFile()) {
     // The text is not lost: it stays readable in the copy set aside.
-    Error(QCoreApplication::translate("brisoll", "«%1» ya no existe; el texto de «%2» queda en «%3».")
+    Error(Texto::tr("«%1» ya no existe; el texto de «%2» queda en «%3».")
               .arg(archivoDef, termino, tk::RecoveryFile::setAside(c)));
     return;
   }
@@ -171,7 +168,7 @@ void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::O
     tk::RecoveryFile::setAside(c);
     return;
   }
-  ventanaEditor.cajaTexto.setText(editor.value(Texto).toString());
+  ventanaEditor.cajaTexto.setText(editor.value(TextoEditado).toString());
   ventanaEditor.muestra();
 }
 

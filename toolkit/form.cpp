@@ -17,21 +17,28 @@ namespace tk {
 
 class FormWidget : public QWidget {
  public:
-  explicit FormWidget(Form* owner) : owner_(owner) {}
+  explicit FormWidget(Form* owner) : owner_(owner) {
+    // Timers rather than queued calls: the work runs on a later turn of the event
+    // loop, after the paint has reached the screen, in the order it was asked for.
+    runSoon_.setSingleShot(true);
+    runSoon_.setInterval(0);
+    connect(&runSoon_, &QTimer::timeout, this, [this] { runWaiting(); });
+    // A window never painted (started minimised) must still get its work done.
+    neverPainted_.setSingleShot(true);
+    neverPainted_.setInterval(2000);
+    connect(&neverPainted_, &QTimer::timeout, this, [this] { runWaiting(); });
+  }
   Form* owner() const { return owner_; }
   double widthTwips = 0;
   double heightTwips = 0;
 
   // Work waiting for the window's first paint, run after it in order.
   void afterFirstPaint(std::function<void()> work) {
-    if (painted_) {
-      QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-      return;
-    }
-    if (waiting_.empty())
-      // A window never painted (started minimised) must still get its work done.
-      QTimer::singleShot(2000, this, [this] { runWaiting(); });
     waiting_.push_back(std::move(work));
+    if (painted_)
+      runSoon_.start();
+    else if (!neverPainted_.isActive())
+      neverPainted_.start();
   }
 
  protected:
@@ -44,10 +51,7 @@ class FormWidget : public QWidget {
   }
 
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::Paint && !painted_)
-      // Queued, so that the paint reaches the screen before the work starts.
-      QMetaObject::invokeMethod(
-          this, [this] { runWaiting(); }, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && !painted_) runSoon_.start();
     if (event->type() == QEvent::WindowActivate && owner_->onActivate) owner_->onActivate();
     if (event->type() == QEvent::WindowDeactivate && owner_->onDeactivate) owner_->onDeactivate();
     return QWidget::event(event);
@@ -61,6 +65,7 @@ class FormWidget : public QWidget {
  private:
   void runWaiting() {
     painted_ = true;
+    neverPainted_.stop();
     const auto waiting = std::move(waiting_);
     waiting_.clear();
     for (const auto& work : waiting) work();
@@ -69,6 +74,8 @@ class FormWidget : public QWidget {
   Form* owner_;
   bool painted_ = false;
   std::vector<std::function<void()>> waiting_;
+  QTimer runSoon_;
+  QTimer neverPainted_;
 };
 
 Form::Form(const QString& name) : widget_(new FormWidget(this)) {
