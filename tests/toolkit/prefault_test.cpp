@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -26,10 +25,14 @@ struct FreshPages {
   unsigned char* data;
 };
 
-long faultsOfThisThread() {
-  rusage usage{};
-  getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_minflt;
+// How many of the pages are in memory, as the kernel reports them.
+std::size_t residentPages(void* data, std::size_t bytes) {
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> inCore((bytes + page - 1) / page);
+  if (mincore(data, bytes, inCore.data()) != 0) return 0;
+  std::size_t resident = 0;
+  for (unsigned char c : inCore) resident += c & 1;
+  return resident;
 }
 
 unsigned char patternAt(std::size_t i) { return static_cast<unsigned char>((i * 131) ^ (i >> 12)); }
@@ -38,12 +41,13 @@ TEST(Prefault, BringsThePagesInSoThatTheWriterDoesNotFaultOnThem) {
   FreshPages buffer(16 << 20);
   ASSERT_NE(buffer.data, MAP_FAILED);
   const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  ASSERT_EQ(residentPages(buffer.data, buffer.bytes), 0U);
   tk::Prefault pages(buffer.data, buffer.bytes);
   pages.wait();
-  const long before = faultsOfThisThread();
-  for (std::size_t i = 0; i < buffer.bytes; i += page) buffer.data[i] = 1;
-  // Without it, one fault a page: 4096 of them.
-  EXPECT_LT(faultsOfThisThread() - before, static_cast<long>(buffer.bytes / page / 16));
+  // Every page is in before the writer comes, so its first touch of each takes no
+  // fault. Counted as residency, not as the thread's faults, which a sanitizer's own
+  // shadow memory adds to.
+  EXPECT_EQ(residentPages(buffer.data, buffer.bytes), buffer.bytes / page);
 }
 
 TEST(Prefault, LeavesWhatIsWrittenMeanwhileAsItIs) {
@@ -72,13 +76,9 @@ TEST(Prefault, StopsWhenDestroyedBeforeTheEnd) {
   void* data = mmap(nullptr, Reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   ASSERT_NE(data, MAP_FAILED);
   { const tk::Prefault pages(data, Reserved); }
-  std::size_t resident = 0;
-  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  std::vector<unsigned char> inCore(Reserved / page);
-  ASSERT_EQ(mincore(data, Reserved, inCore.data()), 0);
-  for (unsigned char c : inCore) resident += c & 1;
+  const std::size_t resident = residentPages(data, Reserved);
   munmap(data, Reserved);
-  EXPECT_LT(resident, inCore.size() / 2);
+  EXPECT_LT(resident, Reserved / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / 2);
 }
 
 }  // namespace
