@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 using namespace tk;
+using namespace translations;
 
 namespace {
 
