@@ -29,7 +29,7 @@
 namespace brisoll {
 
 // The least the main window needs, in twips: the designed width, and the control
-// column's height down to the ways of asking.
+// column's height with the free rows it keeps under the ways of asking.
 inline const QSizeF TamanoNecesario{11880, 11500};
 
 class VentanaPrincipal : public tk::Form {

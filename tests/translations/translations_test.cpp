@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-using namespace tk;
 using namespace translations;
 
 namespace {
