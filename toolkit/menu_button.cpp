@@ -13,7 +13,6 @@ namespace tk {
 MenuButton::MenuButton(Container& parent, const QString& name)
     : button_(adopt(parent, name, new QPushButton)), menu_(new QMenu(button_)) {
   button_->setAutoDefault(false);
-  menu_->setObjectName(name + QStringLiteral("Menu"));
   // Tooltips of the entries say what each command does, as the buttons' did.
   menu_->setToolTipsVisible(true);
   button_->setMenu(menu_);
