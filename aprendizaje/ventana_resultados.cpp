@@ -3,6 +3,7 @@
 
 #include "historial/schedule.h"
 #include "toolkit/services.h"
+#include "translations/cuenta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,7 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
 }
 
 QString cuenta(int n, const char* singular, const char* plural) {
-  return Texto::tr(n == 1 ? singular : plural, nullptr, n);
+  return translations::cuenta("aprendizaje", n, singular, plural);
 }
 
 QString nombreVisibleDeModo(const QString& guardado) {

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     form->alPulsarTest();
     // Every answer right, so that the test ends after one question per plain point.
     for (int answers = 0; !form->examen.terminado() && answers < 100; ++answers)
-      form->alPulsarMarcadorEnTest(form->examen.preguntaActual(), tk::LeftButton);
+      form->alPulsarMarcador(form->examen.preguntaActual(), tk::LeftButton, 0, 0, 0);
     form->alPulsarTerminarTest();
   });
   form.reset();

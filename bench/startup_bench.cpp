@@ -31,11 +31,11 @@ void BM_StartMinimalWindow(benchmark::State& state) {
     if (bench::runProgram({path}) != 0) state.SkipWithError("the minimal window did not paint");
 }
 
-void BM_LoadTranslation(benchmark::State& state, tk::Language language) {
+void BM_LoadTranslation(benchmark::State& state, translations::Language language) {
   QCoreApplication& app = *QCoreApplication::instance();
   bool installed = true;
   for (auto _ : state) {
-    tk::installTranslations(app, language);
+    translations::installTranslations(app, language);
     state.PauseTiming();
     const QList<QTranslator*> translators = app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
     installed = installed && !translators.isEmpty() &&
@@ -49,8 +49,8 @@ void BM_LoadTranslation(benchmark::State& state, tk::Language language) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_LoadTranslation, english, tk::Language::English)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadTranslation, spanish, tk::Language::Spanish)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadTranslation, english, translations::Language::English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadTranslation, spanish, translations::Language::Spanish)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartBrisoll)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartMinimalWindow)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -65,7 +65,7 @@ std::optional<int> ordenDePaginaWeb(int argc, char** argv) {
   QCoreApplication aplicacion(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Brisoll"));
   // The page and the import's report speak the language the windows would.
-  tk::installTranslations(aplicacion, tk::userLanguage());
+  translations::installTranslations(aplicacion, tk::userLanguage());
   const QStringList argumentos = QCoreApplication::arguments().mid(2);
   return orden == QLatin1String("--exportar-pagina-web") ? exportaPagina(argumentos) : importaResultados(argumentos);
 }

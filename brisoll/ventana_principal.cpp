@@ -234,18 +234,8 @@ void VentanaPrincipal::conectaEventos() {
 }
 
 void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y) {
-  if (examen.enCurso() && examen.modo() == ModoTest::MapaMudo) {
-    // The ball of the last answer lies on the picture: a click on it is a click there.
-    if (boton == tk::LeftButton)
-      alPulsarImagenEnMapa(marcadores[indice].left() + x - imagen.left(), marcadores[indice].top() + y - imagen.top());
-    return;
-  }
-  if (examen.enCurso() && examen.modo() == ModoTest::EscribirNombre) {
-    cajaRespuesta.setFocus();
-    return;
-  }
   if (examen.enCurso()) {
-    alPulsarMarcadorEnTest(indice, boton);
+    formaEnVentana_->alPulsarMarca(indice, boton, x, y);
     return;
   }
   alPulsarMarcadorEnEdicion(indice, boton);

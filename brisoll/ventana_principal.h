@@ -8,6 +8,8 @@
 #include "aprendizaje/seguimiento.h"
 #include "brisoll/editor_texto.h"
 #include "brisoll/examen/examen.h"
+#include "brisoll/formas_de_preguntar.h"
+#include "brisoll/menu_leccion.h"
 #include "brisoll/puntos/carpetas.h"
 #include "brisoll/puntos/colocacion.h"
 #include "brisoll/puntos/vista.h"
@@ -27,7 +29,7 @@
 namespace brisoll {
 
 // The least the main window needs, in twips: the designed width, and the control
-// column's height down to the ways of asking.
+// column's height with the free rows it keeps under the ways of asking.
 inline const QSizeF TamanoNecesario{11880, 11500};
 
 class VentanaPrincipal : public tk::Form {
@@ -93,12 +95,8 @@ class VentanaPrincipal : public tk::Form {
   tk::ControlArray<tk::Image> buhos{marcoBuho, QStringLiteral("buhos"), 5, tk::Image::Stretch};
   tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
   tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
-  // Sharing: a worksheet on paper, and lessons in one file.
-  tk::Button botonImprimirFicha{*this, QStringLiteral("botonImprimirFicha")};
-  tk::Button botonExportarLeccion{*this, QStringLiteral("botonExportarLeccion")};
-  tk::Button botonAbrirLeccion{*this, QStringLiteral("botonAbrirLeccion")};
-  tk::Button botonExportarPaginaWeb{*this, QStringLiteral("botonExportarPaginaWeb")};
-  tk::Button botonImportarResultados{*this, QStringLiteral("botonImportarResultados")};
+  // Sharing: a worksheet on paper, lessons in one file, the web page.
+  MenuLeccion leccion{*this};
   tk::Timer reloj{1000};
   // Help into the order of adding a point: a hint beside the name box when the
   // picture is clicked with no name typed, gone after a few seconds.
@@ -145,7 +143,8 @@ class VentanaPrincipal : public tk::Form {
   // it; the typed answer's box and the right spelling shown after each answer;
   // the line from a missed blank-map click to the point asked.
   tk::Frame marcoModo{*this, QStringLiteral("marcoModo")};
-  tk::ControlArray<tk::OptionButton> opcionesModo{marcoModo, QStringLiteral("opcionesModo"), 3};
+  tk::ControlArray<tk::OptionButton> opcionesModo{marcoModo, QStringLiteral("opcionesModo"),
+                                                  static_cast<int>(FormasDePreguntar().size())};
   tk::Label rotuloTolerancia{marcoModo, QStringLiteral("rotuloTolerancia")};
   tk::TextBox cajaTolerancia{marcoModo, QStringLiteral("cajaTolerancia")};
   tk::TextBox cajaRespuesta{*this, QStringLiteral("cajaRespuesta")};
@@ -170,7 +169,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 21> panelEdicion();
+  std::array<tk::Control*, 17> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -247,7 +246,6 @@ class VentanaPrincipal : public tk::Form {
   void saleDeModoTest();
   void alTicReloj();
   void siguientePregunta();
-  void alPulsarMarcadorEnTest(int indice, int boton);
   // After any way of asking has judged an answer: the history, the counters, the owl
   // and the next question. A distance of -1 is none.
   void anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta, double distancia = -1);
@@ -259,6 +257,8 @@ class VentanaPrincipal : public tk::Form {
   void preguntaSolo(const QStringList& nombres, bool enOrden = false);
   void senalaFallo(int punto);
   void colocaRotuloFallado();
+  // The last verdict's signs gone: the solution, the line of a missed click.
+  void borraSenalesDelModo();
 
   // Marker clicks in editing mode, links and texts.
   void alPulsarMarcadorEnEdicion(int indice, int boton);
@@ -327,13 +327,8 @@ class VentanaPrincipal : public tk::Form {
   void alElegirModo(examen::ModoTest modo);
   void alCambiarTolerancia();
   void muestraTolerancia();
-  std::unique_ptr<examen::FormaDePreguntar> formaPara(examen::ModoTest modo) const;
-  // The markers a way of asking shows while a question waits.
-  void muestraMarcadoresDelModo();
-  void alPulsarImagenEnMapa(double xTwips, double yTwips);
-  void alTeclearRespuesta(int& tecla);
-  void colocaLineaFallo();
-  void borraSenalesDelModo();
+  // The window's side of the test's way of asking, from the test's start.
+  std::unique_ptr<FormaEnVentana> formaEnVentana_;
   void conectaZoom();
   // The zoom control and check box under the viewport, and the saved choice.
   void colocaMandosZoom();

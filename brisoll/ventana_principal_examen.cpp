@@ -50,7 +50,8 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
     nombres.append(dibujo.puntos[i].nombre);
     if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
   }
-  examen.cambiaForma(formaPara(modo));
+  formaEnVentana_ = FormaDe(modo).enVentana(*this);
+  examen.cambiaForma(formaEnVentana_->pregunta());
   examen.comienza(nombres);
   borraSenalesDelModo();
   marcaLugar.hide();

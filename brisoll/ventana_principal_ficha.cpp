@@ -16,37 +16,11 @@ using namespace brisoll::puntos;
 
 namespace brisoll {
 
-namespace {
-const QColor GrisDeBotonHoja(224, 224, 224);
-}  // namespace
-
 void VentanaPrincipal::conectaCompartir() {
-  // Below "TEST", in the editing column: they go away with it, in a test too, where
-  // the key would give the answers away.
-  const struct {
-    tk::Button& boton;
-    double top;
-    QString texto;
-    QString ayuda;
-  } botones[] = {
-      {botonImprimirFicha, 8175, Texto::tr("Imprimir Ficha"),
-       Texto::tr("Imprime o guarda en PDF una ficha de la imagen para rellenar, con sus soluciones (Ctrl+P).")},
-      {botonExportarLeccion, 8610, Texto::tr("Exportar Lección"),
-       Texto::tr("Guarda la imagen, sus puntos, sus textos y sus enlaces en un solo archivo .zip.")},
-      {botonAbrirLeccion, 9045, Texto::tr("Abrir Lección"), Texto::tr("Abre una lección guardada en un archivo .zip.")},
-      {botonExportarPaginaWeb, 9480, Texto::tr("Exportar Página Web"),
-       Texto::tr("Guarda la lección en una sola página web que los alumnos abren en cualquier navegador, "
-                 "sin el programa y sin conexión.")},
-      {botonImportarResultados, 9915, Texto::tr("Importar Resultados"),
-       Texto::tr("Lee los resultados que los alumnos guardaron desde la página web de esta imagen.")},
-  };
-  for (const auto& b : botones) {
-    b.boton.setGeometry(45, b.top, 2070, 390);
-    b.boton.setCaption(b.texto);
-    b.boton.setToolTip(b.ayuda);
-    b.boton.setBackColor(GrisDeBotonHoja);
-  }
-  botonImprimirFicha.onClick = [this] { alPulsarImprimirFicha(); };
+  // Below "TEST", in the editing column: the menu goes away with it, in a test too,
+  // where the key would give the answers away.
+  leccion.coloca(45, 8175, 2070, 390);
+  leccion.imprimirFicha.onClick = [this] { alPulsarImprimirFicha(); };
   tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimirFicha(); });
   conectaLecciones();
   conectaPaginaWeb();

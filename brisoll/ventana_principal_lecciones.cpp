@@ -30,8 +30,8 @@ QString enLaCarpeta(const QDir& carpeta, const QString& nombre) {
 }  // namespace
 
 void VentanaPrincipal::conectaLecciones() {
-  botonExportarLeccion.onClick = [this] { alPulsarExportarLeccion(); };
-  botonAbrirLeccion.onClick = [this] { alPulsarAbrirLeccion(); };
+  leccion.exportarLeccion.onClick = [this] { alPulsarExportarLeccion(); };
+  leccion.abrirLeccion.onClick = [this] { alPulsarAbrirLeccion(); };
 }
 
 void VentanaPrincipal::alPulsarExportarLeccion() {
@@ -107,14 +107,15 @@ void VentanaPrincipal::alPulsarAbrirLeccion() {
 }
 
 void VentanaPrincipal::abreLeccion(const QString& zip) {
-  const intercambio::LeccionDesempaquetada leccion = intercambio::desempaquetaLeccion(zip);
-  if (!leccion.error.isEmpty()) {
-    avisa(leccion.error);
+  const intercambio::LeccionDesempaquetada desempaquetada = intercambio::desempaquetaLeccion(zip);
+  if (!desempaquetada.error.isEmpty()) {
+    avisa(desempaquetada.error);
     return;
   }
-  const QString grafico = intercambio::imagenDeLeccion(leccion);
+  const QString grafico = intercambio::imagenDeLeccion(desempaquetada);
   if (grafico.isEmpty()) {
-    avisa(Texto::tr("La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.").arg(leccion.carpeta));
+    avisa(
+        Texto::tr("La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.").arg(desempaquetada.carpeta));
     return;
   }
   abreImagen(grafico);

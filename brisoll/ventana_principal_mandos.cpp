@@ -17,28 +17,10 @@ void Muestra(const Controles& controles, bool visible) {
 }
 }  // namespace
 
-std::array<tk::Control*, 21> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,
-          &rotuloNombre,
-          &rotuloMemorizados,
-          &cuentaPuntos,
-          &botonAnadir,
-          &botonGrabarPuntos,
-          &botonEliminar,
-          &botonTest,
-          &botonZuvovidodara,
-          &listaPuntos,
-          &listaUnidades,
-          &listaCarpetas,
-          &listaArchivos,
-          &fondoDatos,
-          &fondoArchivos,
-          &botonImprimirFicha,
-          &botonExportarLeccion,
-          &botonAbrirLeccion,
-          &botonExportarPaginaWeb,
-          &botonImportarResultados,
-          &marcoModo};
+std::array<tk::Control*, 17> VentanaPrincipal::panelEdicion() {
+  return {&cajaNombre,    &rotuloNombre, &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,   &botonGrabarPuntos,
+          &botonEliminar, &botonTest,    &botonZuvovidodara, &listaPuntos,   &listaUnidades, &listaCarpetas,
+          &listaArchivos, &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {

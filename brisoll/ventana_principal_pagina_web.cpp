@@ -23,8 +23,8 @@ void avisaPagina(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::
 }  // namespace
 
 void VentanaPrincipal::conectaPaginaWeb() {
-  botonExportarPaginaWeb.onClick = [this] { alPulsarExportarPaginaWeb(); };
-  botonImportarResultados.onClick = [this] { alPulsarImportarResultados(); };
+  leccion.exportarPaginaWeb.onClick = [this] { alPulsarExportarPaginaWeb(); };
+  leccion.importarResultados.onClick = [this] { alPulsarImportarResultados(); };
 }
 
 void VentanaPrincipal::alPulsarExportarPaginaWeb() {

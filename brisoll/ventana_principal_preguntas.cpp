@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "brisoll/puntos/navegacion.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
+#include "translations/cuenta.h"
 
 using namespace brisoll::examen;
 using namespace brisoll::puntos;
@@ -11,7 +11,7 @@ namespace brisoll {
 void VentanaPrincipal::siguientePregunta() {
   if (examen.siguientePregunta()) cifrasTest[0].setCaption(QString::number(examen.puntuacion.numPregunta));
   cartel.setCaption(examen.enunciado());
-  muestraMarcadoresDelModo();
+  formaEnVentana_->muestraPregunta();
   anunciaPregunta();
 }
 
@@ -22,38 +22,16 @@ void VentanaPrincipal::anunciaPregunta() {
   examen.veredictoParaLector.clear();
   if (!texto.isEmpty()) texto += QLatin1Char(' ');
   if (examen.terminado()) {
-    texto += Texto::tr("Fin del test. %1 aciertos de %2, %3 por ciento.")
-                 .arg(m.aciertos)
+    texto += translations::cuenta("brisoll", m.aciertos,
+                                  QT_TRANSLATE_N_NOOP("brisoll", "Fin del test. %n acierto de %1, %2 por ciento."),
+                                  QT_TRANSLATE_N_NOOP("brisoll", "Fin del test. %n aciertos de %1, %2 por ciento."))
                  .arg(m.numPregunta)
                  .arg(m.porcentaje);
   } else {
     texto += Texto::tr("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
-    // The point to name is shown, not named: its number and rough place.
-    if (examen.modo() == ModoTest::EscribirNombre) {
-      const int q = examen.preguntaActual();
-      const Punto& punto = dibujo.puntos[q];
-      texto += Texto::tr(" Punto %1, %2.")
-                   .arg(q + 1)
-                   .arg(LugarAproximado({punto.x, static_cast<double>(punto.y)}, imagen.picture().size()));
-    }
+    texto += formaEnVentana_->paraElLector();
   }
   anunciaAlLector(texto);
-}
-
-void VentanaPrincipal::alPulsarMarcadorEnTest(int indice, int boton) {
-  if (boton != tk::LeftButton || examen.terminado()) return;
-  restauraColores();
-  const int q = examen.preguntaActual();
-  const QString preguntado = examen.nombrePreguntado();
-  const bool correcta = examen.responde({indice, dibujo.puntos[indice].nombre});
-  if (correcta) {
-    marcadores[q].setPicture(bolaAzul);
-  } else {
-    // The asked point turns red, to show the student where it lies.
-    marcadores[q].setPicture(bolaRoja);
-    senalaFallo(q);
-  }
-  anotaRespuesta(preguntado, dibujo.puntos[indice].nombre, correcta);
 }
 
 void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta,
@@ -64,10 +42,11 @@ void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& 
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
   muestraBuho(correcta);
-  examen.veredictoParaLector = Texto::tr("%1. %2 aciertos de %3.")
-                                   .arg(correcta ? Texto::tr("Acierto") : Texto::tr("Fallo"))
-                                   .arg(m.aciertos)
-                                   .arg(m.numPregunta);
+  examen.veredictoParaLector =
+      translations::cuenta("brisoll", m.aciertos, QT_TRANSLATE_N_NOOP("brisoll", "%1. %n acierto de %2."),
+                           QT_TRANSLATE_N_NOOP("brisoll", "%1. %n aciertos de %2."))
+          .arg(correcta ? Texto::tr("Acierto") : Texto::tr("Fallo"))
+          .arg(m.numPregunta);
   siguientePregunta();
   if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
 }

@@ -28,10 +28,8 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     } else if (vista.mandosEdicionVisibles && cajaNombre.visible()) {
       muestraPistaNombre();
     }
-  } else if (examen.modo() == ModoTest::MapaMudo) {
-    if (boton == tk::LeftButton) alPulsarImagenEnMapa(x, y);
-  } else if (!examen.terminado()) {
-    restauraColores();
+  } else {
+    formaEnVentana_->alPulsarImagen(boton, x, y);
   }
 }
 

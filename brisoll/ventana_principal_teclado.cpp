@@ -56,8 +56,6 @@ void VentanaPrincipal::conectaTeclado() {
       return alTeclearEnMarcador(i, tecla, mayusculas);
     };
   }
-  opcionesModo[1].setAccessibleDescription(
-      Texto::tr("Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen."));
   // The controls the described order leaves out follow it, the picture first.
   const tk::Control* anterior = &listaPuntos;
   const auto sigue = [&](const tk::Control& control) {
@@ -65,11 +63,12 @@ void VentanaPrincipal::conectaTeclado() {
     anterior = &control;
   };
   for (int i = 0; i < MaxPuntosPorImagen; ++i) sigue(marcadores[i]);
-  for (const tk::Control* c : std::initializer_list<const tk::Control*>{
-           &imagen, &botonReducir, &botonAmpliar, &botonVerEntera, &botonTamanoReal, &casillaAjustar, &cajaRespuesta,
-           &botonImprimirFicha, &botonExportarLeccion, &botonAbrirLeccion, &botonExportarPaginaWeb,
-           &botonImportarResultados, &opcionesModo[0], &opcionesModo[1], &opcionesModo[2], &cajaTolerancia})
+  for (const tk::Control* c :
+       std::initializer_list<const tk::Control*>{&imagen, &botonReducir, &botonAmpliar, &botonVerEntera,
+                                                 &botonTamanoReal, &casillaAjustar, &cajaRespuesta, &leccion.boton})
     sigue(*c);
+  for (int i = 0; i < opcionesModo.size(); ++i) sigue(opcionesModo[i]);
+  sigue(cajaTolerancia);
   // Tab stops at one marker of the picture, the arrow keys go to the others.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == vista.marcadorDeTeclado);
 }

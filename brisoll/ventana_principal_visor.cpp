@@ -14,7 +14,7 @@ void VentanaPrincipal::colocaMarcador(int i) {
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, vista.zoom),
                      TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, vista.zoom));
   if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
-  if (lineaFallo.visible() && i == examen.puntoRespondido) colocaLineaFallo();
+  if (lineaFallo.visible() && i == examen.puntoRespondido) formaEnVentana_->recolocaSenales();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "hojas/page.h"
 #include "hojas/texto.h"
+#include "translations/cuenta.h"
 
 namespace hojas {
 
@@ -25,7 +26,9 @@ double sitioPara(Pagina& pagina, double y, double alto, const QString& titulo, c
 void dibujaListaDeGlosario(QPagedPaintDevice& dispositivo, const QString& titulo,
                            const QList<EntradaDeHoja>& entradas) {
   Pagina pagina(dispositivo);
-  const QString subtitulo = Texto::tr("%n términos", nullptr, static_cast<int>(entradas.size()));
+  const QString subtitulo =
+      translations::cuenta("hojas", static_cast<int>(entradas.size()), QT_TRANSLATE_N_NOOP("hojas", "%n término"),
+                           QT_TRANSLATE_N_NOOP("hojas", "%n términos"));
   double y = pagina.encabezado(titulo, subtitulo);
   const QRectF area = pagina.util();
   const double anchoTermino = area.width() * 0.32;

@@ -26,7 +26,7 @@ Application::Application(int& argc, char** argv, const QString& name) {
   QApplication::setQuitOnLastWindowClosed(false);
   applyLook();
   // The windows and Qt's own dialogs speak the language the command line speaks.
-  installTranslations(*app_, userLanguage());
+  translations::installTranslations(*app_, userLanguage());
 }
 
 Application::~Application() = default;

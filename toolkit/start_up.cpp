@@ -70,7 +70,7 @@ void appendOption(QString& text, const QString& name, const QString& description
 // The command line is answered before the application object exists, and so before
 // any catalogue is installed: its texts are looked up in the catalogue here.
 QString inLanguage(const char* spanish, Language language) {
-  const QString file = catalogueFor(language);
+  const QString file = translations::catalogueFor(language);
   QTranslator catalogue;
   const QString translated =
       !file.isEmpty() && catalogue.load(file) ? catalogue.translate("toolkit", spanish) : QString();

@@ -4,6 +4,8 @@
 // How a program was asked to start: from a terminal in a folder, or from its desktop
 // entry, with or without a file to open.
 
+#include "translations/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,7 +23,7 @@ struct StartRequest {
 
 // The language of what a program writes on its command line: Spanish, the programs' own,
 // unless the user's locale asks for English.
-enum class Language { Spanish, English };
+using Language = translations::Language;
 
 // Chooses the language from the locale variables as gettext reads them: the list in
 // LANGUAGE first, unless the locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX,

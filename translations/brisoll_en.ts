@@ -615,9 +615,19 @@ Click a name to open it.</translation>
         <source>¿Qué punto es este?</source>
         <translation>Which point is this?</translation>
     </message>
-    <message>
-        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
-        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    <message numerus="yes">
+        <source>Fin del test. %n acierto de %1, %2 por ciento.</source>
+        <translation>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fin del test. %n aciertos de %1, %2 por ciento.</source>
+        <translation>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pregunta %1: %2</source>
@@ -627,9 +637,19 @@ Click a name to open it.</translation>
         <source> Punto %1, %2.</source>
         <translation> Point %1, %2.</translation>
     </message>
-    <message>
-        <source>%1. %2 aciertos de %3.</source>
-        <translation>%1. %2 right out of %3.</translation>
+    <message numerus="yes">
+        <source>%1. %n acierto de %2.</source>
+        <translation>
+            <numerusform>%1. %n right out of %2.</numerusform>
+            <numerusform>%1. %n right out of %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. %n aciertos de %2.</source>
+        <translation>
+            <numerusform>%1. %n right out of %2.</numerusform>
+            <numerusform>%1. %n right out of %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Acierto</source>
@@ -788,6 +808,14 @@ Click a name to open it.</translation>
         <translation>Open the lesson&apos;s picture first.</translation>
     </message>
     <message>
+        <source>Lección</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Imprimir, exportar o abrir la lección, e importar los resultados de su página web.</source>
+        <translation>Print, export or open the lesson, and import the results of its web page.</translation>
+    </message>
+    <message>
         <source>Exportar Lección</source>
         <translation>Export Lesson</translation>
     </message>
@@ -910,6 +938,13 @@ Click a name to open it.</translation>
 </context>
 <context>
     <name>hojas</name>
+    <message numerus="yes">
+        <source>%n término</source>
+        <translation>
+            <numerusform>%n term</numerusform>
+            <numerusform>%n terms</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%n términos</source>
         <translation>
@@ -1624,9 +1659,19 @@ Manual page: man %1
         <source>Fallo. Era %1.</source>
         <translation>Wrong. It was %1.</translation>
     </message>
-    <message>
-        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
-        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    <message numerus="yes">
+        <source>Fin del test. %n acierto de %1, %2 por ciento.</source>
+        <translation>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fin del test. %n aciertos de %1, %2 por ciento.</source>
+        <translation>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+            <numerusform>End of the test. %n right out of %1, %2 percent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Pregunta %1: %2</source>

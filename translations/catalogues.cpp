@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace tk {
+namespace translations {
 
 QString catalogueFor(Language language) {
   return language == Language::English ? QStringLiteral(":/i18n/brisoll_en.qm") : QString();
@@ -32,4 +32,4 @@ void installTranslations(QCoreApplication& app, Language language) {
   }
 }
 
-}  // namespace tk
+}  // namespace translations

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/start_up.h"
+#include "translations/language.h"
+
+#include <QString>
 
 class QCoreApplication;
 
-namespace tk {
+namespace translations {
 
 // The programs' texts and Qt's own dialogs in `language`. Spanish is the text in the
 // code, so only Qt's own catalogue is loaded for it.
@@ -18,4 +20,4 @@ QString catalogueFor(Language language);
 // BRISOLL_PSEUDOLANGUAGE=1 installs in place of the Spanish.
 QString pseudoLanguageCatalogue();
 
-}  // namespace tk
+}  // namespace translations

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "translations/cuenta.h"
 #include "zuvovidodara/texto.h"
 #include "zuvovidodara/ventana_glosario.h"
 
@@ -9,10 +10,12 @@ void VentanaGlosario::anunciaPregunta() {
   veredictoParaLector.clear();
   if (!texto.isEmpty()) texto += QLatin1Char(' ');
   if (cuestionario.terminado())
-    texto += Texto::tr("Fin del test. %1 aciertos de %2, %3 por ciento.")
-                 .arg(cuestionario.aciertos())
-                 .arg(cuestionario.preguntas())
-                 .arg(cuestionario.porcentaje());
+    texto +=
+        translations::cuenta("zuvovidodara", cuestionario.aciertos(),
+                             QT_TRANSLATE_N_NOOP("zuvovidodara", "Fin del test. %n acierto de %1, %2 por ciento."),
+                             QT_TRANSLATE_N_NOOP("zuvovidodara", "Fin del test. %n aciertos de %1, %2 por ciento."))
+            .arg(cuestionario.preguntas())
+            .arg(cuestionario.porcentaje());
   else
     texto += Texto::tr("Pregunta %1: %2").arg(cuestionario.preguntas()).arg(cajaDefinicion.text());
   avisoLector.announce(texto);

@@ -22,24 +22,6 @@ int16_t SiguienteSegundo(int16_t segundos) {
   return segundos < INT16_MAX ? static_cast<int16_t>(segundos + 1) : segundos;
 }
 
-QString NombreDeModo(ModoTest modo) {
-  switch (modo) {
-    case ModoTest::MapaMudo:
-      return QStringLiteral("Mapa mudo");
-    case ModoTest::EscribirNombre:
-      return QStringLiteral("Escribir nombre");
-    case ModoTest::ConMarcas:
-      break;
-  }
-  return QStringLiteral("Con marcas");
-}
-
-ModoTest ModoDesdeNombre(const QString& nombre) {
-  for (ModoTest m : {ModoTest::MapaMudo, ModoTest::EscribirNombre})
-    if (nombre == NombreDeModo(m)) return m;
-  return ModoTest::ConMarcas;
-}
-
 double PreguntaMapaMudo::distancia(int punto, double x, double y) const {
   if (punto < 0 || punto >= static_cast<int>(lugares_.size())) return -1;
   const Lugar& l = lugares_[static_cast<size_t>(punto)];

@@ -3,8 +3,8 @@
 
 // A test on the points of a picture, apart from any window: which points are still
 // to be asked, the draw, each answer's verdict, the score, the seconds and the owl.
-// How a point is asked is a kind of question of its own, so that another way of
-// asking is one more class and not branches in the window.
+// How a point is asked is a kind of question of its own; the window finds each,
+// with its partner on screen, in one registry (brisoll/formas_de_preguntar.h).
 
 #include "comun/quiz_math.h"
 
@@ -31,11 +31,9 @@ struct Respuesta {
   QString escrito;
 };
 
-// The ways a test may ask, as the user chooses them and the history stores them.
+// The ways a test may ask, in the registry's order; their stored names are the
+// registry's.
 enum class ModoTest { ConMarcas, MapaMudo, EscribirNombre };
-QString NombreDeModo(ModoTest modo);
-// An unknown or empty name is the described test, as every older run was.
-ModoTest ModoDesdeNombre(const QString& nombre);
 
 // One way of asking for a point: what is shown while it is asked, and the verdict.
 class FormaDePreguntar {

@@ -274,7 +274,8 @@ def main():
             r.check(f"the arrows reach {target}", step_to(events, app, target, r), str(events.focused()[:2]))
             key("Return")
             r.check(f"the verdict of answer {question} is said",
-                    events.wait(lambda: (label.name or "").startswith(f"Acierto. {question} aciertos de {question}.")),
+                    events.wait(lambda: (label.name or "").startswith(
+                        f"Acierto. {question} {'acierto' if question == 1 else 'aciertos'} de {question}.")),
                     label.name)
         r.check("the end of the test is said with the score",
                 (label.name or "").endswith("Fin del test. 4 aciertos de 4, 100 por ciento."), label.name)

@@ -18,7 +18,7 @@ using namespace aprendizaje;
 
 namespace {
 
-using tk::Language;
+using translations::Language;
 
 // The catalogue of `idioma` for one test; none for Spanish.
 std::unique_ptr<tktest::Catalogue> instala(Language idioma) {

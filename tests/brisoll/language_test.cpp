@@ -16,11 +16,11 @@ namespace {
 
 // The main window built in Spanish and in English: the catalogue reaches every kind
 // of text the window shows, and what it stores stays Spanish either way.
-class Idioma : public VentanaPrincipalTest, public ::testing::WithParamInterface<tk::Language> {
+class Idioma : public VentanaPrincipalTest, public ::testing::WithParamInterface<translations::Language> {
  protected:
   void SetUp() override {
     VentanaPrincipalTest::SetUp();
-    const QString catalogue = tk::catalogueFor(GetParam());
+    const QString catalogue = translations::catalogueFor(GetParam());
     if (!catalogue.isEmpty()) {
       ASSERT_TRUE(translator.load(catalogue));
       ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
@@ -30,7 +30,7 @@ class Idioma : public VentanaPrincipalTest, public ::testing::WithParamInterface
     VentanaPrincipalTest::TearDown();
     QCoreApplication::removeTranslator(&translator);
   }
-  bool english() const { return GetParam() == tk::Language::English; }
+  bool english() const { return GetParam() == translations::Language::English; }
   const char* either(const char* espanol, const char* ingles) const { return english() ? ingles : espanol; }
 
   QTranslator translator;
@@ -50,7 +50,7 @@ TEST_P(Idioma, CaptionsTipsAndPlacesFollowTheLanguage) {
       {f.rotuloNombre.caption(), "Nombre del Punto:", "Point Name:"},
       {f.rotulosTest[2].caption(), "Porcentaje Aciertos", "Percent Right"},
       {f.botonVerEntera.caption(), "Entera", "Fit"},
-      {f.botonExportarLeccion.caption(), "Exportar Lección", "Export Lesson"},
+      {f.leccion.exportarLeccion.caption(), "Exportar Lección", "Export Lesson"},
       {f.opcionesModo[1].caption(), "Mapa mudo", "Blank map"},
       {f.botonTest.toolTip(), "Realiza un test con los puntos memorizados.", "Take a test on the points learnt."},
       {LugarAproximado({10, 10}, {300, 300}), "arriba a la izquierda", "top left"},
@@ -93,15 +93,16 @@ TEST_P(Idioma, TheWelcomePictureIsDrawnInTheLanguage) {
             (english() ? ingles : espanol).convertToFormat(QImage::Format_RGB32));
 }
 
-INSTANTIATE_TEST_SUITE_P(SpanishAndEnglish, Idioma, ::testing::Values(tk::Language::Spanish, tk::Language::English),
-                         [](const ::testing::TestParamInfo<tk::Language>& fila) {
-                           return fila.param == tk::Language::English ? "English" : "Spanish";
+INSTANTIATE_TEST_SUITE_P(SpanishAndEnglish, Idioma,
+                         ::testing::Values(translations::Language::Spanish, translations::Language::English),
+                         [](const ::testing::TestParamInfo<translations::Language>& fila) {
+                           return fila.param == translations::Language::English ? "English" : "Spanish";
                          });
 
 // The layout check's pseudo-language has no drawing of its own: the Spanish one stays.
 TEST(WelcomePicture, ACatalogueWithoutItsOwnDrawingKeepsTheSpanishOne) {
   QTranslator pseudo;
-  ASSERT_TRUE(pseudo.load(tk::pseudoLanguageCatalogue()));
+  ASSERT_TRUE(pseudo.load(translations::pseudoLanguageCatalogue()));
   ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo));
   const QString named = Texto::tr(":/assets/bienvenida.gif");
   const VentanaBienvenida ventana;

@@ -73,7 +73,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   ASSERT_EQ(form->dibujo.cuantos(), 5);
   ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
   services.fileDialogAnswers.push_back(path("entrega/capitales"));
-  tktest::click(form->botonExportarLeccion);
+  tktest::click(form->leccion.exportarLeccion);
 
   EXPECT_EQ(entradasDe(path("entrega/capitales.zip")),
             QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.DEF", "COMUN.DEF", "Rios.txt", "sub/otra.gif", "sub/otra.PTS",
@@ -87,7 +87,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   for (const char* carpeta : {"entrega/capitales", "entrega/capitales (2)"}) {
     SCOPED_TRACE(carpeta);
     services.fileDialogAnswers.push_back(path("entrega/capitales.zip"));
-    tktest::click(form->botonAbrirLeccion);
+    tktest::click(form->leccion.abrirLeccion);
     EXPECT_EQ(todoLoQueHay(path(carpeta)), QStringList({"COMUN.DEF", "Rios.txt", "mapa.DEF", "mapa.PTS", "mapa.jpg",
                                                         "sub", "sub/comun.def", "sub/otra.PTS", "sub/otra.gif"}));
     EXPECT_EQ(QFileInfo(form->dibujo.imagenActual).fileName(), "mapa.jpg");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_mode_fixture.h"
 
+#include "brisoll/formas_de_preguntar.h"
+
 #include <QSettings>
 
 using namespace brisoll;
@@ -175,4 +177,16 @@ TEST_F(WaysOfAsking, RepeatingTheMissedKeepsTheWayOfAsking) {
   tktest::click(f.seguimiento.resultados.botonRepetirFallos);
   EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo);
   EXPECT_TRUE(marcadoresALaVista().isEmpty());
+}
+
+TEST(FormasDePreguntar, ModeNamesReadBackAndOlderRunsAreTheDescribedTest) {
+  for (ModoTest m : {ModoTest::ConMarcas, ModoTest::MapaMudo, ModoTest::EscribirNombre})
+    EXPECT_EQ(ModoDesdeNombre(NombreDeModo(m)), m);
+  EXPECT_EQ(NombreDeModo(ModoTest::MapaMudo), "Mapa mudo");
+  EXPECT_EQ(ModoDesdeNombre(QString()), ModoTest::ConMarcas);
+  EXPECT_EQ(ModoDesdeNombre("otra cosa"), ModoTest::ConMarcas);
+  Examen e(std::make_unique<PreguntaEscribirNombre>());
+  EXPECT_EQ(e.modo(), ModoTest::EscribirNombre);
+  e.cambiaForma(nullptr);
+  EXPECT_EQ(e.modo(), ModoTest::ConMarcas);
 }

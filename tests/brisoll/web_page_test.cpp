@@ -76,7 +76,7 @@ class PaginaWeb : public VentanaPrincipalTest {
   }
   void importa(const QString& archivo) {
     services.fileDialogAnswers.emplace_back(path(archivo));
-    tktest::click(form->botonImportarResultados);
+    tktest::click(form->leccion.importarResultados);
   }
   QStringList lineas(const tk::ListBox& lista) const {
     QStringList todas;
@@ -91,7 +91,7 @@ TEST_F(PaginaWeb, ExportsThePictureOnShowAndSaysWhichLinksStayOut) {
   start();
   form->abreImagen(path("mapa.jpg"));
   services.fileDialogAnswers.emplace_back(path("clase"));
-  tktest::click(form->botonExportarPaginaWeb);
+  tktest::click(form->leccion.exportarPaginaWeb);
   QFile pagina(path("clase.html"));
   ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
   const QByteArray html = pagina.readAll();
@@ -138,8 +138,8 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
 
 TEST_F(PaginaWeb, NeedsAPictureOpenFirst) {
   start();
-  tktest::click(form->botonImportarResultados);
-  tktest::click(form->botonExportarPaginaWeb);
+  tktest::click(form->leccion.importarResultados);
+  tktest::click(form->leccion.exportarPaginaWeb);
   ASSERT_EQ(services.messageBoxes.size(), 2);
   EXPECT_EQ(services.messageBoxes[0].text,
             QStringLiteral("Abre primero la imagen de la lección cuyos resultados quieres importar."));

@@ -143,9 +143,9 @@ TEST_F(Ficha, SinPuntosQuePreguntarOEnUnTestNoSeImprime) {
   writeBytes("mapa.PTS", "\"Uno\",30.,60\r\n");
   start();
   services.printPdf = path("ficha.pdf");
-  tktest::click(form->botonImprimirFicha);
+  tktest::click(form->leccion.imprimirFicha);
   form->abreImagen(path("solo_enlaces.jpg"));
-  tktest::click(form->botonImprimirFicha);
+  tktest::click(form->leccion.imprimirFicha);
   EXPECT_EQ(services.printed, QStringList());
   ASSERT_EQ(services.messageBoxes.size(), 2);
   EXPECT_EQ(services.messageBoxes[1].text, "Esta imagen no tiene puntos que preguntar.");
@@ -154,7 +154,7 @@ TEST_F(Ficha, SinPuntosQuePreguntarOEnUnTestNoSeImprime) {
   tktest::click(form->botonTest);
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(services.printed, QStringList()) << "the key would give the test's answers away";
-  EXPECT_FALSE(form->botonImprimirFicha.visible());
+  EXPECT_FALSE(form->leccion.imprimirFicha.visible());
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ from drive import (WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TEST_BUTTON, TE
                    visible_windows, wait_named, wait_until, window_gone)
 
 # The choice under "TEST": the option buttons and the tolerance box, in their frame.
-MAPA_MUDO = rect(45 + 75, 10365 + 255, 1900, 225)
-ESCRIBIR_NOMBRE = rect(45 + 75, 10365 + 480, 1900, 225)
+MAPA_MUDO = rect(45 + 75, 8610 + 255, 1900, 225)
+ESCRIBIR_NOMBRE = rect(45 + 75, 8610 + 480, 1900, 225)
 PREGUNTA = rect(105, 825, 1935, 540)  # the question number's figure
 RESPUESTA = rect(75, 8175, 1935, 315)
 POINTS = [("Alfa", 100, 100), ("Beta", 400, 300)]

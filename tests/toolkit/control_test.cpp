@@ -98,7 +98,7 @@ TEST_F(ToolkitTest, ALabelTooSmallForItsTranslatedCaptionTakesASmallerLetter) {
 
   EXPECT_EQ(pon(necesario * 8 / 10, texto), elegida.pointSizeF()) << "Spanish: the label is left as drawn";
   {
-    const tktest::Catalogue ingles(Language::English);
+    const tktest::Catalogue ingles(translations::Language::English);
     ASSERT_TRUE(ingles.loaded());
     EXPECT_EQ(pon(necesario + 4, texto), elegida.pointSizeF());
     const double menor = pon(necesario * 8 / 10, texto);

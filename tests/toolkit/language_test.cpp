@@ -13,7 +13,7 @@
 
 namespace {
 
-using tk::Language;
+using translations::Language;
 
 // The captions of the buttons of a box the desktop's own services show, which is then
 // closed as Escape closes it.

@@ -34,6 +34,7 @@
 #include <utility>
 
 using namespace tk;
+using namespace translations;
 
 namespace {
 

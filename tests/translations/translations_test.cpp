@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-using namespace tk;
+using namespace translations;
 
 namespace {
 

@@ -17,8 +17,8 @@ namespace {
 class CatalogoIngles {
  protected:
   CatalogoIngles() {
-    cargado =
-        traductor.load(tk::catalogueFor(tk::Language::English)) && QCoreApplication::installTranslator(&traductor);
+    cargado = traductor.load(translations::catalogueFor(translations::Language::English)) &&
+              QCoreApplication::installTranslator(&traductor);
   }
   ~CatalogoIngles() { QCoreApplication::removeTranslator(&traductor); }
 

@@ -51,6 +51,17 @@ TEST_F(Impresion, LaListaDaCadaTerminoConSuDefinicion) {
   for (const char* parte : {"animal astuto", "planta con tronco", "leñoso"}) EXPECT_TRUE(texto[0].contains(parte));
 }
 
+// The count under the title agrees with its number.
+TEST_F(Impresion, LaCuentaDeTerminosDiceUnoOVarios) {
+  anade("zorro", "animal astuto");
+  imprime(0);
+  const QString uno = paginas().value(0);
+  EXPECT_TRUE(uno.contains("1 término") && !uno.contains("1 términos")) << uno.toStdString();
+  anade("lobo", "animal");
+  imprime(0);
+  EXPECT_TRUE(paginas().value(0).contains("2 términos")) << paginas().value(0).toStdString();
+}
+
 TEST_F(Impresion, ElExamenPoneLosTerminosSoloEnLaUltimaPagina) {
   for (int i = 1; i <= 40; ++i)
     anade(QStringLiteral("termino%1").arg(i), QStringLiteral("explicacion numero %1 del glosario").arg(i));

@@ -125,7 +125,7 @@ TEST_F(Quiz, AScreenReaderHearsEachQuestionVerdictAndTheEnd) {
   const QString segunda = form.cajaDefinicion.text();
   EXPECT_EQ(dicho(), "Fallo. Era " + terminoDe(primera) + ". Pregunta 2: " + segunda);
   responde(terminoDe(segunda));
-  EXPECT_EQ(dicho(), "Acierto. Fin del test. 1 aciertos de 2, 50 por ciento.");
+  EXPECT_EQ(dicho(), "Acierto. Fin del test. 1 acierto de 2, 50 por ciento.");
 }
 
 struct Respuesta {

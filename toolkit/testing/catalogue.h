@@ -12,8 +12,8 @@ namespace tktest {
 // other tests of the process keep the Spanish they assert.
 class Catalogue {
  public:
-  explicit Catalogue(tk::Language language) {
-    const QString file = tk::catalogueFor(language);
+  explicit Catalogue(translations::Language language) {
+    const QString file = translations::catalogueFor(language);
     loaded_ = !file.isEmpty() && translator_.load(file) && QCoreApplication::installTranslator(&translator_);
   }
   ~Catalogue() { QCoreApplication::removeTranslator(&translator_); }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/testing/input.h"
 
+#include "toolkit/menu_button.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -35,6 +38,14 @@ QPoint rowCentre(QListWidget* list, int row) { return list->visualItemRect(list-
 }  // namespace
 
 void click(Button& button) { QTest::mouseClick(button.widget(), Qt::LeftButton, {}, button.widget()->rect().center()); }
+
+void click(MenuEntry& entry) {
+  // The menu opens modally in a real session; choosing is the action's trigger.
+  auto* menu = entry.action() != nullptr ? qobject_cast<QMenu*>(entry.action()->parent()) : nullptr;
+  QWidget* button = menu != nullptr ? menu->parentWidget() : nullptr;
+  if (button == nullptr || !button->isVisible() || !button->isEnabled() || !entry.action()->isEnabled()) return;
+  entry.action()->trigger();
+}
 
 void click(CheckBox& box) {
   QWidget* check = box.widget();

@@ -10,10 +10,17 @@
 
 #include "toolkit/testing/printers.h"
 
+namespace tk {
+class MenuEntry;
+}  // namespace tk
+
 namespace tktest {
 
 void click(tk::Button& button);
 void click(tk::CheckBox& box);
+// Chooses the command in its menu, as a user can only while its menu button is on
+// show and enabled.
+void click(tk::MenuEntry& entry);
 void mouseDown(tk::Image& image, int button, double xTwips, double yTwips);
 void doubleClick(tk::Image& image, double xTwips = 150, double yTwips = 150);
 void doubleClick(tk::TextInput& box);

@@ -237,15 +237,3 @@ TEST(Examen, TypedNamesIgnoreCaseAccentsAndEndSpaces) {
     EXPECT_EQ(forma.esCorrecta(0, QString::fromUtf8(row.nombre), r), row.correcta);
   }
 }
-
-TEST(Examen, ModeNamesReadBackAndOlderRunsAreTheDescribedTest) {
-  for (ModoTest m : {ModoTest::ConMarcas, ModoTest::MapaMudo, ModoTest::EscribirNombre})
-    EXPECT_EQ(ModoDesdeNombre(NombreDeModo(m)), m);
-  EXPECT_EQ(NombreDeModo(ModoTest::MapaMudo), "Mapa mudo");
-  EXPECT_EQ(ModoDesdeNombre(QString()), ModoTest::ConMarcas);
-  EXPECT_EQ(ModoDesdeNombre("otra cosa"), ModoTest::ConMarcas);
-  Examen e(std::make_unique<PreguntaEscribirNombre>());
-  EXPECT_EQ(e.modo(), ModoTest::EscribirNombre);
-  e.cambiaForma(nullptr);
-  EXPECT_EQ(e.modo(), ModoTest::ConMarcas);
-}

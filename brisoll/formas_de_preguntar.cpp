@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "brisoll/formas_de_preguntar.h"
+
+#include "brisoll/puntos/navegacion.h"
+#include "brisoll/texto.h"
+#include "brisoll/ventana_principal.h"
+
+using namespace brisoll::examen;
+using namespace brisoll::puntos;
+
+namespace brisoll {
+
+namespace {
+
+constexpr int TeclaEnter = 13;
+const QColor AzulAcierto(0x00, 0x30, 0xc0);
+const QColor RojoFallo(0xc0, 0x00, 0x00);
+
+// Every marker stays on the picture; the answer is the marker clicked.
+class ConMarcasEnVentana final : public FormaEnVentana {
+ public:
+  using FormaEnVentana::FormaEnVentana;
+  std::unique_ptr<FormaDePreguntar> pregunta() const override { return std::make_unique<PreguntaConMarcas>(); }
+
+  void alPulsarMarca(int indice, int boton, double, double) override {
+    if (boton != tk::LeftButton || v.examen.terminado()) return;
+    v.restauraColores();
+    const int q = v.examen.preguntaActual();
+    const QString preguntado = v.examen.nombrePreguntado();
+    const bool correcta = v.examen.responde({indice, v.dibujo.puntos[indice].nombre});
+    if (correcta) {
+      v.marcadores[q].setPicture(v.bolaAzul);
+    } else {
+      // The asked point turns red, to show the student where it lies.
+      v.marcadores[q].setPicture(v.bolaRoja);
+      v.senalaFallo(q);
+    }
+    v.anotaRespuesta(preguntado, v.dibujo.puntos[indice].nombre, correcta);
+  }
+};
+
+// The bare picture: the answer is the place clicked; after it the asked point's
+// ball shows, and a line to it from a missed click.
+class MapaMudoEnVentana final : public FormaEnVentana {
+ public:
+  using FormaEnVentana::FormaEnVentana;
+  std::unique_ptr<FormaDePreguntar> pregunta() const override {
+    std::vector<Lugar> lugares;
+    lugares.reserve(static_cast<size_t>(v.dibujo.cuantos()));
+    for (int i = 0; i < v.dibujo.cuantos(); ++i)
+      lugares.push_back(
+          {v.dibujo.puntos[i].x, static_cast<double>(v.dibujo.puntos[i].y), v.dibujo.puntos[i].esEnlace()});
+    return std::make_unique<PreguntaMapaMudo>(std::move(lugares), v.tolerancia());
+  }
+
+  void muestraPregunta() override {
+    // Only the last answer's ball, until the next answer.
+    for (int i = 0; i < v.dibujo.cuantos(); ++i) v.marcadores[i].setVisible(v.examen.puntoRespondido == i);
+    v.cajaRespuesta.setVisible(false);
+    v.cajaRespuesta.setEnabled(false);
+  }
+
+  void alPulsarMarca(int indice, int boton, double x, double y) override {
+    // The ball of the last answer lies on the picture: a click on it is a click there.
+    if (boton == tk::LeftButton)
+      alPulsarImagen(boton, v.marcadores[indice].left() + x - v.imagen.left(),
+                     v.marcadores[indice].top() + y - v.imagen.top());
+  }
+
+  void alPulsarImagen(int boton, double xTwips, double yTwips) override {
+    if (boton != tk::LeftButton || v.examen.terminado()) return;
+    v.restauraColores();
+    v.borraSenalesDelModo();
+    const int q = v.examen.preguntaActual();
+    const QString preguntado = v.examen.nombrePreguntado();
+    Respuesta respuesta;
+    respuesta.x = PixelesDeImagen(xTwips, v.vista.zoom);
+    respuesta.y = PixelesDeImagen(yTwips, v.vista.zoom);
+    const auto& mapa = static_cast<const PreguntaMapaMudo&>(v.examen.forma());
+    const double distancia = mapa.distancia(q, respuesta.x, respuesta.y);
+    const int cercano = mapa.masCercano(respuesta.x, respuesta.y);
+    const bool correcta = v.examen.responde(respuesta);
+    v.examen.puntoRespondido = q;
+    v.marcadores[q].setPicture(correcta ? v.bolaAzul : v.bolaRoja);
+    if (!correcta) {
+      v.senalaFallo(q);
+      v.examen.clicMapaX = respuesta.x;
+      v.examen.clicMapaY = respuesta.y;
+      recolocaSenales();
+      v.lineaFallo.show();
+    }
+    v.anotaRespuesta(preguntado, cercano < 0 ? QString() : v.dibujo.puntos[cercano].nombre, correcta, distancia);
+  }
+
+  void recolocaSenales() override {
+    if (v.examen.puntoRespondido < 0) return;
+    const Punto& p = v.dibujo.puntos[v.examen.puntoRespondido];
+    const double escala = tk::TwipsPerPixel * v.vista.zoom;
+    v.lineaFallo.setEnds(v.imagen.left() + v.examen.clicMapaX * escala, v.imagen.top() + v.examen.clicMapaY * escala,
+                         v.imagen.left() + p.x * escala, v.imagen.top() + p.y * escala);
+  }
+};
+
+// One point shows; the answer is its name typed, and the right spelling shows after.
+class EscribirNombreEnVentana final : public FormaEnVentana {
+ public:
+  using FormaEnVentana::FormaEnVentana;
+  std::unique_ptr<FormaDePreguntar> pregunta() const override { return std::make_unique<PreguntaEscribirNombre>(); }
+
+  void muestraPregunta() override {
+    const bool esperando = !v.examen.terminado();
+    for (int i = 0; i < v.dibujo.cuantos(); ++i) {
+      const bool preguntado = esperando && i == v.examen.preguntaActual();
+      if (preguntado) v.marcadores[i].setPicture(v.bolaAmarilla);
+      v.marcadores[i].setVisible(preguntado);
+    }
+    v.cajaRespuesta.setVisible(true);
+    v.cajaRespuesta.setEnabled(esperando);
+    if (esperando) v.cajaRespuesta.setFocus();
+  }
+
+  void alPulsarMarca(int, int, double, double) override { v.cajaRespuesta.setFocus(); }
+
+  void alTeclearRespuesta(int& tecla) override {
+    if (tecla != TeclaEnter) return;
+    tecla = 0;
+    const QString escrito = v.cajaRespuesta.text().trimmed();
+    if (escrito.isEmpty() || !v.examen.enCurso() || v.examen.terminado()) return;
+    const int q = v.examen.preguntaActual();
+    const QString preguntado = v.examen.nombrePreguntado();
+    Respuesta respuesta;
+    respuesta.escrito = escrito;
+    const bool correcta = v.examen.responde(respuesta);
+    v.rotuloSolucion.setCaption(v.dibujo.puntos[q].nombre);
+    v.rotuloSolucion.setForeColor(correcta ? AzulAcierto : RojoFallo);
+    v.rotuloSolucion.setToolTip(correcta ? Texto::tr("Acierto") : Texto::tr("Así se escribe"));
+    v.rotuloSolucion.show();
+    v.cajaRespuesta.setText(QString());
+    v.anotaRespuesta(preguntado, escrito, correcta);
+  }
+
+  // The point to name is shown, not named: its number and rough place.
+  QString paraElLector() const override {
+    const int q = v.examen.preguntaActual();
+    const Punto& punto = v.dibujo.puntos[q];
+    return Texto::tr(" Punto %1, %2.")
+        .arg(q + 1)
+        .arg(LugarAproximado({punto.x, static_cast<double>(punto.y)}, v.imagen.picture().size()));
+  }
+};
+
+template <class EnVentana>
+std::unique_ptr<FormaEnVentana> Crea(VentanaPrincipal& ventana) {
+  return std::make_unique<EnVentana>(ventana);
+}
+
+// One line per way of asking. The stored names are the catalogue's keys of the captions.
+const FormaRegistrada Registro[] = {
+    {ModoTest::ConMarcas, QT_TRANSLATE_NOOP("brisoll", "Con marcas"),
+     QT_TRANSLATE_NOOP("brisoll", "Se pulsa la marca del punto nombrado."), nullptr, Crea<ConMarcasEnVentana>},
+    {ModoTest::MapaMudo, QT_TRANSLATE_NOOP("brisoll", "Mapa mudo"),
+     QT_TRANSLATE_NOOP("brisoll", "Sin marcas: se pulsa en la imagen el lugar nombrado."),
+     QT_TRANSLATE_NOOP("brisoll", "Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen."),
+     Crea<MapaMudoEnVentana>},
+    {ModoTest::EscribirNombre, QT_TRANSLATE_NOOP("brisoll", "Escribir nombre"),
+     QT_TRANSLATE_NOOP("brisoll", "Se muestra un punto y se escribe su nombre."), nullptr,
+     Crea<EscribirNombreEnVentana>},
+};
+
+}  // namespace
+
+void FormaEnVentana::alPulsarImagen(int, double, double) {
+  if (!v.examen.terminado()) v.restauraColores();
+}
+
+void FormaEnVentana::alTeclearRespuesta(int&) {}
+
+std::span<const FormaRegistrada> FormasDePreguntar() { return Registro; }
+
+const FormaRegistrada& FormaDe(ModoTest modo) {
+  for (const FormaRegistrada& f : Registro)
+    if (f.modo == modo) return f;
+  return Registro[0];
+}
+
+namespace examen {
+
+QString NombreDeModo(ModoTest modo) { return QString::fromUtf8(FormaDe(modo).nombre); }
+
+ModoTest ModoDesdeNombre(const QString& nombre) {
+  for (const FormaRegistrada& f : Registro)
+    if (nombre == QString::fromUtf8(f.nombre)) return f.modo;
+  return Registro[0].modo;
+}
+
+}  // namespace examen
+
+}  // namespace brisoll
