@@ -58,6 +58,11 @@ void VentanaPrincipal::conectaModos() {
     opcionesModo[i].onClick = [this, i] { alElegirModo(Modos[i]); };
   }
   cajaTolerancia.onChange = [this] { alCambiarTolerancia(); };
+  // Leaving the box, or Enter, shows the value in force again over one refused.
+  cajaTolerancia.onLostFocus = [this] { muestraTolerancia(); };
+  cajaTolerancia.onKeyPress = [this](int& tecla) {
+    if (tecla == TeclaEnter) muestraTolerancia();
+  };
   muestraTolerancia();
 
   cajaRespuesta.setGeometry(75, 8175, 1935, 315);

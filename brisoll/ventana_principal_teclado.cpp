@@ -56,7 +56,9 @@ void VentanaPrincipal::conectaTeclado() {
       return alTeclearEnMarcador(i, tecla, mayusculas);
     };
   }
+  // The tip is the description a reader hears after the caption; this one adds to it.
   opcionesModo[1].setAccessibleDescription(
+      opcionesModo[1].toolTip() + QLatin1Char(' ') +
       Texto::tr("Necesita un ratón u otro dispositivo apuntador: se responde pulsando en la imagen."));
   // The controls the described order leaves out follow it, the picture first.
   const tk::Control* anterior = &listaPuntos;
@@ -68,7 +70,8 @@ void VentanaPrincipal::conectaTeclado() {
   for (const tk::Control* c : std::initializer_list<const tk::Control*>{
            &imagen, &botonReducir, &botonAmpliar, &botonVerEntera, &botonTamanoReal, &casillaAjustar, &cajaRespuesta,
            &botonImprimirFicha, &botonExportarLeccion, &botonAbrirLeccion, &botonExportarPaginaWeb,
-           &botonImportarResultados, &opcionesModo[0], &opcionesModo[1], &opcionesModo[2], &cajaTolerancia})
+           &botonImportarResultados, &opcionesModo[0], &opcionesModo[1], &opcionesModo[2], &cajaTolerancia,
+           &cajaAlumno})
     sigue(*c);
   // Tab stops at one marker of the picture, the arrow keys go to the others.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == vista.marcadorDeTeclado);

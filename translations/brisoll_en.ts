@@ -841,7 +841,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>uso: brisoll --exportar-pagina-web IMAGEN PAGINA.html</source>
-        <translation>usage: brisoll --exportar-pagina-web IMAGEN PAGINA.html</translation>
+        <translation>usage: brisoll --exportar-pagina-web PICTURE PAGE.html</translation>
     </message>
     <message>
         <source>enlace fuera de la página: %1</source>
@@ -849,7 +849,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>uso: brisoll --importar-resultados IMAGEN RESULTADOS.json...</source>
-        <translation>usage: brisoll --importar-resultados IMAGEN RESULTADOS.json...</translation>
+        <translation>usage: brisoll --importar-resultados PICTURE RESULTS.json...</translation>
     </message>
     <message>
         <source>No se encuentra la imagen %1.</source>

@@ -75,7 +75,8 @@ EDITOR_ACEPTAR = rect(1680, 2640, 1275, 435)
 VIEWER_SIZE = (px(6255), px(3195))
 VIEWER_ACEPTAR = rect(2160, 2520, 1935, 495)
 
-ZUVO_SIZE = (px(7710), px(3885))
+# The described form and the column at its right for who practises and printing.
+ZUVO_SIZE = (px(9765), px(3885))
 ZUVO_TERM = rect(120, 480, 3015, 375)
 ZUVO_GRABAR = rect(120, 2880, 3015, 375)
 ZUVO_ABRIR = rect(120, 3360, 1455, 375)
@@ -92,6 +93,12 @@ class Report:
     def __init__(self):
         self.passed = 0
         self.failed = 0
+        self.skipped = 0
+
+    def skip(self, what, why):
+        """A step this machine cannot take: said, and counted as skipped, never as passed."""
+        self.skipped += 1
+        print(f"SKIP {what}: {why}", flush=True)
 
     def check(self, what, ok, detail=""):
         if ok:
@@ -342,7 +349,7 @@ class Suite:
         # An English run looks at every window it reaches for Spanish left on screen.
         self.reader = ScreenReader() if ENGLISH else None
         if self.reader is not None and self.reader.why_not:
-            print(f"skip reading the windows' texts, only their titles: {self.reader.why_not}", flush=True)
+            self.report.skip("reading the windows' texts, only their titles", self.reader.why_not)
         self.spanish = {}
         self.folder = self.work / "muestras"
         shutil.copytree(samples, self.folder)
@@ -1012,16 +1019,17 @@ def main():
         if suite.installed is None or ENGLISH:
             pass
         elif os.geteuid() != 0:
-            # Another user's start needs root; said, and counted neither way.
-            print("skip the installed program started by an unprivileged user: the suite does not run as root",
-                  flush=True)
+            suite.report.skip("the installed program started by an unprivileged user",
+                              "the suite does not run as root")
         else:
             suite.session("installed brisoll", suite.brisoll_installed,
                           ["user folder", "point saved", "point after restart"])
     finally:
         suite.stop_all()
-        print(f"{suite.report.passed} passed, {suite.report.failed} failed", flush=True)
-    return 1 if suite.report.failed else 0
+        r = suite.report
+        print(f"{r.passed} passed, {r.failed} failed, {r.skipped} skipped", flush=True)
+    # CTest reports a run with a step left out as skipped (SKIP_RETURN_CODE), not as passed.
+    return 1 if suite.report.failed else 77 if suite.report.skipped else 0
 
 
 if __name__ == "__main__":
