@@ -27,7 +27,7 @@ namespace zuvovidodara {
 inline const QSizeF TamanoNecesario{10500, 8130};
 // A column right of the described form, for who practises and for printing.
 inline constexpr double IzquierdaColumnaExtra = 7800;
-inline constexpr double AnchoColumnaExtra = 1845;
+inline constexpr double AnchoColumnaExtra = 2055;
 
 class VentanaGlosario : public tk::Form {
  public:

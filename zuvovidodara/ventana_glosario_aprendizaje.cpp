@@ -14,7 +14,6 @@ void VentanaGlosario::conectaAprendizaje() {
   rotuloAlumno.setFont({QStringLiteral("MS Sans Serif"), 9.75});
   rotuloAlumno.setCaption(aprendizaje::PreguntaAlumno());
   cajaAlumno.setGeometry(IzquierdaColumnaExtra, 480, AnchoColumnaExtra, 375);
-  cajaAlumno.setFont({QStringLiteral("MS Sans Serif"), 9.75});
   aprendizaje::conectaEleccionDeAlumno(cajaAlumno, seguimiento);
   // After the described order, whose last stop is "Nuevo".
   setTabOrder({&botonNuevo, &cajaAlumno});

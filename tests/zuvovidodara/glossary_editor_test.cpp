@@ -450,8 +450,8 @@ TEST_P(TamanoDeVentana, NeverGrowsBeyondTheDesignSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, TamanoDeVentana,
-                         testing::Values(Tamano{"wider_and_taller", 11000, 6000, 9765, 3885},
-                                         Tamano{"wider", 11000, 3000, 9765, 3000},
+                         testing::Values(Tamano{"wider_and_taller", 11000, 6000, 9975, 3885},
+                                         Tamano{"wider", 11000, 3000, 9975, 3000},
                                          Tamano{"taller", 6000, 4500, 6000, 3885},
                                          Tamano{"smaller", 6000, 3000, 6000, 3000}),
                          nombreDeFila<Tamano>);
