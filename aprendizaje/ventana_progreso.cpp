@@ -23,8 +23,9 @@ QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecu
     const QString serie = e.modo.isEmpty() || e.modo == historial::ModoConMarcas
                               ? QString()
                               : Texto::tr("Porcentaje de aciertos (%1)").arg(nombreVisibleDeModo(e.modo));
-    pasos.append({etiqueta, static_cast<double>(e.porcentaje), static_cast<double>(e.segundos),
-                  e.tanda != historial::Tanda::Completa, serie});
+    // A wrong clock can store any seconds at all; the axis stays at what a test can last.
+    const double segundos = std::clamp(static_cast<double>(e.segundos), 0.0, SegundosMaximosEnGrafica);
+    pasos.append({etiqueta, static_cast<double>(e.porcentaje), segundos, e.tanda != historial::Tanda::Completa, serie});
   }
   return pasos;
 }

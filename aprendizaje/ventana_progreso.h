@@ -20,6 +20,9 @@ namespace aprendizaje {
 // The first entry of the pupils: their runs all together.
 inline QString TodosLosAlumnos() { return Texto::tr("Todos los alumnos"); }
 
+// A test's time on the chart never goes beyond a day, whatever was stored.
+inline constexpr double SegundosMaximosEnGrafica = 24 * 60 * 60;
+
 // One step per run in the order they were taken, labelled with its date and its
 // number of questions; runs that asked only some are marked apart.
 QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecuciones);

@@ -81,6 +81,8 @@ void VentanaResultados::muestra(const historial::Ejecucion& e) {
                      (e.modo.isEmpty() || e.modo == historial::ModoConMarcas
                           ? QString()
                           : QStringLiteral(" · ") + nombreVisibleDeModo(e.modo)));
+  // Whose run it is, where a pupil said who practised.
+  if (!e.alumno.isEmpty()) resumen.setCaption(Texto::tr("%1: %2").arg(e.alumno, resumen.caption()));
   listaRespuestas.clear();
   fallos_.clear();
   int antes = 0;

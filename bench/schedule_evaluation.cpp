@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/schedule_evaluation.h"
 
+#include "bench/review_weight.h"
 #include "historial/fsrs.h"
-#include "historial/review.h"
 
 #include <QHash>
 #include <algorithm>
@@ -202,8 +202,8 @@ Report evaluate(const QList<historial::RespuestaGuardada>& answers, double train
     const QDateTime& when = answer.contestacion.fecha;
     if (!memory.esNueva() && memory.ultimoDia.daysTo(when.date()) >= 1) {
       predictions.append({historial::recuerdoEl(memory, when.date(), parameters),
-                          historial::pesoRepaso(balance.veces == 0 ? nullptr : &balance, when),
-                          answer.contestacion.acierto, when < report.split});
+                          pesoRepaso(balance.veces == 0 ? nullptr : &balance, when), answer.contestacion.acierto,
+                          when < report.split});
     }
     memory = historial::anade(memory, answer.contestacion, parameters);
     ++balance.veces;

@@ -22,7 +22,7 @@ EditorTexto::EditorTexto() : tk::Form(QStringLiteral("EditorTexto")) {
   botonAceptar.setCaption(Texto::tr("Aceptar"));
   botonCancelar.setGeometry(3165, 2640, 1275, 435);
   botonCancelar.setCaption(Texto::tr("Cancelar"));
-  setTabOrder({&cajaTexto, &botonCancelar, &botonAceptar});
+  setTabOrder({&cajaTexto, &botonAceptar, &botonCancelar});
 }
 
 void EditorTexto::olvidaFichas() {
@@ -88,6 +88,10 @@ void EditorTexto::muestra() {
   centrado_ = true;
   show();
 }
+
+bool EditorTexto::sinGrabar() const { return visible() && cajaTexto.text() != textos[fichaPunto]; }
+
+QString EditorTexto::terminoAbierto() const { return terminos[fichaPunto]; }
 
 void EditorTexto::alPulsarAceptar() {
   textos[fichaPunto] = cajaTexto.text();

@@ -32,6 +32,10 @@ class EditorTexto : public tk::Form {
   // "Cancelar", and the close box.
   void alPulsarCancelar();
   void alActivarse();
+  // Shown, with a text that differs from the one read for its point.
+  bool sinGrabar() const;
+  // The point whose text is open.
+  QString terminoAbierto() const;
   void alCambiarTexto();
   // After the text is typed, written or given up: what is unsaved may have changed.
   comun::Aviso<> alCambiarSinGrabar;

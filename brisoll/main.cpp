@@ -17,10 +17,12 @@ tk::ProgramAbout about() {
        QStringLiteral("Mark and name the points of a map or a picture (.jpg or .gif), then test yourself on them.")},
       {QStringLiteral("el dibujo que se abre al empezar, con sus puntos, o una lección .zip"),
        QStringLiteral("a picture to open at the start, with its points, or a lesson .zip")},
-      {{QStringLiteral("--exportar-pagina-web IMAGEN PAGINA.html"),
+      {{{QStringLiteral("--exportar-pagina-web IMAGEN PAGINA.html"),
+         QStringLiteral("--exportar-pagina-web PICTURE PAGE.html")},
         {QStringLiteral("guarda el dibujo, sus puntos y sus textos como una página web para los alumnos, y termina"),
          QStringLiteral("save the picture, its points and texts as a web page for pupils, and exit")}},
-       {QStringLiteral("--importar-resultados IMAGEN RESULTADOS.json..."),
+       {{QStringLiteral("--importar-resultados IMAGEN RESULTADOS.json..."),
+         QStringLiteral("--importar-resultados PICTURE RESULTS.json...")},
         {QStringLiteral("guarda en el historial los resultados que los alumnos trajeron de esa página, y termina"),
          QStringLiteral("store in the history the results pupils brought back from that page, and exit")}}}};
 }

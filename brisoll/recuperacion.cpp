@@ -62,10 +62,7 @@ Recuperacion::Recuperacion(VentanaPrincipal& ventana, const QString& carpeta)
   editorSinGrabar_ = ventana.editorTexto.alCambiarSinGrabar.escucha([this] { sigueCambios(); });
 }
 
-bool Recuperacion::editorSinGrabar() const {
-  const EditorTexto& editor = ventana_.editorTexto;
-  return editor.visible() && editor.cajaTexto.text() != editor.textos[editor.fichaPunto];
-}
+bool Recuperacion::editorSinGrabar() const { return ventana_.editorTexto.sinGrabar(); }
 
 void Recuperacion::sigueCambios() {
   // A save or a discard removes the copy before anything else can happen.

@@ -244,10 +244,8 @@ void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, f
 }
 
 void VentanaPrincipal::ajustaALaPantalla() {
-  // The whole screen.
-  const QSizeF pantalla = tk::services().screenSizeTwips();
-  resize(pantalla.width(), pantalla.height());
-  move(0, 0);
+  // The whole screen a window may cover, the window manager's frame included.
+  fitInto(tk::services().availableAreaTwips());
 
   // The viewport fills what the left column leaves.
   visor.setWidth(width() - listaCarpetas.width() - 645);
@@ -337,6 +335,11 @@ void VentanaPrincipal::arranca() {
   // Reading every stored answer waits until the window is on screen: start-up is
   // the window, the counts follow a moment later.
   afterFirstPaint([this] { actualizaLineasRepaso(); });
+  // A window manager's frame is known once the window is on screen: what it adds
+  // comes off the client area, so that no control falls below the screen's edge.
+  afterFirstPaint([this] {
+    if (!liesWithin(tk::services().availableAreaTwips())) alCambiarEscala();
+  });
   // The welcome window stays in front until the user dismisses it.
   bienvenida.centre();
   bienvenida.show();

@@ -39,7 +39,8 @@ void VentanaPrincipal::conectaModos() {
     opcion.setCaption(QCoreApplication::translate(ContextoDeFormas, forma.nombre));
     opcion.setToolTip(QCoreApplication::translate(ContextoDeFormas, forma.ayuda));
     if (forma.requisito != nullptr)
-      opcion.setAccessibleDescription(QCoreApplication::translate(ContextoDeFormas, forma.requisito));
+      opcion.setAccessibleDescription(opcion.toolTip() + QLatin1Char(' ') +
+                                      QCoreApplication::translate(ContextoDeFormas, forma.requisito));
     opcion.setValue(forma.modo == guardado);
     opcion.onClick = [this, modo = forma.modo] { alElegirModo(modo); };
   }
@@ -52,6 +53,11 @@ void VentanaPrincipal::conectaModos() {
   rotuloTolerancia.setToolTip(ayuda);
   cajaTolerancia.setToolTip(ayuda);
   cajaTolerancia.onChange = [this] { alCambiarTolerancia(); };
+  // Leaving the box, or Enter, shows the value in force again over one refused.
+  cajaTolerancia.onLostFocus = [this] { muestraTolerancia(); };
+  cajaTolerancia.onKeyPress = [this](int& tecla) {
+    if (tecla == TeclaEnter) muestraTolerancia();
+  };
   muestraTolerancia();
 
   cajaRespuesta.setGeometry(75, 8175, 1935, 315);

@@ -69,6 +69,7 @@ void VentanaPrincipal::conectaTeclado() {
     sigue(*c);
   for (int i = 0; i < opcionesModo.size(); ++i) sigue(opcionesModo[i]);
   sigue(cajaTolerancia);
+  sigue(cajaAlumno);
   // Tab stops at one marker of the picture, the arrow keys go to the others.
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == vista.marcadorDeTeclado);
 }

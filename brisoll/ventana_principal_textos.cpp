@@ -72,6 +72,13 @@ void VentanaPrincipal::muestraTextoDelPunto(const QString& nombre) {
 
 void VentanaPrincipal::editaTextoDelPunto(const QString& nombre) {
   if (dibujo.imagenActual.isEmpty()) return;
+  // Reading the file again would replace a text typed and not yet accepted.
+  if (editorTexto.sinGrabar() &&
+      preguntaSiSeguir(Texto::tr("El texto de «%1» no está grabado y se perderá. ¿Seguir de todos modos?")
+                           .arg(editorTexto.terminoAbierto().trimmed())) == tk::ResultCancel) {
+    editorTexto.activate();
+    return;
+  }
   const QString ruta = ArchivoDefinicionesDe(dibujo.imagenActual);
   QString archivo = ArchivoExistente(ruta);
   int16_t Vacio = 0;

@@ -10,7 +10,7 @@ packages=(
   libpulse-dev libsndfile1-dev pulseaudio
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   espeak-ng sox desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev clang-tidy clang-format locales
   python3 dpkg-dev file lintian appstream man-db

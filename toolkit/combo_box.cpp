@@ -7,9 +7,26 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <algorithm>
 
 namespace tk {
+
+namespace {
+// The entries as the list shows them: an empty one reads as its caption there,
+// while choosing it still puts nothing in the typing box (which reads the edit role).
+class EntriesModel : public QStandardItemModel {
+ public:
+  using QStandardItemModel::QStandardItemModel;
+  QString blankCaption;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    QVariant value = QStandardItemModel::data(index, role);
+    if (role == Qt::DisplayRole && !blankCaption.isEmpty() && value.toString().isEmpty()) return blankCaption;
+    return value;
+  }
+};
+}  // namespace
 
 class ComboBoxWidget : public QComboBox {
  public:
@@ -32,6 +49,7 @@ class ComboBoxWidget : public QComboBox {
 };
 
 ComboBox::ComboBox(Container& parent, const QString& name) : box_(adopt(parent, name, new ComboBoxWidget(this))) {
+  box_->setModel(new EntriesModel(box_));
   box_->setEditable(true);
   // The entries are the program's to keep: Enter must not add what was typed.
   box_->setInsertPolicy(QComboBox::NoInsert);
@@ -98,7 +116,16 @@ void ComboBox::setEditable(bool editable) {
 
 void ComboBox::setPlaceholderText(const QString& text) {
   if (box_->lineEdit() != nullptr) box_->lineEdit()->setPlaceholderText(text);
+  placeholder_ = text;
+  updateAccessibleName();
   fitCaption(box_);
 }
+
+void ComboBox::setBlankEntryCaption(const QString& caption) {
+  static_cast<EntriesModel*>(box_->model())->blankCaption = caption;
+}
+
+// The hint is the caption the eye reads in an empty box; a tip is longer.
+QString ComboBox::accessibleText() const { return placeholder_; }
 
 }  // namespace tk

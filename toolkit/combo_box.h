@@ -33,14 +33,20 @@ class ComboBox final : public Control {
   void setEditable(bool editable);
   // The grey hint shown while an editable box is empty.
   void setPlaceholderText(const QString& text);
+  // An entry with no text is shown in the list as this caption ("everyone").
+  void setBlankEntryCaption(const QString& caption);
 
   std::function<void()> onChange;
   // The list is about to open: the last moment to bring its entries up to date.
   std::function<void()> onDropDown;
 
+ protected:
+  QString accessibleText() const override;
+
  private:
   friend class ComboBoxWidget;
   ComboBoxWidget* const box_;
+  QString placeholder_;
 };
 
 }  // namespace tk

@@ -168,6 +168,21 @@ void Form::move(double leftTwips, double topTwips) { widget_->move(twipsToPixels
 
 void Form::resize(double widthTwips, double heightTwips) { setClientSize(widthTwips, heightTwips); }
 
+void Form::fitInto(const QRectF& area) {
+  const QRect frame = widget_->frameGeometry();
+  const QRect client = widget_->geometry();
+  setClientSize(area.width() - pixelsToTwips(frame.width() - client.width()),
+                area.height() - pixelsToTwips(frame.height() - client.height()));
+  // A window's position is its frame's.
+  widget_->move(twipsToPixels(area.left()), twipsToPixels(area.top()));
+}
+
+bool Form::liesWithin(const QRectF& area) const {
+  const QRect pixels(QPoint(twipsToPixels(area.left()), twipsToPixels(area.top())),
+                     QPoint(twipsToPixels(area.right()) - 1, twipsToPixels(area.bottom()) - 1));
+  return pixels.contains(widget_->frameGeometry());
+}
+
 void Form::centre() {
   const QSizeF screen = services().screenSizeTwips();
   const QSize frame = widget_->frameGeometry().size();

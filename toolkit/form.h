@@ -3,6 +3,7 @@
 
 #include "toolkit/control.h"
 
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -47,6 +48,11 @@ class Form : public Container {
   void move(double leftTwips, double topTwips);
   void resize(double widthTwips, double heightTwips);
   void centre();
+  // The window, frame included, over the area (twips of the screen): the client area
+  // takes what the window system's frame leaves, as far as the frame is known yet.
+  void fitInto(const QRectF& area);
+  // Whether the window and its frame lie inside the area.
+  bool liesWithin(const QRectF& area) const;
   // Keyboard focus moves through these controls in this order with Tab.
   void setTabOrder(std::initializer_list<const Control*> controls);
   // The control that has the keyboard focus in this window, or nullptr.

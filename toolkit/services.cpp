@@ -2,6 +2,7 @@
 #include "toolkit/services.h"
 
 #include "toolkit/control.h"
+#include "toolkit/file_dialog_filter.h"
 
 #include "toolkit/sound.h"
 #include "toolkit/texto.h"
@@ -96,22 +97,25 @@ class DesktopServices : public Services {
   }
 
   std::optional<QString> openFileDialog(const FileDialogCall& call) override {
-    QString chosen;
-    const QString path = QFileDialog::getOpenFileName(dialogParent(), call.title, call.folder, qtFilter(call.filter),
-                                                      &chosen, QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty()) return std::nullopt;
-    reportFilter(call, chosen);
-    return QDir::toNativeSeparators(path);
+    const QStringList paths = openDialog(call, QFileDialog::ExistingFile);
+    if (paths.isEmpty()) return std::nullopt;
+    return paths.first();
   }
 
   QStringList openFilesDialog(const FileDialogCall& call) override {
-    QString chosen;
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        dialogParent(), call.title, call.folder, qtFilter(call.filter), &chosen, QFileDialog::DontUseNativeDialog);
-    if (paths.isEmpty()) return {};
-    reportFilter(call, chosen);
+    return openDialog(call, QFileDialog::ExistingFiles);
+  }
+
+  // The dialog starts in `call.folder`, or on the file it names.
+  static QStringList openDialog(const FileDialogCall& call, QFileDialog::FileMode mode) {
+    QFileDialog dialog(dialogParent(), call.title, call.folder, qtFilter(call.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(mode);
+    listNamesWithoutExtension(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    reportFilter(call, dialog.selectedNameFilter());
     QStringList native;
-    for (const QString& path : paths) native << QDir::toNativeSeparators(path);
+    for (const QString& path : dialog.selectedFiles()) native << QDir::toNativeSeparators(path);
     return native;
   }
 
@@ -166,6 +170,13 @@ class DesktopServices : public Services {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     return {pixelsToTwips(g.width()), pixelsToTwips(g.height())};
+  }
+
+  QRectF availableAreaTwips() override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return Services::availableAreaTwips();
+    const QRect g = screen->availableGeometry();
+    return {pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height())};
   }
 
   int choose(const ChoiceCall& call) override {

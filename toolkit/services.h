@@ -4,6 +4,7 @@
 // What a form asks of the desktop: message boxes, file dialogs, sound, starting
 // another program, the screen. Tests put scripted fakes in place of the real ones.
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,8 @@ class Services {
   virtual bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
                             QString& whyNot) = 0;
   virtual QSizeF screenSizeTwips() = 0;
+  // The part of the screen a window may cover: the screen less the desktop's panels.
+  virtual QRectF availableAreaTwips() { return {QPointF(0, 0), screenSizeTwips()}; }
   // The index of the button pressed; the last one when the box is closed.
   virtual int choose(const ChoiceCall& call) = 0;
   // Lets the user pick a printer or a PDF file, then has `draw` paint the pages on

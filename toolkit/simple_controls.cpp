@@ -4,6 +4,7 @@
 #include "toolkit/widgets_p.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -53,7 +54,24 @@ QString Label::accessibleText() const { return caption_; }
 
 // ---------------------------------------------------------------- Button
 
-Button::Button(Container& parent, const QString& name) : button_(adopt(parent, name, new QPushButton)) {
+namespace {
+// Enter presses the button that has the focus, as Space does: desktop users expect
+// it in every window, and Qt gives it only to buttons inside dialogs.
+class PushButtonWidget : public QPushButton {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+      event->accept();
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+}  // namespace
+
+Button::Button(Container& parent, const QString& name) : button_(adopt(parent, name, new PushButtonWidget)) {
   button_->setAutoDefault(false);
   QObject::connect(button_, &QPushButton::clicked, button_, [this] { click(); });
 }
@@ -84,9 +102,11 @@ QString CheckBox::caption() const { return box_->text(); }
 
 void CheckBox::setCaption(const QString& caption) {
   box_->setText(caption);
-  box_->setAccessibleName(caption);
+  updateAccessibleName();
   fitCaption(box_);
 }
+
+QString CheckBox::accessibleText() const { return caption(); }
 
 int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
 
@@ -104,9 +124,11 @@ QString OptionButton::caption() const { return option_->text(); }
 
 void OptionButton::setCaption(const QString& caption) {
   option_->setText(caption);
-  option_->setAccessibleName(caption);
+  updateAccessibleName();
   fitCaption(option_);
 }
+
+QString OptionButton::accessibleText() const { return caption(); }
 
 bool OptionButton::value() const { return option_->isChecked(); }
 

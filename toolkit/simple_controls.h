@@ -57,6 +57,9 @@ class CheckBox : public Control {
   void setValue(int value);
   std::function<void()> onClick;
 
+ protected:
+  QString accessibleText() const override;
+
  private:
   QCheckBox* const box_;
 };
@@ -71,6 +74,9 @@ class OptionButton : public Control {
   // Raises onClick when it becomes the chosen one, as a user's click does.
   void setValue(bool value);
   std::function<void()> onClick;
+
+ protected:
+  QString accessibleText() const override;
 
  private:
   QRadioButton* const option_;

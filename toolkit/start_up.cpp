@@ -89,7 +89,8 @@ QString helpText(const ProgramAbout& about, Language language) {
                                             "trabaja en la carpeta Brisoll de tus documentos, que la primera vez se "
                                             "crea con una copia de las muestras (como al abrirlo desde el menú)"),
                           language));
-  for (const auto& [option, description] : about.scriptOptions) appendOption(text, option, description.in(language));
+  for (const auto& [option, description] : about.scriptOptions)
+    appendOption(text, option.in(language), description.in(language));
   appendOption(text, QStringLiteral("--"),
                inLanguage(QT_TRANSLATE_NOOP("toolkit", "lo que sigue es el nombre de un archivo, aunque empiece por -"),
                           language));

@@ -46,8 +46,9 @@ struct ProgramAbout {
   QString name;     // the name on its window, "Brisoll"
   Texts purpose;    // one sentence: what the program is for
   Texts file;       // what the file named on the command line is
-  // Options of this program alone, for scripts: "--option ARGUMENTS" and what it does.
-  std::vector<std::pair<QString, Texts>> scriptOptions = {};
+  // Options of this program alone, for scripts: "--option ARGUMENTS" (the arguments'
+  // names in each language) and what it does.
+  std::vector<std::pair<Texts, Texts>> scriptOptions = {};
 };
 
 // The version both programs print, the project's own.

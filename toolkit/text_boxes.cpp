@@ -22,6 +22,11 @@ class TypingFilter : public QObject {
       }
       return false;
     }
+    if (event->type() == QEvent::FocusOut) {
+      // A context menu of the box's own is no leaving it.
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && box_->onLostFocus) box_->onLostFocus();
+      return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -32,6 +32,8 @@ class TextInput : public Control {
   // Ctrl+Enter); setting it to 0 swallows the key.
   std::function<void(int& keyAscii)> onKeyPress;
   std::function<void()> onDblClick;
+  // The keyboard has left the box, for another control or another window.
+  std::function<void()> onLostFocus;
 
  protected:
   TextInput() = default;

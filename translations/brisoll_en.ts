@@ -4,6 +4,14 @@
 <context>
     <name>aprendizaje</name>
     <message>
+        <source>(todos juntos)</source>
+        <translation>(everyone together)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. Vacío: todos juntos.</source>
         <translation>Who&apos;s practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
     </message>
@@ -295,6 +303,10 @@ Click a name to open it.</translation>
 </context>
 <context>
     <name>brisoll</name>
+    <message>
+        <source>El texto de «%1» no está grabado y se perderá. ¿Seguir de todos modos?</source>
+        <translation>The text of “%1” is not saved and will be lost. Go on anyway?</translation>
+    </message>
     <message>
         <source>Mostrar Mandos</source>
         <translation>Show Controls</translation>
@@ -869,7 +881,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>uso: brisoll --exportar-pagina-web IMAGEN PAGINA.html</source>
-        <translation>usage: brisoll --exportar-pagina-web IMAGEN PAGINA.html</translation>
+        <translation>usage: brisoll --exportar-pagina-web PICTURE PAGE.html</translation>
     </message>
     <message>
         <source>enlace fuera de la página: %1</source>
@@ -877,7 +889,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>uso: brisoll --importar-resultados IMAGEN RESULTADOS.json...</source>
-        <translation>usage: brisoll --importar-resultados IMAGEN RESULTADOS.json...</translation>
+        <translation>usage: brisoll --importar-resultados PICTURE RESULTS.json...</translation>
     </message>
     <message>
         <source>No se encuentra la imagen %1.</source>
@@ -1470,6 +1482,14 @@ Manual page: man %1
 </context>
 <context>
     <name>zuvovidodara</name>
+    <message>
+        <source>Imprimir...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>El glosario en papel o en PDF: una lista o un examen (Ctrl+P).</source>
+        <translation>The glossary on paper or as a PDF: a list or an exam (Ctrl+P).</translation>
+    </message>
     <message>
         <source>No se ha podido iniciar Brisoll.</source>
         <translation>Brisoll could not be started.</translation>

@@ -17,8 +17,10 @@ using intercambio::Formato;
 
 // The labels are the user's language; the patterns and the filters' order, which
 // says what each choice writes, are the same in every language.
+// A glossary saved under a name without extension is a definitions file too: "*."
+// lists such names beside the .def files.
 QString filtroAbrirGlosario() {
-  return Texto::tr("Archivos de definiciones (*.def)") + QStringLiteral("|*.def|") +
+  return Texto::tr("Archivos de definiciones (*.def)") + QStringLiteral("|*.def;*.|") +
          Texto::tr("Todos los glosarios (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)") +
          QStringLiteral("|*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt|") + Texto::tr("Vocabulario KVTML (*.kvtml)") +
          QStringLiteral("|*.kvtml|") + Texto::tr("Texto CSV UTF-8 (*.csv)") + QStringLiteral("|*.csv|") +

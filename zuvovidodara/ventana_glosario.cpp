@@ -15,7 +15,8 @@ namespace zuvovidodara {
 namespace {
 
 const QString Icono = QStringLiteral(":/assets/icons/zuvovidodara-48.png");
-constexpr double AnchoDeDiseno = 7710;
+// The described form, 7710 wide, and the column at its right.
+constexpr double AnchoDeDiseno = IzquierdaColumnaExtra + AnchoColumnaExtra + 120;
 constexpr double AltoDeDiseno = 3885;
 
 enum class Aspecto {

@@ -25,6 +25,9 @@ namespace zuvovidodara {
 // The least the program's windows need, in twips: the progress window, the
 // largest of them.
 inline const QSizeF TamanoNecesario{10500, 8130};
+// A column right of the described form, for who practises and for printing.
+inline constexpr double IzquierdaColumnaExtra = 7800;
+inline constexpr double AnchoColumnaExtra = 2055;
 
 class VentanaGlosario : public tk::Form {
  public:
@@ -71,8 +74,11 @@ class VentanaGlosario : public tk::Form {
   // What is due today over every picture and glossary, in two small lines in the
   // corner above the definition; a save's word takes its place for a few seconds.
   aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
-  // Who practises, in the free end of the labels' row; the question is its hint.
+  // Who practises, under its own question, in the column right of the form.
+  tk::Label rotuloAlumno{*this, QStringLiteral("rotuloAlumno")};
   tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
+  // Ctrl+P's button, in the same column, level with "Abrir Archivo".
+  tk::Button botonImprimir{*this, QStringLiteral("botonImprimir")};
   // The whole interface larger or smaller, for big screens.
   tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario};
   // The list hands the focus to the term box once, when the window first shows.

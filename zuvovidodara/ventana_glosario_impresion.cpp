@@ -16,6 +16,12 @@ namespace zuvovidodara {
 
 void VentanaGlosario::conectaImpresion() {
   tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimir(); });
+  botonImprimir.setGeometry(IzquierdaColumnaExtra, 3360, AnchoColumnaExtra, 375);
+  botonImprimir.setFont({QStringLiteral("MS Sans Serif"), 9.75});
+  botonImprimir.setCaption(Texto::tr("Imprimir..."));
+  botonImprimir.setToolTip(Texto::tr("El glosario en papel o en PDF: una lista o un examen (Ctrl+P)."));
+  botonImprimir.onClick = [this] { alPulsarImprimir(); };
+  setTabOrder({&cajaAlumno, &botonImprimir});
 }
 
 void VentanaGlosario::alPulsarImprimir() {

@@ -114,6 +114,8 @@ void VentanaGlosario::alcanceDelTeclado(bool controlesDelQuiz) {
   cajaRespuesta.setTabStop(controlesDelQuiz);
   botonComenzarDeNuevo.setTabStop(controlesDelQuiz);
   botonTerminarTest.setTabStop(controlesDelQuiz);
+  // A quiz's answers are the glossary: it is not printed during one.
+  botonImprimir.setEnabled(!controlesDelQuiz);
 }
 
 }  // namespace zuvovidodara

@@ -295,6 +295,11 @@ def main():
         key("Right")
         events.pump(0.5)
         screenshot(screens / "anillo-imagen-oscura.png")
+
+        # The pupil's box, after the described controls, is reached by Tab and named
+        # by its question.
+        r.check("Tab reaches \"¿Quién practica?\"", tab_until(
+            events, lambda role, name: role == "combo box" and name == "¿Quién practica?"), str(events.focused()[:2]))
     except Failed:
         pass
     except Exception as error:  # reported, never swallowed as a pass

@@ -7,6 +7,10 @@
 #include "test_mode_fixture.h"
 #include "toolkit/testing/input.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -240,6 +244,77 @@ TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATim
   // Remembered for the next start, in either program.
   aprendizaje::Seguimiento otroPrograma(historial::Programa::Zuvovidodara);
   EXPECT_EQ(otroPrograma.alumno(), QStringLiteral("Ana"));
+}
+
+// The pupil's box as a user meets it, by mouse and keys only: a click and typing
+// name a new pupil, whose run is stored and shown under that name; the list's empty
+// entry, shown as everyone, goes back to nobody in particular.
+TEST_F(Aprendizaje, APupilTypedIntoTheBoxOwnsTheNextRunAndTheEmptyEntryIsEveryone) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+  tktest::focusWindow(f);
+  auto* caja = qobject_cast<QComboBox*>(f.cajaAlumno.widget());
+  ASSERT_NE(caja, nullptr);
+  QTest::mouseClick(caja->lineEdit(), Qt::LeftButton, {}, caja->lineEdit()->rect().center());
+  ASSERT_TRUE(f.cajaAlumno.hasFocus()) << "a click gives the box the keyboard";
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pablo"));
+  EXPECT_EQ(f.cajaAlumno.text(), QStringLiteral("Pablo"));
+
+  tktest::click(f.botonTest);
+  juegaTodo("RW");
+  ASSERT_TRUE(resultados().visible());
+  EXPECT_TRUE(resultados().resumen.caption().startsWith(QStringLiteral("Pablo: ")))
+      << resultados().resumen.caption().toStdString();
+  historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+  const QList<historial::Ejecucion> runs =
+      leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg")));
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_EQ(runs[0].alumno, QStringLiteral("Pablo"));
+  resultados().hide();
+
+  tktest::focusWindow(f);
+  f.cajaAlumno.setFocus();
+  QTest::keyClick(caja, Qt::Key_F4);
+  ASSERT_TRUE(caja->view()->isVisible()) << "F4 opens the list, as the arrow does";
+  EXPECT_EQ(caja->model()->data(caja->model()->index(0, 0)).toString(), QStringLiteral("(todos juntos)"));
+  EXPECT_EQ(caja->itemText(1), QStringLiteral("Pablo"));
+  QTest::keyClick(caja->view(), Qt::Key_Home);
+  QTest::keyClick(caja->view(), Qt::Key_Return);
+  EXPECT_EQ(f.cajaAlumno.text(), QString());
+  EXPECT_EQ(f.seguimiento.alumno(), QString());
+}
+
+// Every box of the windows around a test takes the keyboard by Tab and by a click,
+// and every control is named by its caption; the pupil's box comes after the
+// described order, which it leaves as it was.
+TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCaption) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
+  EXPECT_EQ(tktest::typingFaults(f), QStringList());
+  EXPECT_EQ(tktest::namesWithoutCaption(f), QStringList());
+  // The described order as editing shows it ("Profesor Buho" is in the test's panel).
+  const tk::Control* const descrito[] = {&f.cajaNombre,    &f.botonAnadir,   &f.botonGrabarPuntos, &f.botonEliminar,
+                                         &f.listaCarpetas, &f.listaUnidades, &f.botonTest,         &f.botonZuvovidodara,
+                                         &f.listaArchivos, &f.botonMandos,   &f.botonSalir,        &f.listaPuntos};
+  for (size_t i = 0; i + 1 < std::size(descrito); ++i) {
+    // The scroll bars stand between the files and "Ocultar Mandos", out of reach without a picture too large.
+    if (descrito[i] == &f.listaArchivos) continue;
+    tktest::pressTab(const_cast<tk::Control&>(*descrito[i]));
+    EXPECT_EQ(f.focusedControl(), descrito[i + 1])
+        << descrito[i]->name().toStdString() << " to "
+        << (f.focusedControl() ? f.focusedControl()->name().toStdString() : "");
+  }
+  tktest::pressTab(f.cajaTolerancia);
+  EXPECT_TRUE(f.cajaAlumno.hasFocus());
+  EXPECT_EQ(f.cajaAlumno.widget()->accessibleName(), QStringLiteral("¿Quién practica?"));
+
+  tktest::click(f.botonTest);
+  EXPECT_EQ(tktest::typingFaults(f), QStringList()) << "in a test";
+  juegaTodo("RW");
+  ASSERT_TRUE(resultados().visible());
+  EXPECT_EQ(tktest::namesWithoutCaption(resultados()), QStringList());
+  f.teclaProgreso.onActivated();
+  ASSERT_TRUE(f.seguimiento.progreso.visible());
+  EXPECT_EQ(tktest::typingFaults(f.seguimiento.progreso), QStringList());
+  EXPECT_EQ(tktest::namesWithoutCaption(f.seguimiento.progreso), QStringList());
 }
 
 TEST_F(Aprendizaje, F2FromTheResultsAndEscapeCloseAsTheButtonsDo) {

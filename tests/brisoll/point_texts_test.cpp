@@ -251,4 +251,51 @@ TEST_F(LinksTest, TheEditedTextIsWhatTheViewerShows) {
   EXPECT_EQ(f.editorTexto.caption(), " Madrid");
 }
 
+// The editor by keys alone: Tab goes from the text to "Aceptar", then "Cancelar",
+// and Enter presses the button it is on. A text typed and not accepted is asked
+// about before another right click reads the file again over it.
+TEST_F(LinksTest, TheEditorIsUsedByKeysAndAsksBeforeAnUnsavedTextIsReplaced) {
+  VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("Sevilla")});
+  tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
+  ASSERT_TRUE(f.editorTexto.visible());
+  tktest::type(f.editorTexto.cajaTexto, QStringLiteral("La capital"));
+
+  struct Row {
+    const char* name;
+    int answer;
+    QString caption, text;
+  };
+  const Row rows[] = {
+      {"cancelled: the typed text stays", tk::ResultCancel, QStringLiteral("Madrid"), QStringLiteral("La capital")},
+      {"confirmed: the other point's text", tk::ResultOk, QStringLiteral("Sevilla"), QString()},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    services.messageBoxes.clear();
+    services.messageBoxAnswers = {row.answer};
+    tktest::mouseDown(f.marcadores[1], tk::RightButton, 150, 150);
+    ASSERT_EQ(services.messageBoxes.size(), 1);
+    EXPECT_EQ(services.messageBoxes[0].text,
+              QStringLiteral("El texto de «Madrid» no está grabado y se perderá. ¿Seguir de todos modos?"));
+    EXPECT_EQ(services.messageBoxes[0].title, QStringLiteral("Atención"));
+    EXPECT_EQ(f.editorTexto.caption(), row.caption);
+    EXPECT_EQ(f.editorTexto.cajaTexto.text(), row.text);
+  }
+  // Nothing typed since: the next point opens without a question.
+  services.messageBoxes.clear();
+  tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
+  EXPECT_TRUE(services.messageBoxes.isEmpty());
+
+  tktest::focusWindow(f.editorTexto);
+  tktest::type(f.editorTexto.cajaTexto, QStringLiteral("Río"));
+  tktest::pressTab(f.editorTexto.cajaTexto);
+  EXPECT_TRUE(f.editorTexto.botonAceptar.hasFocus());
+  tktest::pressTab(f.editorTexto.botonAceptar);
+  EXPECT_TRUE(f.editorTexto.botonCancelar.hasFocus());
+  f.editorTexto.botonAceptar.setFocus();
+  tktest::pressKey(Qt::Key_Return);
+  EXPECT_FALSE(f.editorTexto.visible());
+  EXPECT_EQ(lee(QStringLiteral("mapa.DEF")), bytesDeFichas({{QStringLiteral("Madrid"), QStringLiteral("Río")}}));
+}
+
 }  // namespace

@@ -76,6 +76,38 @@ TEST_F(WaysOfAsking, TheChoiceIsUnderTestHiddenInATestAndRemembered) {
   EXPECT_TRUE(otra.opcionesModo[1].value());
 }
 
+// A value refused while typing never stays on show: leaving the box or Enter shows
+// the tolerance in force.
+TEST_F(WaysOfAsking, TheToleranceBoxShowsTheValueInForceOnceLeft) {
+  VentanaPrincipal& f = abre({"Madrid", "Sevilla"});
+  struct Row {
+    const char* name;
+    const char* typed;
+    bool byEnter;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"a negative number, left by Tab", "-5", false, "40"},
+      {"a word, left by Enter", "mucho", true, "40"},
+      {"too large: the last good number typed is in force", "10001", false, "1000"},
+      {"a good value stays", "25", false, "25"},
+      {"then a refused one shows the good one", "0", true, "25"},
+  };
+  tktest::focusWindow(f);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    f.cajaTolerancia.setFocus();
+    f.cajaTolerancia.setSelection(0, static_cast<int>(f.cajaTolerancia.text().size()));
+    tktest::type(f.cajaTolerancia, QString::fromUtf8(row.typed));
+    if (row.byEnter)
+      tktest::pressEnter(f.cajaTolerancia);
+    else
+      tktest::pressTab(f.cajaTolerancia);
+    EXPECT_EQ(f.cajaTolerancia.text(), QString::fromUtf8(row.shown));
+    EXPECT_EQ(f.tolerancia(), QString::fromUtf8(row.shown).toInt());
+  }
+}
+
 TEST_F(WaysOfAsking, BlankMapHidesTheMarkersAndJudgesClicksAtAnyZoom) {
   for (double zoom : {0.5, 1.0, 2.0}) {
     SCOPED_TRACE(zoom);

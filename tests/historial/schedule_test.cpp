@@ -52,8 +52,6 @@ const QList<Elemento> DelMapa = {punto("Ebro"),  punto("Ebro", MapaMudo), punto(
 
 TEST(Agenda, WhatAReviewAsksAndInWhatOrder) {
   const Memorias memoriasDeHoy = memorias(Historia);
-  QList<Elemento> todos = DelMapa;
-  todos.insert(2, termino("Francia"));
   struct Caso {
     const char* nombre;
     QList<Elemento> elementos;
@@ -75,10 +73,10 @@ TEST(Agenda, WhatAReviewAsksAndInWhatOrder) {
        1,
        {punto("Ebro"), punto("Tajo"), punto("Ebro", MapaMudo), punto("Duero")}},
       {"no new items at all", DelMapa, 0, {punto("Ebro"), punto("Tajo"), punto("Ebro", MapaMudo), punto("Duero")}},
-      {"a picture and a glossary: their items alternate while both have some",
-       todos,
-       2,
-       {punto("Ebro"), termino("Francia"), punto("Ebro", MapaMudo), punto("Tajo"), punto("Duero"), punto("Sil")}},
+      {"one way of asking, as a test asks: a point answered only another way is new to it",
+       {punto("Tajo", MapaMudo), punto("Ebro", MapaMudo), punto("Sil", MapaMudo)},
+       20,
+       {punto("Ebro", MapaMudo), punto("Tajo", MapaMudo), punto("Sil", MapaMudo)}},
       {"nothing asked yet: the new ones in their own order",
        {punto("Sil"), punto("Segura"), punto("Júcar")},
        2,

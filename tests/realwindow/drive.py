@@ -20,7 +20,7 @@ import zipfile
 from pathlib import Path
 
 import recovery_steps
-from languages import ENGLISH, LOCALE, ScreenReader, spanish_left, title, tr
+from languages import ENGLISH, LOCALE, RESULTS, ScreenReader, spanish_left, title, title_start, tr
 
 SCREEN_W, SCREEN_H = 1024, 768
 TWIPS = 15
@@ -75,7 +75,8 @@ EDITOR_ACEPTAR = rect(1680, 2640, 1275, 435)
 VIEWER_SIZE = (px(6255), px(3195))
 VIEWER_ACEPTAR = rect(2160, 2520, 1935, 495)
 
-ZUVO_SIZE = (px(7710), px(3885))
+# The described form and the column at its right for who practises and printing.
+ZUVO_SIZE = (px(9975), px(3885))
 ZUVO_TERM = rect(120, 480, 3015, 375)
 ZUVO_GRABAR = rect(120, 2880, 3015, 375)
 ZUVO_ABRIR = rect(120, 3360, 1455, 375)
@@ -92,6 +93,12 @@ class Report:
     def __init__(self):
         self.passed = 0
         self.failed = 0
+        self.skipped = 0
+
+    def skip(self, what, why):
+        """A step this machine cannot take: said, and counted as skipped, never as passed."""
+        self.skipped += 1
+        print(f"SKIP {what}: {why}", flush=True)
 
     def check(self, what, ok, detail=""):
         if ok:
@@ -342,7 +349,7 @@ class Suite:
         # An English run looks at every window it reaches for Spanish left on screen.
         self.reader = ScreenReader() if ENGLISH else None
         if self.reader is not None and self.reader.why_not:
-            print(f"skip reading the windows' texts, only their titles: {self.reader.why_not}", flush=True)
+            self.report.skip("reading the windows' texts, only their titles", self.reader.why_not)
         self.spanish = {}
         self.folder = self.work / "muestras"
         shutil.copytree(samples, self.folder)
@@ -520,7 +527,7 @@ class Suite:
                 file_bytes(pts) == expected, f"expected {expected!r}, found {file_bytes(pts)!r}")
 
         self.editing_helps(origin, expected, pending)
-        self.test_run(origin, points, pending)
+        self.test_run(b, origin, points, pending)
         self.point_text(b, origin, points[-1], pending)
         self.message_while_inactive(b, pending)
 
@@ -558,8 +565,12 @@ class Suite:
         type_text("Cádiz")  # a known name selects its point
         click(*centre(ELIMINAR))
         key("ctrl+z")
+        # The file is written again with the bytes it had: its time tells the save happened.
+        written = pts.stat().st_mtime_ns
+        time.sleep(0.01)
         click(*centre(GRABAR_PTS))
-        time.sleep(1)
+        r.check("\"Grabar Archivo .PTS\" writes the file again",
+                wait_until(lambda: pts.stat().st_mtime_ns != written, WINDOW_TIMEOUT))
         self.shot("deletion-undone")
         pending.remove("undone deletion")
         r.check("Ctrl+Z brings a deleted point back in its place",
@@ -572,7 +583,7 @@ class Suite:
         r.require("the points file is as it was before these steps",
                   bool(wait_until(lambda: file_bytes(pts) == saved, 5)), f"found {file_bytes(pts)!r}")
 
-    def test_run(self, origin, points, pending):
+    def test_run(self, b, origin, points, pending):
         r = self.report
         click(*centre(TEST_BUTTON))
 
@@ -597,7 +608,10 @@ class Suite:
             click(origin[0] + x, origin[1] + y)
             r.require(f"answer {i + 1} is taken: the banner changes",
                       wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT))
-        # The timer ticks every second: a count that holds for 2.5 s has stopped.
+        # The end shows the results; then the timer, which ticks every second, must hold
+        # still for 2.5 s: a slow program cannot pass for a stopped one.
+        r.require("the last answer ends the test: the results window comes up",
+                  wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT) is not None)
         first = grab(SEGUNDOS)
         time.sleep(2.5)
         stopped = grab(SEGUNDOS) == first
@@ -769,7 +783,7 @@ class Suite:
 
         # The test asks the demonstration's own points: it ends after as many answers
         # as the demonstration has plain points, with its picture on show throughout.
-        self.test_run(predicted, plain_points, pending)
+        self.test_run(b, predicted, plain_points, pending)
         wait_until(demo_shown, WINDOW_TIMEOUT, 0.2)
         stray, empty = markers_on(self.shot("information"), inicio, predicted, boxes)
         pending.remove("test of the demonstration")
@@ -1012,16 +1026,17 @@ def main():
         if suite.installed is None or ENGLISH:
             pass
         elif os.geteuid() != 0:
-            # Another user's start needs root; said, and counted neither way.
-            print("skip the installed program started by an unprivileged user: the suite does not run as root",
-                  flush=True)
+            suite.report.skip("the installed program started by an unprivileged user",
+                              "the suite does not run as root")
         else:
             suite.session("installed brisoll", suite.brisoll_installed,
                           ["user folder", "point saved", "point after restart"])
     finally:
         suite.stop_all()
-        print(f"{suite.report.passed} passed, {suite.report.failed} failed", flush=True)
-    return 1 if suite.report.failed else 0
+        r = suite.report
+        print(f"{r.passed} passed, {r.failed} failed, {r.skipped} skipped", flush=True)
+    # CTest reports a run with a step left out as skipped (SKIP_RETURN_CODE), not as passed.
+    return 1 if suite.report.failed else 77 if suite.report.skipped else 0
 
 
 if __name__ == "__main__":

@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the programs in a private X server.
 #
-# start_private_display FIRST LAST LOG: starts Xvfb (1024 x 768, no network) on the
-# first free display from :FIRST to :LAST and sets `display` and `xvfb_pid`; another
+# start_private_display FIRST LAST LOG [SIZE]: starts Xvfb (SIZE, 1024x768 unless
+# given; no network) on the first free display from :FIRST to :LAST and sets
+# `display` and `xvfb_pid`; another
 # suite may take a display between our look and our start, so the next one is tried.
 # Returns 1, with `display` empty, when none could be started.
 start_private_display() {
-  local first=$1 last=$2 log=$3 n
+  local first=$1 last=$2 log=$3 size=${4:-1024x768} n
   display=
   for n in $(seq "$first" "$last"); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       kill -0 "$xvfb_pid" 2>/dev/null || break

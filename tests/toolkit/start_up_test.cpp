@@ -67,10 +67,13 @@ TEST(StartRequest, ReadsTheDesktopOptionAndOneFile) {
   QDir::setCurrent(previous);
 }
 
-const ProgramAbout Program{QStringLiteral("brisoll"),
-                           QStringLiteral("Brisoll"),
-                           {QStringLiteral("Marca los puntos."), QStringLiteral("Mark the points.")},
-                           {QStringLiteral("el dibujo"), QStringLiteral("a picture")}};
+const ProgramAbout Program{
+    QStringLiteral("brisoll"),
+    QStringLiteral("Brisoll"),
+    {QStringLiteral("Marca los puntos."), QStringLiteral("Mark the points.")},
+    {QStringLiteral("el dibujo"), QStringLiteral("a picture")},
+    {{{QStringLiteral("--exportar IMAGEN PAGINA.html"), QStringLiteral("--exportar PICTURE PAGE.html")},
+      {QStringLiteral("la guarda como página"), QStringLiteral("saves it as a page")}}}};
 
 TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
   QTemporaryDir dir;
@@ -99,7 +102,7 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
        false,
        0,
        {"Uso: brisoll [--escritorio] [--] [ARCHIVO]", "Marca los puntos.", "  ARCHIVO        el dibujo", "--escritorio",
-        "muestra la versión y termina", "man brisoll"},
+        "muestra la versión y termina", "man brisoll", "--exportar IMAGEN PAGINA.html\n                 la guarda"},
        {}},
       {"help in English",
        {"--help"},
@@ -107,7 +110,7 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesInOneLine) {
        false,
        0,
        {"Usage: brisoll [--escritorio] [--] [FILE]", "Mark the points.", "  FILE           a picture",
-        "show the version and exit"},
+        "show the version and exit", "--exportar PICTURE PAGE.html\n                 saves it"},
        {}},
       {"-h is the help too", {"-h"}, Language::Spanish, false, 0, {"Uso: brisoll"}, {}},
       {"the help wins over what cannot be done",

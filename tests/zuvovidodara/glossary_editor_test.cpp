@@ -382,8 +382,9 @@ TEST_P(AbreArchivo, ReplacesTheGlossaryOnlyWithAReadableFile) {
   EXPECT_EQ(glosario(), fila.esperado);
   EXPECT_EQ(form.listaTerminos.listCount(), static_cast<int>(fila.esperado.size()));
   ASSERT_EQ(services.openDialogs.size(), 1);
-  // The .def files stay the first, default choice; every file is still offered.
-  EXPECT_TRUE(services.openDialogs[0].filter.startsWith("Archivos de definiciones (*.def)|*.def|"));
+  // The .def files stay the first, default choice, with the names saved without
+  // extension; every file is still offered.
+  EXPECT_TRUE(services.openDialogs[0].filter.startsWith("Archivos de definiciones (*.def)|*.def;*.|"));
   EXPECT_TRUE(services.openDialogs[0].filter.endsWith("|Todos los archivos (*)|*|"));
   // Next comes every format the program reads at once.
   EXPECT_EQ(services.openDialogs[0].filter.section(QLatin1Char('|'), 2, 3),
@@ -449,8 +450,8 @@ TEST_P(TamanoDeVentana, NeverGrowsBeyondTheDesignSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, TamanoDeVentana,
-                         testing::Values(Tamano{"wider_and_taller", 9000, 6000, 7710, 3885},
-                                         Tamano{"wider", 9000, 3000, 7710, 3000},
+                         testing::Values(Tamano{"wider_and_taller", 11000, 6000, 9975, 3885},
+                                         Tamano{"wider", 11000, 3000, 9975, 3000},
                                          Tamano{"taller", 6000, 4500, 6000, 3885},
                                          Tamano{"smaller", 6000, 3000, 6000, 3000}),
                          nombreDeFila<Tamano>);

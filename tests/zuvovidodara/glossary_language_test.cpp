@@ -111,7 +111,7 @@ TEST_F(EnIngles, TheFileDialogsAreEnglishWithTheSamePatterns) {
                            "(*.html)|*.html|All files (*)|*|"));
   EXPECT_EQ(services.openDialogs[0].title, QStringLiteral("Open File"));
   EXPECT_EQ(services.openDialogs[0].filter,
-            QStringLiteral("Definitions files (*.def)|*.def|All glossaries (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)|"
+            QStringLiteral("Definitions files (*.def)|*.def;*.|All glossaries (*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)|"
                            "*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt|KVTML vocabulary (*.kvtml)|*.kvtml|UTF-8 CSV text "
                            "(*.csv)|*.csv|Tab-separated text (*.tsv;*.tab)|*.tsv;*.tab|Flashcard text (*.txt)|*.txt|"
                            "All files (*)|*|"));
@@ -129,7 +129,7 @@ TEST_F(EnEspanol, TheFileDialogsAreTheSpanishOfTheCode) {
                        "los alumnos (*.html)|*.html|Todos los archivos (*)|*|"));
   EXPECT_EQ(services.openDialogs[0].title.toUtf8(), QByteArray("Abrir Archivo"));
   EXPECT_EQ(services.openDialogs[0].filter.toUtf8(),
-            QByteArray("Archivos de definiciones (*.def)|*.def|Todos los glosarios "
+            QByteArray("Archivos de definiciones (*.def)|*.def;*.|Todos los glosarios "
                        "(*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt)|*.def;*.kvtml;*.csv;*.tsv;*.tab;*.txt|Vocabulario "
                        "KVTML (*.kvtml)|*.kvtml|Texto CSV UTF-8 (*.csv)|*.csv|Texto separado por tabuladores "
                        "(*.tsv;*.tab)|*.tsv;*.tab|Texto de tarjetas (*.txt)|*.txt|Todos los archivos (*)|*|"));

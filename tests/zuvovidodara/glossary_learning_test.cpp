@@ -4,7 +4,11 @@
 
 #include "zuvovidodara_fixture.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSet>
+#include <QTest>
 #include <QWidget>
 
 using namespace comun;
@@ -180,6 +184,38 @@ TEST_F(Aprendizaje, EachQuizIsStoredWithThePupilChosenBesideTheDescribedControls
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
   EXPECT_EQ(form.seguimiento.progreso.grafica.pointCount(), 1);
   EXPECT_EQ(form.seguimiento.progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
+}
+
+// The pupil's box by mouse and keys only, under its own question: the name typed
+// goes into it, not into "Término", and owns the next quiz. Tab reaches it after the
+// described order, then the print button.
+TEST_F(Aprendizaje, APupilTypedIntoItsOwnLabelledBoxOwnsTheNextQuiz) {
+  abreGlosario(numerado(2));
+  EXPECT_EQ(form.rotuloAlumno.caption(), QStringLiteral("¿Quién practica?"));
+  EXPECT_TRUE(tktest::captionFits(form.rotuloAlumno, form.rotuloAlumno.caption()));
+  EXPECT_EQ(form.rotuloAlumno.left(), form.cajaAlumno.left()) << "the question stands over its box";
+  EXPECT_LE(form.cajaAlumno.left() + form.cajaAlumno.width(), form.clientWidth());
+  EXPECT_EQ(tktest::typingFaults(form), QStringList());
+  EXPECT_EQ(tktest::namesWithoutCaption(form), QStringList());
+  tktest::pressTab(form.botonNuevo);
+  EXPECT_TRUE(form.cajaAlumno.hasFocus());
+  tktest::pressTab(form.cajaAlumno);
+  EXPECT_TRUE(form.botonImprimir.hasFocus());
+
+  auto* caja = qobject_cast<QComboBox*>(form.cajaAlumno.widget());
+  QTest::mouseClick(caja->lineEdit(), Qt::LeftButton, {}, caja->lineEdit()->rect().center());
+  ASSERT_TRUE(form.cajaAlumno.hasFocus());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pablo"));
+  EXPECT_EQ(form.cajaTermino.text(), QString());
+  tktest::click(form.botonTest);
+  EXPECT_EQ(tktest::typingFaults(form), QStringList()) << "in the quiz layout";
+  contesta("RW");
+  ASSERT_TRUE(resultados().visible());
+  EXPECT_TRUE(resultados().resumen.caption().startsWith(QStringLiteral("Pablo: ")));
+  historial::Historial leido(ruta(QStringLiteral("historial.sqlite")));
+  const auto runs = leido.ejecuciones(historial::Programa::Zuvovidodara, ruta(QStringLiteral("entrada.def")));
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_EQ(runs[0].alumno, QStringLiteral("Pablo"));
 }
 
 TEST_F(Aprendizaje, TheChartShowsEachRunInOrderWithPartialRunsMarkedApart) {

@@ -96,6 +96,25 @@ TEST_F(Impresion, NadaQueImprimirOCancelado) {
   EXPECT_EQ(services.choices.size(), 1) << "the quiz's answers stay off paper";
 }
 
+// The button prints as Ctrl+P does, by a click or by Enter, and rests during a quiz.
+TEST_F(Impresion, ElBotonImprimeComoCtrlP) {
+  anade("zorro", "animal astuto");
+  ASSERT_TRUE(tktest::onScreen(form.botonImprimir));
+  EXPECT_TRUE(tktest::captionFits(form.botonImprimir, form.botonImprimir.caption(), 8));
+  services.choiceAnswers.push_back(0);
+  tktest::click(form.botonImprimir);
+  ASSERT_EQ(services.printed.size(), 1);
+  EXPECT_TRUE(paginas().join(QString()).contains(QStringLiteral("zorro")));
+  services.choiceAnswers.push_back(2);
+  form.botonImprimir.setFocus();
+  tktest::pressKey(Qt::Key_Return);
+  EXPECT_EQ(services.choices.size(), 2);
+  tktest::click(form.botonTest);
+  EXPECT_FALSE(form.botonImprimir.enabled());
+  tktest::click(form.botonTerminarTest);
+  EXPECT_TRUE(form.botonImprimir.enabled());
+}
+
 }  // namespace
 
 }  // namespace zuvo

@@ -350,9 +350,10 @@ TEST_F(Quiz, TheQuizLayoutHidesTheEditorAndLocksTheQuestion) {
 
 TEST_F(Quiz, TheKeyboardReachesTheQuizControlsOnlyInTheQuiz) {
   form.listaTerminos.setFocus();
-  EXPECT_EQ(recorridoDelTabulador().mid(0, 10),
+  // The described order, then the pupil's box and the print button.
+  EXPECT_EQ(recorridoDelTabulador().mid(0, 12),
             QStringList({"cajaTermino", "cajaDefinicion", "botonAnadir", "botonBorrar", "botonGrabar", "botonAbrir",
-                         "botonTest", "botonSalir", "botonNuevo", "listaTerminos"}));
+                         "botonTest", "botonSalir", "botonNuevo", "cajaAlumno", "botonImprimir", "listaTerminos"}));
 
   tktest::click(form.botonTest);
   const QStringList enElTest = recorridoDelTabulador();

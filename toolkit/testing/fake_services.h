@@ -31,6 +31,7 @@ class FakeServices : public tk::Services {
   bool startProcess(const QString& program, const QStringList& arguments, const QString& workingFolder,
                     QString& whyNot) override;
   QSizeF screenSizeTwips() override { return screen; }
+  QRectF availableAreaTwips() override { return available.isEmpty() ? Services::availableAreaTwips() : available; }
   int choose(const tk::ChoiceCall& call) override;
   // Prints into printPdf, a real PDF file; cancels when it is empty.
   bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) override;
@@ -44,6 +45,8 @@ class FakeServices : public tk::Services {
   std::deque<int> fileDialogFilters;
   bool processStarts = true;
   QSizeF screen{1024 * 15.0, 768 * 15.0};
+  // Empty: the whole screen, as on a desktop with no panel.
+  QRectF available;
   std::deque<int> choiceAnswers;
   QString printPdf;
 

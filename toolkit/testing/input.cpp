@@ -3,19 +3,24 @@
 
 #include "toolkit/menu_button.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
 
-namespace tktest {
+#include <optional>
 
-using namespace tk;
+namespace tktest {
 
 using namespace tk;
 
@@ -178,6 +183,112 @@ void pressKey(int key, bool shift) {
   QWidget* target = QApplication::focusWidget();
   if (!target) return;
   QTest::keyClick(target, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+namespace {
+
+// The text of a control that takes typing; nothing for any other.
+std::optional<QString> typedText(const QWidget* w) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(w))
+    return e->isReadOnly() ? std::nullopt : std::optional(e->text());
+  if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+    return e->isReadOnly() ? std::nullopt : std::optional(e->toPlainText());
+  if (const auto* c = qobject_cast<const QComboBox*>(w))
+    return c->isEditable() ? std::optional(c->currentText()) : std::nullopt;
+  if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+    return s->isReadOnly() ? std::nullopt : std::optional(s->text());
+  return std::nullopt;
+}
+
+// The control's own widget that a focused or clicked widget belongs to.
+QWidget* controlWidget(QWidget* w) {
+  const Control* c = Control::of(w);
+  return c != nullptr ? c->widget() : w;
+}
+
+// Where a click on the control lands: its typing surface.
+QWidget* clickTarget(QWidget* w) {
+  if (auto* c = qobject_cast<QComboBox*>(w); c != nullptr && c->lineEdit() != nullptr) return c->lineEdit();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->viewport();
+  return w;
+}
+
+bool inSight(const QWidget* w, const QWidget* window) {
+  if (!w->isVisibleTo(window) || !w->isEnabled()) return false;
+  const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+  return place.intersects(window->rect());
+}
+
+}  // namespace
+
+QStringList typingFaults(Form& form) {
+  QWidget* window = form.widget();
+  focusWindow(form);
+  QList<QWidget*> boxes;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (Control::of(w) != nullptr && Control::of(w)->widget() == w && inSight(w, window) && typedText(w)) boxes << w;
+
+  QStringList faults;
+  // Tab round the window from wherever the keyboard is, until it comes back.
+  QSet<QWidget*> reached;
+  QWidget* start = QApplication::focusWidget() ? controlWidget(QApplication::focusWidget()) : nullptr;
+  if (start != nullptr) reached.insert(start);
+  for (int i = 0; i < 500; ++i) {
+    QWidget* before = QApplication::focusWidget();
+    QTest::keyClick(before != nullptr ? before : window, Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    if (now == nullptr) break;
+    if (now == before) {
+      faults << QStringLiteral("%1 keeps Tab").arg(controlWidget(now)->objectName());
+      break;
+    }
+    if (start == nullptr)
+      start = controlWidget(now);
+    else if (controlWidget(now) == start)
+      break;
+    reached.insert(controlWidget(now));
+  }
+
+  for (QWidget* box : boxes) {
+    const QString name = box->objectName();
+    if (!reached.contains(box)) faults << QStringLiteral("%1 is not reached by Tab").arg(name);
+    QTest::mouseClick(clickTarget(box), Qt::LeftButton, {}, clickTarget(box)->rect().center());
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || controlWidget(focused) != box) {
+      faults << QStringLiteral("%1 takes no keyboard when clicked").arg(name);
+      continue;
+    }
+    // A number box within bounds takes its arrow keys; any other box, a digit at its end.
+    const bool number = qobject_cast<QAbstractSpinBox*>(box) != nullptr;
+    const QString before = typedText(box).value_or(QString());
+    if (!number) QTest::keyClick(focused, Qt::Key_End);
+    QTest::keyClick(focused, number ? Qt::Key_Down : Qt::Key_7);
+    if (number && typedText(box).value_or(QString()) == before) QTest::keyClick(focused, Qt::Key_Up);
+    if (typedText(box).value_or(QString()) == before)
+      faults << QStringLiteral("%1 ignores a typed key").arg(name);
+    else
+      QTest::keyClick(focused, number ? Qt::Key_Up : Qt::Key_Backspace);
+  }
+  return faults;
+}
+
+QStringList namesWithoutCaption(const Form& form) {
+  QStringList faults;
+  for (QWidget* w : form.widget()->findChildren<QWidget*>()) {
+    if (Control::of(w) == nullptr || Control::of(w)->widget() != w) continue;
+    QString caption;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      caption = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(w))
+      caption = label->text();
+    caption = caption.remove(QLatin1Char('&')).simplified();
+    if (caption.isEmpty()) continue;
+    const QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+    const QString name = reader != nullptr ? reader->text(QAccessible::Name) : QString();
+    if (!name.simplified().contains(caption))
+      faults << QStringLiteral("%1 reads \"%2\" for \"%3\"").arg(w->objectName(), name, caption);
+  }
+  return faults;
 }
 
 }  // namespace tktest

@@ -50,4 +50,17 @@ void pressTab(tk::Control& from);
 // A key (a Qt::Key) to whatever control has the keyboard now, Shift held or not.
 void pressKey(int key, bool shift = false);
 
+// What a user meets in a shown window, with real key and mouse events only: every
+// control in sight that takes typing must be reached by Tab round the window, take
+// the keyboard when clicked, and change with a key typed into it (a digit, which
+// every box takes; Backspace then takes it away again). Returns one line per fault,
+// naming the control; none when every box can be used. A value set by the program
+// proves none of this, which is how a box nobody could type in once passed its tests.
+QStringList typingFaults(tk::Form& form);
+
+// Every control of the window that shows a caption (a button, a check box, an
+// option, a label) as a screen reader names it: one line per control whose
+// accessible name does not hold the caption the eye reads.
+QStringList namesWithoutCaption(const tk::Form& form);
+
 }  // namespace tktest

@@ -8,10 +8,10 @@
 
 #include "historial/history.h"
 
-namespace historial {
+namespace evaluation {
 
 inline constexpr int DiasTope = 28;
 
-double pesoRepaso(const Balance* balance, const QDateTime& ahora);
+double pesoRepaso(const historial::Balance* balance, const QDateTime& ahora);
 
-}  // namespace historial
+}  // namespace evaluation

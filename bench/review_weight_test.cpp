@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The old review weights on a fixed history, as the schedule's evaluation scores them.
 
-#include "historial/review.h"
+#include "bench/review_weight.h"
 
 #include <gtest/gtest.h>
 
-using namespace historial;
+using historial::Balance;
+using evaluation::pesoRepaso;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "historial/review.h"
+#include "bench/review_weight.h"
 
 #include <algorithm>
 
-namespace historial {
+namespace evaluation {
 
-double pesoRepaso(const Balance* balance, const QDateTime& ahora) {
+double pesoRepaso(const historial::Balance* balance, const QDateTime& ahora) {
   if (balance == nullptr || balance->veces == 0) return 1.0 + DiasTope / 7.0;
   const int aciertos = balance->veces - balance->fallos;
   const qint64 segundos = balance->ultimaVez.secsTo(ahora);
@@ -13,4 +13,4 @@ double pesoRepaso(const Balance* balance, const QDateTime& ahora) {
   return (1.0 + balance->fallos) / (1.0 + aciertos) * (1.0 + dias / 7.0);
 }
 
-}  // namespace historial
+}  // namespace evaluation
