@@ -578,12 +578,17 @@ void MarkLayer::layOut() {
     shape += ring;
   }
   const QRegion local = shape.translated(-bounds.topLeft());
+  // Qt exposes what a masked widget leaves by its new mask at its old place: a
+  // mark hidden or moved apart from the others is uncovered here instead.
+  QRegion uncovered;
   if (local != shape_) {
+    uncovered = shape_.translated(shownBounds_.topLeft());
     shape_ = local;
     view_->setMask(local.isEmpty() ? QRegion(0, 0, 1, 1) : local);
     view_->update();
   }
   shownBounds_ = bounds.isEmpty() ? QRect() : bounds;
+  if (!uncovered.isEmpty() && view_->parentWidget()) view_->parentWidget()->update(uncovered);
   // Tab reaches the layer only while its mark for the keyboard is on show.
   const bool reachable = keyboardMark_ >= 0 && keyboardMark_ < size() && marks_[keyboardMark_]->visible_;
   view_->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QList>
+#include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -103,6 +104,39 @@ TEST_F(MarkLayerTest, EachMarkIsDrawnAndHitWhereItStandsTheLaterAbove) {
   ASSERT_EQ(downs.size(), 1);
   EXPECT_EQ(downs[0].mark, 0);
   EXPECT_FALSE(tktest::onScreen(marks[1]));
+}
+
+// Records where a widget is painted again.
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(MarkLayerTest, APictureIsPaintedAgainWhereAMarkWentAway) {
+  auto* picturePaints = new PaintedRegion(picture.widget());
+  // Where a mark stood, in pixels of the picture's widget.
+  const auto stood = [&](const Mark& mark) { return QRegion(mark.pixelRect().translated(-picture.widget()->pos())); };
+  QCoreApplication::processEvents();
+  // Hidden, the red and green marks leave the layer's shape starting at the blue one.
+  const QRegion redAndGreen = stood(marks[0]) + stood(marks[1]);
+  picturePaints->painted = QRegion();
+  marks[0].hide();
+  marks[1].hide();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE((redAndGreen - picturePaints->painted).isEmpty()) << "the picture shows again where they were";
+  // Moved apart from the place mark, the blue mark leaves its place to the picture.
+  const QRegion blue = stood(marks[2]);
+  picturePaints->painted = QRegion();
+  marks[2].move(300, 300);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE((blue - picturePaints->painted).isEmpty());
 }
 
 TEST_F(MarkLayerTest, MarksMovedTogetherWithAScrollStayOnTheirPlaces) {
