@@ -588,7 +588,16 @@ void MarkLayer::layOut() {
     view_->update();
   }
   shownBounds_ = bounds.isEmpty() ? QRect() : bounds;
-  if (!uncovered.isEmpty() && view_->parentWidget()) view_->parentWidget()->update(uncovered);
+  if (!uncovered.isEmpty() && view_->parentWidget()) {
+    QWidget* parent = view_->parentWidget();
+    parent->update(uncovered);
+    // The picture beneath paints only what it is told of itself.
+    for (QObject* child : parent->children()) {
+      auto* sibling = qobject_cast<QWidget*>(child);
+      if (!sibling || sibling == view_ || sibling->isHidden() || !uncovered.intersects(sibling->geometry())) continue;
+      sibling->update(uncovered.translated(-sibling->pos()) & sibling->rect());
+    }
+  }
   // Tab reaches the layer only while its mark for the keyboard is on show.
   const bool reachable = keyboardMark_ >= 0 && keyboardMark_ < size() && marks_[keyboardMark_]->visible_;
   view_->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
