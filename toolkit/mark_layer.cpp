@@ -552,8 +552,10 @@ QPoint MarkLayer::origin() const { return shownBounds_.topLeft(); }
 QRect MarkLayer::localRect(const Mark& mark) const { return mark.pixelRect().translated(-origin()); }
 
 void MarkLayer::markChanged(const Mark& mark, bool placeOrShape) {
+  // Moved together, the marks were shifted with the pixels beneath them: only a
+  // new look, or a new shape found at the end, is drawn again.
   if (batching_ > 0) {
-    pendingUpdate_ = true;
+    if (!placeOrShape) pendingUpdate_ = true;
     return;
   }
   if (placeOrShape) layOut();
