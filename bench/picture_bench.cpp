@@ -63,7 +63,7 @@ Viewing& viewing() {
                  made.form->visor.contentWidget()->size() == Viewport;
     made.picturePaints = new PaintCounter(made.form->imagen.widget());
     // Point 49 stands low on the right, on show at every scroll position used.
-    made.markerPaints = new PaintCounter(made.form->marcadores[49].widget());
+    made.markerPaints = new PaintCounter(made.form->marcadores.widget());
     QCoreApplication::processEvents();
     return made;
   }();
@@ -148,7 +148,8 @@ void BM_ScrollStep(benchmark::State& state, bool vertical) {
   if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
   tk::ScrollBar& bar = vertical ? v.form->barraVertical : v.form->barraHorizontal;
   const int pictureBefore = v.picturePaints->paints;
-  const tk::Image& marker = v.form->marcadores[49];
+  const tk::MarkLayer& layer = v.form->marcadores;
+  const tk::Mark& marker = layer[49];
   bool markersFollow = true;
   int value = bar.value();
   for (auto _ : state) {
@@ -157,8 +158,9 @@ void BM_ScrollStep(benchmark::State& state, bool vertical) {
     // The step paints as the event loop would: what comes into view, into the
     // window's store; the markers are shifted with the rest, not painted again.
     QCoreApplication::processEvents();
-    markersFollow = markersFollow &&
-                    marker.widget()->pos() == QPoint(tk::twipsToPixels(marker.left()), tk::twipsToPixels(marker.top()));
+    markersFollow = markersFollow && marker.visible() &&
+                    layer.widget()->pos() == QPoint(tk::twipsToPixels(layer.left()), tk::twipsToPixels(layer.top())) &&
+                    layer.widget()->geometry().contains(marker.pixelRect());
   }
   bar.setValue(0);
   QCoreApplication::processEvents();

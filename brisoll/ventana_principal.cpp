@@ -94,7 +94,6 @@ void VentanaPrincipal::disena() {
       {bolaAzul, 780, 1620, 300, 300, {}},
       {bolaAmarilla, 390, 1605, 300, 300, {}},
       {bolaRoja, 0, 1590, 300, 300, {}},
-      {marcaLugar, 825, 0, 300, 300, Texto::tr("Ubicación de próximo punto a añadir")},
       {fondoDatos, 45, 465, 2055, 3345, {}},
       {fondoArchivos, 45, 3915, 2055, 2985, {}},
   };
@@ -172,7 +171,9 @@ void VentanaPrincipal::disena() {
   bolaAzul.loadPicture(QStringLiteral(":/assets/bola_azul.gif"));
   bolaAmarilla.loadPicture(QStringLiteral(":/assets/bola_amarilla.gif"));
   bolaRoja.loadPicture(QStringLiteral(":/assets/bola_roja.gif"));
-  marcaLugar.loadPicture(QStringLiteral(":/assets/bola_verde.gif"));
+  marcaLugar.setPicture(tk::readPicture(QStringLiteral(":/assets/bola_verde.gif")));
+  marcaLugar.move(825, 0);
+  marcaLugar.setToolTip(Texto::tr("Ubicación de próximo punto a añadir"));
   marcaLugar.setDragAutomatic(true);
   marcaLugar.hide();
   for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setPicture(bolaAmarilla);
@@ -213,8 +214,9 @@ void VentanaPrincipal::conectaEventos() {
   listaPuntos.onClick = [this] { alPulsarListaPuntos(); };
   conectaRenombrar();
   botonEliminar.onClick = [this] { alPulsarEliminar(); };
-  for (int i = 0; i < MaxPuntosPorImagen; ++i)
-    marcadores[i].onMouseDown = [this, i](int b, int s, float x, float y) { alPulsarMarcador(i, b, s, x, y); };
+  marcadores.onMouseDown = [this](int i, int b, int s, float x, float y) {
+    if (i < MaxPuntosPorImagen) alPulsarMarcador(i, b, s, x, y);
+  };
   conectaTest();
   conectaEnlaces();
   conectaAprendizaje();

@@ -20,6 +20,7 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
 #include "toolkit/interface_scale.h"
+#include "toolkit/mark_layer.h"
 #include "toolkit/shortcut.h"
 
 #include <QList>
@@ -71,11 +72,12 @@ class VentanaPrincipal : public tk::Form {
   tk::Button botonZuvovidodara{*this, QStringLiteral("botonZuvovidodara")};
   tk::PictureBox visor{*this, QStringLiteral("visor")};
   tk::Image imagen{visor, QStringLiteral("imagen")};
-  tk::ControlArray<tk::Image> marcadores{visor, QStringLiteral("marcadores"), puntos::MaxPuntosPorImagen};
+  // The balls of the points, and above them the mark of the next place to add.
+  tk::MarkLayer marcadores{visor, QStringLiteral("marcadores"), puntos::MaxPuntosPorImagen};
   tk::Image bolaAzul{visor, QStringLiteral("bolaAzul")};
   tk::Image bolaAmarilla{visor, QStringLiteral("bolaAmarilla")};
   tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
-  tk::Image marcaLugar{visor, QStringLiteral("marcaLugar")};
+  tk::Mark& marcaLugar = marcadores.addMark(QStringLiteral("marcaLugar"));
   tk::FileList listaArchivos{*this, QStringLiteral("listaArchivos")};
   tk::ScrollBar barraHorizontal{*this, QStringLiteral("barraHorizontal"), tk::ScrollBar::Horizontal};
   tk::ScrollBar barraVertical{*this, QStringLiteral("barraVertical"), tk::ScrollBar::Vertical};

@@ -64,7 +64,7 @@ void VentanaPrincipal::senalaFallo(int punto) {
 }
 
 void VentanaPrincipal::colocaRotuloFallado() {
-  const tk::Image& bola = marcadores[examen.puntoFallado];
+  const tk::Mark& bola = marcadores[examen.puntoFallado];
   double left = bola.left() + LadoMarcador + 30;
   if (left + rotuloFallado.width() > visor.width()) left = bola.left() - 30 - rotuloFallado.width();
   const double top = bola.top() + (LadoMarcador - AltoRotulo) / 2;

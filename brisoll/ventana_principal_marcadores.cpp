@@ -9,7 +9,9 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 void VentanaPrincipal::conectaEnlaces() {
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].onDblClick = [this, i] { alDobleClicMarcador(i); };
+  marcadores.onDblClick = [this](int i) {
+    if (i < MaxPuntosPorImagen) alDobleClicMarcador(i);
+  };
   cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
   botonZuvovidodara.onClick = [this] { alPulsarZuvovidodara(); };
   listaPuntos.onDblClick = [this] { alDobleClicListaPuntos(); };

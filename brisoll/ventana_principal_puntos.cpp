@@ -34,12 +34,13 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
 }
 
 void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
-  for (int i = 0; i < dibujo.cuantos(); ++i)
-    if (&origen == &marcadores[i]) {
-      alSoltarMarcador(i, x, y);
-      return;
-    }
-  if (&origen != &marcaLugar) return;
+  if (&origen != &marcadores) return;
+  const int arrastrado = marcadores.draggedMark();
+  if (arrastrado >= 0 && arrastrado < dibujo.cuantos()) {
+    alSoltarMarcador(arrastrado, x, y);
+    return;
+  }
+  if (arrastrado != marcaLugar.index()) return;
   marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
   vista.anotaClic(x, y);
 }

@@ -48,21 +48,18 @@ void VentanaPrincipal::conectaTeclado() {
   imagen.setAccessibleText(Texto::tr("Imagen"),
                            Texto::tr("La tecla M pone una cruz; las flechas la mueven e Intro marca el lugar."));
   imagen.onKeyDown = [this](int tecla, int mayusculas) { return alTeclearEnImagen(tecla, mayusculas); };
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    marcadores[i].setPressable(true);
-    // Qt leaves a control out of reach of Tab out of the order it is given.
-    marcadores[i].setKeyboardReachable(true);
-    marcadores[i].onKeyDown = [this, i](int tecla, int mayusculas) {
-      return alTeclearEnMarcador(i, tecla, mayusculas);
-    };
-  }
+  marcadores.onKeyDown = [this](int i, int tecla, int mayusculas) {
+    return i < MaxPuntosPorImagen && alTeclearEnMarcador(i, tecla, mayusculas);
+  };
+  // Qt leaves a control out of reach of Tab out of the order it is given.
+  marcadores.setKeyboardMark(vista.marcadorDeTeclado);
   // The controls the described order leaves out follow it, the picture first.
   const tk::Control* anterior = &listaPuntos;
   const auto sigue = [&](const tk::Control& control) {
     setTabOrder({anterior, &control});
     anterior = &control;
   };
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) sigue(marcadores[i]);
+  sigue(marcadores);
   for (const tk::Control* c :
        std::initializer_list<const tk::Control*>{&imagen, &botonReducir, &botonAmpliar, &botonVerEntera,
                                                  &botonTamanoReal, &casillaAjustar, &cajaRespuesta, &leccion.boton})
@@ -70,8 +67,6 @@ void VentanaPrincipal::conectaTeclado() {
   for (int i = 0; i < opcionesModo.size(); ++i) sigue(opcionesModo[i]);
   sigue(cajaTolerancia);
   sigue(cajaAlumno);
-  // Tab stops at one marker of the picture, the arrow keys go to the others.
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setKeyboardReachable(i == vista.marcadorDeTeclado);
 }
 
 bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas) {
@@ -178,12 +173,10 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
 }
 
 void VentanaPrincipal::enfocaMarcador(int indice) {
-  if (indice != vista.marcadorDeTeclado) {
-    marcadores[vista.marcadorDeTeclado].setKeyboardReachable(false);
-    vista.marcadorDeTeclado = indice;
-    marcadores[indice].setKeyboardReachable(true);
-  }
-  tk::Image& marcador = marcadores[indice];
+  // Tab stops at one marker of the picture, the arrow keys go to the others.
+  vista.marcadorDeTeclado = indice;
+  marcadores.setKeyboardMark(indice);
+  tk::Mark& marcador = marcadores[indice];
   llevaAVista(marcador.left(), marcador.top(), marcador.width(), marcador.height());
   marcador.setFocus();
 }
@@ -225,7 +218,9 @@ void VentanaPrincipal::llevaAVista(double left, double top, double width, double
   marcaLugar.hide();
   visor.moveTogether(imagen, [&] {
     colocaImagenEnVista(antesLeft + dx, antesTop + dy);
-    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    marcadores.moveTogether([this] {
+      for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    });
     colocaCruz();
   });
 }

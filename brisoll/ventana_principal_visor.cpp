@@ -73,11 +73,13 @@ void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
 
 void VentanaPrincipal::recolocaImagen() {
   encajaImagen();
-  for (int i = 0; i < dibujo.cuantos(); ++i) marcadores[i].hide();
-  for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
-  // During a test the link points stay out of sight.
-  for (int k = 0; k < dibujo.cuantos(); ++k)
-    if (!examen.enCurso() || !dibujo.puntos[k].esEnlace()) marcadores[k].show();
+  marcadores.moveTogether([this] {
+    for (int i = 0; i < dibujo.cuantos(); ++i) marcadores[i].hide();
+    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    // During a test the link points stay out of sight.
+    for (int k = 0; k < dibujo.cuantos(); ++k)
+      if (!examen.enCurso() || !dibujo.puntos[k].esEnlace()) marcadores[k].show();
+  });
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
@@ -98,7 +100,9 @@ void VentanaPrincipal::desplazaImagen(const std::function<void()>& mueveImagen) 
   marcaLugar.hide();
   visor.moveTogether(imagen, [&] {
     mueveImagen();
-    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    marcadores.moveTogether([this] {
+      for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    });
   });
   if (cajaNombre.visible()) cajaNombre.setFocus();
 }

@@ -92,8 +92,10 @@ void VentanaPrincipal::cambiaZoom(double nuevo, double xVista, double yVista) {
   vista.zoom = nuevo;
   imagen.setScale(vista.zoom);
   colocaImagenEnVista(xVista - x * vista.zoom, yVista - y * vista.zoom);
-  for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
-  colocaMarcaLugar();
+  marcadores.moveTogether([this] {
+    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    colocaMarcaLugar();
+  });
   muestraZoom();
 }
 

@@ -26,6 +26,7 @@
 #include "toolkit/image.h"
 #include "toolkit/list_box.h"
 #include "toolkit/live_label.h"
+#include "toolkit/mark_layer.h"
 #include "toolkit/picture_file.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/simple_controls.h"

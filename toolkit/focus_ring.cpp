@@ -72,7 +72,8 @@ class FocusRing : public QObject {
 
   void place() {
     QWidget* parent = target_ ? target_->parentWidget() : nullptr;
-    if (!parent || target_->isWindow() || !target_->isVisible()) {
+    // A control that draws the ring itself (around one of its marks) gets none.
+    if (!parent || target_->isWindow() || !target_->isVisible() || target_->property("drawsOwnFocusRing").toBool()) {
       if (ring_) ring_->hide();
       return;
     }

@@ -106,7 +106,7 @@ TEST_F(BigPicture, TwoHundredMegapixelsShowAtOnceAndATestReachesTheFarCorner) {
   // on its red square.
   f.barraHorizontal.setValue(f.barraHorizontal.max());
   f.barraVertical.setValue(f.barraVertical.max());
-  const tk::Image& lejos = f.marcadores[0];
+  const tk::Mark& lejos = f.marcadores[0];
   EXPECT_GE(lejos.left(), 0);
   EXPECT_LE(lejos.left() + lejos.width(), f.visor.width());
   EXPECT_GE(lejos.top(), 0);

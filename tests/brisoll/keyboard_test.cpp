@@ -31,8 +31,14 @@ class KeyboardTest : public VentanaPrincipalTest {
   static QAccessibleInterface* accessible(const tk::Control& control) {
     return QAccessible::queryAccessibleInterface(control.widget());
   }
+  // A mark is a child of its layer to a screen reader.
+  static QAccessibleInterface* accessible(const tk::Mark& mark) {
+    return accessible(mark.layer())->child(mark.index());
+  }
   static QString nameOf(const tk::Control& control) { return accessible(control)->text(QAccessible::Name); }
+  static QString nameOf(const tk::Mark& mark) { return accessible(mark)->text(QAccessible::Name); }
   static std::string focused(const VentanaPrincipal& f) {
+    if (const tk::Mark* mark = tktest::focusedMark(f.marcadores)) return mark->name().toStdString();
     return f.focusedControl() ? f.focusedControl()->name().toStdString() : "nothing";
   }
 };
@@ -40,14 +46,14 @@ class KeyboardTest : public VentanaPrincipalTest {
 TEST_F(KeyboardTest, TabReachesAMarkerAndArrowsWalkTheMarkers) {
   VentanaPrincipal& f = startWithPoints();
   tktest::pressTab(f.listaPuntos);
-  EXPECT_EQ(f.focusedControl(), &f.marcadores[0]);
-  const std::pair<int, tk::Control*> steps[] = {
+  EXPECT_EQ(tktest::focusedMark(f.marcadores), &f.marcadores[0]);
+  const std::pair<int, const tk::Mark*> steps[] = {
       {Qt::Key_Up, &f.marcadores[2]},    {Qt::Key_Up, &f.marcadores[2]},   {Qt::Key_Down, &f.marcadores[0]},
       {Qt::Key_Right, &f.marcadores[1]}, {Qt::Key_Left, &f.marcadores[0]},
   };
   for (const auto& [key, expected] : steps) {
     tktest::pressKey(key);
-    EXPECT_EQ(f.focusedControl(), expected) << expected->name().toStdString();
+    EXPECT_EQ(tktest::focusedMark(f.marcadores), expected) << expected->name().toStdString();
   }
   // Tab comes back to the marker the keyboard was last on, and goes on to the picture.
   tktest::pressKey(Qt::Key_Right);

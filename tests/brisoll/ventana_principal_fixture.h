@@ -92,7 +92,7 @@ class VentanaPrincipalTest : public ::testing::Test {
   }
 
   // Which of the three source pictures a marker shows.
-  QString colourOf(const tk::Image& marker) const {
+  QString colourOf(const tk::Mark& marker) const {
     const qint64 key = marker.picture().cacheKey();
     if (key == form->bolaAmarilla.picture().cacheKey()) return QStringLiteral("yellow");
     if (key == form->bolaAzul.picture().cacheKey()) return QStringLiteral("blue");

@@ -100,8 +100,9 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   for (tk::Control* hidden : std::initializer_list<tk::Control*>{
            &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
            &f.rotulosTest[2], &f.rotulosTest[3], &f.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest,
-           &f.bolaAmarilla, &f.bolaRoja, &f.bolaAzul, &f.marcaLugar})
+           &f.bolaAmarilla, &f.bolaRoja, &f.bolaAzul})
     EXPECT_FALSE(tktest::onScreen(*hidden)) << hidden->name().toStdString();
+  EXPECT_FALSE(tktest::onScreen(f.marcaLugar));
   for (tk::Control* shown : std::initializer_list<tk::Control*>{
            &f.cajaNombre, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest, &f.botonZuvovidodara,
            &f.botonMandos, &f.botonSalir, &f.listaPuntos, &f.listaCarpetas, &f.listaUnidades, &f.listaArchivos,
@@ -169,7 +170,8 @@ TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
 
 TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
   VentanaPrincipal& f = start();
-  EXPECT_EQ(f.widget()->findChild<QWidget*>(QStringLiteral("marcadores(49)")), f.marcadores[49].widget());
+  EXPECT_EQ(f.widget()->findChild<QWidget*>(QStringLiteral("marcadores")), f.marcadores.widget());
+  EXPECT_EQ(f.marcadores[49].name(), "marcadores(49)");
   EXPECT_EQ(f.cajaNombre.toolTip(), "Nombre del punto de la imagen que se quiere memorizar.");
   EXPECT_EQ(f.botonSalir.toolTip(), "Salir del programa.");
   EXPECT_EQ(f.marcaLugar.toolTip(), "Ubicación de próximo punto a añadir");

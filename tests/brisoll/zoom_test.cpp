@@ -213,9 +213,7 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
     const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.puntos[punto].x * 15 * f.vista.zoom),
                          tk::twipsToPixels(f.imagen.top() + f.dibujo.puntos[punto].y * 15 * f.vista.zoom));
     QWidget* hit = f.visor.contentWidget()->childAt(enVista);
-    for (int i = 0; i < f.dibujo.cuantos(); ++i)
-      if (hit == f.marcadores[i].widget()) return i;
-    return -1;
+    return hit == f.marcadores.widget() ? f.marcadores.markAt(enVista) : -1;
   };
   const int primero = f.examen.preguntaActual();
   ASSERT_EQ(marcadorEn(primero), primero);

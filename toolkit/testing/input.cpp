@@ -72,6 +72,30 @@ void doubleClick(Image& image, double xTwips, double yTwips) {
   QTest::mouseDClick(image.widget(), Qt::LeftButton, {}, p);
 }
 
+namespace {
+// Where a place in twips of the mark is, in pixels of the layer's widget.
+QPoint inLayer(const Mark& mark, double xTwips, double yTwips) {
+  return mark.layer().widget()->mapFromParent(mark.pixelRect().topLeft()) + pixels(xTwips, yTwips);
+}
+}  // namespace
+
+void mouseDown(Mark& mark, int button, double xTwips, double yTwips) {
+  const Qt::MouseButton b = button == RightButton    ? Qt::RightButton
+                            : button == MiddleButton ? Qt::MiddleButton
+                                                     : Qt::LeftButton;
+  QWidget* layer = mark.layer().widget();
+  QTest::mousePress(layer, b, {}, inLayer(mark, xTwips, yTwips));
+  QTest::mouseRelease(layer, b, {}, inLayer(mark, xTwips, yTwips));
+}
+
+void doubleClick(Mark& mark, double xTwips, double yTwips) {
+  QWidget* layer = mark.layer().widget();
+  const QPoint p = inLayer(mark, xTwips, yTwips);
+  QTest::mousePress(layer, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(layer, Qt::LeftButton, {}, p);
+  QTest::mouseDClick(layer, Qt::LeftButton, {}, p);
+}
+
 void doubleClick(TextInput& box) {
   QWidget* target = box.widget();
   if (auto* edit = qobject_cast<QPlainTextEdit*>(target)) target = edit->viewport();
@@ -145,6 +169,17 @@ void dragDrop(Image& source, Image& target, double xTwips, double yTwips, bool s
   QTest::mouseRelease(from, Qt::LeftButton, keys, end);
 }
 
+void dragDrop(Mark& source, Image& target, double xTwips, double yTwips, bool shift) {
+  QWidget* from = source.layer().widget();
+  const QPoint start = inLayer(source, 0, 0) + QRect(QPoint(), source.pixelRect().size()).center();
+  const QPoint end = from->mapFromGlobal(target.widget()->mapToGlobal(pixels(xTwips, yTwips)));
+  const Qt::KeyboardModifiers keys = shift ? Qt::ShiftModifier : Qt::NoModifier;
+  QTest::mousePress(from, Qt::LeftButton, keys, start);
+  QTest::mouseMove(from, (start + end) / 2);
+  QTest::mouseMove(from, end);
+  QTest::mouseRelease(from, Qt::LeftButton, keys, end);
+}
+
 void wheel(Control& over, int notches, bool shift) {
   QWidget* w = over.widget();
   const QPointF pos = w->rect().center();
@@ -168,6 +203,13 @@ void focusWindow(Form& form) {
 }
 
 bool onScreen(const Control& control) { return control.widget()->isVisible(); }
+
+bool onScreen(const Mark& mark) { return mark.visible() && onScreen(mark.layer()); }
+
+const Mark* focusedMark(const MarkLayer& layer) {
+  const int index = layer.focusedMark();
+  return index >= 0 ? &layer[index] : nullptr;
+}
 
 bool captionFits(const Control& control, const QString& caption, int reservedPixels) {
   const QFontMetrics metrics(control.widget()->font());

@@ -23,6 +23,10 @@ void click(tk::CheckBox& box);
 void click(tk::MenuEntry& entry);
 void mouseDown(tk::Image& image, int button, double xTwips, double yTwips);
 void doubleClick(tk::Image& image, double xTwips = 150, double yTwips = 150);
+// On one mark of a layer, at a place in twips of the mark, through the layer's own
+// hit-testing.
+void mouseDown(tk::Mark& mark, int button, double xTwips, double yTwips);
+void doubleClick(tk::Mark& mark, double xTwips = 150, double yTwips = 150);
 void doubleClick(tk::TextInput& box);
 // Types text at the caret, one key at a time (accented letters included).
 void type(tk::TextInput& box, const QString& text);
@@ -35,6 +39,7 @@ void clickFile(tk::FileList& list, const QString& fileName);
 void openFolder(tk::DirList& list, const QString& folderName);
 void chooseDrive(tk::DriveList& list, int index);
 void dragDrop(tk::Image& source, tk::Image& target, double xTwips, double yTwips, bool shift = false);
+void dragDrop(tk::Mark& source, tk::Image& target, double xTwips, double yTwips, bool shift = false);
 void wheel(tk::Control& over, int notches, bool shift = false);
 // The window system's close box (or Alt+F4).
 void closeWindow(tk::Form& form);
@@ -42,6 +47,9 @@ void focusWindow(tk::Form& form);
 
 // Shown on screen: the control and every container above it are visible.
 bool onScreen(const tk::Control& control);
+bool onScreen(const tk::Mark& mark);
+// The mark with the keyboard focus among the layer's, or nullptr.
+const tk::Mark* focusedMark(const tk::MarkLayer& layer);
 // Whether the caption's text fits the control's width in its font, with the room
 // the control's own drawing takes (a button's margins, a check box's box).
 bool captionFits(const tk::Control& control, const QString& caption, int reservedPixels = 0);
