@@ -74,8 +74,9 @@ LineaDeRepaso::LineaDeRepaso(tk::Container& parent, const QString& name) : tk::L
   };
 }
 
-void LineaDeRepaso::actualiza(const historial::Historias& historias) {
-  const historial::Memorias memorias = historial::memorias(historias);
+void LineaDeRepaso::actualiza(const historial::Historias& historias) { actualiza(historial::memorias(historias)); }
+
+void LineaDeRepaso::actualiza(const historial::Memorias& memorias) {
   QList<historial::VencidosEnArchivo> vencidos =
       historial::vencidosPorArchivo(memorias, QDate::currentDate(), opcionesDeRepaso().retencion);
   // A file moved or deleted since, or a glossary never saved, cannot be opened.

@@ -31,6 +31,8 @@ class LineaDeRepaso : public tk::LinkLabel {
 
   // Counts again from every answer of both programs.
   void actualiza(const historial::Historias& historias);
+  // Counts from the memories those answers leave.
+  void actualiza(const historial::Memorias& memorias);
   // Shows counts made elsewhere, as another window's line did.
   void muestra(const QList<historial::VencidosEnArchivo>& vencidos, bool conHistoria);
   const QList<historial::VencidosEnArchivo>& vencidos() const { return vencidos_; }

@@ -18,17 +18,61 @@ namespace {
 QSettings Preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
 const QString ClaveAlumno = QStringLiteral("Alumno");
 
+QList<Seguimiento*>& vivos() {
+  static QList<Seguimiento*> lista;
+  return lista;
+}
+
 }  // namespace
 
 QString nombreDeAlumno(const QString& escrito) { return escrito.simplified(); }
 
-Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
+QString avisoDeHistorial(historial::Impedimento impedimento) {
+  switch (impedimento) {
+    case historial::Impedimento::MasNuevo:
+      return Texto::tr(
+          "El historial de tests es de una versión más nueva del programa, y esta no escribe en él. Los "
+          "resultados se guardan aparte y pasarán al historial cuando sea posible.");
+    case historial::Impedimento::Danado:
+      return Texto::tr(
+          "El historial de tests está dañado: le falta una tabla o no es una base de datos. Los resultados se "
+          "guardan aparte y pasarán al historial cuando se repare.");
+    case historial::Impedimento::Enlace:
+      return Texto::tr(
+          "En lugar del historial de tests hay un enlace simbólico, y el programa no lo sigue. Los resultados "
+          "se guardan aparte mientras siga ahí.");
+    default:
+      return AvisoHistorial();
+  }
+}
+
+void Seguimiento::alTerminarSesion() {
+  for (Seguimiento* s : vivos())
+    if (s->historia_) s->historia_->guardaAntesDeSalir();
+}
+
+Seguimiento::~Seguimiento() { vivos().removeAll(this); }
+
+Seguimiento::Seguimiento(historial::Programa programa)
+    : programa_(programa), conteo_([this] {
+        return ConteoDeRepaso::Peticion{historia_ ? historia_->ruta() : historial::rutaPorDefecto(), alumno_,
+                                        historia_ ? historia_->enEspera() : QList<historial::Ejecucion>()};
+      }) {
+  vivos().append(this);
+  conteo_.onCuenta = [this] {
+    aterrizando_ = true;
+    if (onCambiaRepaso) onCambiaRepaso();
+    aterrizando_ = false;
+  };
   resultados.onRepetirFallos = [this] { preguntaSolo(resultados.fallos(), historial::Tanda::RepetirFallos); };
   resultados.onRepaso = [this] { repasa(); };
   resultados.onProgreso = [this] { muestraProgreso(ruta_); };
   progreso.onElegirAlumno = [this](const QString& alumno) { muestraProgresoDe(progreso.ruta(), alumno); };
   alumno_ = nombreDeAlumno(Preferencias().value(ClaveAlumno).toString());
   reintento_.onTimer = [this] { reintento_.setEnabled(!historia().reintenta()); };
+  // Runs an earlier session could not store are taken soon after the start, not
+  // only at the first test.
+  if (QFileInfo::exists(historial::rutaDeEspera(historial::rutaPorDefecto()))) reintento_.setEnabled(true);
   progreso.onCambiarAjustes = [this] {
     muestraRepasoEnProgreso(rutaEnProgreso_);
     if (onCambiaRepaso) onCambiaRepaso();
@@ -36,7 +80,14 @@ Seguimiento::Seguimiento(historial::Programa programa) : programa_(programa) {
 }
 
 historial::Historial& Seguimiento::historia() {
-  if (!historia_) historia_ = std::make_unique<historial::Historial>();
+  if (!historia_) {
+    historia_ = std::make_unique<historial::Historial>();
+    // Stored before any run of this session, in the order they were given.
+    if (historia_->recogeEsperaDeSesionAnterior() > 0) {
+      reintento_.setEnabled(historia_->pendientes() > 0);
+      conteo_.cuenta();
+    }
+  }
   return *historia_;
 }
 
@@ -86,10 +137,13 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
                                        alumnoDelTest_};
   respuestas_.clear();
   reintento_.setEnabled(!historia().guarda(ejecucion));
+  // On the line at once; the count that follows adds what the other program stored meanwhile.
+  conteo_.anade(ejecucion);
   resultados.muestra(ejecucion);
   if (onCambiaRepaso) onCambiaRepaso();
   if (historia().tocaAvisar())
-    tk::MsgBox(AvisoHistorial(), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Historial"));
+    tk::MsgBox(avisoDeHistorial(historia().impedimento()), tk::Buttons::Ok, tk::Icon::Exclamation,
+               Texto::tr("Historial"));
 }
 
 void Seguimiento::muestraProgreso(const QString& ruta) { muestraProgresoDe(ruta, alumno_); }
@@ -109,6 +163,7 @@ void Seguimiento::eligeAlumno(const QString& nombre) {
   if (limpio == alumno_) return;
   alumno_ = limpio;
   Preferencias().setValue(ClaveAlumno, alumno_);
+  conteo_.olvida();
   if (onCambiaRepaso) onCambiaRepaso();
 }
 
@@ -130,6 +185,11 @@ QStringList Seguimiento::pendientesDeRepaso() {
        historial::ordenDeRepaso(elementos, memorias, QDate::currentDate(), opcionesDeRepaso()))
     elegidos.append(e.pregunta);
   return elegidos;
+}
+
+const historial::Memorias* Seguimiento::memoriasDeRepaso() {
+  if (!aterrizando_) conteo_.cuenta();
+  return conteo_.memorias();
 }
 
 void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {

@@ -4,6 +4,7 @@
 // What a program hands its tests to: the answers of the test under way, the
 // history they are stored in when it ends, and the results and progress windows.
 
+#include "aprendizaje/conteo_de_repaso.h"
 #include "aprendizaje/texto.h"
 #include "aprendizaje/ventana_progreso.h"
 #include "aprendizaje/ventana_resultados.h"
@@ -27,9 +28,19 @@ inline QString AvisoHistorial() {
       "es posible.");
 }
 
+// What the user is told, once, when the history takes no run: why, where it is known.
+QString avisoDeHistorial(historial::Impedimento impedimento);
+
 class Seguimiento {
  public:
   explicit Seguimiento(historial::Programa programa);
+  ~Seguimiento();
+  Seguimiento(const Seguimiento&) = delete;
+  Seguimiento& operator=(const Seguimiento&) = delete;
+
+  // The session is ending and no destructor will run: every live follower's
+  // waiting runs are stored, or kept in the waiting file for the next start.
+  static void alTerminarSesion();
 
   VentanaResultados resultados;
   VentanaProgreso progreso;
@@ -71,6 +82,15 @@ class Seguimiento {
                                   const std::optional<QString>& ruta = std::nullopt);
   // What "Repaso" would ask now of the file of the last test, in its order.
   QStringList pendientesDeRepaso();
+  // The memories of every item of the pupil practising now, for the due line,
+  // counted again from the whole history (a large one away from the window: what
+  // was counted before meanwhile, or nothing before the first count, which
+  // `onCambiaRepaso` follows).
+  const historial::Memorias* memoriasDeRepaso();
+  // Runs came into the history from elsewhere (the other program, an import):
+  // the due line is counted again, away from the window.
+  void cuentaRepasoDeNuevo() { conteo_.cuenta(); }
+  bool contandoRepaso() const { return conteo_.contando(); }
 
  private:
   void repasa();
@@ -100,6 +120,9 @@ class Seguimiento {
   // What the test about to begin asks, while a program starts it from the results.
   historial::Tanda tandaPedida_ = historial::Tanda::Completa;
   QElapsedTimer reloj_;
+  ConteoDeRepaso conteo_;
+  // A count is landing: the window shows it, and counts nothing again for it.
+  bool aterrizando_ = false;
 };
 
 }  // namespace aprendizaje

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "aprendizaje/seguimiento.h"
 #include "brisoll/orden_de_pagina_web.h"
 #include "brisoll/recuperacion.h"
 #include "brisoll/ventana_principal.h"
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
   tk::useSavedInterfaceScale(brisoll::TamanoNecesario);
   brisoll::VentanaPrincipal form;
   brisoll::Recuperacion recuperacion(form);
-  tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
+  tk::onSessionEnd([&recuperacion] {
+    recuperacion.archivo.writeNow();
+    aprendizaje::Seguimiento::alTerminarSesion();
+  });
   form.arranca();
   if (tk::programEnding()) return 0;
   recuperacion.ofrece();

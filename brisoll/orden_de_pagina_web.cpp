@@ -42,6 +42,10 @@ int importaResultados(const QStringList& argumentos) {
     return 2;
   }
   const QString imagen = QFileInfo(argumentos[0]).absoluteFilePath();
+  if (QFileInfo(imagen).isDir()) {
+    escribe(stderr, Texto::tr("%1 es una carpeta, no una imagen.").arg(argumentos[0]));
+    return 1;
+  }
   if (!QFileInfo(imagen).isFile()) {
     escribe(stderr, Texto::tr("No se encuentra la imagen %1.").arg(argumentos[0]));
     return 1;

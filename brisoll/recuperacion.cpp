@@ -110,6 +110,10 @@ bool Recuperacion::apartaSiNoSirve(tk::RecoveryFile::Orphan& c) {
 }
 
 void Recuperacion::ofrece() {
+  if (!archivo.usable()) {
+    tk::MsgBox(archivo.unusableReason(), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
+    return;
+  }
   std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
   // Every copy that cannot come back is told of now, not after a restore.
   std::erase_if(copias, [this](tk::RecoveryFile::Orphan& c) { return apartaSiNoSirve(c); });

@@ -70,6 +70,8 @@ void VentanaPrincipal::alPulsarImportarResultados() {
       paginaweb::importaResultados(historia, dibujo.imagenActual, nombres, archivos);
   const bool todoBien = informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty();
   tk::MsgBox(paginaweb::textoDeInforme(informe), tk::Buttons::Ok, todoBien ? tk::Icon::None : tk::Icon::Exclamation);
+  // The pupils' answers now count in their schedules and the due line.
+  if (informe.nuevas > 0) seguimiento.cuentaRepasoDeNuevo();
   const QList<historial::EjecucionDeAlumno> clase =
       historia.ejecucionesDeAlumnos(dibujo.imagenActual, historial::huellaDe(nombres));
   if (!clase.isEmpty()) ventanaClase.muestra(QFileInfo(dibujo.imagenActual).fileName(), paginaweb::resumeClase(clase));

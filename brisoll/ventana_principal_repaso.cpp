@@ -28,7 +28,10 @@ void VentanaPrincipal::colocaLineaRepaso() {
 }
 
 void VentanaPrincipal::actualizaLineasRepaso() {
-  lineaRepaso.actualiza(seguimiento.respuestas());
+  // Nothing yet while the history is read away from the window: the count's end calls again.
+  const historial::Memorias* memorias = seguimiento.memoriasDeRepaso();
+  if (memorias == nullptr) return;
+  lineaRepaso.actualiza(*memorias);
   bienvenida.lineaRepaso.muestra(lineaRepaso.vencidos(), lineaRepaso.conHistoria());
 }
 

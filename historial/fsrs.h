@@ -58,6 +58,7 @@ struct Memoria {
   bool ultimaFallada = false;
 
   bool esNueva() const { return respuestas == 0; }
+  friend bool operator==(const Memoria&, const Memoria&) = default;
 };
 
 // The chance of recalling an item of this stability `dias` days after its last answer.

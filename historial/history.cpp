@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "historial/history.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,6 +64,30 @@ const QList<QStringList> Migraciones = {
     // belong to nobody in particular.
     {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN alumno TEXT NOT NULL DEFAULT ''"),
      QStringLiteral("CREATE INDEX ejecucion_por_alumno ON ejecucion (alumno)")},
+    // 9: one store of answers. The pupils' runs brought in from the web page join
+    // the programs' own, marked by where they were answered, so that a pupil's
+    // progress and schedule count them; the key of a brought-in run is unique on
+    // its picture alone.
+    {QStringLiteral("ALTER TABLE ejecucion ADD COLUMN origen INTEGER NOT NULL DEFAULT 0"),
+     QStringLiteral("ALTER TABLE ejecucion ADD COLUMN clave TEXT"),
+     QStringLiteral("ALTER TABLE ejecucion ADD COLUMN importada TEXT"),
+     QStringLiteral(
+         "INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
+         "modo, tanda, alumno, origen, clave, importada) SELECT 0, ruta, huella, fecha, preguntas, aciertos, "
+         "porcentaje, segundos, modo, 0, alumno, 1, clave, importada FROM alumno_ejecucion ORDER BY id"),
+     QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) SELECT e.id, "
+                    "r.orden, r.pregunta, r.respuesta, r.acierto, r.segundo FROM alumno_respuesta r JOIN "
+                    "alumno_ejecucion a ON a.id = r.ejecucion JOIN ejecucion e ON e.origen = 1 AND e.clave = a.clave"),
+     QStringLiteral("DROP TABLE alumno_respuesta"), QStringLiteral("DROP TABLE alumno_ejecucion"),
+     QStringLiteral("CREATE UNIQUE INDEX ejecucion_importada ON ejecucion (ruta, clave) WHERE clave IS NOT NULL")},
+};
+
+// What a store of this program needs, checked before any write: a table missing
+// is a damaged history, not a locked one.
+const QStringList Comprobaciones = {
+    QStringLiteral("SELECT id, programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, modo, tanda, "
+                   "alumno, origen, clave, importada FROM ejecucion LIMIT 0"),
+    QStringLiteral("SELECT ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia FROM respuesta LIMIT 0"),
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -75,12 +106,149 @@ const QString ClaveRuta = QStringLiteral("ifnull(?, '')");
 // database that cannot be written at all (locked, read-only, full).
 bool rechazaLaFila(const QSqlError& error) { return (error.nativeErrorCode().toInt() & 0xff) == 19; }
 
+// The waiting file is small: runs of a few sessions at most. Anything larger is not ours.
+constexpr qint64 TamanoMaximoEspera = qint64{64} * 1024 * 1024;
+const QString FormatoEspera = QStringLiteral("brisoll-historial-en-espera");
+
+QJsonObject aJson(const Ejecucion& e) {
+  QJsonArray respuestas;
+  for (const Respuesta& r : e.respuestas) {
+    QJsonObject o{{QStringLiteral("pregunta"), r.pregunta},
+                  {QStringLiteral("respuesta"), r.respuesta},
+                  {QStringLiteral("acierto"), r.acierto},
+                  {QStringLiteral("segundo"), r.segundo}};
+    if (r.distancia >= 0) o.insert(QStringLiteral("distancia"), r.distancia);
+    respuestas.append(o);
+  }
+  return {{QStringLiteral("programa"), static_cast<int>(e.programa)},
+          {QStringLiteral("ruta"), e.ruta},
+          {QStringLiteral("huella"), e.huella},
+          {QStringLiteral("fecha"), textoFecha(e.fecha)},
+          {QStringLiteral("preguntas"), e.preguntas},
+          {QStringLiteral("aciertos"), e.aciertos},
+          {QStringLiteral("porcentaje"), e.porcentaje},
+          {QStringLiteral("segundos"), e.segundos},
+          {QStringLiteral("modo"), e.modo},
+          {QStringLiteral("tanda"), static_cast<int>(e.tanda)},
+          {QStringLiteral("alumno"), e.alumno},
+          {QStringLiteral("respuestas"), respuestas}};
+}
+
+Tanda tandaDe(int valor);
+
+std::optional<Ejecucion> deJson(const QJsonObject& o) {
+  Ejecucion e;
+  const int programa = o.value(QStringLiteral("programa")).toInt(-1);
+  if (programa != 0 && programa != 1) return std::nullopt;
+  e.programa = static_cast<Programa>(programa);
+  e.ruta = o.value(QStringLiteral("ruta")).toString();
+  e.huella = o.value(QStringLiteral("huella")).toString();
+  e.fecha = QDateTime::fromString(o.value(QStringLiteral("fecha")).toString(), Qt::ISODateWithMs);
+  if (!e.fecha.isValid()) return std::nullopt;
+  e.preguntas = o.value(QStringLiteral("preguntas")).toInt();
+  e.aciertos = o.value(QStringLiteral("aciertos")).toInt();
+  e.porcentaje = o.value(QStringLiteral("porcentaje")).toInt();
+  e.segundos = o.value(QStringLiteral("segundos")).toInt();
+  e.modo = o.value(QStringLiteral("modo")).toString(QStringLiteral("Con marcas"));
+  e.tanda = tandaDe(o.value(QStringLiteral("tanda")).toInt());
+  e.alumno = o.value(QStringLiteral("alumno")).toString();
+  for (const QJsonValue v : o.value(QStringLiteral("respuestas")).toArray()) {
+    const QJsonObject r = v.toObject();
+    e.respuestas.append({r.value(QStringLiteral("pregunta")).toString(),
+                         r.value(QStringLiteral("respuesta")).toString(), r.value(QStringLiteral("acierto")).toBool(),
+                         r.value(QStringLiteral("segundo")).toInt(),
+                         r.value(QStringLiteral("distancia")).toDouble(-1)});
+  }
+  return e;
+}
+
+// One program at a time reads or replaces the waiting file: both may end together.
+class CerrojoDeEspera {
+ public:
+  explicit CerrojoDeEspera(const QString& espera)
+      : fd_(::open(QFile::encodeName(espera + QStringLiteral(".lock")).constData(),
+                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~CerrojoDeEspera() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  CerrojoDeEspera(const CerrojoDeEspera&) = delete;
+  CerrojoDeEspera& operator=(const CerrojoDeEspera&) = delete;
+  bool tomado() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+enum class Lectura { Leida, NoHay, Ilegible, Enlace };
+
+// The runs in the waiting file, never read through a link.
+Lectura leeEspera(const QString& espera, QList<Ejecucion>& ejecuciones) {
+  const int fd = ::open(QFile::encodeName(espera).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? Lectura::NoHay : errno == ELOOP ? Lectura::Enlace : Lectura::Ilegible;
+  struct stat datos {};
+  QFile archivo;
+  if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) || datos.st_size > TamanoMaximoEspera ||
+      !archivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Lectura::Ilegible;
+  }
+  const QJsonObject todo = QJsonDocument::fromJson(archivo.read(TamanoMaximoEspera)).object();
+  if (todo.value(QStringLiteral("formato")).toString() != FormatoEspera) return Lectura::Ilegible;
+  for (const QJsonValue v : todo.value(QStringLiteral("ejecuciones")).toArray()) {
+    const std::optional<Ejecucion> e = deJson(v.toObject());
+    if (!e) return Lectura::Ilegible;
+    ejecuciones.append(*e);
+  }
+  return Lectura::Leida;
+}
+
+// A waiting file that cannot be read is kept aside for whoever can, never replaced.
+void apartaEspera(const QString& espera) {
+  struct stat datos {};
+  if (::lstat(QFile::encodeName(espera).constData(), &datos) != 0 || !S_ISREG(datos.st_mode)) return;
+  QString aparte = espera + QStringLiteral(".apartado");
+  for (int n = 2; QFileInfo::exists(aparte); ++n) aparte = espera + QStringLiteral(".%1.apartado").arg(n);
+  ::rename(QFile::encodeName(espera).constData(), QFile::encodeName(aparte).constData());
+}
+
+// Written whole under a new name and renamed over the old: a link planted at the
+// name is replaced, never written through, and a kill leaves the last whole file.
+bool escribeEspera(const QString& espera, const QList<Ejecucion>& ejecuciones) {
+  QJsonArray lista;
+  for (const Ejecucion& e : ejecuciones) lista.append(aJson(e));
+  const QByteArray bytes =
+      QJsonDocument(QJsonObject{{QStringLiteral("formato"), FormatoEspera}, {QStringLiteral("ejecuciones"), lista}})
+          .toJson(QJsonDocument::Compact);
+  QByteArray plantilla = QFile::encodeName(espera + QStringLiteral(".XXXXXX"));
+  const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  qint64 escritos = 0;
+  while (escritos < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + escritos, static_cast<size_t>(bytes.size() - escritos));
+    if (n <= 0) break;
+    escritos += n;
+  }
+  const bool bien = escritos == bytes.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!bien || ::rename(plantilla.constData(), QFile::encodeName(espera).constData()) != 0) {
+    ::unlink(plantilla.constData());
+    return false;
+  }
+  return true;
+}
+
 // A write lock taken at the start: a transaction that began reading and then
 // writes fails at once, with no wait, when another program writes meanwhile.
-bool empiezaEscritura(QSqlDatabase& db, QString& error) {
+bool empiezaEscritura(QSqlDatabase& db, QString& error, QSqlError* fallo = nullptr) {
   QSqlQuery orden(db);
   if (orden.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
   error = orden.lastError().text();
+  if (fallo != nullptr) *fallo = orden.lastError();
   return false;
 }
 
@@ -97,6 +265,20 @@ QDateTime fechaDeTexto(const QString& texto) {
 }
 
 }  // namespace
+
+bool hayEnlace(const QString& ruta) {
+  for (const QString& sufijo :
+       {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(ruta + sufijo).constData(), &datos) == 0 && S_ISLNK(datos.st_mode)) return true;
+  }
+  return false;
+}
+
+QString rutaDeEspera(const QString& historial) {
+  const QFileInfo archivo(historial);
+  return archivo.absoluteDir().filePath(archivo.completeBaseName() + QStringLiteral("-pendiente.json"));
+}
 
 QString huellaDe(QStringList nombres) {
   nombres.sort();
@@ -117,12 +299,52 @@ Historial::Historial(QString ruta)
     : ruta_(std::move(ruta)), conexion_(QStringLiteral("historial-") + QUuid::createUuid().toString()) {}
 
 Historial::~Historial() {
-  // The last chance for runs a lock kept out: the other program may be done by now.
-  if (!pendientes_.isEmpty()) {
-    esperaAlSalir_ = true;
-    reintenta();
-  }
+  guardaAntesDeSalir();
   cierra();
+}
+
+bool Historial::guardaAntesDeSalir() {
+  if (pendientes_.isEmpty()) return true;
+  // The last chance for runs a lock kept out: the other program may be done by now.
+  esperaAlSalir_ = true;
+  reintenta();
+  esperaAlSalir_ = false;
+  if (pendientes_.isEmpty()) return true;
+  if (!escribeEnEspera()) return false;
+  pendientes_.clear();
+  return true;
+}
+
+bool Historial::escribeEnEspera() {
+  const QString espera = rutaDeEspera(ruta_);
+  CerrojoDeEspera cerrojo(espera);
+  if (!cerrojo.tomado()) return false;
+  // Runs another session left there and nobody has taken yet stay, ahead of these.
+  QList<Ejecucion> todas;
+  if (leeEspera(espera, todas) == Lectura::Ilegible) {
+    apartaEspera(espera);
+    todas.clear();
+  }
+  todas.append(pendientes_);
+  return escribeEspera(espera, todas);
+}
+
+int Historial::recogeEsperaDeSesionAnterior() {
+  const QString espera = rutaDeEspera(ruta_);
+  QList<Ejecucion> recogidas;
+  {
+    CerrojoDeEspera cerrojo(espera);
+    if (!cerrojo.tomado()) return 0;
+    const Lectura lectura = leeEspera(espera, recogidas);
+    if (lectura == Lectura::Ilegible) apartaEspera(espera);
+    if (lectura != Lectura::Leida) return 0;
+    // Taken by this program alone: they wait in its memory now, and go back to the
+    // file at its end if the history still refuses them.
+    if (::unlink(QFile::encodeName(espera).constData()) != 0) return 0;
+  }
+  pendientes_ = recogidas + pendientes_;
+  reintenta();
+  return static_cast<int>(recogidas.size());
 }
 
 void Historial::cierra() {
@@ -136,9 +358,16 @@ void Historial::cierra() {
 bool Historial::abre(Uso uso) {
   if (abierta_ && (uso == Uso::Leer || !soloLectura_)) return true;
   cierra();
-  abierta_ = abreParaEscribir();
+  if (hayEnlace(ruta_)) {
+    ultimoError_ = QStringLiteral("symbolic link at %1").arg(ruta_);
+    impedimento_ = Impedimento::Enlace;
+    return false;
+  }
+  const Apertura apertura = abreParaEscribir();
+  abierta_ = apertura == Apertura::Escritura || (apertura == Apertura::SoloLeer && uso == Uso::Leer);
+  soloLectura_ = apertura == Apertura::SoloLeer;
   if (!abierta_) cierra();
-  if (abierta_ || uso == Uso::Escribir) return abierta_;
+  if (abierta_ || uso == Uso::Escribir || apertura == Apertura::SoloLeer) return abierta_;
   // A history the user cannot write (shared, or on a read-only disk) is still
   // shown; one that is only locked is not read behind the other program's back.
   const QFileInfo archivo(ruta_);
@@ -168,24 +397,48 @@ bool Historial::abreSoloLectura() {
     ultimoError_ = prueba.lastError().text();
     return false;
   }
-  // An older history read as it is has no column for the way of asking.
-  conModo_ = prueba.exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
-  conTanda_ = prueba.exec(QStringLiteral("SELECT tanda FROM ejecucion LIMIT 0"));
-  conAlumno_ = prueba.exec(QStringLiteral("SELECT alumno FROM ejecucion LIMIT 0"));
+  conoceColumnas();
   return true;
 }
 
-bool Historial::abreParaEscribir() {
+// An older history read as it is lacks the columns added since.
+void Historial::conoceColumnas() {
+  QSqlQuery prueba(QSqlDatabase::database(conexion_, false));
+  conModo_ = prueba.exec(QStringLiteral("SELECT modo FROM ejecucion LIMIT 0"));
+  conTanda_ = prueba.exec(QStringLiteral("SELECT tanda FROM ejecucion LIMIT 0"));
+  conAlumno_ = prueba.exec(QStringLiteral("SELECT alumno FROM ejecucion LIMIT 0"));
+  conOrigen_ = prueba.exec(QStringLiteral("SELECT origen, clave FROM ejecucion LIMIT 0"));
+}
+
+void Historial::clasificaFallo(const QSqlError& error) {
+  switch (error.nativeErrorCode().toInt() & 0xff) {
+    case 5:  // busy
+    case 6:  // locked
+      impedimento_ = Impedimento::Bloqueado;
+      break;
+    case 1:   // an SQL error: a table or column missing
+    case 11:  // corrupt
+    case 26:  // not a database
+      impedimento_ = Impedimento::Danado;
+      break;
+    default:
+      impedimento_ = Impedimento::SinEscritura;
+  }
+}
+
+Historial::Apertura Historial::abreParaEscribir() {
   conModo_ = true;
   conTanda_ = true;
   conAlumno_ = true;
+  conOrigen_ = true;
   QDir().mkpath(QFileInfo(ruta_).absolutePath());
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
   db.setDatabaseName(ruta_);
   db.setConnectOptions(QString::fromLatin1(OpcionesConexion));
   if (!db.open()) {
     ultimoError_ = db.lastError().text();
-    return false;
+    clasificaFallo(db.lastError());
+    return Apertura::Fallo;
   }
   QSqlQuery ajustes(db);
   ajustes.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -194,7 +447,30 @@ bool Historial::abreParaEscribir() {
   // the database.
   ajustes.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
   ajustes.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-  return migra();
+  if (!migra()) return Apertura::Fallo;
+  QSqlQuery consulta(db);
+  if (!consulta.exec(QStringLiteral("PRAGMA user_version")) || !consulta.next()) return Apertura::Fallo;
+  const int version = consulta.value(0).toInt();
+  consulta.finish();
+  // A newer program's database is read as it is, never written: its rows may
+  // mean what this program cannot know.
+  if (version > static_cast<int>(Migraciones.size())) {
+    ultimoError_ =
+        QStringLiteral("the history's schema %1 is newer than this program's %2").arg(version).arg(Migraciones.size());
+    impedimento_ = Impedimento::MasNuevo;
+    conoceColumnas();
+    return Apertura::SoloLeer;
+  }
+  // What is left of a damaged one is still shown, and nothing written into it.
+  for (const QString& orden : Comprobaciones) {
+    if (!consulta.exec(orden)) {
+      ultimoError_ = consulta.lastError().text();
+      impedimento_ = Impedimento::Danado;
+      conoceColumnas();
+      return Apertura::SoloLeer;
+    }
+  }
+  return Apertura::Escritura;
 }
 
 bool Historial::migra() {
@@ -203,13 +479,17 @@ bool Historial::migra() {
   // A file that is not a database fails here, on its first read.
   if (!consulta.exec(QStringLiteral("PRAGMA user_version")) || !consulta.next()) {
     ultimoError_ = consulta.lastError().text();
+    clasificaFallo(consulta.lastError());
     return false;
   }
   int version = consulta.value(0).toInt();
   consulta.finish();
-  // A newer program's database is used as it is: it keeps the tables this one reads.
   while (version < static_cast<int>(Migraciones.size())) {
-    if (!empiezaEscritura(db, ultimoError_)) return false;
+    QSqlError fallo;
+    if (!empiezaEscritura(db, ultimoError_, &fallo)) {
+      clasificaFallo(fallo);
+      return false;
+    }
     // The other program may have taken the same step while this one waited for the lock.
     if (!consulta.exec(QStringLiteral("PRAGMA user_version")) || !consulta.next()) {
       ultimoError_ = consulta.lastError().text();
@@ -229,6 +509,7 @@ bool Historial::migra() {
     bien = bien && consulta.exec(QStringLiteral("PRAGMA user_version = %1").arg(paso + 1));
     if (!bien) {
       ultimoError_ = consulta.lastError().text();
+      clasificaFallo(consulta.lastError());
       db.rollback();
       return false;
     }
@@ -265,6 +546,7 @@ bool Historial::escribe(const Ejecucion& e) {
   if (!ejecucion.exec()) {
     ultimoError_ = ejecucion.lastError().text();
     rechazada_ = rechazaLaFila(ejecucion.lastError());
+    clasificaFallo(ejecucion.lastError());
     return false;
   }
   const qint64 id = ejecucion.lastInsertId().toLongLong();
@@ -284,6 +566,7 @@ bool Historial::escribe(const Ejecucion& e) {
     if (!respuesta.exec()) {
       ultimoError_ = respuesta.lastError().text();
       rechazada_ = rechazaLaFila(respuesta.lastError());
+      clasificaFallo(respuesta.lastError());
       return false;
     }
   }
@@ -304,7 +587,9 @@ bool Historial::reintenta() {
     // Each run in its own transaction: one the database refuses stays waiting
     // without holding back the runs after it.
     for (qsizetype i = 0; i < pendientes_.size();) {
-      if (!empiezaEscritura(db, ultimoError_)) {
+      QSqlError fallo;
+      if (!empiezaEscritura(db, ultimoError_, &fallo)) {
+        clasificaFallo(fallo);
         bien = false;
         break;
       }

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class QSqlError;
 
 namespace historial {
 
@@ -67,6 +70,36 @@ struct EjecucionDeAlumno {
   Ejecucion ejecucion;
 };
 
+// Where a stored run was answered: in either program, or on a lesson's web page
+// and brought in by the teacher.
+enum class Origen { Programa = 0, PaginaWeb = 1 };
+
+// What became of one run offered to `importa`.
+struct Importada {
+  // FechaNoValida: a date the history cannot hold; Rechazada: a row the database
+  // refused, for the reason in `motivo`.
+  enum class Estado { Nueva, Repetida, FechaNoValida, Rechazada };
+  Estado estado = Estado::Nueva;
+  QString motivo;
+};
+
+// Why the history takes no run now, for the one message the user is given.
+enum class Impedimento {
+  Ninguno,
+  Bloqueado,     // the other program is writing
+  SinEscritura,  // a read-only file or folder, a full disk
+  MasNuevo,      // a newer program's schema, never written into
+  Danado,        // not a database, or a table missing
+  Enlace,        // a symbolic link stands where the file should be
+};
+
+// True when a symbolic link stands at `ruta` itself, or at a file SQLite keeps
+// beside a database there: nothing is opened or created through it.
+bool hayEnlace(const QString& ruta);
+
+// The file beside the history where runs it would not take wait between sessions.
+QString rutaDeEspera(const QString& historial);
+
 // The fingerprint of a set of names: the same names in any order give the same one.
 QString huellaDe(QStringList nombres);
 
@@ -76,7 +109,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 8;
+  static constexpr int VersionEsquema = 9;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -93,6 +126,15 @@ class Historial {
   const QList<Ejecucion>& enEspera() const { return pendientes_; }
   // True once, after the first write that failed: the user is told a single time.
   bool tocaAvisar();
+  // Why the last write failed.
+  Impedimento impedimento() const { return impedimento_; }
+
+  // The session is ending: one more try, waiting a little for a lock, and the runs
+  // still refused go to the waiting file, for the next start. True when none is lost.
+  bool guardaAntesDeSalir();
+  // Takes the runs an earlier session left in the waiting file, oldest first, ahead
+  // of any new one, and tries to store them. The number taken.
+  int recogeEsperaDeSesionAnterior();
 
   // The runs of one file, oldest first, without their answers; the ones still
   // waiting in memory included. A pupil's name keeps that pupil's runs alone; the
@@ -104,11 +146,13 @@ class Historial {
   // The names of the pupils who practised on this computer, in alphabetical order.
   QStringList alumnos();
 
-  // Stores the pupils' runs not stored before, all or none. The number of new runs,
-  // or -1 when the database could not take them.
-  int importa(const QList<EjecucionDeAlumno>& ejecuciones);
-  // The pupils' runs on one picture with these points, with their answers, in date
-  // order.
+  // Stores the pupils' runs not stored before, with the runs of the program, as
+  // answered on the web page; all or none. What became of each run, in the order
+  // given, or nothing when the database could not take them. A run is the same
+  // one again only on the same picture.
+  std::optional<QList<Importada>> importa(const QList<EjecucionDeAlumno>& ejecuciones);
+  // The pupils' runs brought in on one picture with these points, with their
+  // answers, in date order.
   QList<EjecucionDeAlumno> ejecucionesDeAlumnos(const QString& ruta, const QString& huella);
 
   QString ruta() const { return ruta_; }
@@ -116,8 +160,12 @@ class Historial {
 
  private:
   enum class Uso { Leer, Escribir };
+  enum class Apertura { Escritura, SoloLeer, Fallo };
   bool abre(Uso uso = Uso::Leer);
-  bool abreParaEscribir();
+  Apertura abreParaEscribir();
+  void conoceColumnas();
+  void clasificaFallo(const QSqlError& error);
+  bool escribeEnEspera();
   bool abreSoloLectura();
   bool migra();
   // The condition that keeps one pupil's runs, bound after the file's.
@@ -135,6 +183,8 @@ class Historial {
   bool conModo_ = true;
   bool conTanda_ = true;
   bool conAlumno_ = true;
+  bool conOrigen_ = true;
+  Impedimento impedimento_ = Impedimento::Ninguno;
   // The last failed write was refused for the run itself, not for the database.
   bool rechazada_ = false;
   bool esperaAlSalir_ = false;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pupils' runs brought in from results files, kept in their own tables beside the
-// user's own runs.
+// Pupils' runs brought in from results files, stored with the programs' own runs
+// and marked as answered on the web page.
 
 #include "historial/history.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,42 +23,75 @@ QDateTime fechaLocalDeEjecucion(const QString& texto) {
   return fecha.toLocalTime();
 }
 
+// A date the stored text cannot hold (a year past 9999 once in UTC) would sort
+// wrong, or be stored empty.
+bool fechaQueCabe(const QDateTime& fecha) {
+  if (!fecha.isValid()) return false;
+  const int anio = fecha.toUTC().date().year();
+  return anio >= 1 && anio <= 9999;
+}
+
+QString rutaAbsoluta(const QString& ruta) { return ruta.isEmpty() ? ruta : QFileInfo(ruta).absoluteFilePath(); }
+
 }  // namespace
 
-int Historial::importa(const QList<EjecucionDeAlumno>& ejecuciones) {
-  if (!abre()) return -1;
+std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno>& ejecuciones) {
+  if (!abre(Uso::Escribir)) return std::nullopt;
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   if (!db.transaction()) {
     ultimoError_ = db.lastError().text();
-    return -1;
+    return std::nullopt;
   }
+  QSqlQuery yaEsta(db);
+  yaEsta.prepare(QStringLiteral("SELECT 1 FROM ejecucion WHERE ruta = ? AND clave = ?"));
   QSqlQuery ejecucion(db);
-  // A key already stored is the same file again: it is passed over, not counted.
-  ejecucion.prepare(
-      QStringLiteral("INSERT OR IGNORE INTO alumno_ejecucion (clave, alumno, modo, ruta, huella, fecha, preguntas, "
-                     "aciertos, porcentaje, segundos, importada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  ejecucion.prepare(QStringLiteral(
+      "INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
+      "modo, tanda, alumno, origen, clave, importada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   QSqlQuery respuesta(db);
   respuesta.prepare(
-      QStringLiteral("INSERT INTO alumno_respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
+      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
                      "VALUES (?, ?, ?, ?, ?, ?)"));
+  QSqlQuery punto(db);
   const QString ahora = textoFechaUtc(QDateTime::currentDateTime());
-  int nuevas = 0;
+  QList<Importada> resultado;
   bool bien = true;
   for (const EjecucionDeAlumno& a : ejecuciones) {
     const Ejecucion& e = a.ejecucion;
-    for (const QVariant& v : {QVariant(a.clave), QVariant(a.alumno), QVariant(a.modo), QVariant(e.ruta),
-                              QVariant(e.huella), QVariant(textoFechaUtc(e.fecha)), QVariant(e.preguntas),
-                              QVariant(e.aciertos), QVariant(e.porcentaje), QVariant(e.segundos), QVariant(ahora)})
-      ejecucion.addBindValue(v);
-    bien = ejecucion.exec();
-    if (!bien) {
-      ultimoError_ = ejecucion.lastError().text();
+    const QString ruta = rutaAbsoluta(e.ruta);
+    Importada hecha;
+    if (!fechaQueCabe(e.fecha)) {
+      hecha.estado = Importada::Estado::FechaNoValida;
+      resultado.append(hecha);
+      continue;
+    }
+    yaEsta.addBindValue(ruta);
+    yaEsta.addBindValue(a.clave);
+    if (!yaEsta.exec()) {
+      ultimoError_ = yaEsta.lastError().text();
+      bien = false;
       break;
     }
-    if (ejecucion.numRowsAffected() == 0) continue;
-    ++nuevas;
-    const qint64 id = ejecucion.lastInsertId().toLongLong();
-    for (int i = 0; bien && i < e.respuestas.size(); ++i) {
+    const bool repetida = yaEsta.next();
+    yaEsta.finish();
+    if (repetida) {
+      hecha.estado = Importada::Estado::Repetida;
+      resultado.append(hecha);
+      continue;
+    }
+    // A run the database refuses for what it holds goes back alone; the others stay.
+    punto.exec(QStringLiteral("SAVEPOINT ejecucion_importada"));
+    for (const QVariant& v : {QVariant(static_cast<int>(Programa::Brisoll)), QVariant(ruta), QVariant(e.huella),
+                              QVariant(textoFechaUtc(e.fecha)), QVariant(e.preguntas), QVariant(e.aciertos),
+                              QVariant(e.porcentaje), QVariant(e.segundos), QVariant(a.modo),
+                              QVariant(static_cast<int>(Tanda::Completa)), QVariant(a.alumno.simplified()),
+                              QVariant(static_cast<int>(Origen::PaginaWeb)), QVariant(a.clave), QVariant(ahora)})
+      ejecucion.addBindValue(v);
+    QSqlError fallo;
+    bool guardada = ejecucion.exec();
+    if (!guardada) fallo = ejecucion.lastError();
+    const qint64 id = guardada ? ejecucion.lastInsertId().toLongLong() : -1;
+    for (int i = 0; guardada && i < e.respuestas.size(); ++i) {
       const Respuesta& r = e.respuestas[i];
       respuesta.addBindValue(id);
       respuesta.addBindValue(i);
@@ -65,10 +99,24 @@ int Historial::importa(const QList<EjecucionDeAlumno>& ejecuciones) {
       respuesta.addBindValue(r.respuesta);
       respuesta.addBindValue(r.acierto ? 1 : 0);
       respuesta.addBindValue(r.segundo);
-      bien = respuesta.exec();
-      if (!bien) ultimoError_ = respuesta.lastError().text();
+      guardada = respuesta.exec();
+      if (!guardada) fallo = respuesta.lastError();
     }
-    if (!bien) break;
+    if (guardada) {
+      punto.exec(QStringLiteral("RELEASE ejecucion_importada"));
+      resultado.append(hecha);
+      continue;
+    }
+    punto.exec(QStringLiteral("ROLLBACK TO ejecucion_importada"));
+    punto.exec(QStringLiteral("RELEASE ejecucion_importada"));
+    if ((fallo.nativeErrorCode().toInt() & 0xff) != 19) {
+      ultimoError_ = fallo.text();
+      bien = false;
+      break;
+    }
+    hecha.estado = Importada::Estado::Rechazada;
+    hecha.motivo = fallo.databaseText();
+    resultado.append(hecha);
   }
   if (bien && !db.commit()) {
     ultimoError_ = db.lastError().text();
@@ -76,9 +124,9 @@ int Historial::importa(const QList<EjecucionDeAlumno>& ejecuciones) {
   }
   if (!bien) {
     db.rollback();
-    return -1;
+    return std::nullopt;
   }
-  return nuevas;
+  return resultado;
 }
 
 QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, const QString& huella) {
@@ -87,10 +135,15 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
   QSqlDatabase db = QSqlDatabase::database(conexion_, false);
   QSqlQuery consulta(db);
   consulta.setForwardOnly(true);
-  consulta.prepare(
-      QStringLiteral("SELECT id, clave, alumno, modo, fecha, preguntas, aciertos, porcentaje, segundos "
-                     "FROM alumno_ejecucion WHERE ruta = ? AND huella = ? ORDER BY fecha, id"));
-  consulta.addBindValue(ruta);
+  // A history of the round before, read as it is, keeps them in tables of their own.
+  consulta.prepare(conOrigen_
+                       ? QStringLiteral("SELECT id, clave, alumno, modo, fecha, preguntas, aciertos, porcentaje, "
+                                        "segundos FROM ejecucion WHERE origen = 1 AND ruta = ? AND huella = ? "
+                                        "ORDER BY fecha, id")
+                       : QStringLiteral("SELECT id, clave, alumno, modo, fecha, preguntas, aciertos, porcentaje, "
+                                        "segundos FROM alumno_ejecucion WHERE ruta = ? AND huella = ? "
+                                        "ORDER BY fecha, id"));
+  consulta.addBindValue(rutaAbsoluta(ruta));
   consulta.addBindValue(huella);
   if (!consulta.exec()) {
     ultimoError_ = consulta.lastError().text();
@@ -104,7 +157,7 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
     a.alumno = consulta.value(2).toString();
     a.modo = consulta.value(3).toString();
     a.ejecucion = Ejecucion{Programa::Brisoll,
-                            ruta,
+                            rutaAbsoluta(ruta),
                             huella,
                             fechaLocalDeEjecucion(consulta.value(4).toString()),
                             consulta.value(5).toInt(),
@@ -118,9 +171,10 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
     lista.append(a);
   }
   QSqlQuery respuestas(db);
-  respuestas.prepare(
-      QStringLiteral("SELECT pregunta, respuesta, acierto, segundo FROM alumno_respuesta WHERE ejecucion = ? "
-                     "ORDER BY orden"));
+  respuestas.prepare(conOrigen_ ? QStringLiteral("SELECT pregunta, respuesta, acierto, segundo FROM respuesta "
+                                                 "WHERE ejecucion = ? ORDER BY orden")
+                                : QStringLiteral("SELECT pregunta, respuesta, acierto, segundo FROM alumno_respuesta "
+                                                 "WHERE ejecucion = ? ORDER BY orden"));
   for (int i = 0; i < ids.size(); ++i) {
     respuestas.addBindValue(ids[i]);
     if (!respuestas.exec()) {

@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
@@ -18,11 +19,13 @@ namespace historial {
 
 namespace {
 
-// Dates are stored in UTC; the days of the schedule are the user's own.
-QDateTime fechaLocal(const QString& texto) {
+// Dates are stored in UTC; the days of the schedule are the user's own. A date
+// past `ahora` (a clock once wrong) is taken as now: else every later answer would
+// count as given before it, on its day, and the item would wait for years.
+QDateTime fechaLocal(const QString& texto, const QDateTime& ahora) {
   QDateTime fecha = QDateTime::fromString(texto, Qt::ISODateWithMs);
   fecha.setTimeSpec(Qt::UTC);
-  return fecha.toLocalTime();
+  return std::min(fecha.toLocalTime(), ahora);
 }
 
 using Visita = std::function<void(const Elemento&, const Contestacion&)>;
@@ -97,6 +100,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, Filtro filt
     QList<Fila> filas;
   };
   QList<EjecucionLeida> porFecha;
+  const QDateTime ahora = QDateTime::currentDateTime();
   QList<qint64> ids;
   QHash<qint64, qsizetype> posicion;
   while (ejecuciones.next()) {
@@ -106,7 +110,7 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, Filtro filt
                       ejecuciones.value(2).toString(),
                       {},
                       ejecuciones.value(4).toString()},
-                     fechaLocal(ejecuciones.value(3).toString()),
+                     fechaLocal(ejecuciones.value(3).toString(), ahora),
                      {}});
   }
 
@@ -173,24 +177,50 @@ bool recorre(QSqlDatabase& db, const Visita& visita, QString& error, Filtro filt
   return true;
 }
 
+// One reading of the file; `inmutable` for a file or folder the user cannot write,
+// where SQLite could make none of the files it keeps beside a database.
+bool leeUnaVez(const QString& ruta, const Visita& visita, QString& motivo, const Filtro& filtro, bool inmutable) {
+  bool bien = false;
+  const QString conexion = QStringLiteral("respuestas-") + QUuid::createUuid().toString();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+    if (inmutable) {
+      QUrl url = QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath());
+      url.setQuery(QStringLiteral("immutable=1"));
+      db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+      db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    } else {
+      db.setDatabaseName(ruta);
+      db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=250"));
+    }
+    if (!db.open())
+      motivo = db.lastError().text();
+    else
+      bien = recorre(db, visita, motivo, filtro);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(conexion);
+  return bien;
+}
+
 bool lee(const QString& ruta, const Visita& visita, QString* error, const Filtro& filtro = {}) {
   QString motivo;
   bool bien = false;
-  if (!QFileInfo(ruta).isFile()) {
+  const QFileInfo archivo(ruta);
+  if (hayEnlace(ruta)) {
+    motivo = QStringLiteral("symbolic link at %1").arg(ruta);
+  } else if (!archivo.isFile()) {
     motivo = QStringLiteral("no such file: %1").arg(ruta);
   } else {
-    const QString conexion = QStringLiteral("respuestas-") + QUuid::createUuid().toString();
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
-      db.setDatabaseName(ruta);
-      db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=250"));
-      if (!db.open())
-        motivo = db.lastError().text();
-      else
-        bien = recorre(db, visita, motivo, filtro);
-      db.close();
+    bien = leeUnaVez(ruta, visita, motivo, filtro, false);
+    // As the history itself does: a file only locked is not read behind the other
+    // program's back, one the user cannot write is read as it is.
+    if (!bien && !(archivo.isWritable() && QFileInfo(archivo.absolutePath()).isWritable())) {
+      const QString primero = motivo;
+      motivo.clear();
+      bien = leeUnaVez(ruta, visita, motivo, filtro, true);
+      if (!bien) motivo = primero;
     }
-    QSqlDatabase::removeDatabase(conexion);
   }
   if (error != nullptr) *error = motivo;
   return bien;
@@ -258,12 +288,17 @@ Historias leeHistorias(const QString& ruta, QString* error, const QString& alumn
 
 Historias historiasDe(Historial& historial, std::optional<Programa> programa, const std::optional<QString>& ruta,
                       const QString& alumno) {
+  return historiasDe(historial.ruta(), historial.enEspera(), programa, ruta, alumno);
+}
+
+Historias historiasDe(const QString& historial, const QList<Ejecucion>& enEspera, std::optional<Programa> programa,
+                      const std::optional<QString>& ruta, const QString& alumno) {
   const Filtro filtro{programa, ruta, alumno};
   // A history not made yet has nothing to tell; any other failure leaves the
   // runs in memory, which are still the user's.
-  Historias historias = leeAgrupadas(historial.ruta(), nullptr, filtro);
+  Historias historias = leeAgrupadas(historial, nullptr, filtro);
   QSet<Elemento> tocados;
-  for (const Ejecucion& e : historial.enEspera()) {
+  for (const Ejecucion& e : enEspera) {
     if (!filtro.deja(e)) continue;
     Elemento elemento{e.programa, e.ruta, {}, e.modo.isEmpty() ? ModoConMarcas : e.modo};
     for (const Respuesta& r : e.respuestas) {

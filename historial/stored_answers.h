@@ -35,5 +35,9 @@ Historias leeHistorias(const QString& ruta, QString* error = nullptr, const QStr
 // place a window reads answers from, so that any narrowing goes here.
 Historias historiasDe(Historial& historial, std::optional<Programa> programa = std::nullopt,
                       const std::optional<QString>& ruta = std::nullopt, const QString& alumno = QString());
+// The same from the history's file at `historial` and the runs still waiting
+// `enEspera`: no Historial object, so that another thread may read.
+Historias historiasDe(const QString& historial, const QList<Ejecucion>& enEspera, std::optional<Programa> programa,
+                      const std::optional<QString>& ruta, const QString& alumno);
 
 }  // namespace historial

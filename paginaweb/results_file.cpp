@@ -25,7 +25,11 @@ constexpr qsizetype LargoMaximoTexto = 32767;
 const QString Formato = QStringLiteral("brisoll-resultados");
 const QString ModoConMarcas = QStringLiteral("Con marcas");
 
-QString danado() { return Texto::tr("El archivo de resultados está dañado o se ha cambiado a mano."); }
+// The code is a digest anyone can compute: it tells a file that does not match,
+// not who changed it.
+QString danado() {
+  return Texto::tr("El archivo de resultados está dañado o no coincide con su código de comprobación.");
+}
 QString ajeno() { return Texto::tr("El archivo no es un archivo de resultados de una página de Brisoll."); }
 
 std::optional<QString> texto(const QJsonObject& o, const QString& campo, qsizetype largoMaximo = LargoMaximoTexto) {

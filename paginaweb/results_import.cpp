@@ -12,6 +12,7 @@ InformeDeImportacion importaResultados(historial::Historial& historia, const QSt
                                        const QStringList& archivos) {
   InformeDeImportacion informe;
   QList<historial::EjecucionDeAlumno> leidas;
+  QStringList deArchivo;
   for (const QString& archivo : archivos) {
     const LecturaResultado lectura = leeArchivoResultado(archivo, ruta, nombres);
     if (!lectura.error.isEmpty()) {
@@ -19,16 +20,41 @@ InformeDeImportacion importaResultados(historial::Historial& historia, const QSt
       continue;
     }
     const ResultadoDeAlumno& r = lectura.resultado;
-    leidas.append({r.alumno, r.modo, r.clave, r.ejecucion});
+    historial::Ejecucion e = r.ejecucion;
+    // The picture's path as the programs store their own runs, so that the pupil's
+    // progress finds them.
+    e.ruta = QFileInfo(ruta).absoluteFilePath();
+    e.modo = r.modo;
+    e.alumno = r.alumno;
+    leidas.append({r.alumno, r.modo, r.clave, e});
+    deArchivo.append(QFileInfo(archivo).fileName());
   }
   if (leidas.isEmpty()) return informe;
-  const int nuevas = historia.importa(leidas);
-  if (nuevas < 0) {
+  const std::optional<QList<historial::Importada>> hechas = historia.importa(leidas);
+  if (!hechas) {
     informe.errorHistorial = historia.ultimoError();
     return informe;
   }
-  informe.nuevas = nuevas;
-  informe.repetidas = static_cast<int>(leidas.size()) - nuevas;
+  for (qsizetype i = 0; i < hechas->size(); ++i) {
+    const historial::Importada& hecha = hechas->at(i);
+    switch (hecha.estado) {
+      case historial::Importada::Estado::Nueva:
+        ++informe.nuevas;
+        break;
+      case historial::Importada::Estado::Repetida:
+        ++informe.repetidas;
+        break;
+      case historial::Importada::Estado::FechaNoValida:
+        informe.rechazados << QStringLiteral("%1: %2").arg(
+            deArchivo[i], Texto::tr("La fecha del resultado (%1) no cabe en el historial.")
+                              .arg(leidas[i].ejecucion.fecha.toString(Qt::ISODate)));
+        break;
+      case historial::Importada::Estado::Rechazada:
+        informe.rechazados << QStringLiteral("%1: %2").arg(
+            deArchivo[i], Texto::tr("El historial no ha aceptado el resultado: %1").arg(hecha.motivo));
+        break;
+    }
+  }
   return informe;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/recovery_file.h"
 
+#include "toolkit/texto.h"
+
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,10 +26,24 @@ constexpr qint64 MaxBytes = qint64(64) * 1024 * 1024;
 QString defaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recuperacion");
 }
+
+bool isSymLink(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
 }  // namespace
 
 RecoveryFile::RecoveryFile(const QString& program, const QString& folder)
     : program_(program), folder_(folder.isEmpty() ? defaultFolder() : folder) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(writeDelayMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { write(); });
+  // A link at the folder would have its target's mode changed and the copies and
+  // locks written wherever it points.
+  if (isSymLink(QDir::cleanPath(folder_))) {
+    usable_ = false;
+    return;
+  }
   QDir().mkpath(folder_);
   // The copies hold the user's work: nobody else lists or reads them.
   if (folder.isEmpty())
@@ -41,14 +58,20 @@ RecoveryFile::RecoveryFile(const QString& program, const QString& folder)
   // Only a dead owner makes a lock stale; a live one may hold it for days.
   lock_->setStaleLockTime(0);
   lock_->tryLock(0);
-  timer_.setSingleShot(true);
-  timer_.setInterval(writeDelayMs);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { write(); });
+}
+
+QString RecoveryFile::unusableReason() const {
+  if (usable_) return {};
+  return Texto::tr(
+             "La carpeta de las copias de recuperación es un enlace simbólico y no se sigue:\n%1\n"
+             "En esta sesión no se guardan copias de recuperación.")
+      .arg(folder_);
 }
 
 RecoveryFile::~RecoveryFile() = default;
 
 void RecoveryFile::changed() {
+  if (!usable_) return;
   lastChange_ = QDateTime::currentDateTime();
   // Not restarted by later changes: steady typing must not put the copy off.
   if (!timer_.isActive()) timer_.start();
@@ -62,12 +85,13 @@ void RecoveryFile::writeNow() {
 
 void RecoveryFile::remove() {
   timer_.stop();
-  QFile::remove(path_);
+  if (usable_) QFile::remove(path_);
 }
 
 bool RecoveryFile::exists() const { return QFileInfo::exists(path_); }
 
 void RecoveryFile::write() {
+  if (!usable_) return;
   const QJsonObject work = snapshot ? snapshot() : QJsonObject();
   if (work.isEmpty()) return remove();
   const QJsonObject whole{{QStringLiteral("program"), program_},
@@ -86,6 +110,7 @@ void RecoveryFile::write() {
 
 std::vector<RecoveryFile::Orphan> RecoveryFile::claimOrphans() const {
   std::vector<Orphan> orphans;
+  if (!usable_) return orphans;
   // A program killed with nothing unsaved leaves only its lock: gone once its
   // owner is (the lock is taken, being stale, and let go, which removes it).
   const QFileInfoList locks =

@@ -39,6 +39,10 @@ class RecoveryFile {
 
   QString path() const { return path_; }
   QString folder() const { return folder_; }
+  // False when a symbolic link stands at the folder: no copy is read or written
+  // through it this session, and `unusableReason()` says why.
+  bool usable() const { return usable_; }
+  QString unusableReason() const;
   bool exists() const;
   QDateTime lastChange() const { return lastChange_; }
   static constexpr int writeDelayMs = 1500;
@@ -65,6 +69,7 @@ class RecoveryFile {
 
   QString program_;
   QString folder_;
+  bool usable_ = true;
   QString path_;
   std::unique_ptr<QLockFile> lock_;
   QTimer timer_;

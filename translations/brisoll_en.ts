@@ -12,6 +12,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>El historial de tests es de una versión más nueva del programa, y esta no escribe en él. Los resultados se guardan aparte y pasarán al historial cuando sea posible.</source>
+        <translation>The test history belongs to a newer version of the program, and this one does not write to it. The results are kept apart and will go into the history when possible.</translation>
+    </message>
+    <message>
+        <source>El historial de tests está dañado: le falta una tabla o no es una base de datos. Los resultados se guardan aparte y pasarán al historial cuando se repare.</source>
+        <translation>The test history is damaged: a table is missing or it is not a database. The results are kept apart and will go into the history once it is repaired.</translation>
+    </message>
+    <message>
+        <source>En lugar del historial de tests hay un enlace simbólico, y el programa no lo sigue. Los resultados se guardan aparte mientras siga ahí.</source>
+        <translation>A symbolic link stands where the test history should be, and the program does not follow it. The results are kept apart while it is there.</translation>
+    </message>
+    <message>
         <source>¿Quién practica? Su nombre se guarda con cada test, y el progreso y el repaso son los suyos. Vacío: todos juntos.</source>
         <translation>Who&apos;s practising? Their name is kept with each test, and the progress and review are theirs. Empty: everyone together.</translation>
     </message>
@@ -306,6 +318,10 @@ Click a name to open it.</translation>
     <message>
         <source>El texto de «%1» no está grabado y se perderá. ¿Seguir de todos modos?</source>
         <translation>The text of “%1” is not saved and will be lost. Go on anyway?</translation>
+    </message>
+    <message>
+        <source>%1 es una carpeta, no una imagen.</source>
+        <translation>%1 is a folder, not a picture.</translation>
     </message>
     <message>
         <source>Mostrar Mandos</source>
@@ -1115,6 +1131,14 @@ Click a name to open it.</translation>
 <context>
     <name>paginaweb</name>
     <message>
+        <source>La fecha del resultado (%1) no cabe en el historial.</source>
+        <translation>The date of the result (%1) does not fit in the history.</translation>
+    </message>
+    <message>
+        <source>El historial no ha aceptado el resultado: %1</source>
+        <translation>The history did not accept the result: %1</translation>
+    </message>
+    <message>
         <source>%1: %2 % (%3 de %4) en %5 s, %6</source>
         <translation>%1: %2 % (%3 of %4) in %5 s, %6</translation>
     </message>
@@ -1147,8 +1171,8 @@ Click a name to open it.</translation>
         <translation>%1 could not be saved: %2</translation>
     </message>
     <message>
-        <source>El archivo de resultados está dañado o se ha cambiado a mano.</source>
-        <translation>The results file is damaged or was changed by hand.</translation>
+        <source>El archivo de resultados está dañado o no coincide con su código de comprobación.</source>
+        <translation>The results file is damaged or does not match its check code.</translation>
     </message>
     <message>
         <source>El archivo no es un archivo de resultados de una página de Brisoll.</source>
@@ -1387,6 +1411,14 @@ Click a name to open it.</translation>
 </context>
 <context>
     <name>toolkit</name>
+    <message>
+        <source>La carpeta de las copias de recuperación es un enlace simbólico y no se sigue:
+%1
+En esta sesión no se guardan copias de recuperación.</source>
+        <translation>The folder of the recovery copies is a symbolic link and is not followed:
+%1
+No recovery copies are kept in this session.</translation>
+    </message>
     <message>
         <source>máx. %1</source>
         <translation>max. %1</translation>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "aprendizaje/seguimiento.h"
 #include "toolkit/application.h"
 #include "toolkit/interface_scale.h"
 #include "toolkit/session_end.h"
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
   tk::useSavedInterfaceScale(zuvovidodara::TamanoNecesario);
   zuvovidodara::VentanaGlosario form;
   zuvovidodara::RecuperacionGlosario recuperacion(form);
-  tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
+  tk::onSessionEnd([&recuperacion] {
+    recuperacion.archivo.writeNow();
+    aprendizaje::Seguimiento::alTerminarSesion();
+  });
   form.carga();
   form.show();
   if (!request->file.isEmpty()) form.abreGlosario(request->file);

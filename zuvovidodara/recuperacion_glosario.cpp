@@ -56,6 +56,10 @@ QJsonObject RecuperacionGlosario::copia() const {
 }
 
 void RecuperacionGlosario::ofrece() {
+  if (!archivo.usable()) {
+    tk::MsgBox(archivo.unusableReason(), tk::Buttons::Ok, tk::Icon::Exclamation, Texto::tr("Error"));
+    return;
+  }
   std::vector<tk::RecoveryFile::Orphan> copias = archivo.claimOrphans();
   // Every copy that cannot come back is told of now, not after a restore.
   std::erase_if(copias, [](tk::RecoveryFile::Orphan& c) {

@@ -18,7 +18,10 @@ void VentanaGlosario::conectaLineaRepaso() {
   seguimiento.onCambiaRepaso = [this] { actualizaLineaRepaso(); };
 }
 
-void VentanaGlosario::actualizaLineaRepaso() { lineaRepaso.actualiza(seguimiento.respuestas()); }
+void VentanaGlosario::actualizaLineaRepaso() {
+  // Nothing yet while the history is read away from the window: the count's end calls again.
+  if (const historial::Memorias* memorias = seguimiento.memoriasDeRepaso()) lineaRepaso.actualiza(*memorias);
+}
 
 void VentanaGlosario::abreParaRepasar(historial::Programa programa, const QString& ruta) {
   if (programa == historial::Programa::Brisoll) {

@@ -341,6 +341,8 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
   struct Caso {
     const char* nombre;
     std::function<bool(const QString& carpeta)> prepara;
+    // What the user is told: why, where it is known.
+    historial::Impedimento impedimento;
   };
   std::unique_ptr<SmallDisk> disco;
   const Caso casos[] = {
@@ -349,12 +351,14 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
          QDir().mkpath(carpeta);
          QFile f(carpeta + QStringLiteral("/historial.sqlite"));
          return f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'Z')) == 4096;
-       }},
+       },
+       historial::Impedimento::Danado},
       {"read-only",
        [&disco](const QString& carpeta) {
          disco = std::make_unique<SmallDisk>(carpeta, 256);
          return disco->mounted() && disco->makeReadOnly();
-       }},
+       },
+       historial::Impedimento::SinEscritura},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -373,7 +377,7 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
       EXPECT_TRUE(resultados().visible());
     }
     ASSERT_EQ(services.messageBoxes.size(), 1);
-    EXPECT_EQ(services.messageBoxes[0].text, aprendizaje::AvisoHistorial());
+    EXPECT_EQ(services.messageBoxes[0].text, aprendizaje::avisoDeHistorial(caso.impedimento));
     EXPECT_EQ(f.seguimiento.historia().pendientes(), 2);
     // The runs kept in memory still show in the progress.
     f.seguimiento.muestraProgreso(f.dibujo.imagenActual);

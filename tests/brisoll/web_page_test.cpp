@@ -131,9 +131,33 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
   EXPECT_TRUE(services.messageBoxes.back().text.contains(QStringLiteral("otra.json: Estos resultados son de otra")));
   EXPECT_EQ(services.messageBoxes.back().icon, tk::Icon::Exclamation);
   EXPECT_EQ(lineas(form->ventanaClase.listaAlumnos).size(), 2);
-  // The pupils' runs stay out of the teacher's own progress.
-  EXPECT_TRUE(
-      form->seguimiento.historia().ejecuciones(historial::Programa::Brisoll, form->dibujo.imagenActual).isEmpty());
+  // One store: each pupil's own progress holds the runs answered on the page.
+  EXPECT_EQ(form->seguimiento.historia()
+                .ejecuciones(historial::Programa::Brisoll, form->dibujo.imagenActual, QStringLiteral("Luis"))
+                .size(),
+            1);
+}
+
+TEST_F(PaginaWeb, APupilsAnswersOnThePageCountInTheirProgressAndDueLine) {
+  writeBytes("luis.json", resultado(QStringLiteral("Luis"), QStringLiteral("Sevilla")));
+  start();
+  form->abreImagen(path("mapa.jpg"));
+  form->seguimiento.eligeAlumno(QStringLiteral("Eva"));
+  EXPECT_EQ(form->lineaRepaso.caption(), QString()) << "nothing answered yet";
+  importa("luis.json");
+  form->seguimiento.eligeAlumno(QStringLiteral("Luis"));
+  // Madrid missed and Sevilla right, on the 2nd of December: both are due by now.
+  EXPECT_EQ(form->lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
+  form->teclaProgreso.onActivated();
+  aprendizaje::VentanaProgreso& progreso = form->seguimiento.progreso;
+  ASSERT_TRUE(progreso.visible());
+  EXPECT_EQ(progreso.grafica.pointCount(), 1) << "the run answered on the page";
+  EXPECT_EQ(progreso.listaRecuerdo.listCount(), 2);
+  // Another pupil sees none of it.
+  form->seguimiento.eligeAlumno(QStringLiteral("Eva"));
+  EXPECT_EQ(form->lineaRepaso.caption(), QString());
+  form->teclaProgreso.onActivated();
+  EXPECT_EQ(progreso.grafica.pointCount(), 0);
 }
 
 TEST_F(PaginaWeb, NeedsAPictureOpenFirst) {

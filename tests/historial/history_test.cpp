@@ -301,8 +301,18 @@ TEST_F(HistorialTest, AHistoryFromBeforePupilsWereNamedKeepsEveryRunAndReadOnlyF
   {
     // Taken back to what the program before the pupils' names left behind.
     OtraConexion otra(r);
-    for (const char* orden : {"DROP INDEX ejecucion_por_alumno", "ALTER TABLE ejecucion DROP COLUMN alumno",
-                              "PRAGMA user_version = 7", "PRAGMA journal_mode = DELETE"})
+    for (const char* orden :
+         {"DROP INDEX ejecucion_importada", "ALTER TABLE ejecucion DROP COLUMN importada",
+          "ALTER TABLE ejecucion DROP COLUMN clave", "ALTER TABLE ejecucion DROP COLUMN origen",
+          "CREATE TABLE alumno_ejecucion (id INTEGER PRIMARY KEY, clave TEXT NOT NULL UNIQUE, alumno TEXT NOT NULL, "
+          "modo TEXT NOT NULL, ruta TEXT NOT NULL, huella TEXT NOT NULL, fecha TEXT NOT NULL, preguntas INTEGER NOT "
+          "NULL, aciertos INTEGER NOT NULL, porcentaje INTEGER NOT NULL, segundos INTEGER NOT NULL, importada TEXT NOT "
+          "NULL)",
+          "CREATE TABLE alumno_respuesta (ejecucion INTEGER NOT NULL, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, "
+          "respuesta TEXT NOT NULL, acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, PRIMARY KEY (ejecucion, "
+          "orden))",
+          "DROP INDEX ejecucion_por_alumno", "ALTER TABLE ejecucion DROP COLUMN alumno", "PRAGMA user_version = 7",
+          "PRAGMA journal_mode = DELETE"})
       ASSERT_TRUE(otra.consulta().exec(QString::fromLatin1(orden))) << orden;
   }
   ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
@@ -517,3 +527,144 @@ TEST_F(HistorialTest, AHistoryTheUserCannotWriteInAFolderTheUserCannotWriteStill
 }
 
 }  // namespace
+
+namespace {
+
+// The runs of one file as the history's file holds them, read by a connection of its own.
+int filasEn(const QString& ruta, const QString& orden) {
+  OtraConexion otra(ruta);
+  return otra.valor(orden).toInt();
+}
+
+}  // namespace
+
+TEST_F(HistorialTest, RunsTheHistoryRefusesAtTheEndWaitInAFileTheNextStartStoresFirst) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(OtraConexion&)> estropea;  // on a history holding one run
+    Impedimento impedimento;
+    std::function<void(OtraConexion&)> arregla;
+  };
+  const Caso casos[] = {
+      {"locked all session", [](OtraConexion& o) { ASSERT_TRUE(o.consulta().exec(QStringLiteral("BEGIN EXCLUSIVE"))); },
+       Impedimento::Bloqueado, [](OtraConexion& o) { ASSERT_TRUE(o.consulta().exec(QStringLiteral("COMMIT"))); }},
+      {"a newer program's schema",
+       [](OtraConexion& o) { ASSERT_TRUE(o.consulta().exec(QStringLiteral("PRAGMA user_version = 99"))); },
+       Impedimento::MasNuevo,
+       [](OtraConexion& o) {
+         ASSERT_TRUE(o.consulta().exec(QStringLiteral("PRAGMA user_version = %1").arg(Historial::VersionEsquema)));
+       }},
+      {"a table missing",
+       [](OtraConexion& o) { ASSERT_TRUE(o.consulta().exec(QStringLiteral("DROP TABLE respuesta"))); },
+       Impedimento::Danado,
+       [](OtraConexion& o) {
+         ASSERT_TRUE(o.consulta().exec(
+             QStringLiteral("CREATE TABLE respuesta (ejecucion INTEGER NOT NULL REFERENCES ejecucion(id) ON DELETE "
+                            "CASCADE, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, respuesta TEXT NOT NULL, "
+                            "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, distancia REAL, "
+                            "PRIMARY KEY (ejecucion, orden))")));
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QTemporaryDir dir;
+    const QString r = dir.filePath(QStringLiteral("historial.sqlite"));
+    {
+      Historial primera(r);
+      ASSERT_TRUE(primera.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer)));
+    }
+    {
+      OtraConexion otra(r);
+      caso.estropea(otra);
+      Historial historial(r);
+      EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(60))));
+      EXPECT_EQ(historial.impedimento(), caso.impedimento) << historial.ultimoError().toStdString();
+      EXPECT_TRUE(historial.tocaAvisar());
+      EXPECT_FALSE(historial.tocaAvisar()) << "the user is told once";
+      // Still shown, from the file and from memory.
+      EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size(), 2);
+      // The session ends with the history still refusing.
+      EXPECT_TRUE(historial.guardaAntesDeSalir());
+      EXPECT_EQ(historial.pendientes(), 0);
+      EXPECT_TRUE(QFile::exists(rutaDeEspera(r)));
+      // The next start finds it still refusing: the runs stay kept, never written in.
+      Historial otraSesion(r);
+      EXPECT_EQ(otraSesion.recogeEsperaDeSesionAnterior(), 1);
+      EXPECT_EQ(otraSesion.pendientes(), 1);
+      EXPECT_FALSE(QFile::exists(rutaDeEspera(r))) << "taken by one program alone";
+      EXPECT_TRUE(otraSesion.guardaAntesDeSalir());
+      EXPECT_TRUE(QFile::exists(rutaDeEspera(r)));
+      caso.arregla(otra);
+    }
+    EXPECT_EQ(filasEn(r, QStringLiteral("SELECT COUNT(*) FROM ejecucion")), 1) << "nothing written into it";
+    Historial siguiente(r);
+    EXPECT_EQ(siguiente.recogeEsperaDeSesionAnterior(), 1);
+    EXPECT_EQ(siguiente.pendientes(), 0) << siguiente.ultimoError().toStdString();
+    EXPECT_FALSE(QFile::exists(rutaDeEspera(r)));
+    const QList<Ejecucion> guardadas = siguiente.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg"));
+    ASSERT_EQ(guardadas.size(), 2);
+    // The run comes back whole: every answer, its way of asking and its date.
+    const Ejecucion esperada = ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(60));
+    EXPECT_EQ(guardadas[1].fecha, esperada.fecha);
+    EXPECT_EQ(siguiente.balances(Programa::Brisoll, QStringLiteral("/a.jpg")).size(), 3);
+    EXPECT_EQ(filasEn(r, QStringLiteral("SELECT COUNT(*) FROM respuesta")),
+              caso.impedimento == Impedimento::Danado ? 3 : 6);
+  }
+}
+
+TEST_F(HistorialTest, TwoSessionsEndingTogetherKeepBothSessionsRunsInTheWaitingFile) {
+  OtraConexion otra(ruta());
+  {
+    Historial preparada(ruta());
+    ASSERT_TRUE(preparada.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer)));
+  }
+  ASSERT_TRUE(otra.consulta().exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  {
+    Historial brisoll(ruta());
+    Historial zuvovidodara(ruta());
+    EXPECT_FALSE(brisoll.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer.addSecs(60))));
+    EXPECT_FALSE(zuvovidodara.guarda(ejecucionDePrueba(QStringLiteral("/b.jpg"), ayer.addSecs(120))));
+  }
+  ASSERT_TRUE(otra.consulta().exec(QStringLiteral("COMMIT")));
+  Historial siguiente(ruta());
+  EXPECT_EQ(siguiente.recogeEsperaDeSesionAnterior(), 2);
+  EXPECT_EQ(siguiente.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size(), 2);
+  EXPECT_EQ(siguiente.ejecuciones(Programa::Brisoll, QStringLiteral("/b.jpg")).size(), 1);
+}
+
+TEST_F(HistorialTest, LinksInTheDataFolderAreNeverFollowed) {
+  const QString destino = ruta(QStringLiteral("ajeno.sqlite"));
+  struct Caso {
+    const char* nombre;
+    QString enlace;
+  };
+  const Caso casos[] = {
+      {"the history", ruta()},
+      {"the write-ahead log beside it", ruta() + QStringLiteral("-wal")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QFile::remove(destino);
+    ASSERT_EQ(symlink(QFile::encodeName(destino).constData(), QFile::encodeName(caso.enlace).constData()), 0);
+    {
+      Historial historial(ruta());
+      EXPECT_FALSE(historial.guarda(ejecucionDePrueba(QStringLiteral("/a.jpg"), ayer)));
+      EXPECT_EQ(historial.impedimento(), Impedimento::Enlace);
+      EXPECT_EQ(historial.ejecuciones(Programa::Brisoll, QStringLiteral("/a.jpg")).size(), 1) << "kept in memory";
+    }
+    EXPECT_FALSE(QFile::exists(destino)) << "nothing made at the link's target";
+    EXPECT_TRUE(QFile::exists(rutaDeEspera(ruta()))) << "the run waits for the next start";
+    QFile::remove(caso.enlace);
+    QFile::remove(rutaDeEspera(ruta()));
+  }
+  // A link at the waiting file is replaced, never read or written through.
+  QFile ajeno(destino);
+  ASSERT_TRUE(ajeno.open(QIODevice::WriteOnly));
+  ajeno.write("{\"formato\":\"brisoll-historial-en-espera\",\"ejecuciones\":[]}");
+  ajeno.close();
+  ASSERT_EQ(symlink(QFile::encodeName(destino).constData(), QFile::encodeName(rutaDeEspera(ruta())).constData()), 0);
+  Historial historial(ruta());
+  EXPECT_EQ(historial.recogeEsperaDeSesionAnterior(), 0);
+  ASSERT_TRUE(ajeno.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ajeno.readAll(), QByteArray("{\"formato\":\"brisoll-historial-en-espera\",\"ejecuciones\":[]}"));
+}

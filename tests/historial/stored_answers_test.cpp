@@ -5,6 +5,10 @@
 #include "historial/stored_answers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -254,3 +258,57 @@ TEST(RespuestasGuardadas, AFilesAnswersIncludeTheRunsStillWaiting) {
 }
 
 }  // namespace
+
+TEST(RespuestasGuardadas, ARunDatedInTheFutureCountsAsGivenNow) {
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("historial.sqlite"));
+  const QString mapa = QStringLiteral("/mapas/Inicio.gif");
+  const QDateTime ahora = QDateTime::currentDateTime();
+  {
+    Historial historial(ruta);
+    // Ebro missed a week ago, then right once under a clock two years ahead.
+    ASSERT_TRUE(
+        historial.guarda(ejecucion(Programa::Brisoll, mapa, ahora.addDays(-7), {{QStringLiteral("Ebro"), false}})));
+    ASSERT_TRUE(
+        historial.guarda(ejecucion(Programa::Brisoll, mapa, ahora.addYears(2), {{QStringLiteral("Ebro"), true}})));
+  }
+  const Elemento ebro{Programa::Brisoll, mapa, QStringLiteral("Ebro"), ModoConMarcas};
+  Historial historial(ruta);
+  const Historias historias = historiasDe(historial, Programa::Brisoll, mapa);
+  ASSERT_EQ(historias.value(ebro).size(), 2);
+  for (const Contestacion& c : historias.value(ebro)) EXPECT_LE(c.fecha, QDateTime::currentDateTime());
+  const Memoria recuerdo = memorias(historias).value(ebro);
+  EXPECT_EQ(recuerdo.ultimoDia, QDate::currentDate());
+  EXPECT_LE(vence(recuerdo, RetencionPorDefecto), QDate::currentDate().addDays(30))
+      << "one right answer after a miss brings the point back within weeks, not years";
+}
+
+TEST(RespuestasGuardadas, AHistoryTheUserCannotWriteIsStillRead) {
+  QTemporaryDir carpeta;
+  const QString compartida = carpeta.filePath(QStringLiteral("compartida"));
+  ASSERT_TRUE(QDir().mkpath(compartida));
+  const QString ruta = compartida + QStringLiteral("/historial.sqlite");
+  {
+    Historial historial(ruta);
+    ASSERT_TRUE(historial.guarda(ejecucion(Programa::Brisoll, QStringLiteral("/a.jpg"),
+                                           QDateTime::currentDateTime().addDays(-1),
+                                           {{QStringLiteral("Ebro"), false}, {QStringLiteral("Tajo"), true}})));
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(ruta).constData(), 0444), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(compartida).constData(), 0555), 0);
+  // Root reads anywhere: the reading is done by a user the modes apply to.
+  const pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    QString error;
+    const qsizetype leidas = leeRespuestasGuardadas(ruta, &error).size();
+    _exit(leidas == 2 && error.isEmpty() ? 0 : 1);
+  }
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  chmod(QFile::encodeName(compartida).constData(), 0755);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0) << "the answers of a read-only history were not read";
+}

@@ -241,7 +241,7 @@ def import_twice(saved, asked, right):
     check(first.returncode == 0 and "Resultados nuevos: 1. Ya importados antes: 0." in first.stdout,
           f"the first import stores the run: {first.stdout} {first.stderr}")
     counts_query = ("SELECT e.alumno, e.preguntas, e.aciertos, e.porcentaje, COUNT(r.orden), SUM(r.acierto) "
-                    "FROM alumno_ejecucion e JOIN alumno_respuesta r ON r.ejecucion = e.id GROUP BY e.id")
+                    "FROM ejecucion e JOIN respuesta r ON r.ejecucion = e.id WHERE e.origen = 1 GROUP BY e.id")
     with sqlite3.connect(history) as db:
         rows = db.execute(counts_query).fetchall()
     check(rows == [(HOSTILE_NAME, asked, right, percentage(right, asked), asked, right)],

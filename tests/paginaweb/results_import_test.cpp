@@ -113,8 +113,8 @@ TEST_F(ImportacionTest, AFileComesInOnceHoweverOftenItIsImported) {
   EXPECT_EQ(segunda.nuevas, 0);
   EXPECT_EQ(segunda.repetidas, 2);
   EXPECT_EQ(textoDeInforme(segunda), QStringLiteral("Resultados nuevos: 0. Ya importados antes: 2."));
-  EXPECT_EQ(cuenta(QStringLiteral("alumno_ejecucion")), 2);
-  EXPECT_EQ(cuenta(QStringLiteral("alumno_respuesta")), 4);
+  EXPECT_EQ(cuenta(QStringLiteral("ejecucion WHERE origen = 1")), 2);
+  EXPECT_EQ(cuenta(QStringLiteral("respuesta")), 4);
 
   const QList<historial::EjecucionDeAlumno> clase = h.ejecucionesDeAlumnos(ruta, historial::huellaDe(Puntos));
   ASSERT_EQ(clase.size(), 2);
@@ -123,8 +123,9 @@ TEST_F(ImportacionTest, AFileComesInOnceHoweverOftenItIsImported) {
   ASSERT_EQ(clase[0].ejecucion.respuestas.size(), 2);
   EXPECT_EQ(clase[0].ejecucion.respuestas[0].respuesta, QStringLiteral("Tajo"));
   EXPECT_FALSE(clase[0].ejecucion.respuestas[0].acierto);
-  // The pupils' runs are not the teacher's own: the progress window never sees them.
-  EXPECT_TRUE(h.ejecuciones(historial::Programa::Brisoll, ruta).isEmpty());
+  // One store: each pupil's progress counts the answers given on the page.
+  EXPECT_EQ(h.ejecuciones(historial::Programa::Brisoll, ruta, QStringLiteral("Ana")).size(), 1);
+  EXPECT_EQ(h.ejecuciones(historial::Programa::Brisoll, ruta, QStringLiteral("Luis")).size(), 1);
 }
 
 TEST_F(ImportacionTest, ARefusedFileLeavesNothingAndTheOthersComeIn) {
@@ -150,8 +151,8 @@ TEST_F(ImportacionTest, ARefusedFileLeavesNothingAndTheOthersComeIn) {
   EXPECT_TRUE(informe.rechazados[3].startsWith(QStringLiteral("tubo.json: El archivo no es un archivo de resultados")));
   // The counts come first, on a line of their own: a message box never reads a file name as markup.
   EXPECT_TRUE(textoDeInforme(informe).startsWith(QStringLiteral("Resultados nuevos: 1. Ya importados antes: 0.\n")));
-  EXPECT_EQ(cuenta(QStringLiteral("alumno_ejecucion")), 1);
-  EXPECT_EQ(cuenta(QStringLiteral("alumno_respuesta")), 2);
+  EXPECT_EQ(cuenta(QStringLiteral("ejecucion WHERE origen = 1")), 1);
+  EXPECT_EQ(cuenta(QStringLiteral("respuesta")), 2);
 }
 
 TEST_F(ImportacionTest, AHistoryOfTheOlderSchemaKeepsItsRunsAndTakesPupils) {
@@ -180,10 +181,11 @@ TEST_F(ImportacionTest, AHistoryOfTheOlderSchemaKeepsItsRunsAndTakesPupils) {
   const QString ana = escribe(QStringLiteral("ana.json"), resultado(QStringLiteral("Ana"), QStringLiteral("Ebro"),
                                                                     QStringLiteral("2026-12-01T09:00:00.000Z")));
   EXPECT_EQ(importaResultados(h, ruta, Puntos, {ana}).nuevas, 1);
-  const QList<historial::Ejecucion> propias = h.ejecuciones(historial::Programa::Brisoll, ruta);
-  ASSERT_EQ(propias.size(), 1);
+  const QList<historial::Ejecucion> propias = h.ejecuciones(historial::Programa::Brisoll, ruta, QStringLiteral(""));
+  ASSERT_EQ(propias.size(), 2) << "the program's own run and the pupil's";
   EXPECT_EQ(propias[0].segundos, 7);
-  ASSERT_EQ(h.balances(historial::Programa::Brisoll, ruta).size(), 1);
+  EXPECT_EQ(h.ejecuciones(historial::Programa::Brisoll, ruta, QStringLiteral("Ana")).size(), 1);
+  ASSERT_EQ(h.balances(historial::Programa::Brisoll, ruta).size(), 2);
   EXPECT_EQ(h.ejecucionesDeAlumnos(ruta, historial::huellaDe(Puntos)).size(), 1);
 }
 

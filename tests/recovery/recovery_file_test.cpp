@@ -4,6 +4,7 @@
 #include "toolkit/recovery_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
@@ -142,6 +143,43 @@ TEST(RecoveryFile, TheLockOfAProgramKilledWithNothingUnsavedGoesAtTheNextStart) 
   EXPECT_TRUE(QFile::exists(live.path() + QStringLiteral(".lock")));
   EXPECT_TRUE(tk::RecoveryFile(QStringLiteral("brisoll"), folder.path()).claimOrphans().empty());
   EXPECT_TRUE(QFile::exists(live.path() + QStringLiteral(".lock")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecoveryFile, ALinkAtTheFolderIsNeverFollowedAndTheSessionGoesOnWithoutCopies) {
+  QTemporaryDir folder;
+  const QString target = folder.filePath(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(target));
+  ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0755), 0);
+  // Another program's copy sits there: it is never claimed through the link.
+  QFile planted(target + QStringLiteral("/brisoll-7-7.json"));
+  ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  planted.write(R"({"program":"brisoll","lastChange":"2026-01-01T00:00:00.000","work":{"x":1}})");
+  planted.close();
+  const QString link = folder.filePath(QStringLiteral("recuperacion"));
+  ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+
+  tk::RecoveryFile file(QStringLiteral("brisoll"), link);
+  EXPECT_FALSE(file.usable());
+  EXPECT_TRUE(file.unusableReason().contains(link));
+  EXPECT_TRUE(file.claimOrphans().empty());
+  file.snapshot = someWork;
+  file.changed();
+  file.writeNow();
+  EXPECT_FALSE(file.exists());
+  EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("brisoll-7-7.json")})
+      << "no copy or lock written at the link's target";
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u) << "the target's mode is left as it was";
+
+  // A real folder works as ever.
+  tk::RecoveryFile real(QStringLiteral("brisoll"), folder.filePath(QStringLiteral("propia")));
+  EXPECT_TRUE(real.usable());
+  EXPECT_TRUE(real.unusableReason().isEmpty());
 }
 
 }  // namespace
