@@ -64,9 +64,13 @@ QImage decodeWithQt(const QByteArray& bytes, QSize size) {
 }  // namespace
 
 std::optional<PictureFile> readPictureFile(const QString& path, qint64 maxBytes) {
-  // The file and the picture it holds must each fit in half of the free memory.
+  // The file and the picture it holds must each fit in half of the free memory. A
+  // gigabyte is far beyond the file of the largest picture a GIF or a JPEG the
+  // screen can show holds, and reading that much of a file that never ends takes
+  // seconds, where half the memory could take minutes.
+  constexpr qint64 MaxFileBytes = qint64{1} << 30;
   const qint64 memory = availableMemory();
-  comun::LecturaAcotada read = comun::leeArchivoAcotado(path, std::min(memory / 2, maxBytes));
+  comun::LecturaAcotada read = comun::leeArchivoAcotado(path, std::min({memory / 2, maxBytes, MaxFileBytes}));
   if (!read.leida()) return std::nullopt;
   PictureFile picture;
   picture.bytes = std::move(read.datos);

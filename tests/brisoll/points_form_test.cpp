@@ -343,7 +343,7 @@ TEST_F(PointsTest, ANameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
        false},
       {"a spelling that is another point's name is refused", "Łago", 0, "Lago", {"Lago"}, "", false},
       {"letters the file holds need no question", "Cádiz", std::nullopt, nullptr, {"Lago", "Cádiz"}, "", false},
-      {"nothing to offer", "🙂", std::nullopt, nullptr, {"Lago"}, "🙂", true},
+      {"nothing to offer", "☃", std::nullopt, nullptr, {"Lago"}, "☃", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
