@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/graficos_admisibles.h"
 
-#include <QFileInfo>
 #include <cstring>
 
 namespace brisoll {
@@ -80,8 +79,7 @@ bool GifCompleto(QByteArrayView d) {
 }  // namespace
 
 std::optional<tk::PictureFile> LeeGraficoAdmisible(const QString& ruta) {
-  if (QFileInfo(ruta).size() > MaxPixeles * 4) return std::nullopt;
-  auto grafico = tk::readPictureFile(ruta);
+  auto grafico = tk::readPictureFile(ruta, MaxPixeles * 4);
   if (!grafico) return std::nullopt;
   const bool completo = grafico->kind == tk::PictureFile::Jpeg  ? JpegCompleto(grafico->bytes)
                         : grafico->kind == tk::PictureFile::Gif ? GifCompleto(grafico->bytes)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/recuperacion.h"
 
+#include "brisoll/nombre_de_punto.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/points_file.h"
@@ -51,6 +52,20 @@ std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
     puntos.append({nombre, static_cast<float>(x), static_cast<int32_t>(y)});
   }
   return puntos;
+}
+
+// Said before any save is tried: the save refuses these names, and the copy stays
+// until they are mended.
+void avisaNombresQueNoSeLeerian(const QList<Punto>& puntos) {
+  QStringList nombres;
+  for (const Punto& p : puntos) nombres.append(p.nombre);
+  const QStringList perdidos = NombresQueNoSeLeerian(nombres);
+  if (perdidos.isEmpty()) return;
+  tk::MsgBox(Texto::tr("El archivo de puntos no puede guardar estos nombres recuperados tal como están: %1.\r"
+                       "Cámbielos (Mayús+F2 en la lista) antes de grabar; hasta entonces se conserva la copia "
+                       "de recuperación.")
+                 .arg(ListaDeNombres(perdidos)),
+             tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
 }
 
 }  // namespace
@@ -149,6 +164,7 @@ bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, 
       return false;
     }
     ventana_.restauraPuntosSinGrabar(puntos);
+    avisaNombresQueNoSeLeerian(puntos);
   }
   if (!editor.isEmpty()) restauraEditor(editor, c);
   return true;

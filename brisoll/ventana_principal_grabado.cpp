@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "brisoll/nombre_de_punto.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/points_file.h"
@@ -11,7 +12,26 @@ using namespace brisoll::puntos;
 
 namespace brisoll {
 
+namespace {
+
+QStringList NombresDe(const PuntosDeImagen& dibujo) {
+  QStringList nombres;
+  for (int i = 0; i < dibujo.cuantos(); ++i) nombres.append(dibujo.puntos[i].nombre);
+  return nombres;
+}
+
+}  // namespace
+
 void VentanaPrincipal::alPulsarGrabarPuntos() {
+  // Written as they are, such names would lose letters, and two of them could become one.
+  if (const QStringList perdidos = NombresQueNoSeLeerian(NombresDe(dibujo));
+      !dibujo.imagenActual.isEmpty() && !perdidos.isEmpty()) {
+    tk::MsgBox(Texto::tr("No se han grabado los puntos: el archivo de puntos no puede guardar estos nombres tal "
+                         "como están: %1.\rCámbielos (Mayús+F2 en la lista) y vuelva a grabar.")
+                   .arg(ListaDeNombres(perdidos)),
+               tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
+    return;
+  }
   if (!dibujo.graba()) {
     tk::MsgBox(Texto::tr("No se ha podido escribir el archivo en el disco"), tk::Buttons::Ok, tk::Icon::Exclamation,
                Texto::tr("Error"));

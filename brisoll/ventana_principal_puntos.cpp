@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/enlaces/enlaces.h"
+#include "brisoll/nombre_de_punto.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "comun/deffile.h"
 #include "toolkit/services.h"
+
+#include <optional>
 
 using namespace brisoll::examen;
 using namespace brisoll::enlaces;
@@ -91,6 +94,13 @@ void VentanaPrincipal::alPulsarAnadir() {
                Texto::tr("Error"));
     return;
   }
+  // Before the mark is used up: going back to write the name keeps it.
+  const std::optional<QString> nombreQueCabe = NombreQueCabeEnArchivo(cajaNombre.text());
+  if (!nombreQueCabe) {
+    cajaNombre.setFocus();
+    return;
+  }
+  if (*nombreQueCabe != cajaNombre.text()) cajaNombre.setText(*nombreQueCabe);
   marcaLugar.hide();
   if (dibujo.busca(cajaNombre.text()) >= 0) {
     tk::MsgBox(Texto::tr("El nombre indicado para el nuevo punto ya existe"), tk::Buttons::Ok, tk::Icon::Critical,
@@ -173,6 +183,14 @@ void VentanaPrincipal::alRenombrarPunto(int indice, const QString& escrito) {
   // The points file has no escape for a double quote, as in the name box.
   QString nombre = escrito;
   nombre.replace(QLatin1Char('"'), QLatin1Char('\''));
+  if (!nombre.trimmed().isEmpty()) {
+    const std::optional<QString> nombreQueCabe = NombreQueCabeEnArchivo(nombre);
+    if (!nombreQueCabe) {
+      listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
+      return;
+    }
+    nombre = *nombreQueCabe;
+  }
   const int mismo = dibujo.busca(nombre);
   if (nombre.trimmed().isEmpty() || (mismo >= 0 && mismo != indice)) {
     listaPuntos.setList(indice, dibujo.puntos[indice].nombre);

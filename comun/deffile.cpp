@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comun/deffile.h"
 
+#include "comun/bounded_read.h"
 #include "comun/fields.h"
 #include "comun/windows1252.h"
 
@@ -62,11 +63,9 @@ bool LectorDef::open(const QString& path) {
   close();
   // A device or a pipe could be read for ever.
   if (!QFileInfo(path).isFile()) return false;
-  QFile archivo(path);
-  if (!archivo.open(QIODevice::ReadOnly)) return false;
-  QByteArray datos = archivo.readAll();
-  if (archivo.error() != QFileDevice::NoError) return false;
-  datos_ = std::move(datos);
+  LecturaAcotada lectura = leeArchivoAcotado(path, LimiteArchivoDef);
+  if (!lectura.leida()) return false;
+  datos_ = std::move(lectura.datos);
   pos_ = 0;
   abierto_ = true;
   return true;

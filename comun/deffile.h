@@ -36,8 +36,13 @@ LecturaFicha leeFicha(QByteArrayView datos, qsizetype& pos, FichaDef& ficha);
 // True when nothing but spaces, CR and LF lies from `pos` to the end.
 bool soloLineasEnBlanco(QByteArrayView datos, qsizetype pos);
 
+// The largest definitions file read: far beyond the 1001 records of a glossary.
+inline constexpr qint64 LimiteArchivoDef = qint64{64} * 1024 * 1024;
+
 class LectorDef {
  public:
+  // False when the file is missing, not a regular file, larger than LimiteArchivoDef
+  // or unreadable.
   bool open(const QString& path);
   bool atEnd() const;
   bool next(FichaDef& ficha);

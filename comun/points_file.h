@@ -33,6 +33,9 @@ enum class LecturaPuntos { Leido, Fin, Danado };
 // megabytes would take the point list seconds to draw each time.
 inline constexpr qsizetype LargoMaximoNombre = 32767;
 
+// The largest points file read: room for its 50 records at their longest.
+inline constexpr qint64 LimiteArchivoPuntos = qint64{16} * 1024 * 1024;
+
 // Reads the record at pos and moves pos past it. Fin when only blank lines are
 // left; Danado when a field is missing, a number is not a number or the name is
 // longer than LargoMaximoNombre.

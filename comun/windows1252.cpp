@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comun/windows1252.h"
 
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace comun {
 
@@ -107,6 +111,66 @@ void anadeEnWindows1252(QByteArray& bytes, QStringView text) {
     destino[j++] = codifica(u);
   }
   bytes.truncate(inicio + j);
+}
+
+bool cabeEnWindows1252(QStringView text) {
+  for (const QChar c : text)
+    if (codifica(c.unicode()) == kSustituto && c != QLatin1Char(kSustituto)) return false;
+  return true;
+}
+
+QStringList letrasFueraDeWindows1252(const QString& text) {
+  QStringList fuera;
+  const QString compuesto = text.normalized(QString::NormalizationForm_C);
+  for (qsizetype i = 0; i < compuesto.size();) {
+    const qsizetype largo =
+        compuesto[i].isHighSurrogate() && i + 1 < compuesto.size() && compuesto[i + 1].isLowSurrogate() ? 2 : 1;
+    const QString letra = compuesto.mid(i, largo);
+    i += largo;
+    if (!cabeEnWindows1252(letra) && !fuera.contains(letra)) fuera.append(letra);
+  }
+  return fuera;
+}
+
+namespace {
+
+bool esDePalabra(char32_t c) {
+  const QChar::Category categoria = QChar::category(c);
+  return QChar::isLetterOrNumber(c) || categoria == QChar::Mark_NonSpacing ||
+         categoria == QChar::Mark_SpacingCombining || categoria == QChar::Mark_Enclosing;
+}
+
+QString translitera(const icu::Transliterator* latin, const QString& palabra) {
+  if (!latin) return {};
+  icu::UnicodeString u(reinterpret_cast<const UChar*>(palabra.utf16()), static_cast<int32_t>(palabra.size()));
+  latin->transliterate(u);
+  QString resultado;
+  for (const QChar c : QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length()))
+    if (cabeEnWindows1252(QStringView(&c, 1))) resultado += c;
+  return resultado;
+}
+
+}  // namespace
+
+QString escrituraEnWindows1252(const QString& text) {
+  const QString compuesto = text.normalized(QString::NormalizationForm_C);
+  if (cabeEnWindows1252(compuesto)) return compuesto;
+  UErrorCode estado = U_ZERO_ERROR;
+  const std::unique_ptr<icu::Transliterator> latin(
+      icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, estado));
+  const icu::Transliterator* transliterador = U_SUCCESS(estado) ? latin.get() : nullptr;
+  QString resultado;
+  const QList<uint> puntos = compuesto.toUcs4();
+  for (qsizetype i = 0; i < puntos.size();) {
+    qsizetype fin = i + 1;
+    if (esDePalabra(puntos[i]))
+      while (fin < puntos.size() && esDePalabra(puntos[fin])) ++fin;
+    const QString trozo = QString::fromUcs4(reinterpret_cast<const char32_t*>(puntos.constData() + i), fin - i);
+    // A word is spelt in one way: half-transliterated ("Lódz") reads as neither.
+    resultado += cabeEnWindows1252(trozo) ? trozo : translitera(transliterador, trozo);
+    i = fin;
+  }
+  return resultado;
 }
 
 }  // namespace comun

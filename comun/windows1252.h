@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace comun {
@@ -20,5 +21,18 @@ QString desdeWindows1252(QByteArrayView bytes);
 QByteArray aWindows1252(QStringView text);
 // The same, appended to `destino`: a file is encoded straight into its buffer.
 void anadeEnWindows1252(QByteArray& destino, QStringView text);
+
+// Whether the code page holds every character of the text, as it stands.
+bool cabeEnWindows1252(QStringView text);
+
+// The characters of the text the code page cannot hold, each once, in the order
+// they first appear (a letter and its separate accent as one when they compose).
+QStringList letrasFueraDeWindows1252(const QString& text);
+
+// The nearest spelling the code page can hold: each word with a character it
+// cannot hold is transliterated whole into plain Latin letters ("Łódź" becomes
+// "Lodz", "Рим" "Rim"), and every other word is left as it is ("Cádiz"). What has
+// no such spelling is left out, so the result may be empty.
+QString escrituraEnWindows1252(const QString& text);
 
 }  // namespace comun

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intercambio/lesson_package.h"
 
+#include "comun/bounded_read.h"
 #include "intercambio/texto.h"
 
 #include <zip.h>
@@ -184,10 +185,13 @@ QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archiv
   Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo));
   if (!z) return Texto::tr("No se ha podido crear %1: %2").arg(zip, errorDeZip(codigo));
   for (const ArchivoDeLeccion& archivo : archivos) {
-    QFile entrada(archivo.ruta);
-    if (!entrada.open(QIODevice::ReadOnly))
-      return Texto::tr("No se ha podido leer %1: %2").arg(archivo.ruta, entrada.errorString());
-    contenidos.append(entrada.readAll());
+    comun::LecturaAcotada entrada = comun::leeArchivoAcotado(archivo.ruta, MaximoDeBytes);
+    if (entrada.resultado == comun::LecturaAcotada::DemasiadoGrande)
+      return Texto::tr("%1 es demasiado grande para una lección.").arg(archivo.ruta);
+    if (entrada.resultado == comun::LecturaAcotada::NoEsArchivo)
+      return Texto::tr("%1 no es un archivo corriente.").arg(archivo.ruta);
+    if (!entrada.leida()) return Texto::tr("No se ha podido leer %1: %2").arg(archivo.ruta, entrada.error);
+    contenidos.append(std::move(entrada.datos));
     const QByteArray& datos = contenidos.constLast();
     zip_source_t* fuente = zip_source_buffer(z.get(), datos.constData(), zip_uint64_t(datos.size()), 0);
     if (!fuente) return Texto::tr("No se ha podido añadir %1").arg(archivo.ruta);

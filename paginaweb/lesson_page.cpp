@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/lesson_page.h"
 
+#include "comun/bounded_read.h"
 #include "comun/deffile.h"
 #include "comun/points_file.h"
 #include "comun/windows1252.h"
@@ -9,7 +10,6 @@
 #include "paginaweb/texto.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,11 +21,13 @@ namespace {
 // As many records as the program reads from a points file.
 constexpr int MaxPuntos = 50;
 
-QByteArray leeArchivo(const QString& ruta) {
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadOnly)) return {};
-  return archivo.readAll();
-}
+// The largest picture a page takes in: the page carries it whole.
+constexpr qint64 TamanoMaximoImagen = qint64{256} * 1024 * 1024;
+// The largest text a point's link shows on the page.
+constexpr qint64 TamanoMaximoTexto = qint64{16} * 1024 * 1024;
+
+// Nothing when the file is not there, not a regular file or larger than `limite`.
+QByteArray leeArchivo(const QString& ruta, qint64 limite) { return comun::leeArchivoAcotado(ruta, limite).datos; }
 
 QByteArray tipoDeImagen(const QByteArray& datos) {
   if (datos.startsWith("\xFF\xD8")) return QByteArrayLiteral("image/jpeg");
@@ -39,7 +41,7 @@ QList<PuntoDePagina> leePuntos(const QString& grafico) {
   QList<PuntoDePagina> puntos;
   const QString ruta = comun::NombreArchivoPuntos(grafico);
   if (!QFileInfo(ruta).isFile()) return puntos;
-  const QByteArray datos = leeArchivo(ruta);
+  const QByteArray datos = leeArchivo(ruta, comun::LimiteArchivoPuntos);
   qsizetype pos = 0;
   for (int i = 0; i < MaxPuntos; ++i) {
     comun::RegistroPuntos registro;
@@ -94,7 +96,10 @@ std::optional<QString> rutaDentroDe(const QDir& carpeta, const QString& referenc
 }
 
 QString cargaImagen(ImagenDePagina& imagen) {
-  imagen.datos = leeArchivo(imagen.ruta);
+  comun::LecturaAcotada lectura = comun::leeArchivoAcotado(imagen.ruta, TamanoMaximoImagen);
+  if (lectura.resultado == comun::LecturaAcotada::DemasiadoGrande)
+    return Texto::tr("La imagen %1 es demasiado grande para una página.").arg(imagen.archivo);
+  imagen.datos = std::move(lectura.datos);
   imagen.tipo = tipoDeImagen(imagen.datos);
   if (imagen.tipo.isEmpty()) return Texto::tr("%1 no es una imagen JPEG ni GIF.").arg(imagen.archivo);
   imagen.puntos = leePuntos(imagen.ruta);
@@ -154,7 +159,13 @@ LeccionDePagina reuneLeccion(const QString& imagen) {
   LeccionDePagina leccion;
   const QFileInfo info(imagen);
   if (!info.isFile()) {
-    leccion.error = Texto::tr("No se encuentra la imagen %1.").arg(imagen);
+    leccion.error = info.isDir() ? Texto::tr("%1 es una carpeta, no una imagen.").arg(imagen)
+                    : info.exists()
+                        ? Texto::tr(
+                              "%1 no es un archivo corriente (es un dispositivo, una tubería o un conector), "
+                              "no una imagen.")
+                              .arg(imagen)
+                        : Texto::tr("No se encuentra la imagen %1.").arg(imagen);
     return leccion;
   }
   ImagenDePagina principal;
@@ -208,13 +219,13 @@ LeccionDePagina reuneLeccion(const QString& imagen) {
         enlace.enlace = TipoEnlace::Imagen;
         enlace.imagenEnlazada = indice;
       } else if (final == QLatin1String(".txt")) {
-        QFile archivo(*ruta);
-        if (!archivo.open(QIODevice::ReadOnly)) {
+        const comun::LecturaAcotada texto = comun::leeArchivoAcotado(*ruta, TamanoMaximoTexto);
+        if (!texto.leida()) {
           if (n == 0) leccion.fuera << referencia;
           continue;
         }
         p.enlace = TipoEnlace::Texto;
-        p.textoEnlazado = textoDeArchivo(archivo.readAll());
+        p.textoEnlazado = textoDeArchivo(texto.datos);
       }
     }
   }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/results_file.h"
 
+#include "comun/bounded_read.h"
 #include "comun/quiz_math.h"
 #include "paginaweb/texto.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,8 +46,35 @@ std::optional<int> entero(const QJsonObject& o, const QString& campo, int minimo
   return static_cast<int>(d);
 }
 
+bool esParDeSustitutos(const QString& texto, qsizetype i) {
+  return texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+}
+
+// Characters as the page counts them: a surrogate pair is one.
+qsizetype caracteres(const QString& texto) {
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < texto.size(); i += esParDeSustitutos(texto, i) ? 2 : 1) ++n;
+  return n;
+}
+
+// The text with every half of a character left alone by a cut replaced, as the
+// browser's encoder does before the page computes its code: the replacement
+// character, or nothing.
+QString sinMediosCaracteres(QString texto, const QString& reemplazo = {}) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (esParDeSustitutos(texto, i)) {
+      ++i;
+    } else if (texto[i].isSurrogate()) {
+      texto.replace(i, 1, reemplazo);
+      i += reemplazo.size() - 1;
+    }
+  }
+  return texto;
+}
+
 QString digestoDe(const QString& texto) {
-  return QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha256).toHex()).toUpper();
+  const QByteArray utf8 = sinMediosCaracteres(texto, QString(QChar::ReplacementCharacter)).toUtf8();
+  return QString::fromLatin1(QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex()).toUpper();
 }
 
 }  // namespace
@@ -99,7 +125,9 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
   historial::Ejecucion& e = r.ejecucion;
   const auto imagen = texto(o, QStringLiteral("imagen"), 1000);
   const auto huella = texto(o, QStringLiteral("huella"), 64);
-  const auto alumno = texto(o, QStringLiteral("alumno"), LargoMaximoAlumno);
+  // Up to two UTF-16 units a character; counted below as the page counts them.
+  auto alumno = texto(o, QStringLiteral("alumno"), 2 * LargoMaximoAlumno);
+  if (alumno && caracteres(*alumno) > LargoMaximoAlumno) alumno.reset();
   const auto modo = texto(o, QStringLiteral("modo"), 100);
   const auto fecha = texto(o, QStringLiteral("fecha"), 40);
   const auto codigo = texto(o, QStringLiteral("codigo"), 9);
@@ -166,24 +194,29 @@ LecturaResultado leeResultado(const QByteArray& datos, const QString& ruta, cons
     return lectura;
   }
   r.clave = digesto;
+  // An older page cut a name in the middle of its last character: the half is dropped.
+  r.alumno = sinMediosCaracteres(r.alumno);
   return lectura;
 }
 
 LecturaResultado leeArchivoResultado(const QString& archivo, const QString& ruta, const QStringList& nombres) {
   LecturaResultado lectura;
-  // A named pipe would keep the window waiting for a writer for ever.
-  if (QFileInfo(archivo).exists() && !QFileInfo(archivo).isFile()) {
-    lectura.error = ajeno();
-    return lectura;
+  const comun::LecturaAcotada entrada = comun::leeArchivoAcotado(archivo, TamanoMaximoResultados);
+  switch (entrada.resultado) {
+    case comun::LecturaAcotada::Leida:
+      return leeResultado(entrada.datos, ruta, nombres);
+    // A named pipe would keep the window waiting for a writer for ever.
+    case comun::LecturaAcotada::NoEsArchivo:
+      lectura.error = ajeno();
+      break;
+    case comun::LecturaAcotada::DemasiadoGrande:
+      lectura.error = Texto::tr("El archivo es demasiado grande para ser de resultados.");
+      break;
+    case comun::LecturaAcotada::Fallo:
+      lectura.error = Texto::tr("No se ha podido leer el archivo: %1").arg(entrada.error);
+      break;
   }
-  QFile entrada(archivo);
-  if (!entrada.open(QIODevice::ReadOnly)) {
-    lectura.error = Texto::tr("No se ha podido leer el archivo: %1").arg(entrada.errorString());
-    return lectura;
-  }
-  // Read one byte past the limit, so that a larger file is told apart without
-  // reading it whole.
-  return leeResultado(entrada.read(TamanoMaximoResultados + 1), ruta, nombres);
+  return lectura;
 }
 
 }  // namespace paginaweb

@@ -14,7 +14,7 @@ packages=(
   espeak-ng sox desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev clang-tidy clang-format locales
   python3 dpkg-dev file lintian appstream man-db
-  poppler-utils libzip-dev reuse qt6-l10n-tools qt6-tools-dev
+  poppler-utils libzip-dev libicu-dev reuse qt6-l10n-tools qt6-tools-dev
   chromium chromium-driver python3-selenium
   python3-pyatspi at-spi2-core dbus
 )

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/picture_file.h"
 
+#include "comun/bounded_read.h"
 #include "toolkit/jpeg_decoder.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 #include <climits>
 
 namespace tk {
@@ -61,15 +63,17 @@ QImage decodeWithQt(const QByteArray& bytes, QSize size) {
 }
 }  // namespace
 
-std::optional<PictureFile> readPictureFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  // The file and the picture it holds must each fit in half of the free memory.
+std::optional<PictureFile> readPictureFile(const QString& path, qint64 maxBytes) {
+  // The file and the picture it holds must each fit in half of the free memory. A
+  // gigabyte is far beyond the file of the largest picture a GIF or a JPEG the
+  // screen can show holds, and reading that much of a file that never ends takes
+  // seconds, where half the memory could take minutes.
+  constexpr qint64 MaxFileBytes = qint64{1} << 30;
   const qint64 memory = availableMemory();
-  if (file.size() > memory / 2) return std::nullopt;
+  comun::LecturaAcotada read = comun::leeArchivoAcotado(path, std::min({memory / 2, maxBytes, MaxFileBytes}));
+  if (!read.leida()) return std::nullopt;
   PictureFile picture;
-  picture.bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  picture.bytes = std::move(read.datos);
   picture.kind = kindOf(picture.bytes);
   if (picture.kind == PictureFile::Jpeg) {
     if (const auto header = readJpegHeader(picture.bytes)) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace tk {
@@ -20,9 +21,9 @@ struct PictureFile {
   bool rowByRow = false;
 };
 
-// The file's bytes and what its header says, when it is a picture this machine has
-// the memory to decode.
-std::optional<PictureFile> readPictureFile(const QString& path);
+// The file's bytes and what its header says, when it is a picture of at most
+// `maxBytes` that this machine has the memory to decode.
+std::optional<PictureFile> readPictureFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max());
 
 // The whole picture, or a null image. JPEG goes through libjpeg-turbo straight into
 // the format the screen paints; the rest through Qt's readers.

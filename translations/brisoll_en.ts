@@ -956,6 +956,34 @@ Click a name to open it.</translation>
         <extracomment>The welcome picture; English has its own drawing, bienvenida_en.gif.</extracomment>
         <translation>:/assets/bienvenida_en.gif</translation>
     </message>
+    <message>
+        <source>El archivo de puntos no puede guardar estas letras de «%1»: %2.</source>
+        <translation>The points file cannot hold these letters of “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Escriba el nombre con otras letras.</source>
+        <translation>Write the name with other letters.</translation>
+    </message>
+    <message>
+        <source>La escritura más parecida que sí puede guardar es «%1».</source>
+        <translation>The nearest spelling it can hold is “%1”.</translation>
+    </message>
+    <message>
+        <source>Usar «%1»</source>
+        <translation>Use “%1”</translation>
+    </message>
+    <message>
+        <source>Volver a escribirlo</source>
+        <translation>Write it again</translation>
+    </message>
+    <message>
+        <source>El archivo de puntos no puede guardar estos nombres recuperados tal como están: %1.<byte value="xd"/>Cámbielos (Mayús+F2 en la lista) antes de grabar; hasta entonces se conserva la copia de recuperación.</source>
+        <translation>The points file cannot hold these recovered names as they are: %1.<byte value="xd"/>Change them (Shift+F2 in the list) before saving; until then the recovery copy is kept.</translation>
+    </message>
+    <message>
+        <source>No se han grabado los puntos: el archivo de puntos no puede guardar estos nombres tal como están: %1.<byte value="xd"/>Cámbielos (Mayús+F2 en la lista) y vuelva a grabar.</source>
+        <translation>The points have not been saved: the points file cannot hold these names as they are: %1.<byte value="xd"/>Change them (Shift+F2 in the list) and save again.</translation>
+    </message>
 </context>
 <context>
     <name>comun</name>
@@ -1126,6 +1154,14 @@ Click a name to open it.</translation>
     <message>
         <source>No se ha podido abrir la lección: %1.</source>
         <translation>The lesson could not be opened: %1.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande para una lección.</source>
+        <translation>%1 is too large for a lesson.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo corriente.</source>
+        <translation>%1 is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -1407,6 +1443,18 @@ Click a name to open it.</translation>
     <message>
         <source>Comenzar de Nuevo</source>
         <translation>Start Again</translation>
+    </message>
+    <message>
+        <source>La imagen %1 es demasiado grande para una página.</source>
+        <translation>The picture %1 is too large for a page.</translation>
+    </message>
+    <message>
+        <source>%1 es una carpeta, no una imagen.</source>
+        <translation>%1 is a folder, not a picture.</translation>
+    </message>
+    <message>
+        <source>%1 no es un archivo corriente (es un dispositivo, una tubería o un conector), no una imagen.</source>
+        <translation>%1 is not a regular file (it is a device, a pipe or a socket), not a picture.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zuvovidodara/cuestionario.h"
 
-#include "comun/deffile.h"
+#include "comun/typed_answer.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ bool Cuestionario::siguiente() {
 
 bool Cuestionario::responde(const QString& respuesta) {
   if (!esperaRespuesta()) return false;
-  const bool acierto = comun::mismoTermino(actual().termino, respuesta);
+  const bool acierto = comun::respuestaEscritaCorrecta(actual().termino, respuesta);
   if (acierto) ++aciertos_;
   porcentaje_ = comun::porcentajeAciertos(aciertos_, preguntas_);
   return acierto;

@@ -26,8 +26,8 @@ class Cuestionario {
   // quiz finished, when every question has been asked.
   bool siguiente();
   // The verdict on an answer to the entry on show, counted in the score: right
-  // when it is the same term in any letter case. False, counting nothing, when no
-  // question is waiting for an answer.
+  // when it is the term as the typed answers of both programs are compared. False,
+  // counting nothing, when no question is waiting for an answer.
   bool responde(const QString& respuesta);
   // The quiz is left; its score stays to be read.
   void deja() { enCurso_ = false; }

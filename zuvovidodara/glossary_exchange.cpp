@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zuvovidodara/glossary_exchange.h"
 
+#include "comun/bounded_read.h"
 #include "comun/deffile.h"
 #include "paginaweb/glossary_page.h"
 #include "toolkit/services.h"
@@ -163,16 +164,16 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
   }
   if (!QFileInfo::exists(nombre)) return;
   if (!esArchivoCorriente(nombre)) return;
-  QFile archivo(nombre);
-  if (QFileInfo(nombre).size() > TamanoMaximo) {
+  const comun::LecturaAcotada archivo = comun::leeArchivoAcotado(nombre, TamanoMaximo);
+  if (archivo.resultado == comun::LecturaAcotada::DemasiadoGrande) {
     avisa(Texto::tr("El archivo es demasiado grande para ser un glosario."));
     return;
   }
-  if (!archivo.open(QIODevice::ReadOnly)) {
-    avisa(Texto::tr("No se ha podido abrir el archivo: %1").arg(archivo.errorString()));
+  if (!archivo.leida()) {
+    avisa(Texto::tr("No se ha podido abrir el archivo: %1").arg(archivo.error));
     return;
   }
-  const intercambio::GlosarioLeido leido = intercambio::leeGlosario(archivo.readAll(), formato);
+  const intercambio::GlosarioLeido leido = intercambio::leeGlosario(archivo.datos, formato);
   if (!leido.error.isEmpty()) {
     avisa(Texto::tr("No se ha abierto el glosario.") + QLatin1Char('\n') + leido.error);
     return;

@@ -2,6 +2,7 @@
 #include "brisoll/examen/examen.h"
 
 #include "brisoll/texto.h"
+#include "comun/typed_answer.h"
 
 #include <cmath>
 
@@ -55,17 +56,7 @@ bool PreguntaMapaMudo::esCorrecta(int punto, const QString&, const Respuesta& re
 QString PreguntaEscribirNombre::enunciado(const QString&) const { return Texto::tr("¿Qué punto es este?"); }
 
 bool PreguntaEscribirNombre::esCorrecta(int, const QString& nombre, const Respuesta& respuesta) const {
-  const QString dado = NombreComparable(respuesta.escrito);
-  return !dado.isEmpty() && dado == NombreComparable(nombre);
-}
-
-QString NombreComparable(const QString& nombre) {
-  const QString descompuesto = nombre.trimmed().normalized(QString::NormalizationForm_D);
-  QString sinAcentos;
-  sinAcentos.reserve(descompuesto.size());
-  for (QChar c : descompuesto)
-    if (c.category() != QChar::Mark_NonSpacing) sinAcentos.append(c);
-  return sinAcentos.toCaseFolded();
+  return comun::respuestaEscritaCorrecta(nombre, respuesta.escrito);
 }
 
 Examen::Examen(std::unique_ptr<FormaDePreguntar> forma)

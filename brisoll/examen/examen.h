@@ -94,9 +94,6 @@ class PreguntaEscribirNombre final : public FormaDePreguntar {
   bool esCorrecta(int punto, const QString& nombre, const Respuesta& respuesta) const override;
 };
 
-// A name as the typed answer is compared: without case, accents or end spaces.
-QString NombreComparable(const QString& nombre);
-
 // The figures the test panel shows.
 struct Puntuacion {
   // Asked so far, the one on show included.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/puntos/puntos_de_imagen.h"
 
+#include "comun/bounded_read.h"
 #include "comun/deffile.h"
 #include "comun/points_file.h"
 
@@ -116,10 +117,9 @@ bool PuntosDeImagen::lee(const QString& archivoPuntos) {
   olvidaEdiciones();
   const QFileInfo info(archivoPuntos);
   if (!info.exists() || info.isHidden()) return true;
-  QFile archivoLeido(archivoPuntos);
-  if (!archivoLeido.open(QIODevice::ReadOnly) || info.isDir()) return false;
-  const QByteArray datos = archivoLeido.readAll();
-  archivoLeido.close();
+  const comun::LecturaAcotada leido = comun::leeArchivoAcotado(archivoPuntos, comun::LimiteArchivoPuntos);
+  if (!leido.leida()) return false;
+  const QByteArray& datos = leido.datos;
   qsizetype pos = 0;
   bool entero = true;
   for (int i = 0; i < MaxPuntosPorImagen; ++i) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace comun;
 
@@ -317,6 +318,66 @@ TEST_F(PointsTest, AddingChecksNameAndPlace) {
     EXPECT_EQ(f.cajaNombre.text(), row.nameBoxAfter);
     EXPECT_FALSE(f.marcaLugar.visible());
   }
+}
+
+TEST_F(PointsTest, ANameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
+  struct Row {
+    const char* name;
+    const char* typed;
+    std::optional<int> choice;  // 0 takes the spelling offered, 1 goes back; none: no offer
+    const char* offered;
+    QStringList points;  // after "Añadir"
+    const char* nameBoxAfter;
+    bool markStays;
+  };
+  const Row rows[] = {
+      {"Polish letters, spelling taken", "Łódź", 0, "Lodz", {"Lago", "Lodz"}, "", false},
+      {"Polish letters, back to writing", "Łódź", 1, "Lodz", {"Lago"}, "Łódź", true},
+      {"Cyrillic, spelling taken", "Рим", 0, "Rim", {"Lago", "Rim"}, "", false},
+      {"only the word that needs it changes",
+       "Cádiz y Gdańsk",
+       0,
+       "Cádiz y Gdansk",
+       {"Lago", "Cádiz y Gdansk"},
+       "",
+       false},
+      {"a spelling that is another point's name is refused", "Łago", 0, "Lago", {"Lago"}, "", false},
+      {"letters the file holds need no question", "Cádiz", std::nullopt, nullptr, {"Lago", "Cádiz"}, "", false},
+      {"nothing to offer", "☃", std::nullopt, nullptr, {"Lago"}, "☃", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    VentanaPrincipal& f = start();
+    writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
+    addPoint(QStringLiteral("Lago"), 1500, 1500);
+    services.messageBoxes.clear();
+    services.choices.clear();
+    if (row.choice) services.choiceAnswers.push_back(*row.choice);
+    addPoint(QString::fromUtf8(row.typed), 3000, 1500);
+    EXPECT_EQ(listNames(), row.points);
+    EXPECT_EQ(f.cajaNombre.text(), QString::fromUtf8(row.nameBoxAfter));
+    EXPECT_EQ(f.marcaLugar.visible(), row.markStays);
+    if (row.offered) {
+      ASSERT_EQ(services.choices.size(), 1);
+      EXPECT_EQ(services.choices[0].title, "Brisoll");
+      EXPECT_TRUE(services.choices[0].text.contains(QString::fromUtf8(row.typed)))
+          << services.choices[0].text.toStdString();
+      EXPECT_TRUE(services.choices[0].text.contains(QStringLiteral("«%1»").arg(QString::fromUtf8(row.offered))))
+          << services.choices[0].text.toStdString();
+      EXPECT_EQ(services.choices[0].choices.first(), QStringLiteral("Usar «%1»").arg(QString::fromUtf8(row.offered)));
+    } else {
+      EXPECT_TRUE(services.choices.isEmpty());
+    }
+  }
+  // The letters the file cannot hold are named; those it holds are not.
+  VentanaPrincipal& f = *form;
+  services.choices.clear();
+  services.choiceAnswers.push_back(1);
+  addPoint(QStringLiteral("Łódź"), 3000, 3000);
+  ASSERT_EQ(services.choices.size(), 1);
+  EXPECT_TRUE(services.choices[0].text.contains(QStringLiteral(": Ł, ź."))) << services.choices[0].text.toStdString();
+  EXPECT_EQ(f.dibujo.cuantos(), 1);
 }
 
 TEST_F(PointsTest, TheFiftyFirstPointIsRefused) {
@@ -672,6 +733,50 @@ TEST_F(PointsTest, ARenamedPointIsSavedAndATestKeepsItsNames) {
   for (auto* e : f.listaPuntos.widget()->findChildren<QLineEdit*>())
     EXPECT_FALSE(e->isVisible()) << "no editor during a test";
   EXPECT_EQ(f.dibujo.puntos[0].nombre, QStringLiteral("Lago Azul"));
+}
+
+TEST_F(PointsTest, ARenameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
+  const struct {
+    const char* name;
+    int choice;
+    const char* after;
+  } rows[] = {{"spelling taken", 0, "Gdansk"}, {"back to writing", 1, "Rio, Ebro"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    VentanaPrincipal& f = start();
+    writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+    writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
+    services.choices.clear();
+    services.choiceAnswers.push_back(row.choice);
+    renombraEnLaLista(f, 1, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(services.choices.size(), 1);
+    EXPECT_EQ(f.dibujo.puntos[1].nombre, QString::fromUtf8(row.after));
+    EXPECT_EQ(f.listaPuntos.list(1), QString::fromUtf8(row.after));
+  }
+}
+
+TEST_F(PointsTest, ASaveRefusesNamesThatWouldNotReadBackAndWritesNothing) {
+  for (const QString& perdido : {QStringLiteral("Łódź"), QString()}) {
+    SCOPED_TRACE(perdido.toStdString());
+    VentanaPrincipal& f = start();
+    writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
+    writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
+    f.cargaImagen(QStringLiteral("mapa.jpg"));
+    // As a recovery copy brings them back: not through the name box.
+    f.restauraPuntosSinGrabar({{QStringLiteral("Lodz"), 1, 1}, {perdido, 2, 2}});
+    services.messageBoxes.clear();
+    tktest::click(f.botonGrabarPuntos);
+    ASSERT_EQ(services.messageBoxes.size(), 1);
+    EXPECT_TRUE(lastBox().text.contains(QStringLiteral("«%1»").arg(perdido))) << lastBox().text.toStdString();
+    EXPECT_EQ(lastBox().title, "Brisoll");
+    EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), ThreePoints) << "the file is left as it was";
+    EXPECT_TRUE(f.dibujo.hayCambios) << "the points stay unsaved, and their recovery copy with them";
+    renombraEnLaLista(f, 1, QStringLiteral("Lublin"));
+    tktest::click(f.botonGrabarPuntos);
+    EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), "\"Lodz\",1,1\r\n\"Lublin\",2,2\r\n");
+    EXPECT_FALSE(f.dibujo.hayCambios);
+  }
 }
 
 TEST_F(PointsTest, SavingBranches) {

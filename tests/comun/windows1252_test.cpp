@@ -183,3 +183,35 @@ TEST(Windows1252, EmptyInput) {
   EXPECT_TRUE(desdeWindows1252(QByteArrayView()).isEmpty());
   EXPECT_TRUE(aWindows1252(QStringView()).isEmpty());
 }
+
+TEST(Windows1252, TheNearestSpellingChangesOnlyTheWordsThatNeedIt) {
+  const struct {
+    const char* texto;
+    const char* fuera;  // the letters named, in order
+    const char* escritura;
+  } filas[] = {
+      {"Łódź", "Ł ź", "Lodz"},
+      {"Gdańsk", "ń", "Gdansk"},
+      {"București", "ș", "Bucuresti"},
+      {"İstanbul", "İ", "Istanbul"},
+      {"Рим", "Р и м", "Rim"},
+      {"Αθήνα", "Α θ ή ν α", "Athena"},
+      {"Cádiz y Gdańsk", "ń", "Cádiz y Gdansk"},
+      {"Cádiz", "", "Cádiz"},
+      {"Œuvre “€”", "", "Œuvre “€”"},
+      // A letter and its accent typed apart are one letter the file holds.
+      {"Ca\u0301diz", "", "Cádiz"},
+      {"a😀b", "😀", "ab"},
+      {"😀", "😀", ""},
+  };
+  for (const auto& fila : filas) {
+    const QString texto = QString::fromUtf8(fila.texto);
+    EXPECT_EQ(letrasFueraDeWindows1252(texto).join(QLatin1Char(' ')), QString::fromUtf8(fila.fuera)) << fila.texto;
+    const QString escritura = escrituraEnWindows1252(texto);
+    EXPECT_EQ(escritura, QString::fromUtf8(fila.escritura)) << fila.texto;
+    EXPECT_TRUE(cabeEnWindows1252(escritura)) << fila.texto;
+  }
+  EXPECT_TRUE(cabeEnWindows1252(u"?"));
+  EXPECT_FALSE(cabeEnWindows1252(u"Ł"));
+  EXPECT_FALSE(cabeEnWindows1252(QString(QChar(0xD83D))));
+}

@@ -170,6 +170,11 @@ TEST_F(PaginaTest, WhatCannotBeExportedSaysWhyAndWritesNothing) {
             QStringLiteral("Foto.jpg no es una imagen JPEG ni GIF."));
   EXPECT_TRUE(exportaPagina(carpeta.filePath(QStringLiteral("leccion/Nada.gif")), destino)
                   .startsWith(QStringLiteral("No se encuentra la imagen")));
+  EXPECT_EQ(exportaPagina(QStringLiteral("/dev/zero"), destino),
+            QStringLiteral("/dev/zero no es un archivo corriente (es un dispositivo, una tubería o un conector), "
+                           "no una imagen."));
+  EXPECT_EQ(exportaPagina(carpeta.filePath(QStringLiteral("leccion")), destino),
+            carpeta.filePath(QStringLiteral("leccion")) + QStringLiteral(" es una carpeta, no una imagen."));
   EXPECT_TRUE(exportaPagina(mapa(), carpeta.filePath(QStringLiteral("no/existe/leccion.html")))
                   .startsWith(QStringLiteral("No se ha podido")));
   QFile anterior(destino);

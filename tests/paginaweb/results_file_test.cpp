@@ -123,6 +123,33 @@ TEST(ResultadoDeAlumno, TheSameRunGivesTheSameKeyHoweverTheFileIsLaidOut) {
   EXPECT_NE(leeResultado(bytes(otro), Ruta, Puntos).resultado.clave, junto.resultado.clave);
 }
 
+TEST(ResultadoDeAlumno, ANameIsCountedAndCutInWholeCharacters) {
+  const QString letras(99, QLatin1Char('a'));
+  const QString emoji = QString::fromUtf8("😀");
+  // 99 letters and an emoji are 100 characters, though 101 UTF-16 units.
+  QJsonObject o = resultadoValido();
+  o[QStringLiteral("alumno")] = letras + emoji;
+  o[QStringLiteral("codigo")] = codigoDe(o);
+  const LecturaResultado entero = leeResultado(bytes(o), Ruta, Puntos);
+  EXPECT_EQ(entero.error, QString());
+  EXPECT_EQ(entero.resultado.alumno, letras + emoji);
+
+  o[QStringLiteral("alumno")] = letras + emoji + QStringLiteral("b");
+  o[QStringLiteral("codigo")] = codigoDe(o);
+  EXPECT_FALSE(leeResultado(bytes(o), Ruta, Puntos).error.isEmpty()) << "101 characters";
+
+  // An older page cut the emoji in half, wrote the half as an escape, and computed
+  // its code with the browser's encoder, which writes a replacement character.
+  o[QStringLiteral("alumno")] = letras + QChar::ReplacementCharacter;
+  o[QStringLiteral("codigo")] = codigoDe(o);
+  o[QStringLiteral("alumno")] = QStringLiteral("MEDIO");
+  QByteArray cortado = bytes(o);
+  cortado.replace("MEDIO", letras.toLatin1() + "\\ud83d");
+  const LecturaResultado medio = leeResultado(cortado, Ruta, Puntos);
+  EXPECT_EQ(medio.error, QString());
+  EXPECT_EQ(medio.resultado.alumno, letras) << "the half character is dropped";
+}
+
 TEST(ResultadoDeAlumno, MarkupInThePupilsNameIsKeptAsText) {
   QJsonObject o = resultadoValido();
   const QString nombre = QStringLiteral("<script>alert('x')</script><b>Ana</b>");

@@ -202,6 +202,36 @@ TEST_F(BrisollRecovery, ARestoredNameWithADoubleQuoteIsSavedAsTheNameBoxWouldHav
   EXPECT_EQ(saved.readAll(), QByteArray("\"R\xEDo 'Mi\xF1o'\",10.5,20\r\n"));
 }
 
+TEST_F(BrisollRecovery, RestoredNamesThePointsFileCannotHoldAreToldOfAndKeepTheCopyUntilMended) {
+  const auto point = [](const QString& name, int x) {
+    return QJsonObject{{QStringLiteral("nombre"), name}, {QStringLiteral("x"), x}, {QStringLiteral("y"), 20}};
+  };
+  writeCopy(QStringLiteral("brisoll"),
+            copyOf(QStringLiteral("brisoll"),
+                   {{QStringLiteral("imagen"), path(QStringLiteral("mapa.jpg"))},
+                    {QStringLiteral("puntos"), QJsonArray{point(QStringLiteral("Łódź"), 1), point(QString(), 2),
+                                                          point(QStringLiteral("Lugo"), 3)}}}));
+  services.messageBoxAnswers = {tk::ResultOk};
+  VentanaPrincipal& f = startBrisoll();
+  ASSERT_EQ(pointNames(), (QStringList{QStringLiteral("Łódź"), QString(), QStringLiteral("Lugo")}));
+  ASSERT_EQ(questions().size(), 2);
+  EXPECT_TRUE(questions()[1].contains(QStringLiteral("«Łódź», «»"))) << questions()[1].toStdString();
+  EXPECT_FALSE(questions()[1].contains(QStringLiteral("Lugo"))) << questions()[1].toStdString();
+
+  tktest::click(f.botonGrabarPuntos);
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("mapa.PTS")))) << "nothing written with letters lost";
+  recovery->archivo.writeNow();
+  EXPECT_EQ(copies(QStringLiteral("brisoll")).size(), 1) << "the copy stays until the names are mended";
+
+  f.dibujo.renombra(0, QStringLiteral("Lodz"));
+  f.dibujo.renombra(1, QStringLiteral("Lalín"));
+  tktest::click(f.botonGrabarPuntos);
+  QFile saved(path(QStringLiteral("mapa.PTS")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("\"Lodz\",1,20\r\n\"Lal\xEDn\",2,20\r\n\"Lugo\",3,20\r\n"));
+  EXPECT_TRUE(copies(QStringLiteral("brisoll")).isEmpty());
+}
+
 TEST_F(BrisollRecovery, ADamagedCopyBesideAGoodOneIsToldOfBeforeTheRestore) {
   withUnsavedPoint();
   crashBrisoll();

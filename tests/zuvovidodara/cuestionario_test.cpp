@@ -51,11 +51,12 @@ TEST(Cuestionario, AsksEveryEntryOnceAndScoresTheAnswers) {
   EXPECT_FALSE(c.terminado());
 }
 
-TEST(Cuestionario, AnAnswerIsTheSameTermInAnyLetterCaseAndNothingElse) {
+TEST(Cuestionario, AnAnswerIsTheSameTermWhateverItsCaseAccentsAndEndSpaces) {
   const struct {
     const char* respuesta;
     bool acierto;
-  } casos[] = {{"Río", true}, {"RÍO", true}, {"río", true}, {"rio", false}, {" Río", false}, {"", false}};
+  } casos[] = {{"Río", true},   {"RÍO", true},  {"río", true}, {"rio", true},
+               {" Río ", true}, {"Rin", false}, {"", false},   {" ", false}};
   for (const auto& caso : casos) {
     Cuestionario c;
     c.empieza({{QString::fromUtf8("Río"), QStringLiteral("agua que corre")}});

@@ -138,7 +138,7 @@ void PrintTo(const Respuesta& fila, std::ostream* os) { *os << fila.nombre; }
 
 class Corrige : public Quiz, public testing::WithParamInterface<Respuesta> {};
 
-TEST_P(Corrige, ComparesInUpperCaseWithNothingTrimmed) {
+TEST_P(Corrige, IgnoresCaseAccentsAndEndSpacesButNotOtherLetters) {
   const Respuesta& fila = GetParam();
   anade(fila.termino, "la pregunta");
   tktest::click(form.botonTest);
@@ -153,9 +153,12 @@ INSTANTIATE_TEST_SUITE_P(Quiz, Corrige,
                          testing::Values(Respuesta{"exact", "árbol", "árbol", true},
                                          Respuesta{"accented_capitals", "árbol", "ÁRBOL", true},
                                          Respuesta{"small_letters", "Ñandú", "ñandú", true},
-                                         Respuesta{"accent_missing", "árbol", "arbol", false},
-                                         Respuesta{"extra_space_after", "árbol", "árbol ", false},
-                                         Respuesta{"extra_space_before", "árbol", " árbol", false}),
+                                         Respuesta{"accent_missing", "árbol", "arbol", true},
+                                         Respuesta{"extra_space_after", "árbol", "árbol ", true},
+                                         Respuesta{"extra_space_before", "árbol", " árbol", true},
+                                         Respuesta{"dotless_i_in_capitals", "Diyarbakır", "DIYARBAKIR", true},
+                                         Respuesta{"another_word", "árbol", "árboles", false},
+                                         Respuesta{"hindi_vowel_sign_missing", "कुल", "कल", false}),
                          nombreDeFila<Respuesta>);
 
 // --- Ending and restarting ----------------------------------------------------

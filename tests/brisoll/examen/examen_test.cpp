@@ -226,7 +226,8 @@ TEST(Examen, TypedNamesIgnoreCaseAccentsAndEndSpaces) {
       {"Cádiz", "Cádiz", true},        {"Cádiz", "cadiz", true},         {"Cádiz", "CÁDIZ", true},
       {"Cádiz", "  cádiz \t", true},   {"La Coruña", "la coruna", true}, {"Cádiz", "Cadi", false},
       {"Cádiz", "Cádiz norte", false}, {"La Coruña", "lacoruna", false}, {"Cádiz", "", false},
-      {"Cádiz", "   ", false},
+      {"Cádiz", "   ", false},         {"Straße", "STRASSE", true},      {"Diyarbakır", "DIYARBAKIR", true},
+      {"Iğdır", "IĞDIR", true},        {"İstanbul", "istanbul", true},   {"कुल", "कल", false},
   };
   const PreguntaEscribirNombre forma;
   EXPECT_EQ(forma.enunciado("Cádiz"), QStringLiteral("¿Qué punto es este?"));
