@@ -60,7 +60,10 @@ bool Cuestionario::siguiente() {
 
 bool Cuestionario::responde(const QString& respuesta) {
   if (!esperaRespuesta()) return false;
-  const bool acierto = comun::respuestaEscritaCorrecta(actual().termino, respuesta);
+  // The quiz trims nothing: a space at either end makes another answer, as it always has.
+  const bool bordesIguales =
+      respuesta.trimmed().size() == respuesta.size() || respuesta.toUpper() == actual().termino.toUpper();
+  const bool acierto = bordesIguales && comun::respuestaEscritaCorrecta(actual().termino, respuesta);
   if (acierto) ++aciertos_;
   porcentaje_ = comun::porcentajeAciertos(aciertos_, preguntas_);
   return acierto;

@@ -51,12 +51,12 @@ TEST(Cuestionario, AsksEveryEntryOnceAndScoresTheAnswers) {
   EXPECT_FALSE(c.terminado());
 }
 
-TEST(Cuestionario, AnAnswerIsTheSameTermWhateverItsCaseAccentsAndEndSpaces) {
+TEST(Cuestionario, AnAnswerIsTheSameTermWhateverItsCaseAndAccentsWithNothingTrimmed) {
   const struct {
     const char* respuesta;
     bool acierto;
-  } casos[] = {{"Río", true},   {"RÍO", true},  {"río", true}, {"rio", true},
-               {" Río ", true}, {"Rin", false}, {"", false},   {" ", false}};
+  } casos[] = {{"Río", true},   {"RÍO", true},  {"río", true}, {"rio", true}, {" Río ", false},
+               {" Río", false}, {"Rin", false}, {"", false},   {" ", false}};
   for (const auto& caso : casos) {
     Cuestionario c;
     c.empieza({{QString::fromUtf8("Río"), QStringLiteral("agua que corre")}});

@@ -138,7 +138,7 @@ void PrintTo(const Respuesta& fila, std::ostream* os) { *os << fila.nombre; }
 
 class Corrige : public Quiz, public testing::WithParamInterface<Respuesta> {};
 
-TEST_P(Corrige, IgnoresCaseAccentsAndEndSpacesButNotOtherLetters) {
+TEST_P(Corrige, IgnoresCaseAndAccentsButNotSpacesAtTheEndsNorOtherLetters) {
   const Respuesta& fila = GetParam();
   anade(fila.termino, "la pregunta");
   tktest::click(form.botonTest);
@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Quiz, Corrige,
                                          Respuesta{"accented_capitals", "árbol", "ÁRBOL", true},
                                          Respuesta{"small_letters", "Ñandú", "ñandú", true},
                                          Respuesta{"accent_missing", "árbol", "arbol", true},
-                                         Respuesta{"extra_space_after", "árbol", "árbol ", true},
-                                         Respuesta{"extra_space_before", "árbol", " árbol", true},
+                                         Respuesta{"extra_space_after", "árbol", "árbol ", false},
+                                         Respuesta{"extra_space_before", "árbol", " árbol", false},
                                          Respuesta{"dotless_i_in_capitals", "Diyarbakır", "DIYARBAKIR", true},
                                          Respuesta{"another_word", "árbol", "árboles", false},
                                          Respuesta{"hindi_vowel_sign_missing", "कुल", "कल", false}),
