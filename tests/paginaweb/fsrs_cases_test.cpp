@@ -42,12 +42,13 @@ Replay replay(const QJsonObject& caso) {
 TEST(FsrsCases, TheProgramReplaysTheSharedTable) {
   QFile archivo(QStringLiteral(BRISOLL_FSRS_CASES));
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-  QJsonArray casos = QJsonDocument::fromJson(archivo.readAll()).array();
+  const QJsonArray casos = QJsonDocument::fromJson(archivo.readAll()).array();
   archivo.close();
   ASSERT_FALSE(casos.isEmpty());
   const bool escribe = qEnvironmentVariableIsSet("BRISOLL_ESCRIBE_CASOS_FSRS");
-  for (qsizetype i = 0; i < casos.size(); ++i) {
-    QJsonObject caso = casos[i].toObject();
+  QJsonArray escritos;
+  for (const QJsonValue valor : casos) {
+    QJsonObject caso = valor.toObject();
     const Replay r = replay(caso);
     const QString nombre = caso.value(QStringLiteral("nombre")).toString();
     if (escribe) {
@@ -55,7 +56,7 @@ TEST(FsrsCases, TheProgramReplaysTheSharedTable) {
       caso[QStringLiteral("dificultad")] = r.memoria.dificultad;
       caso[QStringLiteral("vence")] = r.vence;
       caso[QStringLiteral("recuerdo")] = r.recuerdo;
-      casos[i] = caso;
+      escritos.append(caso);
       continue;
     }
     EXPECT_NEAR(r.memoria.estabilidad, caso.value(QStringLiteral("estabilidad")).toDouble(-1), 1e-9)
@@ -67,7 +68,7 @@ TEST(FsrsCases, TheProgramReplaysTheSharedTable) {
   }
   if (escribe) {
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    archivo.write(QJsonDocument(casos).toJson());
+    archivo.write(QJsonDocument(escritos).toJson());
   }
 }
 
