@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/orden_de_pagina_web.h"
 
+#include "brisoll/preferencias.h"
 #include "brisoll/texto.h"
 #include "historial/history.h"
 #include "paginaweb/lesson_page.h"
@@ -27,7 +28,7 @@ int exportaPagina(const QStringList& argumentos) {
     return 2;
   }
   QStringList fuera;
-  const QString error = paginaweb::exportaPagina(argumentos[0], argumentos[1], &fuera);
+  const QString error = paginaweb::exportaPagina(argumentos[0], argumentos[1], &fuera, toleranciaDe);
   if (!error.isEmpty()) {
     escribe(stderr, error);
     return 1;

@@ -5,7 +5,6 @@
 #include "brisoll/texto.h"
 
 #include <QSettings>
-#include <QUrl>
 
 using namespace brisoll::examen;
 using namespace brisoll::puntos;
@@ -15,11 +14,6 @@ namespace brisoll {
 namespace {
 
 const QString ClaveModo = QStringLiteral("ModoTest");
-// One tolerance per picture, keyed by its escaped path: a slash would open a group.
-QString ClaveTolerancia(const QString& imagen) {
-  return QStringLiteral("Tolerancias/") + QString::fromLatin1(QUrl::toPercentEncoding(imagen));
-}
-constexpr int ToleranciaMaxima = 10000;
 // One row per way of asking, then the tolerance's.
 constexpr double AltoDeOpcion = 225;
 
@@ -86,10 +80,7 @@ ModoTest VentanaPrincipal::modoElegido() const {
 void VentanaPrincipal::alElegirModo(ModoTest modo) { preferencias().setValue(ClaveModo, NombreDeModo(modo)); }
 
 double VentanaPrincipal::tolerancia() const {
-  if (dibujo.imagenActual.isEmpty()) return ToleranciaPorDefecto;
-  bool numero = false;
-  const int guardada = preferencias().value(ClaveTolerancia(dibujo.imagenActual)).toInt(&numero);
-  return numero && guardada > 0 && guardada <= ToleranciaMaxima ? guardada : ToleranciaPorDefecto;
+  return dibujo.imagenActual.isEmpty() ? ToleranciaPorDefecto : toleranciaDe(dibujo.imagenActual);
 }
 
 void VentanaPrincipal::muestraTolerancia() { cajaTolerancia.setText(QString::number(static_cast<int>(tolerancia()))); }
@@ -101,7 +92,7 @@ void VentanaPrincipal::alCambiarTolerancia() {
   const int valor = cajaTolerancia.text().trimmed().toInt(&numero);
   if (!numero || valor <= 0 || valor > ToleranciaMaxima || dibujo.imagenActual.isEmpty()) return;
   if (valor == static_cast<int>(tolerancia())) return;
-  preferencias().setValue(ClaveTolerancia(dibujo.imagenActual), valor);
+  preferencias().setValue(claveTolerancia(dibujo.imagenActual), valor);
 }
 
 void VentanaPrincipal::borraSenalesDelModo() {

@@ -2,6 +2,7 @@
 // A lesson as one web page for pupils without the program, and their results
 // brought back into the history.
 
+#include "brisoll/preferencias.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "paginaweb/lesson_page.h"
@@ -33,6 +34,15 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
     avisaPagina(Texto::tr("Abre primero la imagen de la lección."));
     return;
   }
+  // The page is made from the points file and its pupils' results are read against
+  // the points on show: unsaved points would make every result of it refused.
+  if (dibujo.hayCambios) {
+    if (preguntaSiSeguir(Texto::tr("La página se hace con los puntos grabados y hay cambios sin salvar. "
+                                   "¿Grabar los puntos y seguir?")) == tk::ResultCancel)
+      return;
+    alPulsarGrabarPuntos();
+    if (dibujo.hayCambios) return;
+  }
   const QFileInfo info(dibujo.imagenActual);
   auto nombre = tk::services().saveFileDialog({Texto::tr("Páginas web (*.html)|*.html|"),
                                                info.dir().filePath(info.completeBaseName() + QStringLiteral(".html")),
@@ -40,7 +50,7 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
   if (!nombre) return;
   if (QFileInfo(*nombre).suffix().isEmpty()) *nombre += QStringLiteral(".html");
   QStringList fuera;
-  const QString error = paginaweb::exportaPagina(dibujo.imagenActual, *nombre, &fuera);
+  const QString error = paginaweb::exportaPagina(dibujo.imagenActual, *nombre, &fuera, toleranciaDe);
   if (!error.isEmpty()) {
     avisaPagina(error);
     return;

@@ -246,6 +246,7 @@ QByteArray escribePagina(const LeccionDePagina& leccion) {
     for (const PuntoDePagina& p : imagen.puntos) puntos.append(jsonDePunto(p));
     imagenes.append(QJsonObject{{QStringLiteral("archivo"), imagen.archivo},
                                 {QStringLiteral("huella"), imagen.huella},
+                                {QStringLiteral("tolerancia"), imagen.tolerancia},
                                 {QStringLiteral("datos"), uriDeDatos(imagen.tipo, imagen.datos)},
                                 {QStringLiteral("puntos"), puntos}});
   }
@@ -256,16 +257,20 @@ QByteArray escribePagina(const LeccionDePagina& leccion) {
       {QStringLiteral("amarilla"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_amarilla.gif")))},
       {QStringLiteral("azul"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_azul.gif")))},
       {QStringLiteral("roja"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_roja.gif")))}};
-  const QJsonObject datos{
+  QJsonObject datos{
       {QStringLiteral("imagenes"), imagenes}, {QStringLiteral("buhos"), buhos}, {QStringLiteral("bolas"), bolas}};
+  if (qEnvironmentVariableIsSet("BRISOLL_PAGINA_DE_PRUEBAS")) datos[QStringLiteral("pruebas")] = true;
   const QString titulo =
       leccion.imagenes.isEmpty() ? QString() : QFileInfo(leccion.imagenes[0].archivo).completeBaseName();
   return componePagina(QStringLiteral("leccion"), titulo, datos);
 }
 
-QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera) {
-  const LeccionDePagina leccion = reuneLeccion(imagen);
+QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera,
+                      const ToleranciaDeImagen& tolerancia) {
+  LeccionDePagina leccion = reuneLeccion(imagen);
   if (!leccion.error.isEmpty()) return leccion.error;
+  if (tolerancia)
+    for (ImagenDePagina& i : leccion.imagenes) i.tolerancia = tolerancia(i.ruta);
   if (fuera) *fuera << leccion.fuera;
   return guardaPagina(destino, escribePagina(leccion));
 }

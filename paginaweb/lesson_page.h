@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace paginaweb {
@@ -38,6 +39,9 @@ struct ImagenDePagina {
   QList<PuntoDePagina> puntos;
   // The fingerprint of its askable point names, as the history keeps it.
   QString huella;
+  // How far from a point, in picture pixels, a blank-map click still counts; 0 for
+  // the program's default.
+  double tolerancia = 0;
 };
 
 struct LeccionDePagina {
@@ -53,12 +57,17 @@ LeccionDePagina reuneLeccion(const QString& imagen);
 // The names a test on this picture asks, from its points file, in file order.
 QStringList nombresPreguntables(const QString& imagen);
 
-// The whole page, UTF-8.
+// The whole page, UTF-8. Only with BRISOLL_PAGINA_DE_PRUEBAS set in the environment
+// does the page open its clock and its comparisons to the browser tests.
 QByteArray escribePagina(const LeccionDePagina& leccion);
+
+// The blank map's tolerance the teacher set for a picture, by its absolute path.
+using ToleranciaDeImagen = std::function<double(const QString&)>;
 
 // Gathers and writes in one step, replacing `destino` only once it is complete.
 // Empty when it worked; otherwise what went wrong, for the user. Links left out
 // are added to `fuera`.
-QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera = nullptr);
+QString exportaPagina(const QString& imagen, const QString& destino, QStringList* fuera = nullptr,
+                      const ToleranciaDeImagen& tolerancia = {});
 
 }  // namespace paginaweb

@@ -89,6 +89,31 @@ constexpr const char* TextosDeLaPagina[] = {
     QT_TRANSLATE_NOOP("paginaweb", "Porcentaje de Aciertos"),
     QT_TRANSLATE_NOOP("paginaweb", "Corrección:"),
     QT_TRANSLATE_NOOP("paginaweb", "Comenzar de Nuevo"),
+    QT_TRANSLATE_NOOP("paginaweb", "Forma de preguntar"),
+    QT_TRANSLATE_NOOP("paginaweb", "Con marcas"),
+    QT_TRANSLATE_NOOP("paginaweb", "Mapa mudo"),
+    QT_TRANSLATE_NOOP("paginaweb", "Escribir nombre"),
+    QT_TRANSLATE_NOOP("paginaweb", "Se pulsa la marca del punto nombrado."),
+    QT_TRANSLATE_NOOP("paginaweb", "Sin marcas: se pulsa en la imagen el lugar nombrado."),
+    QT_TRANSLATE_NOOP("paginaweb", "Se muestra un punto y se escribe su nombre."),
+    QT_TRANSLATE_NOOP("paginaweb", "Repaso"),
+    QT_TRANSLATE_NOOP("paginaweb", "Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo."),
+    QT_TRANSLATE_NOOP("paginaweb", "Para repasar hoy: %1"),
+    QT_TRANSLATE_NOOP("paginaweb", "Nombre del punto"),
+    QT_TRANSLATE_NOOP("paginaweb", "Escribe el nombre del punto señalado y pulsa Intro."),
+    QT_TRANSLATE_NOOP("paginaweb", "¿Qué punto es este?"),
+    QT_TRANSLATE_NOOP("paginaweb", "Acierto"),
+    QT_TRANSLATE_NOOP("paginaweb", "Fallo"),
+    QT_TRANSLATE_NOOP("paginaweb", "Así se escribe"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1. %2 aciertos de %3."),
+    QT_TRANSLATE_NOOP("paginaweb", "Pregunta %1: %2"),
+    QT_TRANSLATE_NOOP("paginaweb", "Fin del test. %1 aciertos de %2, %3 por ciento."),
+    QT_TRANSLATE_NOOP("paginaweb", "%1: acierto (%2 s, a %3 px)"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1: fallo, %2 (%3 s, a %4 px)"),
+    QT_TRANSLATE_NOOP("paginaweb", "resultados"),
+    QT_TRANSLATE_NOOP("paginaweb", "Guardado como «%1»."),
+    QT_TRANSLATE_NOOP("paginaweb", "Los navegadores suelen dejarlo en la carpeta Descargas."),
+    QT_TRANSLATE_NOOP("paginaweb", "Envíaselo a tu profesor."),
 };
 
 // Puts each {{text}} of a page file in the user's language, escaped for where it
@@ -120,6 +145,14 @@ QByteArray traduce(const QByteArray& archivo, bool esCodigo) {
     desde = cierra + 2;
   }
   return resultado + archivo.mid(desde);
+}
+
+// The memory model both pages share, written where a page's script marks its place.
+QByteArray conMemoria(QByteArray codigo) {
+  const QByteArray marca = "// @MEMORIA@";
+  const qsizetype donde = codigo.indexOf(marca);
+  if (donde >= 0) codigo.replace(donde, marca.size(), recursoDePagina(QStringLiteral("memoria.js")));
+  return codigo;
 }
 
 }  // namespace
@@ -154,7 +187,7 @@ QByteArray componePagina(const QString& base, const QString& titulo, const QJson
   // the text and holds no '<', so the search for one is a plain byte search.
   if (json.contains('<')) json.replace('<', "\\u003c");
   const QByteArray estilo = recursoDePagina(base + QStringLiteral(".css"));
-  const QByteArray codigo = traduce(recursoDePagina(base + QStringLiteral(".js")), true);
+  const QByteArray codigo = traduce(conMemoria(recursoDePagina(base + QStringLiteral(".js"))), true);
   // Nothing may be fetched or sent: only the page's own script and style run, and
   // pictures come from the page itself.
   const QByteArray politica = "default-src 'none'; script-src " + hashParaPolitica(codigo) + "; style-src " +

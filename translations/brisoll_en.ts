@@ -878,6 +878,10 @@ Click a name to open it.</translation>
         <translation>Web page saved in “%1”</translation>
     </message>
     <message>
+        <source>La página se hace con los puntos grabados y hay cambios sin salvar. ¿Grabar los puntos y seguir?</source>
+        <translation>The page is made from the saved points, and there are unsaved changes. Save the points and go on?</translation>
+    </message>
+    <message>
         <source>La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
 %1</source>
         <translation>The page was saved without these links, which are not in the picture&apos;s folder or do not exist:
@@ -1455,6 +1459,106 @@ Click a name to open it.</translation>
     <message>
         <source>%1 no es un archivo corriente (es un dispositivo, una tubería o un conector), no una imagen.</source>
         <translation>%1 is not a regular file (it is a device, a pipe or a socket), not a picture.</translation>
+    </message>
+    <message>
+        <source>Forma de preguntar</source>
+        <translation>Way of asking</translation>
+    </message>
+    <message>
+        <source>Con marcas</source>
+        <translation>With marks</translation>
+    </message>
+    <message>
+        <source>Mapa mudo</source>
+        <translation>Blank map</translation>
+    </message>
+    <message>
+        <source>Escribir nombre</source>
+        <translation>Type the name</translation>
+    </message>
+    <message>
+        <source>Se pulsa la marca del punto nombrado.</source>
+        <translation>Click the mark of the point named.</translation>
+    </message>
+    <message>
+        <source>Sin marcas: se pulsa en la imagen el lugar nombrado.</source>
+        <translation>No marks: click the place named on the picture.</translation>
+    </message>
+    <message>
+        <source>Se muestra un punto y se escribe su nombre.</source>
+        <translation>A point is shown and you type its name.</translation>
+    </message>
+    <message>
+        <source>Repaso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo.</source>
+        <translation>A test of what is due today, the most overdue first, then something new.</translation>
+    </message>
+    <message>
+        <source>Para repasar hoy: %1</source>
+        <translation>Due today: %1</translation>
+    </message>
+    <message>
+        <source>Nombre del punto</source>
+        <translation>Name of the point</translation>
+    </message>
+    <message>
+        <source>Escribe el nombre del punto señalado y pulsa Intro.</source>
+        <translation>Type the name of the point shown and press Enter.</translation>
+    </message>
+    <message>
+        <source>¿Qué punto es este?</source>
+        <translation>Which point is this?</translation>
+    </message>
+    <message>
+        <source>Acierto</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fallo</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Así se escribe</source>
+        <translation>This is how it is spelt</translation>
+    </message>
+    <message>
+        <source>%1. %2 aciertos de %3.</source>
+        <translation>%1. %2 right out of %3.</translation>
+    </message>
+    <message>
+        <source>Pregunta %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source>Fin del test. %1 aciertos de %2, %3 por ciento.</source>
+        <translation>End of the test. %1 right out of %2, %3 percent.</translation>
+    </message>
+    <message>
+        <source>%1: acierto (%2 s, a %3 px)</source>
+        <translation>%1: right (%2 s, %3 px away)</translation>
+    </message>
+    <message>
+        <source>%1: fallo, %2 (%3 s, a %4 px)</source>
+        <translation>%1: wrong, %2 (%3 s, %4 px away)</translation>
+    </message>
+    <message>
+        <source>resultados</source>
+        <translation>results</translation>
+    </message>
+    <message>
+        <source>Guardado como «%1».</source>
+        <translation>Saved as “%1”.</translation>
+    </message>
+    <message>
+        <source>Los navegadores suelen dejarlo en la carpeta Descargas.</source>
+        <translation>Browsers usually put it in the Downloads folder.</translation>
+    </message>
+    <message>
+        <source>Envíaselo a tu profesor.</source>
+        <translation>Send it to your teacher.</translation>
     </message>
 </context>
 <context>

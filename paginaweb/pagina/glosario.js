@@ -1,11 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
-// A glossary on its own: the list, the search as the program does it, and the quiz
-// with the program's rules.
+// A glossary on its own: the list, the search as the program does it, the quiz
+// with the program's rules, and the pupil's own review schedule kept in the browser.
 (() => {
   const TEST_FINALIZADO = ' {{Test  Finalizado}}';
   const $ = (id) => document.getElementById(id);
-  const entradas = JSON.parse($('datosGlosario').textContent).entradas;
+  const datos = JSON.parse($('datosGlosario').textContent);
+  const entradas = datos.entradas;
+  const formato = (texto, ...valores) =>
+    texto.replace(/%(\d)/g, (marca, n) => (n >= 1 && n <= valores.length ? String(valores[n - 1]) : marca));
+
+  // @MEMORIA@
+
+  // The clock the schedule reads; only a page written for the browser tests can move it.
+  let desfaseDelReloj = 0;
+  const ahora = () => Date.now() + desfaseDelReloj;
+
+  // Every answer of this glossary (by its fingerprint): [term, moment, 1 or 0].
+  const clave = 'zuvovidodara-repaso-' + datos.huella;
+  let respuestas = [];
+  try {
+    const guardadas = JSON.parse(localStorage.getItem(clave));
+    if (Array.isArray(guardadas)) respuestas = guardadas;
+  } catch {
+    // No storage, or a damaged entry: only the home schedule is lost.
+  }
+  function anotaRespuesta(termino, acierto) {
+    respuestas.push([termino, ahora(), acierto ? 1 : 0]);
+    try {
+      localStorage.setItem(clave, JSON.stringify(respuestas));
+    } catch {
+      // Kept for this visit only.
+    }
+  }
+
+  // An answer dated after now (a clock once wrong) counts as today's.
+  function repaso() {
+    const hoy = diaDe(ahora());
+    const porTermino = new Map();
+    for (const [termino, momento, acierto] of respuestas) {
+      if (!porTermino.has(termino)) porTermino.set(termino, []);
+      porTermino.get(termino).push([Math.min(diaDe(momento), hoy), acierto === 1]);
+    }
+    const memorias = new Map();
+    for (const [termino, contestaciones] of porTermino) memorias.set(termino, repite(contestaciones));
+    return ordenDeRepaso(entradas.map((e) => e.termino), memorias, hoy);
+  }
+
+  function muestraRepaso() {
+    const { vencidos } = repaso();
+    $('lineaRepaso').hidden = vencidos.length === 0 || !$('quiz').hidden;
+    $('cuentaRepaso').textContent = formato('{{Para repasar hoy: %1}}', vencidos.length);
+  }
 
   // Terms are the same when their upper-case forms are: "ß" is "SS", "á" is "Á".
   const mayusculas = (texto) => texto.toUpperCase();
@@ -52,6 +98,8 @@
   // ---- The quiz ----
 
   let preguntado = [];
+  // The entries a review asks, in its order; null when the quiz draws among all.
+  let orden = null;
   let numPregunta = 0;
   let actual = 0;
   let aciertos = 0;
@@ -68,10 +116,14 @@
   }
 
   function generaPregunta() {
-    if (numPregunta < entradas.length) {
-      do {
-        actual = Math.floor(Math.random() * entradas.length);
-      } while (preguntado[actual]);
+    if (numPregunta < (orden ? orden.length : entradas.length)) {
+      if (orden) {
+        actual = orden[numPregunta];
+      } else {
+        do {
+          actual = Math.floor(Math.random() * entradas.length);
+        } while (preguntado[actual]);
+      }
       preguntado[actual] = true;
       numPregunta += 1;
       cajaDefinicion.value = entradas[actual].definicion;
@@ -86,7 +138,9 @@
     if (e.key !== 'Enter' || cajaDefinicion.value === TEST_FINALIZADO) return;
     e.preventDefault();
     // Nothing is trimmed: a space before or after makes the answer wrong.
-    if (mayusculas(entradas[actual].termino) === mayusculas(cajaRespuesta.value)) {
+    const acierto = mayusculas(entradas[actual].termino) === mayusculas(cajaRespuesta.value);
+    anotaRespuesta(entradas[actual].termino, acierto);
+    if (acierto) {
       aciertos += 1;
       $('cifraAciertos').textContent = String(aciertos);
       $('correccion').textContent = '';
@@ -98,13 +152,17 @@
     generaPregunta();
   });
 
-  $('botonTest').addEventListener('click', () => {
+  function empieza(terminos) {
+    orden = terminos ? terminos.map((t) => entradas.findIndex((e) => e.termino === t)) : null;
     $('edicion').hidden = true;
     $('botonTest').hidden = true;
     $('quiz').hidden = false;
+    muestraRepaso();
     reinicia();
     generaPregunta();
-  });
+  }
+  $('botonTest').addEventListener('click', () => empieza(null));
+  $('botonRepaso').addEventListener('click', () => empieza(repaso().orden));
   $('botonComenzarDeNuevo').addEventListener('click', () => {
     reinicia();
     generaPregunta();
@@ -116,6 +174,18 @@
     cajaDefinicion.value = '';
     cajaTermino.value = '';
     selecciona(-1);
+    muestraRepaso();
     cajaTermino.focus();
   });
+
+  // Only a page written for the browser tests opens its clock to them.
+  if (datos.pruebas === true) {
+    window.pruebasDePagina = {
+      adelantaReloj(dias) {
+        desfaseDelReloj += dias * DIA;
+        muestraRepaso();
+      },
+    };
+  }
+  muestraRepaso();
 })();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
-// A lesson on its own: the picture, its points and texts, and the test with the
-// desktop program's rules, so that a pupil's score means the same in both.
+// A lesson on its own: the picture, its points and texts, and the test in the
+// desktop program's three ways of asking with its rules, so that a pupil's score
+// means the same in both; and the pupil's own review schedule, kept in the browser.
 (() => {
   const TEST_FINALIZADO = '{{Test  Finalizado}}';
   // Fills %1, %2... in one pass, so that a name holding "%2" is shown as typed.
@@ -10,11 +11,23 @@
   const SEGUNDOS_MAXIMOS = 32767;
   // The marker is drawn 127 twips (15 a pixel) up and left of its point, at any zoom.
   const DESPLAZAMIENTO_MARCADOR = 127 / 15;
+  const TAMANO_BOLA = 20;
+  const RADIO_BOLA = TAMANO_BOLA / 2;
+  // How far past its edge a ball still takes a click, and a finger's reach on a
+  // touch screen; never past half the way to the next ball.
+  const MARGEN_RATON = 6;
+  const ALCANCE_DEDO = 24;
   const ZOOM_MINIMO = 1 / 8;
   const ZOOM_MAXIMO = 8;
+  const TOLERANCIA_POR_DEFECTO = 40;
+  const EJECUCIONES_POR_ARCHIVO = 200;
 
   const $ = (id) => document.getElementById(id);
   const leccion = JSON.parse($('leccion').textContent);
+
+  // The clock the schedule reads; only a page written for the browser tests can move it.
+  let desfaseDelReloj = 0;
+  const ahora = () => Date.now() + desfaseDelReloj;
 
   // ---- The test's arithmetic, as the program computes it ----
 
@@ -30,11 +43,46 @@
 
   const esEnlace = (nombre) => nombre.startsWith('*');
 
+  // ---- A typed name as the program compares it: ends trimmed, case folded fully,
+  // and accents dropped from Latin, Greek and Cyrillic letters only, where they are
+  // marks on a letter; in other scripts a mark can be the letter that tells two
+  // words apart ----
+
+  const CON_ACENTOS = /[\p{Script=Latin}\p{Script=Greek}\p{Script=Cyrillic}]/u;
+  const MARCA = /\p{M}/u;
+  // Latin letters whose accent is drawn through them and does not come apart.
+  const SIN_TRAZO = { 'ı': 'i', 'ł': 'l', 'ø': 'o', 'đ': 'd', 'ħ': 'h', 'ŧ': 't', 'ƀ': 'b', 'ɨ': 'i', 'ȼ': 'c' };
+
+  function nombreComparable(texto) {
+    // Upper case and back folds "ß" to "ss" and "ς" stays apart only at a word's end.
+    const plegado = texto.trim().toUpperCase().toLowerCase().replace(/ς/g, 'σ').normalize('NFD');
+    let resultado = '';
+    let base = '';
+    for (const c of plegado) {
+      if (MARCA.test(c)) {
+        if (CON_ACENTOS.test(base)) continue;
+      } else {
+        base = c;
+      }
+      resultado += SIN_TRAZO[c] || c;
+    }
+    return resultado.normalize('NFC');
+  }
+
+  function mismoNombre(escrito, nombre) {
+    const dado = nombreComparable(escrito);
+    return dado !== '' && dado === nombreComparable(nombre);
+  }
+
+  // @MEMORIA@
+
   // One run of a test over a snapshot of the names. Knows nothing of the screen:
-  // each way of asking poses the name it is given and hands back what was answered.
+  // each way of asking poses the name it is given and judges what was answered.
   class Test {
-    constructor(nombres) {
+    // `orden`: the names a review asks, in its order; none to draw among all.
+    constructor(nombres, orden) {
       this.nombres = nombres.slice();
+      this.orden = orden ? orden.map((n) => this.nombres.indexOf(n)).filter((k) => k >= 0) : null;
       this.preguntado = this.nombres.map(() => false);
       this.numPregunta = 0;
       this.aciertos = 0;
@@ -46,34 +94,38 @@
     }
 
     get preguntables() {
-      return this.nombres.filter((n) => !esEnlace(n)).length;
+      return this.orden ? this.orden.length : this.nombres.filter((n) => !esEnlace(n)).length;
     }
 
-    // The next point to ask, or -1 once every plain point has been asked.
+    // The next point to ask, or -1 once every point of the test has been asked.
     siguiente() {
       if (this.numPregunta >= this.preguntables) {
         this.actual = -1;
         this.terminado = true;
         return -1;
       }
-      const n = this.nombres.length;
       let k;
-      do {
-        k = Math.floor(Math.random() * n);
-      } while (esEnlace(this.nombres[k]) || this.preguntado[k]);
+      if (this.orden) {
+        k = this.orden[this.numPregunta];
+      } else {
+        do {
+          k = Math.floor(Math.random() * this.nombres.length);
+        } while (esEnlace(this.nombres[k]) || this.preguntado[k]);
+      }
       this.actual = k;
       this.preguntado[k] = true;
       this.numPregunta += 1;
       return k;
     }
 
-    // The answer to the pending question, compared by name exactly.
-    responde(respuesta) {
+    // The answer to the pending question, as its way of asking judged it.
+    responde(respuesta, acierto, distancia) {
       const pregunta = this.nombres[this.actual];
-      const acierto = respuesta === pregunta;
       if (acierto) this.aciertos += 1;
       this.porcentaje = porcentajeAciertos(this.aciertos, this.numPregunta);
-      this.respuestas.push({ pregunta, respuesta, acierto, segundo: this.segundos });
+      const anotada = { pregunta, respuesta, acierto, segundo: this.segundos };
+      if (distancia !== undefined) anotada.distancia = Math.round(distancia * 10) / 10;
+      this.respuestas.push(anotada);
       return { indice: this.actual, acierto };
     }
 
@@ -155,6 +207,66 @@
     return hex.slice(0, 4) + '-' + hex.slice(4, 8);
   }
 
+  // ---- What the browser keeps for the pupil: the name, the way of asking, and for
+  // each picture (by its fingerprint) every answer and the runs not yet saved ----
+
+  const almacen = {
+    lee(clave) {
+      try {
+        return localStorage.getItem(clave);
+      } catch {
+        // A page opened from a file may have no storage: nothing is kept.
+        return null;
+      }
+    },
+    escribe(clave, valor) {
+      try {
+        localStorage.setItem(clave, valor);
+      } catch {
+        // Kept for this visit only.
+      }
+    },
+  };
+
+  function memoriaDeImagen(imagen) {
+    if (!imagen.memoria) {
+      let guardada = null;
+      try {
+        guardada = JSON.parse(almacen.lee('brisoll-repaso-' + imagen.huella));
+      } catch {
+        // A damaged entry starts afresh: only the home schedule is lost.
+      }
+      const valida = guardada && Array.isArray(guardada.respuestas) && Array.isArray(guardada.pendientes);
+      imagen.memoria = valida ? guardada : { respuestas: [], pendientes: [] };
+    }
+    return imagen.memoria;
+  }
+
+  function guardaMemoria(imagen) {
+    almacen.escribe('brisoll-repaso-' + imagen.huella, JSON.stringify(memoriaDeImagen(imagen)));
+  }
+
+  // The memory of each plain point of the picture in one way of asking. An answer
+  // dated after now (a clock once wrong) counts as today's.
+  function memoriasDe(imagen, modo) {
+    const hoy = diaDe(ahora());
+    const porNombre = new Map();
+    for (const [nombre, suModo, momento, acierto] of memoriaDeImagen(imagen).respuestas) {
+      if (suModo !== modo) continue;
+      if (!porNombre.has(nombre)) porNombre.set(nombre, []);
+      porNombre.get(nombre).push([Math.min(diaDe(momento), hoy), acierto === 1]);
+    }
+    const memorias = new Map();
+    for (const [nombre, contestaciones] of porNombre) memorias.set(nombre, repite(contestaciones));
+    return memorias;
+  }
+
+  const nombresPreguntables = (imagen) => imagen.puntos.map((p) => p.nombre).filter((n) => !esEnlace(n));
+
+  function repasoDe(imagen, modo) {
+    return ordenDeRepaso(nombresPreguntables(imagen), memoriasDe(imagen, modo), diaDe(ahora()));
+  }
+
   // ---- The picture and its markers ----
 
   const vista = $('vista');
@@ -169,6 +281,34 @@
   // Until the pupil zooms, the picture follows the window's size.
   let ajustada = true;
 
+  // A ring a finger's size round a ball: hollow, so that it never hides the ball
+  // inside it or its neighbours.
+  const anillo = document.createElement('span');
+  anillo.id = 'anillo';
+  anillo.hidden = true;
+  lienzo.appendChild(anillo);
+  let puntoAnillado = -1;
+
+  // Where the middle of point i's ball is, in the view.
+  function centroDeBola(i) {
+    const p = imagenActual.puntos[i];
+    return [origenX + p.x * zoom - DESPLAZAMIENTO_MARCADOR + RADIO_BOLA,
+      origenY + p.y * zoom - DESPLAZAMIENTO_MARCADOR + RADIO_BOLA];
+  }
+
+  function anilla(i) {
+    puntoAnillado = i;
+    anillo.hidden = i < 0;
+    colocaAnillo();
+  }
+
+  function colocaAnillo() {
+    if (puntoAnillado < 0 || !imagenActual.puntos[puntoAnillado]) return;
+    const [x, y] = centroDeBola(puntoAnillado);
+    anillo.style.left = x - origenX - ALCANCE_DEDO + 'px';
+    anillo.style.top = y - origenY - ALCANCE_DEDO + 'px';
+  }
+
   function colocaLienzo() {
     imagen.style.width = imagen.naturalWidth * zoom + 'px';
     imagen.style.height = imagen.naturalHeight * zoom + 'px';
@@ -179,6 +319,7 @@
       marcadores[i].style.top = p.y * zoom - DESPLAZAMIENTO_MARCADOR + 'px';
     });
     colocaRotuloFallado();
+    colocaAnillo();
   }
 
   // A picture smaller than the view is centred; a larger one keeps no gap at an edge.
@@ -241,6 +382,7 @@
     document.title = imagenActual.archivo;
     cartel.textContent = '';
     for (const m of marcadores) m.remove();
+    anilla(-1);
     marcadores = imagenActual.puntos.map((p, i) => {
       const m = document.createElement('button');
       m.type = 'button';
@@ -248,8 +390,12 @@
       m.dataset.indice = i;
       // A number, not the name: a tooltip or a screen reader would give the answer away.
       m.setAttribute('aria-label', formato('{{Punto %1}}', i + 1));
-      m.addEventListener('click', (evento) => alPulsarMarcador(i, evento));
-      lienzo.appendChild(m);
+      // Only the keyboard reaches a marker itself; a click or a tap goes to the
+      // nearest ball through the view.
+      m.addEventListener('click', (evento) => {
+        if (evento.detail === 0) alPulsarMarcador(i);
+      });
+      lienzo.insertBefore(m, anillo);
       return m;
     });
     puntosAmarillos();
@@ -258,32 +404,77 @@
       imagen.alt = imagenActual.archivo;
     };
     imagen.src = imagenActual.datos;
+    muestraRepaso();
   }
 
-  // The name of the point a wrong answer missed, beside its red ball.
+  // The ball a click at (x, y) of the view answers: the one whose middle is nearest,
+  // if the click falls within its radius and margin. The margin never reaches past
+  // half the way to the next ball, so that a ball's own middle always answers it.
+  function bolaEn(x, y, margen) {
+    const visibles = [];
+    marcadores.forEach((m, i) => {
+      if (!m.hidden) visibles.push([i, ...centroDeBola(i)]);
+    });
+    let cercana = -1;
+    let menor = Infinity;
+    let suCentro = null;
+    for (const [i, cx, cy] of visibles) {
+      const d = Math.hypot(x - cx, y - cy);
+      if (d < menor) {
+        cercana = i;
+        menor = d;
+        suCentro = [cx, cy];
+      }
+    }
+    if (cercana < 0) return -1;
+    let vecina = Infinity;
+    for (const [i, cx, cy] of visibles)
+      if (i !== cercana) vecina = Math.min(vecina, Math.hypot(cx - suCentro[0], cy - suCentro[1]));
+    const alcance = RADIO_BOLA + acota(vecina / 2 - RADIO_BOLA, 0, margen);
+    return menor <= alcance ? cercana : -1;
+  }
+
+  // The name of the point a wrong answer missed, beside its red ball, and the line
+  // from a blank-map click to the point it was about.
   const rotuloFallado = document.createElement('span');
   rotuloFallado.id = 'rotuloFallado';
   rotuloFallado.hidden = true;
   lienzo.appendChild(rotuloFallado);
+  const lineaFallo = document.createElement('span');
+  lineaFallo.id = 'lineaFallo';
+  lineaFallo.hidden = true;
+  lienzo.appendChild(lineaFallo);
   let puntoFallado = -1;
+  let clicFallado = null;
 
   function colocaRotuloFallado() {
     if (puntoFallado < 0 || !imagenActual.puntos[puntoFallado]) return;
     const p = imagenActual.puntos[puntoFallado];
     rotuloFallado.style.left = p.x * zoom + 14 + 'px';
     rotuloFallado.style.top = p.y * zoom - 10 + 'px';
+    if (!clicFallado) return;
+    const dx = (p.x - clicFallado[0]) * zoom;
+    const dy = (p.y - clicFallado[1]) * zoom;
+    lineaFallo.style.left = clicFallado[0] * zoom + 'px';
+    lineaFallo.style.top = clicFallado[1] * zoom + 'px';
+    lineaFallo.style.width = Math.hypot(dx, dy) + 'px';
+    lineaFallo.style.transform = `rotate(${Math.atan2(dy, dx)}rad)`;
   }
 
-  function senalaFallo(i) {
+  function senalaFallo(i, clic) {
     puntoFallado = i;
+    clicFallado = clic || null;
     rotuloFallado.textContent = imagenActual.puntos[i].nombre;
     rotuloFallado.hidden = false;
+    lineaFallo.hidden = !clicFallado;
     colocaRotuloFallado();
   }
 
   function ocultaRotuloFallado() {
     puntoFallado = -1;
+    clicFallado = null;
     rotuloFallado.hidden = true;
+    lineaFallo.hidden = true;
   }
 
   // ---- Texts and links, outside a test ----
@@ -310,11 +501,7 @@
     }
   }
 
-  function alPulsarMarcador(i, evento) {
-    if (arrastrado) {
-      evento.preventDefault();
-      return;
-    }
+  function alPulsarMarcador(i) {
     if (test) {
       formaDePreguntar.alPulsarMarcador(i);
       return;
@@ -337,6 +524,9 @@
   let buhoActual = 1;
   const casillaBuho = $('casillaBuho');
   const buho = $('buho');
+  const anuncio = $('anuncio');
+  const cajaRespuesta = $('cajaRespuesta');
+  const rotuloSolucion = $('rotuloSolucion');
   const TEXTOS_BUHO = [
     '{{Yupiiii}}', '{{Muy bien}}', '{{Pero... ¿Cómo es posible?}}', '{{No quiero verlo}}', '{{Me matas}}',
   ];
@@ -357,80 +547,187 @@
   });
 
   function muestraCifras() {
+    $('cifraPregunta').textContent = String(test.numPregunta);
     $('cifraAciertos').textContent = String(test.aciertos);
     $('cifraPorcentaje').textContent = String(test.porcentaje);
   }
 
-  // Each way of asking poses a question and turns what the pupil does into an
-  // answer for the test; a new way is one more entry here.
+  // Each way of asking shows the picture its own way, poses a question and judges
+  // what the pupil does; its name is the one the program stores, in every language.
   const formasDePreguntar = {
     conMarcas: {
       nombre: 'Con marcas',
-      pregunta(nombre) {
-        cartel.textContent = nombre;
+      empieza() {},
+      pregunta(k) {
+        cartel.textContent = test.nombres[k];
       },
       alPulsarMarcador(i) {
         if (test.terminado) return;
-        respondeConMarcador(i);
+        const preguntado = test.actual;
+        puntosAmarillos();
+        const punto = imagenActual.puntos[i];
+        const { acierto } = test.responde(punto.nombre, punto.nombre === test.nombres[preguntado]);
+        pintaMarcador(preguntado, acierto ? leccion.bolas.azul : leccion.bolas.roja);
+        if (!acierto) senalaFallo(preguntado);
+        respondida(preguntado, acierto);
+      },
+      alPulsarImagen() {},
+    },
+    // No ball shows: the pupil clicks the place named on the bare picture. Right
+    // within the lesson's tolerance, in picture pixels, and no nearer another point;
+    // exactly half way counts for the point asked.
+    mapaMudo: {
+      nombre: 'Mapa mudo',
+      empieza() {
+        for (const m of marcadores) m.hidden = true;
+      },
+      pregunta(k) {
+        cartel.textContent = test.nombres[k];
+      },
+      alPulsarMarcador() {},
+      alPulsarImagen(x, y) {
+        if (test.terminado) return;
+        const puntos = imagenActual.puntos;
+        const preguntado = test.actual;
+        const distancia = (p) => Math.hypot(x - p.x, y - p.y);
+        const suya = distancia(puntos[preguntado]);
+        let cercano = -1;
+        puntos.forEach((p, i) => {
+          if (!esEnlace(p.nombre) && (cercano < 0 || distancia(p) < distancia(puntos[cercano]))) cercano = i;
+        });
+        const tolerancia = imagenActual.tolerancia > 0 ? imagenActual.tolerancia : TOLERANCIA_POR_DEFECTO;
+        const acierto = suya <= tolerancia &&
+          puntos.every((p, i) => i === preguntado || esEnlace(p.nombre) || distancia(p) >= suya);
+        puntosAmarillos();
+        for (const m of marcadores) m.hidden = true;
+        test.responde(cercano < 0 ? '' : puntos[cercano].nombre, acierto, suya);
+        marcadores[preguntado].hidden = false;
+        pintaMarcador(preguntado, acierto ? leccion.bolas.azul : leccion.bolas.roja);
+        if (!acierto) senalaFallo(preguntado, [x, y]);
+        respondida(preguntado, acierto);
+      },
+    },
+    // One ball shows at a time, ringed, and the pupil types its name.
+    escribirNombre: {
+      nombre: 'Escribir nombre',
+      empieza() {
+        $('marcoRespuesta').hidden = false;
+      },
+      pregunta(k) {
+        cartel.textContent = '{{¿Qué punto es este?}}';
+        marcadores.forEach((m, i) => {
+          m.hidden = i !== k;
+        });
+        pintaMarcador(k, leccion.bolas.amarilla);
+        anilla(k);
+        cajaRespuesta.disabled = false;
+        cajaRespuesta.focus({ preventScroll: true });
+      },
+      alPulsarMarcador() {},
+      alPulsarImagen() {},
+      alEscribir(escrito) {
+        if (test.terminado || escrito === '') return;
+        const preguntado = test.actual;
+        const nombre = test.nombres[preguntado];
+        const { acierto } = test.responde(escrito, mismoNombre(escrito, nombre));
+        // The right spelling stays until the next answer.
+        rotuloSolucion.textContent = nombre;
+        rotuloSolucion.className = acierto ? 'acierto' : 'fallo';
+        rotuloSolucion.title = acierto ? '{{Acierto}}' : '{{Así se escribe}}';
+        rotuloSolucion.hidden = false;
+        cajaRespuesta.value = '';
+        respondida(preguntado, acierto);
       },
     },
   };
-  let formaDePreguntar = formasDePreguntar.conMarcas;
+  const NOMBRES_DE_FORMA = { 'Con marcas': 'conMarcas', 'Mapa mudo': 'mapaMudo', 'Escribir nombre': 'escribirNombre' };
+  const selectorForma = $('selectorForma');
+  selectorForma.value = NOMBRES_DE_FORMA[almacen.lee('brisoll-forma')] ? almacen.lee('brisoll-forma') : 'Con marcas';
+  let formaDePreguntar = formasDePreguntar[NOMBRES_DE_FORMA[selectorForma.value]];
+  selectorForma.addEventListener('change', () => {
+    almacen.escribe('brisoll-forma', selectorForma.value);
+    if (!test) formaDePreguntar = formasDePreguntar[NOMBRES_DE_FORMA[selectorForma.value]];
+    muestraRepaso();
+  });
 
-  function respondeConMarcador(i) {
-    puntosAmarillos();
-    const { indice, acierto } = test.responde(imagenActual.puntos[i].nombre);
-    pintaMarcador(indice, acierto ? leccion.bolas.azul : leccion.bolas.roja);
-    if (!acierto) senalaFallo(indice);
-    $('cifraPregunta').textContent = String(test.numPregunta);
+  // After every answer: the counters, the owl, the answer kept for the schedule, the
+  // verdict said to a screen reader with the next question.
+  function respondida(preguntado, acierto) {
+    memoriaDeImagen(test.imagen).respuestas.push([test.nombres[preguntado], formaDePreguntar.nombre, ahora(),
+      acierto ? 1 : 0]);
+    guardaMemoria(test.imagen);
     muestraCifras();
     muestraBuho(acierto);
+    const veredicto = formato('{{%1. %2 aciertos de %3.}}', acierto ? '{{Acierto}}' : '{{Fallo}}', test.aciertos,
+      test.numPregunta);
     siguientePregunta();
+    anuncio.textContent = veredicto + ' ' + (test.terminado
+      ? formato('{{Fin del test. %1 aciertos de %2, %3 por ciento.}}', test.aciertos, test.numPregunta, test.porcentaje)
+      : formato('{{Pregunta %1: %2}}', test.numPregunta, cartel.textContent));
   }
 
   function siguientePregunta() {
     const k = test.siguiente();
     if (k >= 0) {
-      formaDePreguntar.pregunta(test.nombres[k]);
+      formaDePreguntar.pregunta(k);
       $('cifraPregunta').textContent = String(test.numPregunta);
       return;
     }
     cartel.textContent = TEST_FINALIZADO;
+    anilla(-1);
+    cajaRespuesta.disabled = true;
     if (test.respuestas.length > 0) {
+      anotaEjecucion();
       muestraResultados();
       $('botonVerResultados').hidden = false;
     }
   }
 
-  function empiezaTest() {
+  function empiezaTest(orden) {
     if (casillaBuho.checked) muestraBuho(true);
-    test = new Test(imagenActual.puntos.map((p) => p.nombre));
+    formaDePreguntar = formasDePreguntar[NOMBRES_DE_FORMA[selectorForma.value]];
+    test = new Test(imagenActual.puntos.map((p) => p.nombre), orden);
     test.imagen = imagenActual;
+    test.repaso = Boolean(orden);
     puntosAmarillos();
+    anilla(-1);
     imagenActual.puntos.forEach((p, i) => {
       marcadores[i].hidden = esEnlace(p.nombre);
     });
+    $('marcoRespuesta').hidden = true;
+    rotuloSolucion.hidden = true;
+    cajaRespuesta.value = '';
+    formaDePreguntar.empieza();
     $('cifraSegundos').textContent = '0';
     $('botonVerResultados').hidden = true;
     muestraCifras();
     $('panelTest').hidden = false;
     $('botonTest').hidden = true;
+    selectorForma.disabled = true;
+    // During a test the verdict and the next question are said together.
+    cartel.setAttribute('aria-live', 'off');
+    muestraRepaso();
     siguientePregunta();
+    anuncio.textContent = formato('{{Pregunta %1: %2}}', test.numPregunta, cartel.textContent);
   }
 
   function terminaTest() {
     puntosAmarillos();
+    anilla(-1);
     porcentajeAnterior = test.porcentaje;
     test = null;
     cartel.textContent = '';
     $('panelTest').hidden = true;
     $('botonTest').hidden = false;
+    selectorForma.disabled = false;
+    cartel.setAttribute('aria-live', 'polite');
     for (const m of marcadores) m.hidden = false;
+    muestraRepaso();
   }
 
   function reiniciaTest() {
     porcentajeAnterior = test.porcentaje;
-    empiezaTest();
+    empiezaTest(test.repaso ? repasoDe(imagenActual, formaDePreguntar.nombre).orden : undefined);
   }
 
   setInterval(() => {
@@ -439,19 +736,49 @@
     $('cifraSegundos').textContent = String(test.segundos);
   }, 1000);
 
+  cajaRespuesta.addEventListener('keydown', (e) => {
+    if (e.key !== 'Enter' || e.isComposing) return;
+    e.preventDefault();
+    if (test && formaDePreguntar.alEscribir) formaDePreguntar.alEscribir(cajaRespuesta.value.trim());
+  });
+
+  // ---- Review at home: what is due today in the chosen way of asking ----
+
+  function muestraRepaso() {
+    const linea = $('lineaRepaso');
+    if (test || !imagenActual) {
+      linea.hidden = true;
+      return;
+    }
+    const { vencidos } = repasoDe(imagenActual, selectorForma.value);
+    linea.hidden = vencidos.length === 0;
+    $('cuentaRepaso').textContent = formato('{{Para repasar hoy: %1}}', vencidos.length);
+  }
+
   // ---- The pupil's name, asked once ----
 
-  let alumno = '';
-  try {
-    alumno = localStorage.getItem('brisoll-alumno') || '';
-  } catch {
-    // A page opened from a file may have no storage: the name is asked again.
-  }
+  let alumno = almacen.lee('brisoll-alumno') || '';
   const dialogoNombre = $('dialogoNombre');
   const cajaAlumno = $('cajaAlumno');
+  let alAceptarNombre = null;
 
-  // Lone surrogates cannot be written as the UTF-8 that the code is computed on.
-  const nombreLimpio = (texto) => texto.replace(/[\ud800-\udfff]/gu, '').trim().slice(0, 100);
+  // At most as many UTF-16 units as the program reads, cut between whole
+  // characters: half a character would change the name the code is computed on.
+  const LARGO_MAXIMO_ALUMNO = 100;
+  function nombreLimpio(texto) {
+    // Lone surrogates cannot be written as the UTF-8 that the code is computed on.
+    const limpio = texto.replace(/[\ud800-\udfff]/gu, '').trim();
+    // Whole letters with their accents where the browser can tell them, else whole code points.
+    const caracteres = typeof Intl.Segmenter === 'function'
+      ? Array.from(new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(limpio), (s) => s.segment)
+      : Array.from(limpio);
+    let cortado = '';
+    for (const caracter of caracteres) {
+      if (cortado.length + caracter.length > LARGO_MAXIMO_ALUMNO) break;
+      cortado += caracter;
+    }
+    return cortado.trim();
+  }
 
   function aceptaNombre() {
     const nombre = nombreLimpio(cajaAlumno.value);
@@ -460,13 +787,9 @@
       return;
     }
     alumno = nombre;
-    try {
-      localStorage.setItem('brisoll-alumno', alumno);
-    } catch {
-      // Kept for this visit only.
-    }
+    almacen.escribe('brisoll-alumno', alumno);
     dialogoNombre.close();
-    empiezaTest();
+    if (alAceptarNombre) alAceptarNombre();
   }
   $('botonAceptarNombre').addEventListener('click', aceptaNombre);
   cajaAlumno.addEventListener('keydown', (e) => {
@@ -476,14 +799,19 @@
     }
   });
 
-  $('botonTest').addEventListener('click', () => {
+  function conNombre(accion) {
     if (alumno) {
-      empiezaTest();
+      accion();
       return;
     }
+    alAceptarNombre = accion;
     cajaAlumno.value = '';
     dialogoNombre.showModal();
-  });
+  }
+
+  $('botonTest').addEventListener('click', () => conNombre(() => empiezaTest()));
+  $('botonRepaso').addEventListener('click', () =>
+    conNombre(() => empiezaTest(repasoDe(imagenActual, selectorForma.value).orden)));
   $('botonReiniciarTest').addEventListener('click', reiniciaTest);
   $('botonTerminarTest').addEventListener('click', terminaTest);
 
@@ -491,27 +819,47 @@
 
   const dialogoResultados = $('dialogoResultados');
   let resultado = null;
+  let imagenDelResultado = null;
 
   const cuenta = (n, singular, plural) => formato(n === 1 ? singular : plural, n);
+  const ROTULOS_DE_FORMA = { 'Con marcas': '{{Con marcas}}', 'Mapa mudo': '{{Mapa mudo}}',
+    'Escribir nombre': '{{Escribir nombre}}' };
 
-  function muestraResultados() {
-    resultado = {
+  // The run just finished, kept with the others not yet saved in a file.
+  function anotaEjecucion() {
+    const ejecucion = {
       formato: 'brisoll-resultados',
       version: 1,
       imagen: test.imagen.archivo,
       huella: test.imagen.huella,
       alumno,
       modo: formaDePreguntar.nombre,
-      fecha: new Date().toISOString(),
+      fecha: new Date(ahora()).toISOString(),
       preguntas: test.numPregunta,
       aciertos: test.aciertos,
       porcentaje: test.porcentaje,
       segundos: test.segundos,
       respuestas: test.respuestas.slice(),
+      repaso: test.repaso,
     };
-    resultado.codigo = codigoDe(resultado);
+    if (formaDePreguntar === formasDePreguntar.mapaMudo) {
+      ejecucion.tolerancia = test.imagen.tolerancia > 0 ? test.imagen.tolerancia : TOLERANCIA_POR_DEFECTO;
+    }
+    ejecucion.codigo = codigoDe(ejecucion);
+    const memoria = memoriaDeImagen(test.imagen);
+    memoria.pendientes.push(ejecucion);
+    // A file the program still reads, whatever the runs a pupil never saved.
+    memoria.pendientes.splice(0, memoria.pendientes.length - EJECUCIONES_POR_ARCHIVO);
+    guardaMemoria(test.imagen);
+    resultado = { ...ejecucion, ejecuciones: memoria.pendientes.slice() };
+    imagenDelResultado = test.imagen;
+  }
+
+  function muestraResultados() {
     $('tituloResultados').textContent =
       formato('{{Resultados de %1: %2 de %3 aciertos}}', alumno, test.aciertos, test.numPregunta);
+    $('formaResultados').textContent = ROTULOS_DE_FORMA[resultado.modo] +
+      (test.repaso ? ' · {{Repaso}}' : '');
     $('resumenResultados').textContent = formato('{{%1 de %2 (%3 %) en %4}}',
       cuenta(test.aciertos, '{{%1 acierto}}', '{{%1 aciertos}}'), test.numPregunta, test.porcentaje,
       cuenta(test.segundos, '{{%1 segundo}}', '{{%1 segundos}}'));
@@ -521,13 +869,21 @@
     for (const r of test.respuestas) {
       const li = document.createElement('li');
       const dada = r.respuesta === '' ? '{{(nada)}}' : r.respuesta;
-      li.textContent = r.acierto ? formato('{{%1: acierto (%2 s)}}', r.pregunta, r.segundo - antes)
-        : formato('{{%1: fallo, %2 (%3 s)}}', r.pregunta, dada, r.segundo - antes);
+      const segundos = r.segundo - antes;
+      if (r.distancia !== undefined) {
+        const pixeles = Math.round(r.distancia);
+        li.textContent = r.acierto ? formato('{{%1: acierto (%2 s, a %3 px)}}', r.pregunta, segundos, pixeles)
+          : formato('{{%1: fallo, %2 (%3 s, a %4 px)}}', r.pregunta, dada, segundos, pixeles);
+      } else {
+        li.textContent = r.acierto ? formato('{{%1: acierto (%2 s)}}', r.pregunta, segundos)
+          : formato('{{%1: fallo, %2 (%3 s)}}', r.pregunta, dada, segundos);
+      }
       li.className = r.acierto ? 'acierto' : 'fallo';
       antes = r.segundo;
       lista.appendChild(li);
     }
     $('codigoResultados').textContent = formato('{{Código de verificación: %1}}', resultado.codigo);
+    $('avisoGuardado').hidden = true;
     dialogoResultados.showModal();
   }
 
@@ -536,9 +892,9 @@
   const paraNombreDeArchivo = (texto) => texto.replace(/[^\p{L}\p{N} _-]/gu, '_').slice(0, 60);
 
   $('botonGuardarResultados').addEventListener('click', () => {
-    const base = imagenActual.archivo.replace(/\.[^.]*$/, '');
-    const nombre = `resultados ${paraNombreDeArchivo(resultado.alumno)} ${paraNombreDeArchivo(base)} ` +
-      `${resultado.fecha.slice(0, 10)}.json`;
+    const base = imagenDelResultado.archivo.replace(/\.[^.]*$/, '');
+    const nombre = `${paraNombreDeArchivo('{{resultados}}')} ${paraNombreDeArchivo(resultado.alumno)} ` +
+      `${paraNombreDeArchivo(base)} ${resultado.fecha.slice(0, 10)}.json`;
     const archivo = new Blob([JSON.stringify(resultado, null, 1)], { type: 'application/json' });
     const enlace = document.createElement('a');
     enlace.href = URL.createObjectURL(archivo);
@@ -547,6 +903,13 @@
     enlace.click();
     enlace.remove();
     setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
+    // The runs in this file need not go in the next.
+    const memoria = memoriaDeImagen(imagenDelResultado);
+    const guardadas = new Set(resultado.ejecuciones.map((e) => e.codigo + e.fecha));
+    memoria.pendientes = memoria.pendientes.filter((e) => !guardadas.has(e.codigo + e.fecha));
+    guardaMemoria(imagenDelResultado);
+    $('nombreGuardado').textContent = formato('{{Guardado como «%1».}}', nombre);
+    $('avisoGuardado').hidden = false;
   });
   $('botonCerrarResultados').addEventListener('click', () => dialogoResultados.close());
   // A list closed before its file was saved can be opened again until the next test.
@@ -557,14 +920,25 @@
   const punteros = new Map();
   let arrastrado = false;
   let distanciaPinza = 0;
+  let tipoDePuntero = 'mouse';
+
+  const enLaVista = (e) => {
+    const caja = vista.getBoundingClientRect();
+    return [e.clientX - caja.left, e.clientY - caja.top];
+  };
+  const margenDe = (tipo) => (tipo === 'touch' ? ALCANCE_DEDO - RADIO_BOLA : MARGEN_RATON);
 
   vista.addEventListener('pointerdown', (e) => {
     punteros.set(e.pointerId, { x: e.clientX, y: e.clientY, x0: e.clientX, y0: e.clientY });
+    tipoDePuntero = e.pointerType;
     arrastrado = false;
     if (punteros.size === 2) {
       const [a, b] = [...punteros.values()];
       distanciaPinza = Math.hypot(a.x - b.x, a.y - b.y);
     }
+    // Under a finger, the ball the tap will answer is ringed while it is down.
+    const eligeBola = !test || formaDePreguntar === formasDePreguntar.conMarcas;
+    if (e.pointerType === 'touch' && punteros.size === 1 && eligeBola) anilla(bolaEn(...enLaVista(e), margenDe('touch')));
   });
 
   vista.addEventListener('pointermove', (e) => {
@@ -594,9 +968,24 @@
   const sueltaPuntero = (e) => {
     punteros.delete(e.pointerId);
     if (punteros.size < 2) distanciaPinza = 0;
+    if (!(test && formaDePreguntar === formasDePreguntar.escribirNombre)) anilla(-1);
   };
   vista.addEventListener('pointerup', sueltaPuntero);
   vista.addEventListener('pointercancel', sueltaPuntero);
+
+  // A click or a tap on the picture: the nearest ball's, or a place on a blank map.
+  // The keyboard's click on a marker is the marker's own; the second click of a
+  // double click and a drag are no answer.
+  vista.addEventListener('click', (e) => {
+    if (e.detail === 0 || e.detail > 1 || arrastrado || e.button !== 0) return;
+    const [x, y] = enLaVista(e);
+    if (test && formaDePreguntar === formasDePreguntar.mapaMudo) {
+      formaDePreguntar.alPulsarImagen((x - origenX) / zoom, (y - origenY) / zoom);
+      return;
+    }
+    const i = bolaEn(x, y, margenDe(tipoDePuntero));
+    if (i >= 0) alPulsarMarcador(i);
+  });
 
   vista.addEventListener('wheel', (e) => {
     e.preventDefault();
@@ -605,7 +994,7 @@
   }, { passive: false });
 
   document.addEventListener('keydown', (e) => {
-    if (document.querySelector('dialog[open]')) return;
+    if (document.querySelector('dialog[open]') || e.target === cajaRespuesta || e.target === selectorForma) return;
     const paso = 60;
     const acciones = {
       '+': () => amplia(1),
@@ -636,6 +1025,20 @@
       colocaLienzo();
     }
   }).observe(vista);
+
+  // Only a page written for the browser tests opens these to them.
+  if (leccion.pruebas === true) {
+    window.pruebasDePagina = {
+      mismoNombre,
+      repite,
+      vence,
+      recuerdoEl,
+      adelantaReloj(dias) {
+        desfaseDelReloj += dias * DIA;
+        muestraRepaso();
+      },
+    };
+  }
 
   muestraImagen(0);
 })();

@@ -171,3 +171,42 @@ TEST_F(PaginaWeb, NeedsAPictureOpenFirst) {
   EXPECT_TRUE(services.openDialogs.isEmpty());
   EXPECT_TRUE(services.saveDialogs.isEmpty());
 }
+
+// Pupils' results are read against the points on show: a page made from an older
+// points file would have every one of them refused.
+TEST_F(PaginaWeb, UnsavedPointsAreSavedFirstOrThePageIsNotMade) {
+  struct Caso {
+    const char* nombre;
+    int respuesta;
+    bool hecha;
+  };
+  const Caso casos[] = {{"cancelled", tk::ResultCancel, false}, {"saved first", tk::ResultOk, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(path("clase.html"));
+    start();
+    form->abreImagen(path("mapa.jpg"));
+    form->dibujo.anade({QStringLiteral("Toledo"), 40, 12});
+    form->dibujo.hayCambios = true;
+    services.messageBoxAnswers.push_back(c.respuesta);
+    services.fileDialogAnswers.emplace_back(path("clase"));
+    tktest::click(form->botonExportarPaginaWeb);
+    ASSERT_FALSE(services.messageBoxes.isEmpty());
+    EXPECT_TRUE(services.messageBoxes[0].text.startsWith(QStringLiteral("La página se hace con los puntos grabados")));
+    EXPECT_EQ(QFile::exists(path("clase.html")), c.hecha);
+    EXPECT_EQ(static_cast<bool>(form->dibujo.hayCambios), !c.hecha);
+    if (c.hecha) {
+      QFile pagina(path("clase.html"));
+      ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+      const QString enMemoria =
+          historial::huellaDe({QStringLiteral("Madrid"), QStringLiteral("Sevilla"), QStringLiteral("Toledo")});
+      EXPECT_TRUE(pagina.readAll().contains(("\"huella\":\"" + enMemoria + "\"").toUtf8()));
+    }
+    services.messageBoxes.clear();
+    services.fileDialogAnswers.clear();
+    services.messageBoxAnswers.clear();
+    form.reset();
+    writeBytes("mapa.PTS",
+               "\"Madrid\",30.,20\r\n\"*Rios.txt\",20.,5\r\n\"*../fuera.txt\",5.,5\r\n\"Sevilla\",10.,30\r\n");
+  }
+}

@@ -4,11 +4,19 @@
 test by clicking known points right and wrong, the counters and results follow the
 program's rules, and the saved results import into a fresh history once.
 
+On a lesson of three points, two of them 12 pixels apart: each way of asking
+answered right and wrong; taps and clicks at each ball's middle answer that ball
+at phone and at desktop size; pinch and drag move the picture; the schedule kept in
+the browser offers a review once the page's clock is moved on; the saved file holds
+every run since the last one saved and says where it went. The shared tables of
+typed answers and of the memory model run through the page's own code.
+
 The glossary page too: the search finds terms as the program does, and the quiz
 scores typed answers by its rules.
 
 Usage: browser_check.py <brisoll> <picture> <work folder> <screenshots folder>
-                        <glossary page writer> <definitions file>
+                        <glossary page writer> <definitions file> <memory model cases>
+                        <typed answer cases>
 Exits 77 (skipped) when the browser or its driver is missing."""
 
 import json
@@ -35,7 +43,8 @@ except ImportError:
     print("SKIP python3-selenium is not installed")
     sys.exit(SKIP)
 
-brisoll, picture, work, screens, glossary_writer, glossary = (Path(a) for a in sys.argv[1:7])
+brisoll, picture, work, screens, glossary_writer, glossary, fsrs_cases, typed_cases = (
+    Path(a) for a in sys.argv[1:9])
 failures = []
 
 
@@ -131,13 +140,14 @@ def main():
           f"the page ({page.stat().st_size} bytes) keeps within its pictures' bytes x 1.37 + 300 KB")
 
     glossary_page = work / "glosario.html"
-    written = run(glossary_writer, glossary, glossary_page)
+    written = run(glossary_writer, glossary, glossary_page, env=dict(os.environ, BRISOLL_PAGINA_DE_PRUEBAS="1"))
     check(written.returncode == 0, f"the glossary page is written: {written.stderr}")
 
     driver = start_browser(downloads, work / "perfil")
     try:
         play(driver, page, downloads)
         quiz(driver, glossary_page)
+        lesson_of_three(driver, downloads)
     finally:
         network_and_console(driver)
         driver.quit()
@@ -156,7 +166,7 @@ def play(driver, page, downloads):
 
     # A point's text, from the picture's own definitions or the common ones.
     madrid = next(i for i, p in enumerate(points) if p["nombre"] == "Madrid")
-    driver.find_elements(By.CSS_SELECTOR, ".marcador")[madrid].click()
+    ActionChains(driver).move_to_element(driver.find_elements(By.CSS_SELECTOR, ".marcador")[madrid]).click().perform()
     check(text(driver, "cartel") == "Madrid", "a click on a point names it")
     check(driver.find_element(By.ID, "dialogoTexto").get_attribute("open") is not None
           and "Capital de España" in text(driver, "cuerpoTexto"), "a click on a point shows its text")
@@ -275,11 +285,14 @@ def quiz(driver, page):
     driver.find_element(By.ID, "botonTest").click()
     answer = driver.find_element(By.ID, "cajaRespuesta")
     right = 0
+    wrong_terms = []
     for n in range(1, len(entries) + 1):
         term = by_definition[value(driver, "cajaDefinicion")]
         check(text(driver, "cifraPregunta") == str(n), f"quiz question {n} is numbered {n}")
         # Odd questions right in lower case, which counts; even ones with a space after, which does not.
         answer_right = n % 2 == 1
+        if not answer_right:
+            wrong_terms.append(term)
         answer.send_keys((term.lower() if answer_right else term + " ") + "\n")
         right += answer_right
         check(text(driver, "cifraAciertos") == str(right), f"after quiz answer {n} the right answers read {right}")
@@ -292,6 +305,20 @@ def quiz(driver, page):
     check(text(driver, "cifraAciertos") == str(right), "Enter after the end changes nothing")
     screenshot_page(driver, 390, 844, "glosario-telefono.png")
 
+    # At home: the missed terms are due again today, and two days on every term, the
+    # missed ones first.
+    missed = len(entries) - right
+    driver.find_element(By.ID, "botonTerminarTest").click()
+    check(text(driver, "cuentaRepaso") == f"Para repasar hoy: {missed}", "the glossary's missed terms are due today")
+    driver.execute_script("window.pruebasDePagina.adelantaReloj(2);")
+    check(text(driver, "cuentaRepaso") == f"Para repasar hoy: {len(entries)}"
+          and driver.find_element(By.ID, "botonRepaso").is_displayed(), "two days on, every term is due")
+    screenshot_page(driver, 390, 844, "glosario-telefono-repaso.png")
+    driver.find_element(By.ID, "botonRepaso").click()
+    first = by_definition[value(driver, "cajaDefinicion")]
+    check(first in wrong_terms, f"the review asks a missed term first: {first}")
+    driver.find_element(By.ID, "botonTerminarTest").click()
+
 
 def screenshot_page(driver, width, height, name):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -300,6 +327,407 @@ def screenshot_page(driver, width, height, name):
     driver.save_screenshot(str(screens / name))
     sizes = driver.execute_script("return [document.documentElement.scrollWidth, window.innerWidth];")
     check(sizes[0] <= sizes[1], f"{name}: nothing spills out sideways ({sizes})")
+
+
+# ---- A lesson of three points: two 12 picture pixels apart in the middle, one far off ----
+
+NEAR_A, NEAR_B, FAR = "Bruselas", "Ámsterdam", "Lejos"
+THREE = {NEAR_A: (423, 329), NEAR_B: (435, 329), FAR: (303, 229)}
+
+
+def export_three(downloads, language_env=None, name="tres.html"):
+    folder = work / "tres"
+    folder.mkdir(exist_ok=True)
+    shutil.copy(picture, folder / "tres.gif")
+    (folder / "tres.PTS").write_bytes("".join(
+        f'"{n}",{x},{y}\r\n' for n, (x, y) in THREE.items()).encode("cp1252"))
+    env = dict(os.environ, BRISOLL_PAGINA_DE_PRUEBAS="1", XDG_CONFIG_HOME=str(work / "config"),
+               **(language_env or {}))
+    page = work / name
+    exported = run(brisoll, "--exportar-pagina-web", folder / "tres.gif", page, env=env)
+    check(exported.returncode == 0, f"the lesson of three is exported: {exported.stderr}")
+    return page
+
+
+def open_page(driver, page, width, height, touch=False):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+    driver.get(page.as_uri())
+    check(wait_for(lambda: driver.execute_script(
+        "const i = document.getElementById('imagen'); return i.complete && i.naturalWidth > 0;")),
+        f"the picture shows at {width}x{height}")
+    time.sleep(0.2)
+
+
+def start_test(driver, way, pupil="Ana", review=False):
+    driver.execute_script("const s = document.getElementById('selectorForma');"
+                          "if (s) { s.value = arguments[0]; s.dispatchEvent(new Event('change')); }", way)
+    driver.find_element(By.ID, "botonRepaso" if review else "botonTest").click()
+    if driver.find_element(By.ID, "dialogoNombre").get_attribute("open") is not None:
+        driver.execute_script("document.getElementById('cajaAlumno').value = arguments[0];", pupil)
+        driver.find_element(By.ID, "botonAceptarNombre").click()
+    time.sleep(0.1)
+
+
+def ball_centre(driver, name):
+    return driver.execute_script("""
+        const puntos = JSON.parse(document.getElementById('leccion').textContent).imagenes[0].puntos;
+        const i = puntos.findIndex((p) => p.nombre === arguments[0]);
+        const r = document.querySelectorAll('.marcador')[i].getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];""", name)
+
+
+def picture_place(driver, x, y):
+    """Where a pixel of the picture is in the window."""
+    return driver.execute_script("""
+        const i = document.getElementById('imagen'); const r = i.getBoundingClientRect();
+        const z = r.width / i.naturalWidth;
+        return [r.left + arguments[0] * z, r.top + arguments[1] * z];""", x, y)
+
+
+def click_at(driver, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+    time.sleep(0.05)
+
+
+def tap_at(driver, x, y):
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    time.sleep(0.4)
+
+
+def at_full_size(driver):
+    # The picture's own size around the view's middle, where the two near points are.
+    driver.find_element(By.TAG_NAME, "body").send_keys("0")
+    time.sleep(0.1)
+
+
+def right_answers(driver):
+    return int(text(driver, "cifraAciertos"))
+
+
+def close_results(driver):
+    if driver.find_element(By.ID, "dialogoResultados").get_attribute("open") is not None:
+        driver.find_element(By.ID, "botonCerrarResultados").click()
+
+
+def fair_taps(driver, page):
+    # Taps and clicks at each ball's middle answer that ball, though the balls overlap.
+    for width, height, touch in ((390, 844, True), (1280, 800, False)):
+        open_page(driver, page, width, height, touch)
+        start_test(driver, "Con marcas")
+        at_full_size(driver)
+        a, b = ball_centre(driver, NEAR_A), ball_centre(driver, NEAR_B)
+        check(abs(math.dist(a, b) - 12) < 0.5, f"at {width}x{height} the near balls are 12 px apart: {a} {b}")
+        for n in range(1, 4):
+            asked = text(driver, "cartel")
+            x, y = ball_centre(driver, asked)
+            (tap_at if touch else click_at)(driver, x, y)
+            check(right_answers(driver) == n, f"at {width}x{height} a {'tap' if touch else 'click'} at the middle "
+                  f"of {asked} answers {asked}")
+        close_results(driver)
+        driver.find_element(By.ID, "botonTerminarTest").click()
+
+    # Away from its neighbours a ball takes a finger's width, and a mouse's narrower margin.
+    for touch, offset, answers in ((True, 20, True), (True, 30, False), (False, 14, True), (False, 20, False)):
+        open_page(driver, page, 390 if touch else 1280, 844 if touch else 800, touch)
+        x, y = ball_centre(driver, FAR)
+        driver.execute_script("document.getElementById('cartel').textContent = '';")
+        (tap_at if touch else click_at)(driver, x + offset, y)
+        named = text(driver, "cartel") == FAR
+        check(named == answers, f"a {'tap' if touch else 'click'} {offset} px from a lone ball "
+              f"{'answers' if answers else 'misses'} it")
+
+
+def pinch_and_drag(driver, page):
+    open_page(driver, page, 390, 844, True)
+    width = lambda: driver.execute_script("return document.getElementById('imagen').getBoundingClientRect().width;")
+    left = lambda: driver.execute_script("return document.getElementById('imagen').getBoundingClientRect().left;")
+    before = width()
+    touch = lambda kind, points: driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                                        {"type": kind, "touchPoints": points})
+    touch("touchStart", [{"x": 150, "y": 300, "id": 1}, {"x": 240, "y": 300, "id": 2}])
+    for step in range(1, 6):
+        touch("touchMove", [{"x": 150 - step * 15, "y": 300, "id": 1}, {"x": 240 + step * 15, "y": 300, "id": 2}])
+    touch("touchEnd", [])
+    time.sleep(0.2)
+    check(width() > before * 1.5, f"pinching the picture enlarges it ({before} -> {width()})")
+    was = left()
+    touch("touchStart", [{"x": 200, "y": 300}])
+    for step in range(1, 6):
+        touch("touchMove", [{"x": 200 + step * 10, "y": 300}])
+    touch("touchEnd", [])
+    time.sleep(0.2)
+    check(abs(left() - was - 50) < 2, f"a finger's drag moves the picture with it ({was} -> {left()})")
+    check(text(driver, "cartel") == "", "neither the pinch nor the drag answers a ball")
+
+
+def blank_map(driver, page):
+    open_page(driver, page, 1280, 800)
+    tolerance = driver.execute_script(
+        "return JSON.parse(document.getElementById('leccion').textContent).imagenes[0].tolerancia;")
+    check(tolerance == 40, f"the page carries the lesson's tolerance: {tolerance}")
+    start_test(driver, "Mapa mudo")
+    at_full_size(driver)
+    check(not any(m.is_displayed() for m in driver.find_elements(By.CSS_SELECTOR, ".marcador")),
+          "a blank map shows no ball")
+    middle = ((THREE[NEAR_A][0] + THREE[NEAR_B][0]) / 2, THREE[NEAR_A][1])
+    # Where each point is clicked on the first run, and on the second.
+    first = {FAR: ((THREE[FAR][0] + 39, THREE[FAR][1]), True), NEAR_A: (middle, True), NEAR_B: (middle, True)}
+    second = {FAR: ((THREE[FAR][0] + 41, THREE[FAR][1]), False),
+              NEAR_A: ((middle[0] + 1, middle[1]), False), NEAR_B: ((middle[0] - 1, middle[1]), False)}
+    for run_number, plan in ((1, first), (2, second)):
+        right = 0
+        for n in range(1, 4):
+            asked = text(driver, "cartel")
+            (x, y), answers = plan[asked]
+            click_at(driver, *picture_place(driver, x, y))
+            right += answers
+            check(right_answers(driver) == right, f"blank map run {run_number}: a click for {asked} at {x},{y} is "
+                  f"{'right' if answers else 'wrong'}")
+            shown = driver.execute_script(
+                "return [...document.querySelectorAll('.marcador')].filter((m) => !m.hidden).length;")
+            check(shown == 1, "after a blank-map answer the asked ball alone shows")
+            line = driver.find_element(By.ID, "lineaFallo").is_displayed()
+            if n < 3:
+                check(line != answers, "a line runs from a wrong click to the point, and none after a right one")
+        check(text(driver, "cartel") == TEST_FINALIZADO, f"blank map run {run_number} finishes")
+        lines = [li.text for li in driver.find_elements(By.CSS_SELECTOR, "#listaRespuestas li")]
+        check(all(" px)" in line for line in lines), f"each blank-map answer shows its distance: {lines}")
+        close_results(driver)
+        if run_number == 1:
+            screenshot_only(driver, 1280, 800, "tres-escritorio-mapa-mudo.png")
+            driver.find_element(By.ID, "botonReiniciarTest").click()
+            at_full_size(driver)
+    # A double click's second click is no answer.
+    driver.find_element(By.ID, "botonReiniciarTest").click()
+    asked = text(driver, "cartel")
+    x, y = picture_place(driver, *THREE[asked])
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y, "button": "left",
+                                                        "clickCount": 1})
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x, "y": y,
+                                                        "button": "left", "clickCount": 1})
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y, "button": "left",
+                                                        "clickCount": 2})
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x, "y": y,
+                                                        "button": "left", "clickCount": 2})
+    time.sleep(0.1)
+    check(text(driver, "cifraPregunta") == "2", "a double click answers one question, not two")
+    driver.find_element(By.ID, "botonTerminarTest").click()
+
+    # On a phone: a wrong tap leaves its line to the point and the point's name.
+    open_page(driver, page, 390, 844, True)
+    start_test(driver, "Mapa mudo")
+    at_full_size(driver)
+    asked = text(driver, "cartel")
+    x, y = THREE[asked]
+    tap_at(driver, *picture_place(driver, x + 60, y + 80))
+    check(right_answers(driver) == 0 and driver.find_element(By.ID, "lineaFallo").is_displayed(),
+          "a wrong tap on a phone's blank map shows its line to the point")
+    screenshot_only(driver, 390, 844, "tres-telefono-mapa-mudo.png")
+    driver.find_element(By.ID, "botonTerminarTest").click()
+
+
+def typed_names(driver, page):
+    open_page(driver, page, 390, 844, True)
+    start_test(driver, "Escribir nombre")
+    box = driver.find_element(By.ID, "cajaRespuesta")
+    # The right spelling of each point without its accents, then wrong, then right.
+    typed = {NEAR_A: ["bruselas"], NEAR_B: ["Amsterdam "], FAR: ["Lejano"]}
+    right = 0
+    for n in range(1, 4):
+        check(text(driver, "cartel") == "¿Qué punto es este?", "the banner asks which point is shown")
+        shown = driver.execute_script(
+            "return [...document.querySelectorAll('.marcador')].map((m, i) => m.hidden ? -1 : i).filter((i) => i >= 0);")
+        points = driver.execute_script(
+            "return JSON.parse(document.getElementById('leccion').textContent).imagenes[0].puntos.map((p) => p.nombre);")
+        check(len(shown) == 1, "one ball shows at a time")
+        asked = points[shown[0]]
+        ring = driver.execute_script("""
+            const a = document.getElementById('anillo').getBoundingClientRect();
+            const b = document.querySelectorAll('.marcador')[arguments[0]].getBoundingClientRect();
+            const s = getComputedStyle(document.getElementById('anillo'));
+            return {shown: !document.getElementById('anillo').hidden,
+                    inside: Math.hypot(a.left + a.width / 2 - b.left - b.width / 2, a.top + a.height / 2 - b.top - b.height / 2)
+                            + b.width / 2 <= a.width / 2 - parseFloat(s.borderTopWidth),
+                    clear: s.backgroundColor === 'rgba(0, 0, 0, 0)'};""", shown[0])
+        check(ring["shown"] and ring["inside"] and ring["clear"],
+              f"the asked ball is ringed a finger wide and stays in sight inside the ring: {ring}")
+        if n == 1:
+            screenshot_only(driver, 390, 844, "tres-telefono-escribir-nombre.png")
+        box.send_keys("\n")
+        check(text(driver, "cifraPregunta") == str(n), "an empty Enter is no answer")
+        answer = typed[asked][0]
+        box.send_keys(answer + "\n")
+        ok = asked != FAR
+        right += ok
+        check(right_answers(driver) == right, f"'{answer}' for {asked} is {'right' if ok else 'wrong'}")
+        solution = driver.find_element(By.ID, "rotuloSolucion")
+        check(solution.text == asked and solution.get_attribute("class") == ("acierto" if ok else "fallo"),
+              f"the right spelling {asked} shows {'blue' if ok else 'red'} after the answer")
+    close_results(driver)
+    screenshot_only(driver, 390, 844, "tres-telefono-escribir-nombre-final.png")
+    driver.find_element(By.ID, "botonTerminarTest").click()
+
+
+def shared_tables(driver, page):
+    open_page(driver, page, 1280, 800)
+    for case in json.loads(typed_cases.read_text(encoding="utf-8")):
+        got = driver.execute_script("return window.pruebasDePagina.mismoNombre(arguments[0], arguments[1]);",
+                                    case["typed"], case["asked"])
+        check(got == case["right"], f"typed '{case['typed']}' for '{case['asked']}' is "
+              f"{'right' if case['right'] else 'wrong'} on the page")
+    for case in json.loads(fsrs_cases.read_text(encoding="utf-8")):
+        got = driver.execute_script("""
+            const t = window.pruebasDePagina;
+            const m = t.repite(arguments[0].map(([dia, hora, acierto]) => [dia, acierto === 1]));
+            return [m.estabilidad, m.dificultad, t.vence(m), t.recuerdoEl(m, arguments[1])];""",
+                                    case["respuestas"], case["hoy"])
+        wanted = [case["estabilidad"], case["dificultad"], case["vence"], case["recuerdo"]]
+        check(all(abs(g - w) <= 1e-9 for g, w in zip(got, wanted)),
+              f"the page's memory model replays '{case['nombre']}' as the program does: {got} {wanted}")
+
+
+def storage(driver):
+    return driver.execute_script("""
+        const r = {}; for (let i = 0; i < localStorage.length; i++) { const k = localStorage.key(i);
+        if (k.startsWith('brisoll-repaso-')) r[k] = JSON.parse(localStorage.getItem(k)); } return r;""")
+
+
+def review_at_home(driver, page, downloads):
+    open_page(driver, page, 1280, 800)
+    check(not driver.find_element(By.ID, "lineaRepaso").is_displayed(), "nothing is due before any answer")
+    start_test(driver, "Con marcas")
+    at_full_size(driver)
+    missed = None
+    for n in range(1, 4):
+        asked = text(driver, "cartel")
+        target = asked if n != 2 else next(p for p in THREE if p != asked)
+        if n == 2:
+            missed = asked
+        click_at(driver, *ball_centre(driver, target))
+    close_results(driver)
+    driver.find_element(By.ID, "botonTerminarTest").click()
+    check(text(driver, "cuentaRepaso") == "Para repasar hoy: 1", "a missed point is due again today")
+
+    # Two days on, the points answered right once are due too, the missed one first.
+    driver.get(page.as_uri())
+    wait_for(lambda: driver.execute_script("return !!window.pruebasDePagina;"))
+    driver.execute_script("window.pruebasDePagina.adelantaReloj(2);")
+    check(text(driver, "cuentaRepaso") == "Para repasar hoy: 3" and
+          driver.find_element(By.ID, "botonRepaso").is_displayed(), "two days on, every point is offered for review")
+    screenshot_only(driver, 1280, 800, "tres-escritorio-repaso.png")
+    start_test(driver, "Con marcas", review=True)
+    check(text(driver, "cartel") == missed, "the review asks the most overdue point first")
+    at_full_size(driver)
+    for n in range(1, 4):
+        click_at(driver, *ball_centre(driver, text(driver, "cartel")))
+    check(text(driver, "cartel") == TEST_FINALIZADO and right_answers(driver) == 3, "the review runs to its end")
+
+    # The file holds both runs since none was saved, each with its way of asking.
+    for old in downloads.glob("*.json"):
+        old.unlink()
+    driver.find_element(By.ID, "botonGuardarResultados").click()
+    check(wait_for(lambda: any(downloads.glob("*.json")) and not any(downloads.glob("*.crdownload"))),
+          "the results with the review are saved")
+    saved = next(downloads.glob("*.json"), None)
+    if saved is None:
+        return
+    data = json.loads(saved.read_text(encoding="utf-8"))
+    runs = data.get("ejecuciones", [])
+    check([(r["modo"], r["repaso"]) for r in runs] == [("Con marcas", False), ("Con marcas", True)],
+          f"the file carries every run since the last saved, the review marked: {[(r.get('modo'), r.get('repaso')) for r in runs]}")
+    notice = driver.find_element(By.ID, "avisoGuardado")
+    check(notice.is_displayed() and saved.name in notice.text and "Descargas" in notice.text
+          and "Envíaselo a tu profesor" in notice.text, f"the page says where the file went: {notice.text}")
+    screenshot_only(driver, 390, 844, "tres-telefono-guardado.png")
+    close_results(driver)
+    driver.find_element(By.ID, "botonTerminarTest").click()
+    check(all(not v["pendientes"] for v in storage(driver).values()), "saved runs are not carried again")
+    driver.execute_script("localStorage.clear();")
+    driver.get(page.as_uri())
+    wait_for(lambda: driver.execute_script("return !!window.pruebasDePagina;"))
+    driver.execute_script("window.pruebasDePagina.adelantaReloj(2);")
+    check(not driver.find_element(By.ID, "lineaRepaso").is_displayed() and saved.exists(),
+          "clearing the browser's storage loses the schedule and leaves the saved file")
+
+
+def long_name(driver, page, downloads):
+    # 99 letters and an emoji: the name is cut before the emoji, never inside it.
+    driver.execute_script("localStorage.clear();")
+    open_page(driver, page, 1280, 800)
+    start_test(driver, "Con marcas", pupil="a" * 99 + "\U0001F600")
+    at_full_size(driver)
+    for n in range(1, 4):
+        click_at(driver, *ball_centre(driver, text(driver, "cartel")))
+    for old in downloads.glob("*.json"):
+        old.unlink()
+    driver.find_element(By.ID, "botonGuardarResultados").click()
+    check(wait_for(lambda: any(downloads.glob("*.json")) and not any(downloads.glob("*.crdownload"))),
+          "the long name's results are saved")
+    saved = next(downloads.glob("*.json"), None)
+    if saved is None:
+        return
+    data = json.loads(saved.read_text(encoding="utf-8"))
+    check(data["alumno"] == "a" * 99, f"the name is cut at a whole character: {data['alumno'][-3:]!r}")
+    history = work / "historial-tres.sqlite"
+    env = dict(os.environ, BRISOLL_HISTORIAL=str(history))
+    imported = run(brisoll, "--importar-resultados", work / "tres" / "tres.gif", saved, env=env)
+    check(imported.returncode == 0 and "Resultados nuevos: 1." in imported.stdout,
+          f"the program takes the file of the long name: {imported.stdout} {imported.stderr}")
+    close_results(driver)
+
+
+def english_file_name(driver, downloads):
+    page = export_three(downloads, {"LANGUAGE": "en", "LC_ALL": "en_US.UTF-8"}, "three.html")
+    open_page(driver, page, 1280, 800)
+    start_test(driver, "Con marcas")
+    for n in range(1, 4):
+        click_at(driver, *ball_centre(driver, text(driver, "cartel")))
+    for old in downloads.glob("*.json"):
+        old.unlink()
+    driver.find_element(By.ID, "botonGuardarResultados").click()
+    check(wait_for(lambda: any(downloads.glob("*.json")) and not any(downloads.glob("*.crdownload"))),
+          "the English page's results are saved")
+    saved = next(downloads.glob("*.json"), None)
+    check(saved is not None and saved.name.startswith("results "), f"the English page names its file in English: "
+          f"{saved.name if saved else None}")
+    close_results(driver)
+
+
+def screenshot_only(driver, width, height, name):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+    time.sleep(0.3)
+    driver.save_screenshot(str(screens / name))
+    sizes = driver.execute_script("return [document.documentElement.scrollWidth, window.innerWidth];")
+    check(sizes[0] <= sizes[1], f"{name}: nothing spills out sideways ({sizes})")
+
+
+def lesson_of_three(driver, downloads):
+    driver.execute_script("localStorage.clear();")
+    page = export_three(downloads)
+    plain = work / "sin-pruebas.html"
+    exported = run(brisoll, "--exportar-pagina-web", work / "tres" / "tres.gif", plain)
+    check(exported.returncode == 0, "the page is exported without the tests' hook")
+    driver.get(plain.as_uri())
+    check(driver.execute_script("return window.pruebasDePagina === undefined;"),
+          "a page made for pupils opens nothing to the tests")
+    # A part that breaks is one failure; the parts after it still run.
+    parts = [(shared_tables, page), (fair_taps, page), (pinch_and_drag, page), (blank_map, page),
+             (typed_names, page), (review_at_home, page, downloads), (long_name, page, downloads),
+             (english_file_name, downloads)]
+    for part, *arguments in parts:
+        if part is review_at_home:
+            driver.execute_script("localStorage.clear();")
+        try:
+            part(driver, *arguments)
+        except Exception as error:  # noqa: BLE001 - any error of the page fails the part
+            check(False, f"{part.__name__} ran to its end: {str(error).splitlines()[0][:200]}")
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
 def network_and_console(driver):

@@ -128,12 +128,16 @@ TEST_F(PaginaTest, TheLessonsTextNeverBecomesMarkupOrCode) {
   // Two scripts, each closed once: a point's name closes none.
   EXPECT_EQ(pagina.count("</script>"), 2);
   EXPECT_EQ(pagina.count("<!--"), 0);
-  // The page's code is written once, where its mark was, and not in the name's place.
+  // The page's code is written once, where its mark was, and not in the name's place,
+  // with the memory model where the code marks it.
   const QByteArray codigo = [] {
     QFile f(QStringLiteral(":/paginaweb/leccion.js"));
     f.open(QIODevice::ReadOnly);
+    QFile memoria(QStringLiteral(":/paginaweb/memoria.js"));
+    memoria.open(QIODevice::ReadOnly);
     // In Spanish each text marked for translation is its own mark's content.
     return QString::fromUtf8(f.readAll())
+        .replace(QStringLiteral("// @MEMORIA@"), QString::fromUtf8(memoria.readAll()))
         .replace(QRegularExpression(QStringLiteral("\\{\\{(.*?)\\}\\}")), QStringLiteral("\\1"))
         .toUtf8();
   }();
@@ -243,4 +247,21 @@ TEST(PaginaTraducida, TranslationsAreEscapedForTheScriptAndTheHtml) {
   const qsizetype inicio = pagina.lastIndexOf("<script>") + 8;
   const QByteArray codigo = pagina.mid(inicio, pagina.indexOf("</script>", inicio) - inicio);
   EXPECT_TRUE(pagina.contains(QCryptographicHash::hash(codigo, QCryptographicHash::Sha256).toBase64()));
+}
+
+// Each picture carries the blank map's tolerance the teacher set for it; a page for
+// pupils opens nothing to the browser tests.
+TEST_F(PaginaTest, EachPictureCarriesItsOwnToleranceAndNoTestHook) {
+  const QString destino = carpeta.filePath(QStringLiteral("tolerancias.html"));
+  const QString otro = carpeta.filePath(QStringLiteral("leccion/Otro.gif"));
+  ASSERT_EQ(exportaPagina(mapa(), destino, nullptr, [&](const QString& ruta) { return ruta == otro ? 12.0 : 55.0; }),
+            QString());
+  QFile archivo(destino);
+  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  const QJsonObject datos = datosDe(archivo.readAll());
+  const QJsonArray imagenes = datos.value(QStringLiteral("imagenes")).toArray();
+  ASSERT_EQ(imagenes.size(), 2);
+  EXPECT_EQ(imagenes[0].toObject().value(QStringLiteral("tolerancia")).toDouble(), 55.0);
+  EXPECT_EQ(imagenes[1].toObject().value(QStringLiteral("tolerancia")).toDouble(), 12.0);
+  EXPECT_FALSE(datos.contains(QStringLiteral("pruebas")));
 }
