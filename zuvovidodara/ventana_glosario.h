@@ -146,6 +146,9 @@ class VentanaGlosario : public tk::Form {
   // Where "Abrir Archivo" starts: the glossary last opened or saved, chosen in its folder.
   QString archivoDeDialogoAbrir() const;
   void abreDefiniciones(const QString& nombre);
+  // Before a .DEF file would lose letters, asks whether to save as KVTML (the name
+  // and format change) or as .DEF with the nearest letters; false to save nothing.
+  bool decideLetrasDeDef(QString& nombre, intercambio::Formato& formato, bool& conLetrasParecidas);
   void conectaImpresion();
 
   QString ultimoArchivo_;

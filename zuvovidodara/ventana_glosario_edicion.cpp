@@ -152,11 +152,13 @@ void VentanaGlosario::alPulsarGrabar() {
     exportaPaginaWeb(*nombre);
     return;
   }
-  const intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
+  intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
+  bool conLetrasParecidas = false;
+  if (formato == intercambio::Formato::Definiciones && !decideLetrasDeDef(*nombre, formato, conLetrasParecidas)) return;
   ultimoArchivo_ = *nombre;
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (glosario.graba(*nombre, formato)) {
+  if (glosario.graba(*nombre, formato, conLetrasParecidas)) {
     recientes.anota(*nombre);
     confirmaGrabado(*nombre);
   } else {
