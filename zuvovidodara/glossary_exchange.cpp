@@ -213,7 +213,7 @@ bool VentanaGlosario::decideLetrasDeDef(QString& nombre, Formato& formato, bool&
   enum { ComoKvtml, ConLetrasParecidas, Cancelar };
   const int eleccion = tk::services().choose(
       {pregunta,
-       Texto::tr("Grabar en Archivo"),
+       Texto::tr("Grabar como .DEF"),
        {Texto::tr("Grabar como KVTML"), Texto::tr("Grabar como .DEF con letras parecidas"), Texto::tr("Cancelar")}});
   if (eleccion == ConLetrasParecidas) {
     conLetrasParecidas = true;

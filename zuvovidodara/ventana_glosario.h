@@ -91,6 +91,8 @@ class VentanaGlosario : public tk::Form {
   void alCambiarTermino();
   void alTeclearTermino(int& codigo);
   void alCambiarDefinicion();
+  // A definition in the box as the glossary holds it, double quotes included.
+  void muestraDefinicion(const QString& definicion);
   void alTeclearDefinicion(int& codigo);
   void alPulsarAnadir();
   void alPulsarBorrar();
@@ -152,6 +154,7 @@ class VentanaGlosario : public tk::Form {
   void conectaImpresion();
 
   QString ultimoArchivo_;
+  bool mostrandoDefinicion_ = false;
 };
 
 }  // namespace zuvovidodara

@@ -61,7 +61,7 @@ void VentanaGlosario::alPulsarLista() { muestraFila(listaTerminos.listIndex()); 
 void VentanaGlosario::muestraFila(int fila) {
   glosario.selecciona(fila);
   const int i = glosario.entradaDeFila(glosario.seleccion());
-  if (i >= 0) cajaDefinicion.setText(glosario.entradas()[i].definicion);
+  if (i >= 0) muestraDefinicion(glosario.entradas()[i].definicion);
 }
 
 void VentanaGlosario::alTeclearTermino(int& codigo) {
@@ -79,7 +79,17 @@ void VentanaGlosario::alTeclearTermino(int& codigo) {
   }
 }
 
-void VentanaGlosario::alCambiarDefinicion() { quitaComillas(cajaDefinicion); }
+// Only what the user types or pastes: a definition on show, or a question of the
+// quiz, is shown as the glossary holds it.
+void VentanaGlosario::alCambiarDefinicion() {
+  if (!mostrandoDefinicion_) quitaComillas(cajaDefinicion);
+}
+
+void VentanaGlosario::muestraDefinicion(const QString& definicion) {
+  mostrandoDefinicion_ = true;
+  cajaDefinicion.setText(definicion);
+  mostrandoDefinicion_ = false;
+}
 
 void VentanaGlosario::alTeclearDefinicion(int& codigo) {
   if (codigo == Comillas) {

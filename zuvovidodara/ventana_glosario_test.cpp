@@ -45,7 +45,7 @@ void VentanaGlosario::reiniciaCuentas() {
 
 void VentanaGlosario::siguientePregunta() {
   if (cuestionario.siguiente()) {
-    cajaDefinicion.setText(cuestionario.actual().definicion);
+    muestraDefinicion(cuestionario.actual().definicion);
     contadores[0].setCaption(QString::number(cuestionario.preguntas()));
     cajaRespuesta.setFocus();
   } else {

@@ -3,6 +3,7 @@
 // only a .DEF file, which holds the letters of Western Europe, asks first what
 // becomes of the others; right-to-left terms read from the right.
 
+#include "aprendizaje/ventana_resultados.h"
 #include "zuvovidodara_fixture.h"
 
 #include <QImage>
@@ -42,6 +43,10 @@ TEST_F(Alfabetos, UnVocabularioRusoSeAbreConTodasSusLetrasYSinAviso) {
   tktest::type(form.cajaTermino, QStringLiteral("ко"));
   EXPECT_EQ(seleccion(), QStringLiteral("кошка"));
   EXPECT_EQ(form.cajaDefinicion.text(), QStringLiteral("gato doméstico"));
+  form.cajaTermino.setText(QString());
+  tktest::type(form.cajaTermino, QStringLiteral("щ"));
+  EXPECT_EQ(seleccion(), QStringLiteral("Щука"));
+  EXPECT_EQ(form.cajaDefinicion.text(), QStringLiteral("lucio, un pez \"de río\""));
 }
 
 TEST_F(Alfabetos, ElQuizPreguntaYAceptaLaRespuestaEscritaEnCirilico) {
@@ -49,6 +54,8 @@ TEST_F(Alfabetos, ElQuizPreguntaYAceptaLaRespuestaEscritaEnCirilico) {
   tktest::click(form.botonTest);
   for (int i = 0; i < 3; ++i) {
     const QString termino = form.cuestionario.actual().termino;
+    // Shown as held, the double quotes of "Щука" included.
+    EXPECT_EQ(form.cajaDefinicion.text(), form.cuestionario.actual().definicion);
     tktest::type(form.cajaRespuesta, termino.toUpper());
     tktest::pressEnter(form.cajaRespuesta);
   }
@@ -159,6 +166,31 @@ TEST_F(Alfabetos, LosTerminosDeDerechaAIzquierdaSeLeenDesdeLaDerecha) {
       EXPECT_GT(primera, ancho / 2) << "ink from " << primera << " to " << ultima << " of " << ancho;
     else
       EXPECT_LT(ultima, ancho / 2) << "ink from " << primera << " to " << ultima << " of " << ancho;
+  }
+}
+
+// The results' lines name a term and an answer among numbers and words: a
+// right-to-left one is isolated, a left-to-right one left as it is.
+TEST(LineasDeResultados, UnTerminoDeDerechaAIzquierdaQuedaAislado) {
+  const struct {
+    QString pregunta;
+    QString respuesta;
+    bool acierto;
+    QString linea;
+  } casos[] = {
+      {QStringLiteral("Ebro"), QStringLiteral("Tajo"), false, QStringLiteral("1. Ebro: fallo, Tajo (0 s)")},
+      {QStringLiteral("кошка"), QStringLiteral("кошка"), true, QStringLiteral("1. кошка: acierto (0 s)")},
+      {QStringLiteral("كتاب 3"), QStringLiteral("ספר (2)"), false,
+       QStringLiteral("1. \u2068كتاب 3\u2069: fallo, \u2068ספר (2)\u2069 (0 s)")},
+      {QStringLiteral("libro"), QStringLiteral("x كتاب"), false,
+       QStringLiteral("1. libro: fallo, \u2068x كتاب\u2069 (0 s)")},
+  };
+  for (const auto& caso : casos) {
+    historial::Respuesta respuesta;
+    respuesta.pregunta = caso.pregunta;
+    respuesta.respuesta = caso.respuesta;
+    respuesta.acierto = caso.acierto;
+    EXPECT_EQ(aprendizaje::lineaDeRespuesta(1, respuesta, 0), caso.linea);
   }
 }
 
