@@ -63,6 +63,18 @@ TEST_F(Alfabetos, ElQuizPreguntaYAceptaLaRespuestaEscritaEnCirilico) {
   EXPECT_EQ(form.correccion.caption(), QString());
 }
 
+TEST_F(Alfabetos, LaCorreccionDeDerechaAIzquierdaQuedaAislada) {
+  services.fileDialogFilters.push_back(0);
+  abre(Datos + QStringLiteral("/hebreo_arabe.csv"));
+  tktest::click(form.botonTest);
+  for (int i = 0; i < 3; ++i) {
+    const QString termino = form.cuestionario.actual().termino;
+    tktest::type(form.cajaRespuesta, QStringLiteral("x"));
+    tktest::pressEnter(form.cajaRespuesta);
+    EXPECT_EQ(form.correccion.caption(), termino.isRightToLeft() ? QChar(0x2068) + termino + QChar(0x2069) : termino);
+  }
+}
+
 TEST_F(Alfabetos, GrabadoComoKvtmlCsvOTsvSeReabreIgual) {
   abreRusas();
   // Under the .DEF filter too: the name says the format.
