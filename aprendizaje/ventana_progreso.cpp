@@ -36,8 +36,8 @@ QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos) {
   for (const historial::Recuerdo& r : recuerdos) {
     const historial::Elemento& e = r.elemento;
     const QString nombre = e.modo.isEmpty() || e.modo == historial::ModoConMarcas
-                               ? e.pregunta
-                               : QStringLiteral("%1 (%2)").arg(e.pregunta, nombreVisibleDeModo(e.modo));
+                               ? enSuDireccion(e.pregunta)
+                               : QStringLiteral("%1 (%2)").arg(enSuDireccion(e.pregunta), nombreVisibleDeModo(e.modo));
     lineas.append(Texto::tr("%1: %2 %").arg(nombre).arg(qRound(r.probabilidad * 100)));
   }
   return lineas;
@@ -150,10 +150,11 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
   listaFallados.clear();
   for (const historial::Balance& b : balances) {
     if (b.fallos == 0) break;
-    listaFallados.addItem(Texto::tr("%1: %2 de %3")
-                              .arg(b.pregunta, cuenta(b.fallos, QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallo"),
-                                                      QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallos")))
-                              .arg(b.veces));
+    listaFallados.addItem(
+        Texto::tr("%1: %2 de %3")
+            .arg(enSuDireccion(b.pregunta), cuenta(b.fallos, QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallo"),
+                                                   QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallos")))
+            .arg(b.veces));
   }
   if (listaFallados.listCount() == 0) listaFallados.addItem(Texto::tr("Ningún fallo todavía."));
   if (!visible()) centre();

@@ -58,14 +58,23 @@ QString nombreVisibleDeModo(const QString& guardado) {
   return guardado;
 }
 
+QString enSuDireccion(const QString& texto) {
+  for (const QChar c : texto) {
+    const QChar::Direction direccion = c.direction();
+    if (direccion == QChar::DirR || direccion == QChar::DirAL) return QChar(0x2068) + texto + QChar(0x2069);
+  }
+  return texto;
+}
+
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
   // A blank-map click tells how far it fell, in pixels of the picture.
   const QString lejos =
       respuesta.distancia < 0 ? QString() : Texto::tr(", a %1 px").arg(std::lround(respuesta.distancia));
   const QString tiempo = Texto::tr(" (%1 s)").arg(respuesta.segundo - segundosAntes);
-  if (respuesta.acierto) return Texto::tr("%1. %2: acierto").arg(numero).arg(respuesta.pregunta) + lejos + tiempo;
-  const QString dada = respuesta.respuesta.isEmpty() ? Texto::tr("(nada)") : respuesta.respuesta;
-  return Texto::tr("%1. %2: fallo, %3").arg(numero).arg(respuesta.pregunta, dada) + lejos + tiempo;
+  const QString pregunta = enSuDireccion(respuesta.pregunta);
+  if (respuesta.acierto) return Texto::tr("%1. %2: acierto").arg(numero).arg(pregunta) + lejos + tiempo;
+  const QString dada = respuesta.respuesta.isEmpty() ? Texto::tr("(nada)") : enSuDireccion(respuesta.respuesta);
+  return Texto::tr("%1. %2: fallo, %3").arg(numero).arg(pregunta, dada) + lejos + tiempo;
 }
 
 void VentanaResultados::muestra(const historial::Ejecucion& e) {

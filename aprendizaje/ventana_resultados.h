@@ -46,6 +46,10 @@ QString cuenta(int n, const char* singular, const char* plural);
 // A way of asking as the history stores it ("Mapa mudo"), in the user's language;
 // one this library does not know, as it was stored.
 QString nombreVisibleDeModo(const QString& guardado);
+// A name or answer inside a line, isolated when it holds right-to-left letters, so
+// that an Arabic or Hebrew term reads in its own direction and cannot turn the
+// line's numbers and words round.
+QString enSuDireccion(const QString& texto);
 
 // One line of the list: "2. Tajo: fallo, Ebro (4 s)".
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes);

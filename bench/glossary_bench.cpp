@@ -5,10 +5,12 @@
 #include "bench/common.h"
 #include "comun/deffile.h"
 #include "comun/windows1252.h"
+#include "intercambio/kvtml.h"
 #include "toolkit/testing/fake_services.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <QFile>
 #include <QSaveFile>
 #include <QTest>
@@ -130,8 +132,32 @@ void BM_WriteBytes(benchmark::State& state) {
   }
 }
 
+long peakKilobytes() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  return use.ru_maxrss;
+}
+
+// A vocabulary whose every entry brings a language of its own (10,000 entries make
+// the 645 KB file that once took 800 MB): time and the process's peak memory.
+void BM_ReadKvtmlNewLanguageEachEntry(benchmark::State& state) {
+  QByteArray file = "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries>";
+  for (int64_t i = 0; i < state.range(0); ++i)
+    file += "<entry id=\"" + QByteArray::number(i) + "\"><translation id=\"" + QByteArray::number(i) +
+            "\"><text>word " + QByteArray::number(i) + "</text></translation></entry>\n";
+  file += "</entries></kvtml>";
+  const long before = peakKilobytes();
+  for (auto _ : state) {
+    const intercambio::VocabularioKvtml read = intercambio::leeKvtml(file);
+    if (read.entradas.size() != state.range(0)) return state.SkipWithError("not every entry was read");
+  }
+  state.counters["file_kB"] = double(file.size()) / 1024;
+  state.counters["peak_growth_kB"] = double(peakKilobytes() - before);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadKvtmlNewLanguageEachEntry)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGlossary)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecode)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->UseRealTime()->Unit(benchmark::kMillisecond);

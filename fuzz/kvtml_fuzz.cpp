@@ -5,8 +5,6 @@
 #include "intercambio/glossary_formats.h"
 #include "intercambio/kvtml.h"
 
-#include <algorithm>
-
 using namespace intercambio;
 
 int fuzzKvtml(const uint8_t* bytes, size_t size) {
@@ -14,18 +12,16 @@ int fuzzKvtml(const uint8_t* bytes, size_t size) {
   const VocabularioKvtml leido = leeKvtml(data);
   FUZZ_CHECK(leido.error.isEmpty() || leido.entradas.isEmpty());
   if (!leido.error.isEmpty()) return 0;
-  // Every language up to the 64th has its text; past that, only up to the entry's last.
-  for (const QStringList& entrada : leido.entradas)
-    FUZZ_CHECK(entrada.size() <= leido.idiomas && entrada.size() >= std::min(leido.idiomas, 64));
+  // Two sides, whatever the languages the file names.
+  for (const QStringList& entrada : leido.entradas) FUZZ_CHECK(entrada.size() == 2);
 
   // What is written reads back without error and with every entry, and writing that
   // again gives the same file: the writer's only changes are made once.
-  QStringList idiomas;
-  for (int i = 0; i < leido.idiomas; ++i) idiomas << QString::number(i);
+  const QStringList idiomas = {QStringLiteral("0"), QStringLiteral("1")};
   const QByteArray escrito = escribeKvtml(QStringLiteral("t"), idiomas, leido.entradas);
   const VocabularioKvtml releido = leeKvtml(escrito);
   FUZZ_CHECK(releido.error.isEmpty());
-  FUZZ_CHECK(releido.idiomas == leido.idiomas);
+  FUZZ_CHECK(releido.idiomas == 2);
   FUZZ_CHECK(releido.entradas.size() == leido.entradas.size());
   FUZZ_CHECK(escribeKvtml(QStringLiteral("t"), idiomas, releido.entradas) == escrito);
 

@@ -4,9 +4,14 @@
 #include "comun/windows1252.h"
 #include "intercambio/delimited_text.h"
 #include "intercambio/kvtml.h"
+#include "intercambio/texto.h"
 
+#include <unicode/translit.h>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <array>
+#include <memory>
 
 namespace intercambio {
 
@@ -95,22 +100,72 @@ QString extensionDe(Formato formato) {
   return {};
 }
 
+namespace {
+
+QString desdeUtf16(QByteArrayView datos, QStringConverter::Encoding codificacion) {
+  QStringDecoder utf16(codificacion, QStringDecoder::Flag::Stateless);
+  QString texto = utf16(datos);
+  // Half a surrogate pair is no character: written back as UTF-8 it would change.
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+      ++i;
+    else if (texto[i].isSurrogate())
+      texto[i] = QChar::ReplacementCharacter;
+  }
+  return texto;
+}
+
+enum class Anchura { Ocho, Utf16LE, Utf16BE, Utf32, ConCeros };
+
+// Text in one byte a character, or UTF-8, has no NUL; in UTF-16 a Latin letter,
+// a digit or a separator is its byte and a NUL, in UTF-32 its byte and three.
+Anchura anchuraPorCeros(QByteArrayView datos) {
+  const QByteArrayView inicio = datos.first(std::min<qsizetype>(datos.size(), 512));
+  if (!inicio.contains('\0')) return Anchura::Ocho;
+  const qsizetype muestra = inicio.size() & ~qsizetype{3};
+  std::array<qsizetype, 4> ceros{};
+  for (qsizetype i = 0; i < inicio.size(); ++i)
+    if (inicio[i] == '\0') ++ceros[size_t(i % 4)];
+  const qsizetype porColumna = muestra / 4;
+  if (porColumna > 0 &&
+      ((ceros[2] >= porColumna && ceros[3] >= porColumna) || (ceros[0] >= porColumna && ceros[1] >= porColumna)))
+    return Anchura::Utf32;
+  const qsizetype pares = ceros[0] + ceros[2];
+  const qsizetype impares = ceros[1] + ceros[3];
+  if (impares > 4 * pares) return Anchura::Utf16LE;
+  if (pares > 4 * impares) return Anchura::Utf16BE;
+  return Anchura::ConCeros;
+}
+
+}  // namespace
+
 QString textoDeArchivo(QByteArrayView datos) {
-  // Windows' editors save "Unicode" text as UTF-16, always with its byte-order mark.
-  for (const auto codificacion : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
-    const QByteArrayView marca = codificacion == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
-    if (datos.startsWith(marca)) {
-      QStringDecoder utf16(codificacion, QStringDecoder::Flag::Stateless);
-      QString texto = utf16(datos.sliced(2));
-      // Half a surrogate pair is no character: written back as UTF-8 it would change.
-      for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
-          ++i;
-        else if (texto[i].isSurrogate())
-          texto[i] = QChar::ReplacementCharacter;
-      }
-      return texto;
-    }
+  QString error;
+  return textoDeArchivo(datos, error);
+}
+
+QString textoDeArchivo(QByteArrayView datos, QString& error) {
+  error.clear();
+  // Windows' editors save "Unicode" text as UTF-16 with its byte-order mark; other
+  // programs leave the mark out.
+  if (datos.startsWith("\xFF\xFE") && !datos.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+    return desdeUtf16(datos.sliced(2), QStringConverter::Utf16LE);
+  if (datos.startsWith("\xFE\xFF")) return desdeUtf16(datos.sliced(2), QStringConverter::Utf16BE);
+  switch (anchuraPorCeros(datos)) {
+    case Anchura::Ocho:
+      break;
+    case Anchura::Utf16LE:
+      return desdeUtf16(datos, QStringConverter::Utf16LE);
+    case Anchura::Utf16BE:
+      return desdeUtf16(datos, QStringConverter::Utf16BE);
+    case Anchura::Utf32:
+      error = Texto::tr(
+          "El archivo está en UTF-32, que no se lee. Grábalo como UTF-8 o UTF-16 (en un editor de textos, "
+          "«Guardar como» y la codificación) y ábrelo de nuevo.");
+      return {};
+    case Anchura::ConCeros:
+      error = Texto::tr("El archivo tiene bytes nulos: no es texto, o está en una codificación que no se lee.");
+      return {};
   }
   if (datos.startsWith("\xEF\xBB\xBF")) datos = datos.sliced(3);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -123,11 +178,14 @@ GlosarioLeido leeGlosario(QByteArrayView datos, Formato formato) {
   if (formato == Formato::Kvtml) {
     const VocabularioKvtml vocabulario = leeKvtml(datos);
     if (!vocabulario.error.isEmpty()) return {{}, 0, 0, vocabulario.error};
-    QList<QStringList> filas = vocabulario.entradas;
-    return desdeFilas(filas, false);
+    GlosarioLeido glosario = desdeFilas(vocabulario.entradas, false);
+    glosario.conDatosDeMas = vocabulario.conOtrosIdiomas;
+    return glosario;
   }
-  const TextoDelimitado texto =
-      leeTextoDelimitado(textoDeArchivo(datos), separadorDe(formato), formato == Formato::TextoDeFichas);
+  QString error;
+  const QString contenido = textoDeArchivo(datos, error);
+  if (!error.isEmpty()) return {{}, 0, 0, error};
+  const TextoDelimitado texto = leeTextoDelimitado(contenido, separadorDe(formato), formato == Formato::TextoDeFichas);
   if (!texto.error.isEmpty()) return {{}, 0, 0, texto.error};
   return desdeFilas(texto.filas, !texto.columnasNombradas);
 }
@@ -154,25 +212,103 @@ QByteArray escribeGlosario(const QList<Par>& entradas, Formato formato, const QS
   }
 }
 
+namespace {
+
+bool cabeEnWindows1252(const QString& caracter) {
+  return caracter == QLatin1String("?") || comun::aWindows1252(caracter) != "?";
+}
+
+bool todoCabeEnWindows1252(const QString& texto) {
+  for (const QChar c : texto)
+    if (c.isSurrogate() || !cabeEnWindows1252(QString(c))) return false;
+  return true;
+}
+
+QString deIcu(const icu::UnicodeString& texto) {
+  return QString(reinterpret_cast<const QChar*>(texto.getBuffer()), texto.length());
+}
+
+// Made once: an ICU transliterator takes long to build from its rules. Used only
+// from the window's thread.
+const icu::Transliterator* transliterador(const char* reglas) {
+  UErrorCode estado = U_ZERO_ERROR;
+  auto* hecho = icu::Transliterator::createInstance(reglas, UTRANS_FORWARD, estado);
+  if (U_FAILURE(estado)) {
+    delete hecho;
+    return nullptr;
+  }
+  return hecho;
+}
+
+QString translitera(const icu::Transliterator* transliterador, const QString& texto) {
+  if (transliterador == nullptr) return {};
+  icu::UnicodeString unicode(reinterpret_cast<const UChar*>(texto.utf16()), int32_t(texto.size()));
+  transliterador->transliterate(unicode);
+  return deIcu(unicode);
+}
+
+// Another alphabet's letter in Latin letters, kept where Windows-1252 has them
+// ("Ж" is "Ž") and otherwise without their marks ("θ" is "th", "ή" is "e").
+QString enLetrasLatinas(const QString& caracter) {
+  static const std::unique_ptr<const icu::Transliterator> aLatino(transliterador("Any-Latin"));
+  static const std::unique_ptr<const icu::Transliterator> aAscii(transliterador("Any-Latin; Latin-ASCII"));
+  const QString latino = translitera(aLatino.get(), caracter);
+  if (todoCabeEnWindows1252(latino)) return latino;
+  return translitera(aAscii.get(), caracter);
+}
+
+// Each character once: a surrogate pair is one.
+template <typename Funcion>
+void porCaracter(const QString& texto, Funcion&& funcion) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const qsizetype largo = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2 : 1;
+    funcion(texto.mid(i, largo));
+    i += largo - 1;
+  }
+}
+
+}  // namespace
+
+QString parecidoEnWindows1252(const QString& caracter) {
+  QString base;
+  for (const QChar c : caracter.normalized(QString::NormalizationForm_KD))
+    if (c.category() != QChar::Mark_NonSpacing && cabeEnWindows1252(QString(c))) base += c;
+  if (!base.isEmpty()) return base;
+  const QString latino = enLetrasLatinas(caracter);
+  if (!latino.isEmpty() && latino != caracter && todoCabeEnWindows1252(latino)) return latino;
+  return QStringLiteral("?");
+}
+
 QString ajustaAWindows1252(const QString& texto, bool& cambiado) {
   cambiado = false;
   QString resultado;
   resultado.reserve(texto.size());
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    const qsizetype largo = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2 : 1;
-    const QString caracter = texto.mid(i, largo);
-    i += largo - 1;
-    if (largo == 1 && !(comun::aWindows1252(caracter) == "?" && caracter != QLatin1String("?"))) {
+  porCaracter(texto, [&](const QString& caracter) {
+    if (caracter.size() == 1 && cabeEnWindows1252(caracter)) {
       resultado += caracter;
-      continue;
+      return;
     }
     cambiado = true;
-    QString base;
-    for (const QChar c : caracter.normalized(QString::NormalizationForm_KD))
-      if (c.category() != QChar::Mark_NonSpacing && comun::aWindows1252(QString(c)) != "?") base += c;
-    resultado += base.isEmpty() ? QStringLiteral("?") : base;
-  }
+    resultado += parecidoEnWindows1252(caracter);
+  });
   return resultado;
+}
+
+QStringList caracteresFueraDeDef(const QStringList& textos) {
+  QStringList fuera;
+  for (const QString& texto : textos) {
+    porCaracter(texto.normalized(QString::NormalizationForm_C), [&](const QString& caracter) {
+      const bool cabe = caracter.size() == 1 && caracter != QLatin1String("\"") && cabeEnWindows1252(caracter);
+      if (!cabe && !fuera.contains(caracter)) fuera.append(caracter);
+    });
+  }
+  return fuera;
+}
+
+QString ajustaADef(const QString& texto) {
+  bool cambiado = false;
+  return ajustaAWindows1252(texto.normalized(QString::NormalizationForm_C), cambiado)
+      .replace(QLatin1Char('"'), QLatin1Char('\''));
 }
 
 }  // namespace intercambio

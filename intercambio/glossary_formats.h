@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace intercambio {
 
@@ -45,11 +46,25 @@ GlosarioLeido leeGlosario(QByteArrayView datos, Formato formato);
 QByteArray escribeGlosario(const QList<Par>& entradas, Formato formato, const QString& titulo);
 
 // UTF-8 without its byte-order mark; text that is not UTF-8 is taken as
-// Windows-1252, which spreadsheets on Windows write.
+// Windows-1252, which spreadsheets on Windows write. UTF-16 is read with its mark
+// or without, told by the NULs of its Latin letters; UTF-32 and other text with
+// NULs give nothing, and `error` says why, for the user.
+QString textoDeArchivo(QByteArrayView datos, QString& error);
 QString textoDeArchivo(QByteArrayView datos);
 
-// Each character Windows-1252 cannot hold becomes the letter it is built on
-// ("ő" becomes "o") or, lacking one, '?'. `cambiado` tells whether any did.
+// Each character Windows-1252 cannot hold becomes its nearest: the letter it is
+// built on ("ő" becomes "o"), its Latin spelling in another alphabet ("Ж" becomes
+// "Zh") or, lacking both, '?'. `cambiado` tells whether any did.
 QString ajustaAWindows1252(const QString& texto, bool& cambiado);
+QString parecidoEnWindows1252(const QString& caracter);
+
+// What a .DEF file cannot hold among these texts, each character once in the order
+// met: those outside Windows-1252, and the double quote that would end a field.
+// Texts are taken composed, as a .DEF file holds them ("e" and a combining accent
+// are "é").
+QStringList caracteresFueraDeDef(const QStringList& textos);
+// The text as a .DEF file holds it: composed, each character of
+// caracteresFueraDeDef() as its nearest, a double quote as an apostrophe.
+QString ajustaADef(const QString& texto);
 
 }  // namespace intercambio

@@ -3,25 +3,59 @@
 
 #include "intercambio/texto.h"
 
-#include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <algorithm>
 
 namespace intercambio {
 
 namespace {
 
-using Columnas = QHash<QString, int>;
+// A glossary has two sides: the texts of the file's first two languages, in the
+// order the header names them (or translations first bring them). Only those two
+// identifiers are kept, whatever else the file names: a column per language in
+// every entry would grow with the square of a file that names a new one per entry.
+struct Lados {
+  QString primero;
+  QString segundo;
+  bool lleno() const { return !primero.isNull() && !segundo.isNull(); }
+  // 0 or 1 for a side, -1 for any other language.
+  int de(const QString& id) const {
+    if (id == primero) return 0;
+    if (id == segundo) return 1;
+    return -1;
+  }
+  void anota(const QString& id) {
+    if (de(id) >= 0) return;
+    if (primero.isNull())
+      primero = id;
+    else if (segundo.isNull())
+      segundo = id;
+  }
+};
 
-constexpr int IdiomasRellenados = 64;
+struct Lectura {
+  Lados lados;
+  // Every language the file names, for the count alone.
+  QSet<QString> idiomas;
+  struct Entrada {
+    QString textos[2];
+    // The first side's comment: a vocabulary of one language gives its hint there.
+    QString comentario;
+    bool otroIdioma = false;
+  };
+  QList<Entrada> entradas;
 
-void leeIdentificadores(QXmlStreamReader& xml, Columnas& columnas) {
+  void anotaIdioma(const QString& id) {
+    idiomas.insert(id);
+    lados.anota(id);
+  }
+};
+
+void leeIdentificadores(QXmlStreamReader& xml, Lectura& lectura) {
   while (xml.readNextStartElement()) {
-    if (xml.name() == QLatin1String("identifier")) {
-      const QString id = xml.attributes().value(QLatin1String("id")).toString();
-      if (!columnas.contains(id)) columnas.insert(id, int(columnas.size()));
-    }
+    if (xml.name() == QLatin1String("identifier"))
+      lectura.anotaIdioma(xml.attributes().value(QLatin1String("id")).toString());
     xml.skipCurrentElement();
   }
 }
@@ -49,38 +83,70 @@ QString textoDelElemento(QXmlStreamReader& xml) {
   return texto;
 }
 
-// The text of a translation is its own <text>; comments, conjugations and the
-// like hold texts of their own that are not the word.
-QString leeTraduccion(QXmlStreamReader& xml) {
-  QString texto;
+// The text of a translation is its own <text>; conjugations and the like hold
+// texts of their own that are not the word, and its <comment> is a note on it.
+void leeTraduccion(QXmlStreamReader& xml, QString& texto, QString& comentario) {
   while (xml.readNextStartElement()) {
     if (xml.name() == QLatin1String("text"))
       texto = textoDelElemento(xml);
+    else if (xml.name() == QLatin1String("comment"))
+      comentario = textoDelElemento(xml);
     else
       xml.skipCurrentElement();
   }
-  return texto;
 }
 
-void leeEntradas(QXmlStreamReader& xml, Columnas& columnas, QList<QHash<int, QString>>& entradas) {
+void leeEntradas(QXmlStreamReader& xml, Lectura& lectura) {
   while (xml.readNextStartElement()) {
     if (xml.name() != QLatin1String("entry")) {
       xml.skipCurrentElement();
       continue;
     }
-    QHash<int, QString> entrada;
+    Lectura::Entrada entrada;
     while (xml.readNextStartElement()) {
       if (xml.name() != QLatin1String("translation")) {
         xml.skipCurrentElement();
         continue;
       }
+      // A translation whose language the header does not name may still be a side.
       const QString id = xml.attributes().value(QLatin1String("id")).toString();
-      // A translation whose language the header does not name still has its column.
-      if (!columnas.contains(id)) columnas.insert(id, int(columnas.size()));
-      entrada.insert(columnas.value(id), leeTraduccion(xml));
+      lectura.anotaIdioma(id);
+      QString texto;
+      QString comentario;
+      leeTraduccion(xml, texto, comentario);
+      const int lado = lectura.lados.de(id);
+      if (lado >= 0) {
+        entrada.textos[lado] = texto;
+        if (lado == 0) entrada.comentario = comentario;
+      } else {
+        entrada.otroIdioma = entrada.otroIdioma || !texto.isEmpty();
+      }
     }
-    entradas.append(entrada);
+    lectura.entradas.append(entrada);
   }
+}
+
+// KVTML 1, as KVocTrain wrote it: each <e> holds the original in <o> and a
+// translation in each <t>.
+void leeEntradaVersionUno(QXmlStreamReader& xml, Lectura& lectura) {
+  Lectura::Entrada entrada;
+  int traducciones = 0;
+  while (xml.readNextStartElement()) {
+    if (xml.name() == QLatin1String("o")) {
+      lectura.anotaIdioma(QStringLiteral("o"));
+      entrada.textos[0] = textoDelElemento(xml);
+    } else if (xml.name() == QLatin1String("t")) {
+      const QString texto = textoDelElemento(xml);
+      lectura.anotaIdioma(QStringLiteral("t") + QString::number(traducciones));
+      if (traducciones++ == 0)
+        entrada.textos[1] = texto;
+      else
+        entrada.otroIdioma = entrada.otroIdioma || !texto.isEmpty();
+    } else {
+      xml.skipCurrentElement();
+    }
+  }
+  lectura.entradas.append(entrada);
 }
 
 // XML turns every line break into LF; a glossary's definitions break lines with CR LF.
@@ -136,17 +202,18 @@ VocabularioKvtml leeKvtml(QByteArrayView datos) {
     return vocabulario;
   }
   const QStringView version = xml.attributes().value(QLatin1String("version"));
-  if (!version.isEmpty() && !version.startsWith(QLatin1Char('2'))) {
-    vocabulario.error = Texto::tr("El archivo es KVTML %1; solo se leen archivos KVTML 2.0.").arg(version);
+  if (!version.isEmpty() && !version.startsWith(QLatin1Char('2')) && !version.startsWith(QLatin1Char('1'))) {
+    vocabulario.error = Texto::tr("El archivo es KVTML %1; solo se leen archivos KVTML 1 y 2.").arg(version);
     return vocabulario;
   }
-  Columnas columnas;
-  QList<QHash<int, QString>> entradas;
+  Lectura lectura;
   while (xml.readNextStartElement()) {
     if (xml.name() == QLatin1String("identifiers"))
-      leeIdentificadores(xml, columnas);
+      leeIdentificadores(xml, lectura);
     else if (xml.name() == QLatin1String("entries"))
-      leeEntradas(xml, columnas, entradas);
+      leeEntradas(xml, lectura);
+    else if (xml.name() == QLatin1String("e"))
+      leeEntradaVersionUno(xml, lectura);
     else
       xml.skipCurrentElement();
   }
@@ -156,16 +223,15 @@ VocabularioKvtml leeKvtml(QByteArrayView datos) {
     vocabulario.error = errorXml(xml);
     return vocabulario;
   }
-  vocabulario.idiomas = int(columnas.size());
-  for (const auto& entrada : entradas) {
-    // Padded to the languages named, up to a few dozen: a file naming thousands
-    // would otherwise hold an empty text for each of them in every entry.
-    int hasta = std::min(vocabulario.idiomas, IdiomasRellenados);
-    for (auto i = entrada.cbegin(); i != entrada.cend(); ++i) hasta = std::max(hasta, i.key() + 1);
-    QStringList textos;
-    textos.reserve(hasta);
-    for (int i = 0; i < hasta; ++i) textos.append(conCRLFDeXml(entrada.value(i)));
-    vocabulario.entradas.append(textos);
+  vocabulario.idiomas = int(lectura.idiomas.size());
+  // A vocabulary of one language (a word game's list) explains each word in its
+  // comment: that is what a quiz can show for it.
+  const bool unSoloIdioma = lectura.idiomas.size() <= 1;
+  vocabulario.entradas.reserve(lectura.entradas.size());
+  for (const Lectura::Entrada& entrada : lectura.entradas) {
+    const QString& segundo = unSoloIdioma ? entrada.comentario : entrada.textos[1];
+    vocabulario.entradas.append({conCRLFDeXml(entrada.textos[0]), conCRLFDeXml(segundo)});
+    vocabulario.conOtrosIdiomas += entrada.otroIdioma ? 1 : 0;
   }
   return vocabulario;
 }

@@ -13,15 +13,19 @@
 namespace intercambio {
 
 struct VocabularioKvtml {
-  // Each entry's texts in the order of the file's languages; a missing
-  // translation is an empty text. Beyond the 64th language, an entry ends with
-  // its last translation.
+  // Each entry's two sides: the texts of the file's first two languages, empty
+  // where a translation is missing. In a file of one language, the second side is
+  // each word's comment, its hint.
   QList<QStringList> entradas;
+  // The languages the file names; only the first two are read.
   int idiomas = 0;
+  // Entries with a text in a language beyond the first two.
+  int conOtrosIdiomas = 0;
   // Empty when the file could be read; otherwise what is wrong, for the user.
   QString error;
 };
 
+// KVTML 2.0, and 1.0 as older programs wrote it.
 VocabularioKvtml leeKvtml(QByteArrayView datos);
 
 // `idiomas` names the columns; each entry holds one text per name.

@@ -17,6 +17,7 @@ packages=(
   poppler-utils libzip-dev libicu-dev reuse qt6-l10n-tools qt6-tools-dev
   chromium chromium-driver python3-selenium
   python3-pyatspi at-spi2-core dbus
+  kdeedu-kvtml-data
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QEvent>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <numeric>
 #include <vector>
 
@@ -38,6 +39,21 @@ class ListBoxFilter : public QObject {
 };
 
 namespace {
+
+// Each item in its own writing direction, whatever the list's: an Arabic or Hebrew
+// item reads from the right, and its neutral marks (a number, brackets) cannot
+// turn round beside it.
+class OwnDirectionDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+};
+
 const QCollator& listCollator() {
   static const QCollator collator = [] {
     QCollator c(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -52,6 +68,7 @@ ListBox::ListBox(Container& parent, const QString& name, Order order)
     : order_(order), list_(adopt(parent, name, new ChoiceList)) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformItemSizes(true);
+  list_->setItemDelegate(new OwnDirectionDelegate(list_));
   list_->installEventFilter(new ListBoxFilter(this));
   QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
     if (row == index_) return;

@@ -1064,10 +1064,6 @@ Click a name to open it.</translation>
         <translation>The file is not a KVTML vocabulary.</translation>
     </message>
     <message>
-        <source>El archivo es KVTML %1; solo se leen archivos KVTML 2.0.</source>
-        <translation>The file is KVTML %1; only KVTML 2.0 files can be read.</translation>
-    </message>
-    <message>
         <source>no es un archivo .zip</source>
         <translation>it is not a .zip file</translation>
     </message>
@@ -1166,6 +1162,18 @@ Click a name to open it.</translation>
     <message>
         <source>%1 no es un archivo corriente.</source>
         <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>El archivo está en UTF-32, que no se lee. Grábalo como UTF-8 o UTF-16 (en un editor de textos, «Guardar como» y la codificación) y ábrelo de nuevo.</source>
+        <translation>The file is in UTF-32, which cannot be read. Save it as UTF-8 or UTF-16 (in a text editor, “Save as” and the encoding) and open it again.</translation>
+    </message>
+    <message>
+        <source>El archivo tiene bytes nulos: no es texto, o está en una codificación que no se lee.</source>
+        <translation>The file has NUL bytes: it is not text, or it is in an encoding that cannot be read.</translation>
+    </message>
+    <message>
+        <source>El archivo es KVTML %1; solo se leen archivos KVTML 1 y 2.</source>
+        <translation>The file is KVTML %1; only KVTML 1 and 2 files can be read.</translation>
     </message>
 </context>
 <context>
@@ -1796,28 +1804,12 @@ Manual page: man %1
         <translation>%1 entries had more columns or languages: only the first two were opened.</translation>
     </message>
     <message>
-        <source>Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la letra básica o por &quot;?&quot;.</source>
-        <translation>An entry had letters that a .DEF file cannot hold: they were replaced by the plain letter or by &quot;?&quot;.</translation>
-    </message>
-    <message>
-        <source>%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la letra básica o por &quot;?&quot;.</source>
-        <translation>%1 entries had letters that a .DEF file cannot hold: they were replaced by the plain letter or by &quot;?&quot;.</translation>
-    </message>
-    <message>
         <source>Una entrada tenía un texto demasiado largo: se ha recortado.</source>
         <translation>An entry had a text that was too long: it was shortened.</translation>
     </message>
     <message>
         <source>%1 entradas tenían un texto demasiado largo: se ha recortado.</source>
         <translation>%1 entries had texts that were too long: they were shortened.</translation>
-    </message>
-    <message>
-        <source>Una entrada tenía comillas dobles: se han cambiado por apóstrofos.</source>
-        <translation>An entry had double quotes: they were replaced by apostrophes.</translation>
-    </message>
-    <message>
-        <source>%1 entradas tenían comillas dobles: se han cambiado por apóstrofos.</source>
-        <translation>%1 entries had double quotes: they were replaced by apostrophes.</translation>
     </message>
     <message>
         <source>El archivo es demasiado grande para ser un glosario.</source>
@@ -1953,6 +1945,30 @@ Manual page: man %1
     <message>
         <source>Terminar Test</source>
         <translation>End Test</translation>
+    </message>
+    <message>
+        <source>Un archivo .DEF no admite estas letras del glosario: %1
+
+¿Grabarlo como vocabulario KVTML («%2»), que las guarda todas? Como .DEF, se cambiarían por las más parecidas: %3</source>
+        <translation>A .DEF file cannot hold these letters of the glossary: %1
+
+Save it as a KVTML vocabulary (“%2”), which keeps them all? As .DEF, they would become the nearest letters: %3</translation>
+    </message>
+    <message>
+        <source>Grabar como .DEF</source>
+        <translation>Save as .DEF</translation>
+    </message>
+    <message>
+        <source>Grabar como KVTML</source>
+        <translation>Save as KVTML</translation>
+    </message>
+    <message>
+        <source>Grabar como .DEF con letras parecidas</source>
+        <translation>Save as .DEF with the nearest letters</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Reemplazarlo?</source>
+        <translation>“%1” already exists. Replace it?</translation>
     </message>
 </context>
 </TS>

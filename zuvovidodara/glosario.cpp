@@ -146,7 +146,7 @@ Glosario::Lectura Glosario::lee(const QString& archivo) {
   return completo ? Lectura::Entera : Lectura::Parcial;
 }
 
-bool Glosario::graba(const QString& archivo, intercambio::Formato formato) {
+bool Glosario::graba(const QString& archivo, intercambio::Formato formato, bool conLetrasParecidas) {
   comun::EscritorDef escritor;
   if (!escritor.create(archivo)) return false;
   if (formato == intercambio::Formato::Definiciones) {
@@ -154,8 +154,16 @@ bool Glosario::graba(const QString& archivo, intercambio::Formato formato) {
     qsizetype bytes = 0;
     for (const Entrada& entrada : entradas_) bytes += entrada.termino.size() + entrada.definicion.size() + 6;
     escritor.reserve(bytes);
-    for (const Entrada& entrada : entradas_)
-      if (!escritor.write(comun::FichaDef{entrada.termino, entrada.definicion})) return false;
+    // Composed, as the file holds letters: "e" and a combining accent are one "é".
+    const auto enDef = [conLetrasParecidas](const QString& texto) {
+      return conLetrasParecidas ? intercambio::ajustaADef(texto) : texto.normalized(QString::NormalizationForm_C);
+    };
+    for (const Entrada& entrada : entradas_) {
+      const comun::FichaDef ficha{enDef(entrada.termino), enDef(entrada.definicion)};
+      if (!conLetrasParecidas && !intercambio::caracteresFueraDeDef({ficha.Termino, ficha.Texto}).isEmpty())
+        return false;
+      if (!escritor.write(ficha)) return false;
+    }
   } else {
     QList<intercambio::Par> pares;
     for (const Entrada& entrada : entradas_) pares.append({entrada.termino, entrada.definicion});

@@ -74,8 +74,10 @@ class Glosario {
   // Reads a definitions file in place of the glossary, saved.
   Lectura lee(const QString& archivo);
   // Writes the entries in the glossary's order, in a format, whole or not at all;
-  // clears the unsaved flag only when the disk took it all.
-  bool graba(const QString& archivo, intercambio::Formato formato);
+  // clears the unsaved flag only when the disk took it all. A .DEF file takes the
+  // letters it cannot hold as the nearest it can when `conLetrasParecidas`, and
+  // fails otherwise; the glossary keeps its own letters either way.
+  bool graba(const QString& archivo, intercambio::Formato formato, bool conLetrasParecidas = false);
 
  private:
   void ordena();

@@ -52,12 +52,36 @@ void avisa(const QString& texto) {
   tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Zuvovidodara"));
 }
 
-QString ajusta(const QString& texto, bool& cambiado, bool& conComillas) {
-  bool cambio = false;
-  QString ajustado = intercambio::ajustaAWindows1252(texto, cambio);
-  cambiado = cambiado || cambio;
-  conComillas = conComillas || ajustado.contains(QLatin1Char('"'));
-  return ajustado.replace(QLatin1Char('"'), QLatin1Char('\''));
+// At most `largo` characters, never half of one written as a surrogate pair.
+QString enteros(const QString& texto, qsizetype largo) {
+  if (texto.size() <= largo) return texto;
+  return texto.left(texto[largo - 1].isHighSurrogate() ? largo - 1 : largo);
+}
+
+// A letter inside a sentence in its own direction: an Arabic or Hebrew one cannot
+// turn its neighbours round.
+QString aislado(const QString& texto) { return QChar(0x2068) + texto + QChar(0x2069); }
+
+// At most this many letters are named; a whole alphabet would fill the screen.
+constexpr qsizetype LetrasNombradas = 40;
+
+QString listaDeLetras(const QStringList& letras, bool conParecidas) {
+  QStringList partes;
+  for (qsizetype i = 0; i < std::min(letras.size(), LetrasNombradas); ++i) {
+    const QString& letra = letras[i];
+    partes << (conParecidas ? aislado(letra) + QStringLiteral(" → ") + aislado(intercambio::ajustaADef(letra))
+                            : aislado(letra));
+  }
+  if (letras.size() > LetrasNombradas) partes << QStringLiteral("…");
+  return partes.join(conParecidas ? QStringLiteral(", ") : QStringLiteral(" "));
+}
+
+// The same name for a KVTML file: its .def extension changed, or .kvtml added.
+QString nombreKvtml(const QString& nombre) {
+  const QFileInfo info(nombre);
+  if (info.suffix().compare(QLatin1String("def"), Qt::CaseInsensitive) == 0)
+    return nombre.left(nombre.size() - info.suffix().size()) + QStringLiteral("kvtml");
+  return nombre + QStringLiteral(".kvtml");
 }
 
 // The whole sentence for one and for several, each its own text to translate.
@@ -99,6 +123,10 @@ Formato formatoAlAbrir(int filtro, const QString& nombre) {
 }
 
 Formato formatoAlGrabar(int filtro, QString& nombre) {
+  // A name the user ends in another program's extension is a file for that
+  // program: .DEF records under it would open nowhere, here included.
+  const Formato porExtension = intercambio::formatoDeArchivo(nombre);
+  if (porExtension != Formato::Definiciones && porExtension != Formato::TextoDeFichas) return porExtension;
   static const Formato PorFiltro[] = {Formato::Definiciones, Formato::Kvtml, Formato::Csv, Formato::TextoDeFichas};
   if (filtro == 0) return Formato::Definiciones;
   if (filtro < 0 || filtro >= int(std::size(PorFiltro))) return intercambio::formatoDeArchivo(nombre);
@@ -109,21 +137,13 @@ Formato formatoAlGrabar(int filtro, QString& nombre) {
 
 GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
   GlosarioAdaptado adaptado;
-  int conCambios = 0;
-  int conComillas = 0;
   int recortadas = 0;
   const qsizetype caben = std::min<qsizetype>(leido.entradas.size(), Glosario::MaximoDeArchivo);
   for (qsizetype i = 0; i < caben; ++i) {
-    bool cambiado = false;
-    bool comillas = false;
-    const QString& terminoLeido = leido.entradas[i].termino;
-    const QString& definicionLeida = leido.entradas[i].definicion;
-    recortadas += terminoLeido.size() > LargoMaximoTermino || definicionLeida.size() > LargoMaximoDefinicion ? 1 : 0;
-    const QString termino = ajusta(terminoLeido.left(LargoMaximoTermino), cambiado, comillas);
-    const QString definicion = ajusta(definicionLeida.left(LargoMaximoDefinicion), cambiado, comillas);
-    conCambios += cambiado ? 1 : 0;
-    conComillas += comillas ? 1 : 0;
-    adaptado.entradas.append({termino, definicion});
+    const QString& termino = leido.entradas[i].termino;
+    const QString& definicion = leido.entradas[i].definicion;
+    recortadas += termino.size() > LargoMaximoTermino || definicion.size() > LargoMaximoDefinicion ? 1 : 0;
+    adaptado.entradas.append({enteros(termino, LargoMaximoTermino), enteros(definicion, LargoMaximoDefinicion)});
   }
 
   QStringList avisos;
@@ -141,18 +161,9 @@ GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido) {
         leido.conDatosDeMas,
         Texto::tr("Una entrada traía más columnas o idiomas: solo se han abierto los dos primeros."),
         Texto::tr("%1 entradas traían más columnas o idiomas: solo se han abierto los dos primeros."));
-  if (conCambios > 0)
-    avisos << segunCuantas(conCambios,
-                           Texto::tr("Una entrada tenía letras que un archivo .DEF no admite: se han cambiado por la "
-                                     "letra básica o por \"?\"."),
-                           Texto::tr("%1 entradas tenían letras que un archivo .DEF no admite: se han cambiado por la "
-                                     "letra básica o por \"?\"."));
   if (recortadas > 0)
     avisos << segunCuantas(recortadas, Texto::tr("Una entrada tenía un texto demasiado largo: se ha recortado."),
                            Texto::tr("%1 entradas tenían un texto demasiado largo: se ha recortado."));
-  if (conComillas > 0)
-    avisos << segunCuantas(conComillas, Texto::tr("Una entrada tenía comillas dobles: se han cambiado por apóstrofos."),
-                           Texto::tr("%1 entradas tenían comillas dobles: se han cambiado por apóstrofos."));
   adaptado.aviso = avisos.join(QLatin1Char('\n'));
   return adaptado;
 }
@@ -188,6 +199,38 @@ void VentanaGlosario::abreGlosarioComo(const QString& nombre, Formato formato) {
   cajaTermino.setText(QString());
   cajaTermino.setFocus();
   if (!adaptado.aviso.isEmpty()) avisa(adaptado.aviso);
+}
+
+bool VentanaGlosario::decideLetrasDeDef(QString& nombre, Formato& formato, bool& conLetrasParecidas) {
+  QStringList textos;
+  for (const Entrada& entrada : glosario.entradas()) textos << entrada.termino << entrada.definicion;
+  const QStringList fuera = intercambio::caracteresFueraDeDef(textos);
+  if (fuera.isEmpty()) return true;
+  const QString kvtml = nombreKvtml(nombre);
+  const QString pregunta =
+      Texto::tr(
+          "Un archivo .DEF no admite estas letras del glosario: %1\n\n"
+          "¿Grabarlo como vocabulario KVTML («%2»), que las guarda todas? Como .DEF, se cambiarían por las "
+          "más parecidas: %3")
+          .arg(listaDeLetras(fuera, false), aislado(QFileInfo(kvtml).fileName()), listaDeLetras(fuera, true));
+  enum { ComoKvtml, ConLetrasParecidas, Cancelar };
+  const int eleccion = tk::services().choose(
+      {pregunta,
+       Texto::tr("Grabar como .DEF"),
+       {Texto::tr("Grabar como KVTML"), Texto::tr("Grabar como .DEF con letras parecidas"), Texto::tr("Cancelar")}});
+  if (eleccion == ConLetrasParecidas) {
+    conLetrasParecidas = true;
+    return true;
+  }
+  if (eleccion != ComoKvtml) return false;
+  // The dialog asked before replacing the name typed, not this one.
+  if (QFileInfo::exists(kvtml) &&
+      tk::MsgBox(Texto::tr("«%1» ya existe. ¿Reemplazarlo?").arg(aislado(QFileInfo(kvtml).fileName())),
+                 tk::Buttons::OkCancel, tk::Icon::None, Texto::tr("Atención")) != tk::ResultOk)
+    return false;
+  nombre = kvtml;
+  formato = Formato::Kvtml;
+  return true;
 }
 
 void VentanaGlosario::exportaPaginaWeb(const QString& nombre) {

@@ -37,8 +37,8 @@ struct GlosarioAdaptado {
   QString aviso;
 };
 
-// The entries a glossary can hold, in the file's order, with the characters a .DEF
-// file cannot keep replaced, and double quotes as apostrophes.
+// The entries a glossary can hold, in the file's order, every letter as the file
+// has it; only a text too long for the window is cut.
 GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido);
 
 }  // namespace zuvovidodara

@@ -25,10 +25,9 @@ std::optional<QList<Entrada>> LeeEntradas(const QJsonValue& valor) {
   for (const auto& v : lista) {
     const QJsonObject o = v.toObject();
     if (!o.value(Termino).isString() || !o.value(Definicion).isString()) return std::nullopt;
-    // As typed or read from a file: a double quote would end its field early in
-    // the definitions file, so it becomes an apostrophe.
-    entradas.append({o.value(Termino).toString().replace(QLatin1Char('"'), QLatin1Char('\'')),
-                     o.value(Definicion).toString().replace(QLatin1Char('"'), QLatin1Char('\''))});
+    // As the glossary held them: a double quote read from another program's file
+    // stays, and only a .DEF file saved from it asks what becomes of it.
+    entradas.append({o.value(Termino).toString(), o.value(Definicion).toString()});
   }
   return entradas;
 }

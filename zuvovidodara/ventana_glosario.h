@@ -97,6 +97,8 @@ class VentanaGlosario : public tk::Form {
   void alCambiarTermino();
   void alTeclearTermino(int& codigo);
   void alCambiarDefinicion();
+  // A definition in the box as the glossary holds it, double quotes included.
+  void muestraDefinicion(const QString& definicion);
   void alTeclearDefinicion(int& codigo);
   void alPulsarAnadir();
   void alPulsarBorrar();
@@ -152,9 +154,13 @@ class VentanaGlosario : public tk::Form {
   // Where "Abrir Archivo" starts: the glossary last opened or saved, chosen in its folder.
   QString archivoDeDialogoAbrir() const;
   void abreDefiniciones(const QString& nombre);
+  // Before a .DEF file would lose letters, asks whether to save as KVTML (the name
+  // and format change) or as .DEF with the nearest letters; false to save nothing.
+  bool decideLetrasDeDef(QString& nombre, intercambio::Formato& formato, bool& conLetrasParecidas);
   void conectaImpresion();
 
   QString ultimoArchivo_;
+  bool mostrandoDefinicion_ = false;
 };
 
 }  // namespace zuvovidodara

@@ -61,7 +61,7 @@ void VentanaGlosario::alPulsarLista() { muestraFila(listaTerminos.listIndex()); 
 void VentanaGlosario::muestraFila(int fila) {
   glosario.selecciona(fila);
   const int i = glosario.entradaDeFila(glosario.seleccion());
-  if (i >= 0) cajaDefinicion.setText(glosario.entradas()[i].definicion);
+  if (i >= 0) muestraDefinicion(glosario.entradas()[i].definicion);
 }
 
 void VentanaGlosario::alTeclearTermino(int& codigo) {
@@ -79,7 +79,17 @@ void VentanaGlosario::alTeclearTermino(int& codigo) {
   }
 }
 
-void VentanaGlosario::alCambiarDefinicion() { quitaComillas(cajaDefinicion); }
+// Only what the user types or pastes: a definition on show, or a question of the
+// quiz, is shown as the glossary holds it.
+void VentanaGlosario::alCambiarDefinicion() {
+  if (!mostrandoDefinicion_) quitaComillas(cajaDefinicion);
+}
+
+void VentanaGlosario::muestraDefinicion(const QString& definicion) {
+  mostrandoDefinicion_ = true;
+  cajaDefinicion.setText(definicion);
+  mostrandoDefinicion_ = false;
+}
 
 void VentanaGlosario::alTeclearDefinicion(int& codigo) {
   if (codigo == Comillas) {
@@ -152,11 +162,13 @@ void VentanaGlosario::alPulsarGrabar() {
     exportaPaginaWeb(*nombre);
     return;
   }
-  const intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
+  intercambio::Formato formato = formatoAlGrabar(filtro, *nombre);
+  bool conLetrasParecidas = false;
+  if (formato == intercambio::Formato::Definiciones && !decideLetrasDeDef(*nombre, formato, conLetrasParecidas)) return;
   ultimoArchivo_ = *nombre;
   // Nothing else guards the glossary ("Salir" asks nothing), so a save that did
   // not happen must be told, or the user leaves believing it done.
-  if (glosario.graba(*nombre, formato)) {
+  if (glosario.graba(*nombre, formato, conLetrasParecidas)) {
     recientes.anota(*nombre);
     confirmaGrabado(*nombre);
   } else {

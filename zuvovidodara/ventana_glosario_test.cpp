@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zuvovidodara/ventana_glosario.h"
 
+#include "aprendizaje/ventana_resultados.h"
 #include "comun/deffile.h"
 #include "zuvovidodara/texto.h"
 
@@ -45,7 +46,7 @@ void VentanaGlosario::reiniciaCuentas() {
 
 void VentanaGlosario::siguientePregunta() {
   if (cuestionario.siguiente()) {
-    cajaDefinicion.setText(cuestionario.actual().definicion);
+    muestraDefinicion(cuestionario.actual().definicion);
     contadores[0].setCaption(QString::number(cuestionario.preguntas()));
     cajaRespuesta.setFocus();
   } else {
@@ -65,7 +66,8 @@ void VentanaGlosario::alTeclearRespuesta(int& codigo) {
     contadores[1].setCaption(QString::number(cuestionario.aciertos()));
     correccion.setCaption(QString());
   } else {
-    correccion.setCaption(termino);
+    // Isolated when right to left, so that the label's own direction cannot turn it round.
+    correccion.setCaption(aprendizaje::enSuDireccion(termino));
   }
   cajaRespuesta.setText(QString());
   veredictoParaLector = acierto ? Texto::tr("Acierto.") : Texto::tr("Fallo. Era %1.").arg(termino);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
+
 using namespace intercambio;
 
 namespace intercambio {
@@ -153,15 +155,79 @@ TEST(FormatosDeGlosario, AjusteAWindows1252) {
     bool cambiado;
   } casos[] = {
       {QStringLiteral("Año «€» ¿ß?"), QStringLiteral("Año «€» ¿ß?"), false},
-      {QStringLiteral("Łódź ő ā"), QStringLiteral("?ódz o a"), true},
+      {QStringLiteral("Łódź ő ā"), QStringLiteral("Lódz o a"), true},
+      {QStringLiteral("Москва, Жук"), QStringLiteral("Moskva, Žuk"), true},
+      {QStringLiteral("Αθήνα"), QStringLiteral("Athena"), true},
       {QStringLiteral("ﬁn ²"), QStringLiteral("fin ²"), true},
-      {QStringLiteral("日本 😀!"), QStringLiteral("?? ?!"), true},
+      {QStringLiteral("日本 😀!"), QStringLiteral("rìben ?!"), true},
       {QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("?x"), true},
   };
   for (const auto& caso : casos) {
     bool cambiado = !caso.cambiado;
     EXPECT_EQ(ajustaAWindows1252(caso.texto, cambiado), caso.ajustado) << caso.texto.toStdString();
     EXPECT_EQ(cambiado, caso.cambiado) << caso.texto.toStdString();
+  }
+}
+
+// What a .DEF file cannot hold is named once each, composed first, the double
+// quote with it; fitted, the text holds none of it.
+TEST(FormatosDeGlosario, LoQueUnDefNoAdmite) {
+  const struct {
+    QStringList textos;
+    QStringList fuera;
+    QString primeroAjustado;
+  } casos[] = {
+      {{QStringLiteral("Año «€» ¿ß? Œ"), QStringLiteral("")}, {}, QStringLiteral("Año «€» ¿ß? Œ")},
+      {{QStringLiteral("e\u0301"), QStringLiteral("x")}, {}, QStringLiteral("é")},
+      {{QStringLiteral("кот \"кіт\""), QStringLiteral("кит")},
+       {QStringLiteral("к"), QStringLiteral("о"), QStringLiteral("т"), QStringLiteral("\""), QStringLiteral("і"),
+        QStringLiteral("и")},
+       QStringLiteral("kot 'kít'")},
+      {{QStringLiteral("😀")}, {QStringLiteral("😀")}, QStringLiteral("?")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.textos.join('|').toStdString());
+    EXPECT_EQ(caracteresFueraDeDef(caso.textos), caso.fuera);
+    const QString ajustado = ajustaADef(caso.textos[0]);
+    EXPECT_EQ(ajustado, caso.primeroAjustado);
+    EXPECT_EQ(caracteresFueraDeDef({ajustado}), QStringList());
+  }
+}
+
+// UTF-16 with its mark or without it reads the same; UTF-32 and other NULs are
+// refused with a reason, never read as entries full of NULs.
+TEST(FormatosDeGlosario, CodificacionesConCeros) {
+  const QString texto = QStringLiteral("sol,зоря\r\nmar,θάλασσα\r\n");
+  const auto utf16 = [&](QStringConverter::Encoding codificacion, bool marca) {
+    QStringEncoder codificador(codificacion, marca ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return QByteArray(codificador(texto));
+  };
+  const QList<Par> esperado = {{"sol", QStringLiteral("зоря")}, {"mar", QStringLiteral("θάλασσα")}};
+  for (const auto codificacion : {QStringConverter::Utf16LE, QStringConverter::Utf16BE, QStringConverter::Utf8}) {
+    for (const bool marca : {true, false}) {
+      SCOPED_TRACE(std::to_string(int(codificacion)) + (marca ? " with its mark" : " without a mark"));
+      const GlosarioLeido leido = leeGlosario(utf16(codificacion, marca), Formato::Csv);
+      EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+      EXPECT_EQ(leido.entradas, esperado);
+    }
+  }
+  const struct {
+    const char* nombre;
+    QByteArray datos;
+    const char* causa;
+  } rechazados[] = {
+      {"utf32_with_its_mark", utf16(QStringConverter::Utf32LE, true), "UTF-32"},
+      {"utf32_big_endian", utf16(QStringConverter::Utf32BE, true), "UTF-32"},
+      {"utf32_without_a_mark", utf16(QStringConverter::Utf32LE, false), "UTF-32"},
+      {"nuls_here_and_there", QByteArray("a\0\0b,c\0d\0\0\0e\r\n", 14), "bytes nulos"},
+  };
+  for (const auto& caso : rechazados) {
+    SCOPED_TRACE(caso.nombre);
+    for (const Formato formato : {Formato::Csv, Formato::Tabulado, Formato::TextoDeFichas}) {
+      const GlosarioLeido leido = leeGlosario(caso.datos, formato);
+      EXPECT_TRUE(leido.error.contains(QLatin1String(caso.causa))) << leido.error.toStdString();
+      EXPECT_TRUE(leido.entradas.isEmpty());
+    }
   }
 }
 

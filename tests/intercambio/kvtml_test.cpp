@@ -28,6 +28,7 @@ struct Caso {
   const char* nombre;
   QByteArray datos;
   QList<QStringList> entradas;
+  int conOtrosIdiomas = 0;
 };
 
 class LecturaKvtml : public testing::TestWithParam<Caso> {};
@@ -36,6 +37,7 @@ TEST_P(LecturaKvtml, DaLasEntradas) {
   const VocabularioKvtml leido = leeKvtml(GetParam().datos);
   EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
   EXPECT_EQ(leido.entradas, GetParam().entradas);
+  EXPECT_EQ(leido.conOtrosIdiomas, GetParam().conOtrosIdiomas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,13 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "<entry id=\"0\"><translation id=\"0\"><text>perro</text></translation>"
                        "<translation id=\"1\"><text>dog</text></translation>"
                        "<translation id=\"2\"><text>Hund</text></translation></entry>"),
-             {{"perro", "dog", "Hund"}}},
+             {{"perro", "dog"}},
+             1},
         Caso{"TraduccionesVaciasOAusentes",
              documento(TresIdiomas,
                        "<entry id=\"0\"><translation id=\"0\"><text>gato</text></translation>"
                        "<translation id=\"1\"><text/></translation></entry>"
                        "<entry id=\"1\"><translation id=\"2\"><text>Maus</text></translation></entry>"),
-             {{"gato", "", ""}, {"", "", "Maus"}}},
+             {{"gato", ""}, {"", ""}},
+             1},
         Caso{"OrdenDeLosIdentificadores",
              documento("<identifier id=\"1\"><name>en</name></identifier><identifier id=\"0\"><name>es</name>"
                        "</identifier>",
@@ -77,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                        "</firstperson></singular></conjugation></translation>"
                        "<translation id=\"1\"><text>to go</text></translation></entry>"),
              {{"ir", "to go"}}},
+        Caso{"UnIdiomaSinNombrarEnLaCabeceraEsUnLado",
+             documento("<identifier id=\"0\"/>",
+                       "<entry id=\"0\"><translation id=\"0\"><text>uno</text></translation>"
+                       "<translation id=\"7\"><text>one</text></translation>"
+                       "<translation id=\"8\"><text>eins</text></translation></entry>"),
+             {{"uno", "one"}},
+             1},
+        Caso{"UnSoloIdiomaDaElComentarioComoDefinicion",
+             documento("<identifier id=\"0\"><locale>el</locale></identifier>",
+                       "<entry id=\"0\"><translation id=\"0\"><text>\xce\xb1\xcf\x81\xce\xba\xce\xbf\xcf\x8d"
+                       "\xce\xb4\xce\xb1</text><comment>\xce\x96\xcf\x8e\xce\xbf</comment></translation></entry>"
+                       "<entry id=\"1\"><translation id=\"0\"><text>x</text></translation></entry>"),
+             {{QStringLiteral("αρκούδα"), QStringLiteral("Ζώο")}, {"x", ""}}},
+        Caso{"VersionUno",
+             "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml encoding=\"UTF-8\">"
+             "<e><o>bj\xc3\xb8rn</o><t>oso</t><t>bear</t></e>\n<e>\n\t<o>mus</o>\n\t<t></t>\n</e></kvtml>",
+             {{QStringLiteral("bjørn"), "oso"}, {"mus", ""}},
+             1},
         Caso{"SinEntradas", documento(TresIdiomas, ""), {}}),
     nombreDeFila<Caso>);
 
@@ -94,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kvtml, KvtmlRoto,
     testing::Values(Caso{"Vacio", "", {}}, Caso{"NoEsXml", "perro,dog\n", {}},
                     Caso{"OtraRaiz", "<?xml version=\"1.0\"?><html><body/></html>", {}},
-                    Caso{"VersionUno", "<kvtml version=\"1.0\"><e><o>a</o><t>b</t></e></kvtml>", {}},
+                    Caso{"VersionTres", "<kvtml version=\"3.0\"><e><o>a</o><t>b</t></e></kvtml>", {}},
                     Caso{"SinCerrar", documento(TresIdiomas, UnaEntrada).chopped(10), {}},
                     Caso{"EntidadSinDeclarar",
                          "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&nbsp;</text>"
@@ -114,7 +136,25 @@ TEST(KvtmlHostil, UnTextoAnidadoMilesDeNivelesSeLeeSinRecursion) {
   EXPECT_EQ(leido.entradas[0].value(0), "x");
 }
 
-TEST(KvtmlHostil, MilesDeIdiomasNoSeGuardanVaciosEnCadaEntrada) {
+// Each entry in a language of its own: a column per language in every entry
+// grows with the square of the entries (a 645 KB file took 800 MB).
+TEST(KvtmlHostil, UnIdiomaNuevoEnCadaEntradaNoAnadeColumnas) {
+  const int entradas = 3000;
+  QByteArray cuerpo;
+  for (int i = 0; i < entradas; ++i)
+    cuerpo += "<entry><translation id=\"" + QByteArray::number(i) + "\"><text>t" + QByteArray::number(i) +
+              "</text></translation></entry>";
+  const VocabularioKvtml leido = leeKvtml(documento({}, cuerpo));
+  EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
+  EXPECT_EQ(leido.idiomas, entradas);
+  ASSERT_EQ(leido.entradas.size(), entradas);
+  EXPECT_EQ(leido.entradas[0], (QStringList{"t0", ""}));
+  EXPECT_EQ(leido.entradas[1], (QStringList{"", "t1"}));
+  for (const QStringList& entrada : leido.entradas) ASSERT_EQ(entrada.size(), 2);
+  EXPECT_EQ(leido.conOtrosIdiomas, entradas - 2);
+}
+
+TEST(KvtmlHostil, MilesDeIdiomasEnLaCabeceraNoSeGuardanEnCadaEntrada) {
   QByteArray identificadores;
   for (int i = 0; i < 5000; ++i) identificadores += "<identifier id=\"" + QByteArray::number(i) + "\"/>";
   const QByteArray entradas =
@@ -123,9 +163,8 @@ TEST(KvtmlHostil, MilesDeIdiomasNoSeGuardanVaciosEnCadaEntrada) {
   const VocabularioKvtml leido = leeKvtml(documento(identificadores, entradas));
   EXPECT_EQ(leido.idiomas, 5000);
   ASSERT_EQ(leido.entradas.size(), 2001);
-  EXPECT_EQ(leido.entradas[0].value(0), "a");
-  EXPECT_EQ(leido.entradas[2000].value(1), "b");
-  EXPECT_LE(leido.entradas[2000].size(), 64);
+  EXPECT_EQ(leido.entradas[0], (QStringList{"a", ""}));
+  EXPECT_EQ(leido.entradas[2000], (QStringList{"", "b"}));
 }
 
 TEST(KvtmlHostil, LosErroresDeXmlSeDicenEnEspanol) {

@@ -992,6 +992,7 @@ def main():
         suite.report.check("the suite runs to its end", False, "interrupted")
         sys.exit(143)
     signal.signal(signal.SIGTERM, interrupted)
+    import alphabets
     import kept_work
     import learning  # their steps build on this module's helpers
     import ways_of_asking
@@ -1016,6 +1017,8 @@ def main():
          ["blank map", "typed name"]),
         (True, "definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
          ["history locked", "run stored at exit"]),
+        (False, "definiciones in Russian", lambda pending: alphabets.russian_vocabulary(suite, pending),
+         ["quiz in Cyrillic", "saved as KVTML", "reopened", "DEF asks"]),
         (True, "brisoll failed picture", lambda pending: kept_work.failed_picture_keeps_points_unsaved(suite, pending),
          ["points still unsaved"]),
     ]

@@ -109,7 +109,7 @@ TEST_F(Intercambio, UnArchivoRotoAvisaYNoCambiaNada) {
   EXPECT_EQ(lista(), QStringList({"gato"}));
 }
 
-TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
+TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVezYLasLetrasSeQuedan) {
   QByteArray csv = "\"con \"\"comillas\"\"\",\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n,sin t\xC3\xA9rmino\r\n";
   for (int i = 2; i <= 1500; ++i) csv += QByteArray::number(i) + ",d\r\n";
   abreConFiltro("grande.csv", csv, CsvAlAbrir);
@@ -117,10 +117,9 @@ TEST_F(Intercambio, LoQueNoCabeSeDiceUnaVez) {
   const QString aviso = mensajes()[0];
   EXPECT_TRUE(aviso.contains("1001 entradas: las 499 siguientes no se han abierto")) << aviso.toStdString();
   EXPECT_TRUE(aviso.contains(QString::fromUtf8("Una entrada sin término no se ha abierto")));
-  EXPECT_TRUE(aviso.contains(QString::fromUtf8("letras que un archivo .DEF no admite")));
-  EXPECT_TRUE(aviso.contains(QString::fromUtf8("comillas dobles: se han cambiado por apóstrofos")));
+  EXPECT_FALSE(aviso.contains(QString::fromUtf8(".DEF"))) << aviso.toStdString();
   ASSERT_EQ(form.glosario.entradas().size(), 1001);
-  EXPECT_EQ(glosario().front(), FichaDef({"con 'comillas'", QString::fromUtf8("?ódz")}));
+  EXPECT_EQ(glosario().front(), FichaDef({"con \"comillas\"", QString::fromUtf8("Łódź")}));
   EXPECT_EQ(glosario().back(), FichaDef({"1001", "d"}));
 }
 
@@ -209,12 +208,31 @@ TEST_F(Intercambio, GrabaEnElFormatoDelFiltroYLeAnadeSuExtension) {
                                                     "can\r\n\"coma, y tilde\",\"dos\r\nl\xC3\xADneas\"\r\n"));
 }
 
-TEST_F(Intercambio, ElFiltroDeDefinicionesGrabaDefConElNombreTalCual) {
+// Another program's extension says the format whatever the filter; a .def, .txt or
+// bare name under the .DEF filter is a .DEF file under the name as typed.
+TEST_F(Intercambio, ElNombreDiceElFormatoYSinExtensionMandaElFiltro) {
   anade("perro", "can");
-  grabaConFiltro("notas.csv", Definiciones);
-  EXPECT_EQ(contenido(ruta("notas.csv")), QByteArray("\"perro\",\"can\"\r\n"));
-  grabaConFiltro("sin_extension", Definiciones);
-  EXPECT_EQ(contenido(ruta("sin_extension")), QByteArray("\"perro\",\"can\"\r\n"));
+  const struct {
+    const char* nombre;
+    int filtro;
+    QByteArray contenido;
+  } casos[] = {
+      {"notas.csv", Definiciones, "\xEF\xBB\xBFT\xC3\xA9rmino,Definici\xC3\xB3n\r\nperro,can\r\n"},
+      {"notas.tsv", Tarjetas, "T\xC3\xA9rmino\tDefinici\xC3\xB3n\nperro\tcan\n"},
+      {"sin_extension", Definiciones, "\"perro\",\"can\"\r\n"},
+      {"notas.txt", Definiciones, "\"perro\",\"can\"\r\n"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    grabaConFiltro(caso.nombre, caso.filtro);
+    EXPECT_EQ(contenido(ruta(caso.nombre)), caso.contenido);
+  }
+  grabaConFiltro("voc.kvtml", Definiciones);
+  EXPECT_TRUE(contenido(ruta("voc.kvtml")).contains("<kvtml version=\"2.0\">"));
+  tktest::click(form.botonNuevo);
+  services.fileDialogFilters.push_back(Definiciones);
+  abre(ruta("voc.kvtml"));
+  EXPECT_EQ(glosario(), Fichas({{"perro", "can"}}));
 }
 
 }  // namespace

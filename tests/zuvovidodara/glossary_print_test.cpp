@@ -85,6 +85,20 @@ TEST_F(Impresion, ElExamenPoneLosTerminosSoloEnLaUltimaPagina) {
       << clave.toStdString();
 }
 
+// The page's DejaVu Sans has every letter of these alphabets; a glyph missing
+// would come out of pdftotext as nothing or as a box.
+TEST_F(Impresion, LaListaYElExamenLlevanLasLetrasDeCadaAlfabeto) {
+  const QStringList terminos = {QStringLiteral("Щука"), QStringLiteral("θάλασσα"), QStringLiteral("Łódź"),
+                                QStringLiteral("ספר"), QStringLiteral("İstanbul")};
+  for (const QString& termino : terminos) anade(termino, QStringLiteral("def ") + termino);
+  for (const int eleccion : {0, 1}) {
+    SCOPED_TRACE(eleccion);
+    imprime(eleccion);
+    const QString texto = paginas().join(QLatin1Char('\n'));
+    for (const QString& termino : terminos) EXPECT_TRUE(texto.contains(termino)) << texto.toStdString();
+  }
+}
+
 TEST_F(Impresion, NadaQueImprimirOCancelado) {
   QTest::keyClick(form.widget(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(mensajes(), QStringList({"El glosario está vacío: no hay nada que imprimir."}));
