@@ -4,6 +4,7 @@
 
 #include "recovery_fixture.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 using namespace brisoll;
@@ -109,9 +110,17 @@ TEST_F(GlossaryRecovery, ARestoredTermWithADoubleQuoteCanBeSaved) {
   services.messageBoxAnswers = {tk::ResultOk};
   zuvovidodara::VentanaGlosario& g = startZuvovidodara();
   ASSERT_EQ(g.glosario.entradas().size(), 1);
-  EXPECT_EQ(g.glosario.entradas()[0].termino, QStringLiteral("'Lugo'"));
-  EXPECT_EQ(g.glosario.entradas()[0].definicion, QStringLiteral("La 'muralla'"));
-  EXPECT_EQ(g.listaTerminos.list(0), QStringLiteral("'Lugo'"));
+  // The glossary keeps its quotes; only a .DEF record, which cannot hold them, asks
+  // first and then writes apostrophes (the second choice: the nearest letters).
+  EXPECT_EQ(g.glosario.entradas()[0].termino, QStringLiteral("\"Lugo\""));
+  EXPECT_EQ(g.listaTerminos.list(0), QStringLiteral("\"Lugo\""));
+  services.choiceAnswers = {1};
+  services.fileDialogAnswers = {path(QStringLiteral("lugo.def"))};
+  tktest::click(g.botonGrabar);
+  EXPECT_EQ(services.choices.size(), 1);
+  QFile saved(path(QStringLiteral("lugo.def")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("\"'Lugo'\",\"La 'muralla'\"\r\n"));
 }
 
 TEST_F(GlossaryRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
