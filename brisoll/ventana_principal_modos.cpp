@@ -16,6 +16,7 @@ namespace {
 const QString ClaveModo = QStringLiteral("ModoTest");
 // One row per way of asking, then the tolerance's.
 constexpr double AltoDeOpcion = 225;
+constexpr int TeclaEnter = 13;
 
 }  // namespace
 
