@@ -50,8 +50,8 @@ std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno
       "modo, tanda, alumno, origen, clave, importada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   QSqlQuery respuesta(db);
   respuesta.prepare(
-      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
-                     "VALUES (?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)"));
   QSqlQuery punto(db);
   const QString ahora = textoFechaUtc(QDateTime::currentDateTime());
   QList<Importada> resultado;
@@ -81,11 +81,11 @@ std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno
     }
     // A run the database refuses for what it holds goes back alone; the others stay.
     punto.exec(QStringLiteral("SAVEPOINT ejecucion_importada"));
-    for (const QVariant& v : {QVariant(static_cast<int>(Programa::Brisoll)), QVariant(ruta), QVariant(e.huella),
-                              QVariant(textoFechaUtc(e.fecha)), QVariant(e.preguntas), QVariant(e.aciertos),
-                              QVariant(e.porcentaje), QVariant(e.segundos), QVariant(a.modo),
-                              QVariant(static_cast<int>(Tanda::Completa)), QVariant(a.alumno.simplified()),
-                              QVariant(static_cast<int>(Origen::PaginaWeb)), QVariant(a.clave), QVariant(ahora)})
+    for (const QVariant& v :
+         {QVariant(static_cast<int>(Programa::Brisoll)), QVariant(ruta), QVariant(e.huella),
+          QVariant(textoFechaUtc(e.fecha)), QVariant(e.preguntas), QVariant(e.aciertos), QVariant(e.porcentaje),
+          QVariant(e.segundos), QVariant(a.modo), QVariant(static_cast<int>(e.tanda)), QVariant(a.alumno.simplified()),
+          QVariant(static_cast<int>(Origen::PaginaWeb)), QVariant(a.clave), QVariant(ahora)})
       ejecucion.addBindValue(v);
     QSqlError fallo;
     bool guardada = ejecucion.exec();
@@ -99,6 +99,7 @@ std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno
       respuesta.addBindValue(r.respuesta);
       respuesta.addBindValue(r.acierto ? 1 : 0);
       respuesta.addBindValue(r.segundo);
+      respuesta.addBindValue(r.distancia < 0 ? QVariant() : QVariant(r.distancia));
       guardada = respuesta.exec();
       if (!guardada) fallo = respuesta.lastError();
     }

@@ -19,15 +19,18 @@ InformeDeImportacion importaResultados(historial::Historial& historia, const QSt
       informe.rechazados << QStringLiteral("%1: %2").arg(QFileInfo(archivo).fileName(), lectura.error);
       continue;
     }
-    const ResultadoDeAlumno& r = lectura.resultado;
-    historial::Ejecucion e = r.ejecucion;
-    // The picture's path as the programs store their own runs, so that the pupil's
-    // progress finds them.
-    e.ruta = QFileInfo(ruta).absoluteFilePath();
-    e.modo = r.modo;
-    e.alumno = r.alumno;
-    leidas.append({r.alumno, r.modo, r.clave, e});
-    deArchivo.append(QFileInfo(archivo).fileName());
+    const QString nombre = QFileInfo(archivo).fileName();
+    for (const QString& motivo : lectura.rechazadas) informe.rechazados << QStringLiteral("%1, %2").arg(nombre, motivo);
+    for (const ResultadoDeAlumno& r : lectura.ejecuciones) {
+      historial::Ejecucion e = r.ejecucion;
+      // The picture's path as the programs store their own runs, so that the pupil's
+      // progress finds them.
+      e.ruta = QFileInfo(ruta).absoluteFilePath();
+      e.modo = r.modo;
+      e.alumno = r.alumno;
+      leidas.append({r.alumno, r.modo, r.clave, e});
+      deArchivo.append(nombre);
+    }
   }
   if (leidas.isEmpty()) return informe;
   const std::optional<QList<historial::Importada>> hechas = historia.importa(leidas);

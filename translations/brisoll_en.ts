@@ -1245,6 +1245,10 @@ Click a name to open it.</translation>
         <translation>These results are from a kind of test this program does not know.</translation>
     </message>
     <message>
+        <source>ejecución %1 de %2: %3</source>
+        <translation>run %1 of %2: %3</translation>
+    </message>
+    <message>
         <source>No se ha podido leer el archivo: %1</source>
         <translation>The file could not be read: %1</translation>
     </message>

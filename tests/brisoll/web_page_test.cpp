@@ -190,7 +190,7 @@ TEST_F(PaginaWeb, UnsavedPointsAreSavedFirstOrThePageIsNotMade) {
     form->dibujo.hayCambios = true;
     services.messageBoxAnswers.push_back(c.respuesta);
     services.fileDialogAnswers.emplace_back(path("clase"));
-    tktest::click(form->botonExportarPaginaWeb);
+    tktest::click(form->leccion.exportarPaginaWeb);
     ASSERT_FALSE(services.messageBoxes.isEmpty());
     EXPECT_TRUE(services.messageBoxes[0].text.startsWith(QStringLiteral("La página se hace con los puntos grabados")));
     EXPECT_EQ(QFile::exists(path("clase.html")), c.hecha);

@@ -465,7 +465,27 @@ def pinch_and_drag(driver, page):
     check(text(driver, "cartel") == "", "neither the pinch nor the drag answers a ball")
 
 
-def blank_map(driver, page):
+def saved_file(downloads):
+    check(wait_for(lambda: any(downloads.glob("*.json")) and not any(downloads.glob("*.crdownload"))),
+          "the results are saved")
+    return next(downloads.glob("*.json"), None)
+
+
+def import_runs(saved, history_name):
+    """Imports a saved file into a history of its own; what the program said and the stored runs."""
+    history = work / history_name
+    env = dict(os.environ, BRISOLL_HISTORIAL=str(history))
+    imported = run(brisoll, "--importar-resultados", work / "tres" / "tres.gif", saved, env=env)
+    rows = []
+    if history.exists():
+        with sqlite3.connect(history) as db:
+            rows = db.execute(
+                "SELECT e.modo, e.tanda, e.preguntas, e.aciertos, COUNT(r.distancia) FROM ejecucion e "
+                "JOIN respuesta r ON r.ejecucion = e.id WHERE e.origen = 1 GROUP BY e.id ORDER BY e.fecha").fetchall()
+    return imported, rows
+
+
+def blank_map(driver, page, downloads):
     open_page(driver, page, 1280, 800)
     tolerance = driver.execute_script(
         "return JSON.parse(document.getElementById('leccion').textContent).imagenes[0].tolerancia;")
@@ -497,6 +517,21 @@ def blank_map(driver, page):
         check(text(driver, "cartel") == TEST_FINALIZADO, f"blank map run {run_number} finishes")
         lines = [li.text for li in driver.find_elements(By.CSS_SELECTOR, "#listaRespuestas li")]
         check(all(" px)" in line for line in lines), f"each blank-map answer shows its distance: {lines}")
+        if run_number == 2:
+            # Both blank-map runs go in the file and come into the history as blank-map runs.
+            for old in downloads.glob("*.json"):
+                old.unlink()
+            driver.find_element(By.ID, "botonGuardarResultados").click()
+            saved = saved_file(downloads)
+            if saved is not None:
+                carried = len(json.loads(saved.read_text(encoding="utf-8"))["ejecuciones"])
+                imported, rows = import_runs(saved, "historial-mapa-mudo.sqlite")
+                check(imported.returncode == 0
+                      and f"Resultados nuevos: {carried}. Ya importados antes: 0." in imported.stdout
+                      and "no se han importado" not in imported.stdout,
+                      f"the program takes every run of the file, once: {imported.stdout} {imported.stderr}")
+                check(rows[-2:] == [("Mapa mudo", 0, 3, 3, 3), ("Mapa mudo", 0, 3, 0, 3)],
+                      f"the history holds the blank-map runs with their distances: {rows}")
         close_results(driver)
         if run_number == 1:
             screenshot_only(driver, 1280, 800, "tres-escritorio-mapa-mudo.png")
@@ -640,6 +675,12 @@ def review_at_home(driver, page, downloads):
     runs = data.get("ejecuciones", [])
     check([(r["modo"], r["repaso"]) for r in runs] == [("Con marcas", False), ("Con marcas", True)],
           f"the file carries every run since the last saved, the review marked: {[(r.get('modo'), r.get('repaso')) for r in runs]}")
+    imported, rows = import_runs(saved, "historial-repaso.sqlite")
+    check(imported.returncode == 0 and "Resultados nuevos: 2. Ya importados antes: 0." in imported.stdout
+          and "no se han importado" not in imported.stdout,
+          f"the program takes the test and the review at home: {imported.stdout} {imported.stderr}")
+    check(rows == [("Con marcas", 0, 3, 2, 0), ("Con marcas", 2, 3, 3, 0)],
+          f"the history holds the review as a review: {rows}")
     notice = driver.find_element(By.ID, "avisoGuardado")
     check(notice.is_displayed() and saved.name in notice.text and "Descargas" in notice.text
           and "Envíaselo a tu profesor" in notice.text, f"the page says where the file went: {notice.text}")
@@ -717,7 +758,7 @@ def lesson_of_three(driver, downloads):
     check(driver.execute_script("return window.pruebasDePagina === undefined;"),
           "a page made for pupils opens nothing to the tests")
     # A part that breaks is one failure; the parts after it still run.
-    parts = [(shared_tables, page), (fair_taps, page), (pinch_and_drag, page), (blank_map, page),
+    parts = [(shared_tables, page), (fair_taps, page), (pinch_and_drag, page), (blank_map, page, downloads),
              (typed_names, page), (review_at_home, page, downloads), (long_name, page, downloads),
              (english_file_name, downloads)]
     for part, *arguments in parts:
