@@ -16,7 +16,11 @@ int fuzzDelimitedText(const uint8_t* bytes, size_t size) {
   const QChar separador = formato == Formato::Csv ? QLatin1Char(',') : QLatin1Char('\t');
   const bool comentarios = formato == Formato::TextoDeFichas;
 
-  const TextoDelimitado leido = leeTextoDelimitado(textoDeArchivo(data), separador, comentarios);
+  // Bytes in no encoding a glossary is read in (UTF-32, NULs that make no UTF-16) are
+  // refused before any line is read.
+  QString codificacion;
+  const QString texto = textoDeArchivo(data, codificacion);
+  const TextoDelimitado leido = leeTextoDelimitado(texto, separador, comentarios);
   FUZZ_CHECK(leido.error.isEmpty() || leido.filas.isEmpty());
   if (leido.error.isEmpty()) {
     // Whatever was read is written so that it reads back the same, with either line end.
@@ -30,7 +34,7 @@ int fuzzDelimitedText(const uint8_t* bytes, size_t size) {
 
   // A glossary read from the file goes through its own writer and comes back whole.
   const GlosarioLeido glosario = leeGlosario(data, formato);
-  FUZZ_CHECK(glosario.error.isEmpty() == leido.error.isEmpty());
+  FUZZ_CHECK(glosario.error.isEmpty() == (leido.error.isEmpty() && codificacion.isEmpty()));
   if (glosario.error.isEmpty()) {
     FUZZ_CHECK(glosario.entradas.size() + glosario.sinTermino <= leido.filas.size());
     const GlosarioLeido releido = leeGlosario(escribeGlosario(glosario.entradas, formato, {}), formato);
