@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-using historial::Balance;
 using evaluation::pesoRepaso;
+using historial::Balance;
 
 namespace {
 

@@ -43,7 +43,12 @@ def russian_vocabulary(suite, pending):
     shutil.copy(FIXTURE, opened)
     expected = entries(opened)
     database = suite.work / "historial-alfabetos.sqlite"
-    z = suite.start(suite.definiciones, env=dict(os.environ, BRISOLL_HISTORIAL=str(database)))
+    # A data folder of its own: the earlier sessions' recovery copies and waiting runs
+    # are offered at a start, and are not this session's to answer.
+    data = suite.work / "datos-alfabetos"
+    data.mkdir()
+    z = suite.start(suite.definiciones,
+                    env=dict(os.environ, BRISOLL_HISTORIAL=str(database), XDG_DATA_HOME=str(data)))
     win = wait_named(z, title("Zuvovidodara"), START_TIMEOUT)
     r.require("definiciones opens its window", win is not None)
 
