@@ -153,7 +153,7 @@ QString translitera(const icu::Transliterator* latin, const QString& palabra) {
 }  // namespace
 
 QString escrituraEnWindows1252(const QString& text) {
-  const QString compuesto = text.normalized(QString::NormalizationForm_C);
+  QString compuesto = text.normalized(QString::NormalizationForm_C);
   if (cabeEnWindows1252(compuesto)) return compuesto;
   UErrorCode estado = U_ZERO_ERROR;
   const std::unique_ptr<icu::Transliterator> latin(

@@ -252,7 +252,7 @@ QString translitera(const icu::Transliterator* transliterador, const QString& te
 QString enLetrasLatinas(const QString& caracter) {
   static const std::unique_ptr<const icu::Transliterator> aLatino(transliterador("Any-Latin"));
   static const std::unique_ptr<const icu::Transliterator> aAscii(transliterador("Any-Latin; Latin-ASCII"));
-  const QString latino = translitera(aLatino.get(), caracter);
+  QString latino = translitera(aLatino.get(), caracter);
   if (todoCabeEnWindows1252(latino)) return latino;
   return translitera(aAscii.get(), caracter);
 }
@@ -274,7 +274,7 @@ QString parecidoEnWindows1252(const QString& caracter) {
   for (const QChar c : caracter.normalized(QString::NormalizationForm_KD))
     if (c.category() != QChar::Mark_NonSpacing && cabeEnWindows1252(QString(c))) base += c;
   if (!base.isEmpty()) return base;
-  const QString latino = enLetrasLatinas(caracter);
+  QString latino = enLetrasLatinas(caracter);
   if (!latino.isEmpty() && latino != caracter && todoCabeEnWindows1252(latino)) return latino;
   return QStringLiteral("?");
 }

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <array>
+
 namespace intercambio {
 
 namespace {
@@ -39,7 +41,7 @@ struct Lectura {
   // Every language the file names, for the count alone.
   QSet<QString> idiomas;
   struct Entrada {
-    QString textos[2];
+    std::array<QString, 2> textos;
     // The first side's comment: a vocabulary of one language gives its hint there.
     QString comentario;
     bool otroIdioma = false;

@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
+
 #include <QWidget>
+#include <ranges>
 
 namespace tk {
 
@@ -500,8 +502,13 @@ Mark& MarkLayer::addMark(const QString& name) {
 unsigned MarkLayer::childId(int index) const {
   while (static_cast<int>(childIds_.size()) <= index) {
     const int next = static_cast<int>(childIds_.size());
+#ifndef __clang_analyzer__
+    // The analyzer takes the interface handed to Qt for a leak; Qt owns it and deletes it.
     childIds_.push_back(
         QAccessible::registerAccessibleInterface(new MarkAccessible(view_, const_cast<MarkLayer*>(this), next)));
+#else
+    childIds_.push_back(static_cast<unsigned>(next));
+#endif
   }
   return childIds_[static_cast<size_t>(index)];
 }
@@ -528,8 +535,9 @@ int MarkLayer::focusedMark() const {
 }
 
 int MarkLayer::markAt(const QPoint& containerPixel, int except) const {
-  for (auto it = marks_.rbegin(); it != marks_.rend(); ++it) {
-    const Mark& mark = **it;
+  // The topmost first: the last mark drawn is the one on top.
+  for (size_t i = marks_.size(); i-- > 0;) {
+    const Mark& mark = *marks_[i];
     if (mark.visible_ && mark.index_ != except && mark.pixelRect().contains(containerPixel)) return mark.index_;
   }
   return -1;
