@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Brisoll under openbox on a 1366 x 768 screen: the main window, its frame and its
 lowest controls ("¿Quién practica?", "Tolerancia") lie on the screen, found by
-their accessible names, and the pupil's box takes a click and typing.
+their accessible names, and the pupil's box takes a click and typing: the test run
+next is stored under the name typed.
 
 Usage: framed.py <brisoll> <screenshots folder> <work folder>
 """
 
 import re
+import sqlite3
 import subprocess
 import sys
 import time
@@ -75,9 +77,39 @@ def frame_of(window_id):
     return x - left, y - top, w + left + right, h + top + bottom
 
 
+def click_centre(accessible):
+    x, y, w, h = extents(accessible)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
+
+
+def run_under_the_typed_name(r, app, work):
+    """A test of the one-point picture, answered by the mouse, is stored under the name typed."""
+    item = wait_until(lambda: named(app, "uno.gif", ("list item",)), 10, 0.3)
+    r.require("the start folder lists the picture", item is not None)
+    click_centre(item)
+    test = wait_until(lambda: named(app, "TEST", ("push button",)), 10, 0.3)
+    r.require("\"TEST\" is there once the picture is open", test is not None)
+    click_centre(test)
+    mark = wait_until(lambda: named(app, "Punto 1", ("push button",)), 10, 0.3)
+    r.require("the test asks with the point's mark", mark is not None)
+    click_centre(mark)
+
+    def stored():
+        try:
+            with sqlite3.connect(f"file:{work / 'historial.sqlite'}?mode=ro", uri=True) as db:
+                return [row[0] for row in db.execute("SELECT alumno FROM ejecucion")]
+        except sqlite3.Error:
+            return None
+    runs = wait_until(lambda: stored() or None, 15, 0.5)
+    r.check("the test is stored under the name typed in \"¿Quién practica?\"", runs == ["Pablo"], f"runs {runs}")
+
+
 def main():
     brisoll, screens, work = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
     r = Report()
+    # A picture of one point, so that one click ends a test.
+    subprocess.run(["convert", "-size", "240x160", "xc:#cfe3f3", str(work / "uno.gif")], check=True)
+    (work / "uno.PTS").write_bytes(b'"Faro",120,80\r\n')
     program = subprocess.Popen([brisoll], cwd=work, stdout=open(work / "brisoll.log", "wb"), stderr=subprocess.STDOUT)
     try:
         app = wait_until(lambda: application(program.pid), TIMEOUT, 0.3)
@@ -107,6 +139,8 @@ def main():
             typed = wait_until(lambda: any(a.name == "Pablo" or (a.getRoleName() == "text" and _text(a) == "Pablo")
                                                for a in walk(box)), 5, 0.2)
             r.check("a click and typing put a name in \"¿Quién practica?\"", typed)
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            run_under_the_typed_name(r, app, work)
         subprocess.run(["import", "-window", "root", str(screens / "framed-1366x768.png")], check=True, timeout=30)
     except Failed:
         pass
