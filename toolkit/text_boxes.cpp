@@ -59,8 +59,11 @@ class TypingFilter : public QObject {
   TextInput* box_;
 };
 
+TextInput::~TextInput() { delete typingFilter_; }
+
 void TextInput::listenTo(QWidget* editor, QWidget* surface) {
   auto* filter = new TypingFilter(this, editor);
+  typingFilter_ = filter;
   editor->installEventFilter(filter);
   if (surface != editor) surface->installEventFilter(filter);
 }

@@ -35,6 +35,10 @@ class TextInput : public Control {
   // The keyboard has left the box, for another control or another window.
   std::function<void()> onLostFocus;
 
+  // The box's events end with it: the editor it owns loses the focus while it is
+  // destroyed, and that must not reach a window half gone.
+  ~TextInput() override;
+
  protected:
   TextInput() = default;
   // Sends the editor's keys, and the double-clicks on its surface (where the mouse
@@ -48,6 +52,7 @@ class TextInput : public Control {
 
  private:
   friend class TypingFilter;
+  QObject* typingFilter_ = nullptr;
 };
 
 class TextBox final : public TextInput {
