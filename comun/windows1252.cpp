@@ -140,25 +140,39 @@ bool esDePalabra(char32_t c) {
          categoria == QChar::Mark_SpacingCombining || categoria == QChar::Mark_Enclosing;
 }
 
-QString translitera(const icu::Transliterator* latin, const QString& palabra) {
+// Building a transliterator from its rules takes long; one is not to be shared
+// between threads.
+const icu::Transliterator* transliterador(const char* reglas) {
+  UErrorCode estado = U_ZERO_ERROR;
+  std::unique_ptr<icu::Transliterator> hecho(icu::Transliterator::createInstance(reglas, UTRANS_FORWARD, estado));
+  return U_SUCCESS(estado) ? hecho.release() : nullptr;
+}
+
+QString translitera(const icu::Transliterator* latin, const QString& texto) {
   if (!latin) return {};
-  icu::UnicodeString u(reinterpret_cast<const UChar*>(palabra.utf16()), static_cast<int32_t>(palabra.size()));
+  icu::UnicodeString u(reinterpret_cast<const UChar*>(texto.utf16()), static_cast<int32_t>(texto.size()));
   latin->transliterate(u);
-  QString resultado;
-  for (const QChar c : QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length()))
-    if (cabeEnWindows1252(QStringView(&c, 1))) resultado += c;
-  return resultado;
+  return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
 }
 
 }  // namespace
 
+QString enLetrasLatinas(const QString& text, bool conMarcas) {
+  thread_local const std::unique_ptr<const icu::Transliterator> conSusMarcas(transliterador("Any-Latin"));
+  thread_local const std::unique_ptr<const icu::Transliterator> sinMarcas(transliterador("Any-Latin; Latin-ASCII"));
+  if (conMarcas) {
+    const QString latino = translitera(conSusMarcas.get(), text);
+    if (cabeEnWindows1252(latino)) return latino;
+  }
+  QString resultado;
+  for (const QChar c : translitera(sinMarcas.get(), text))
+    if (!c.isSurrogate() && cabeEnWindows1252(QStringView(&c, 1))) resultado += c;
+  return resultado;
+}
+
 QString escrituraEnWindows1252(const QString& text) {
   QString compuesto = text.normalized(QString::NormalizationForm_C);
   if (cabeEnWindows1252(compuesto)) return compuesto;
-  UErrorCode estado = U_ZERO_ERROR;
-  const std::unique_ptr<icu::Transliterator> latin(
-      icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, estado));
-  const icu::Transliterator* transliterador = U_SUCCESS(estado) ? latin.get() : nullptr;
   QString resultado;
   const QList<uint> puntos = compuesto.toUcs4();
   for (qsizetype i = 0; i < puntos.size();) {
@@ -167,7 +181,7 @@ QString escrituraEnWindows1252(const QString& text) {
       while (fin < puntos.size() && esDePalabra(puntos[fin])) ++fin;
     const QString trozo = QString::fromUcs4(reinterpret_cast<const char32_t*>(puntos.constData() + i), fin - i);
     // A word is spelt in one way: half-transliterated ("Lódz") reads as neither.
-    resultado += cabeEnWindows1252(trozo) ? trozo : translitera(transliterador, trozo);
+    resultado += cabeEnWindows1252(trozo) ? trozo : enLetrasLatinas(trozo, false);
     i = fin;
   }
   return resultado;

@@ -35,4 +35,10 @@ QStringList letrasFueraDeWindows1252(const QString& text);
 // no such spelling is left out, so the result may be empty.
 QString escrituraEnWindows1252(const QString& text);
 
+// Text of any alphabet in the Latin letters the code page holds: keeping the
+// marks it can hold ("Ж" is "Ž") when `conMarcas` and the whole of it fits,
+// otherwise plain ("Łódź" is "Lodz", "θ" "th"). What has no such spelling is
+// left out.
+QString enLetrasLatinas(const QString& text, bool conMarcas);
+
 }  // namespace comun

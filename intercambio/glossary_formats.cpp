@@ -6,12 +6,10 @@
 #include "intercambio/kvtml.h"
 #include "intercambio/texto.h"
 
-#include <unicode/translit.h>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
-#include <memory>
 
 namespace intercambio {
 
@@ -218,45 +216,6 @@ bool cabeEnWindows1252(const QString& caracter) {
   return caracter == QLatin1String("?") || comun::aWindows1252(caracter) != "?";
 }
 
-bool todoCabeEnWindows1252(const QString& texto) {
-  for (const QChar c : texto)
-    if (c.isSurrogate() || !cabeEnWindows1252(QString(c))) return false;
-  return true;
-}
-
-QString deIcu(const icu::UnicodeString& texto) {
-  return QString(reinterpret_cast<const QChar*>(texto.getBuffer()), texto.length());
-}
-
-// Made once: an ICU transliterator takes long to build from its rules. Used only
-// from the window's thread.
-const icu::Transliterator* transliterador(const char* reglas) {
-  UErrorCode estado = U_ZERO_ERROR;
-  auto* hecho = icu::Transliterator::createInstance(reglas, UTRANS_FORWARD, estado);
-  if (U_FAILURE(estado)) {
-    delete hecho;
-    return nullptr;
-  }
-  return hecho;
-}
-
-QString translitera(const icu::Transliterator* transliterador, const QString& texto) {
-  if (transliterador == nullptr) return {};
-  icu::UnicodeString unicode(reinterpret_cast<const UChar*>(texto.utf16()), int32_t(texto.size()));
-  transliterador->transliterate(unicode);
-  return deIcu(unicode);
-}
-
-// Another alphabet's letter in Latin letters, kept where Windows-1252 has them
-// ("Ж" is "Ž") and otherwise without their marks ("θ" is "th", "ή" is "e").
-QString enLetrasLatinas(const QString& caracter) {
-  static const std::unique_ptr<const icu::Transliterator> aLatino(transliterador("Any-Latin"));
-  static const std::unique_ptr<const icu::Transliterator> aAscii(transliterador("Any-Latin; Latin-ASCII"));
-  QString latino = translitera(aLatino.get(), caracter);
-  if (todoCabeEnWindows1252(latino)) return latino;
-  return translitera(aAscii.get(), caracter);
-}
-
 // Each character once: a surrogate pair is one.
 template <typename Funcion>
 void porCaracter(const QString& texto, Funcion&& funcion) {
@@ -274,8 +233,8 @@ QString parecidoEnWindows1252(const QString& caracter) {
   for (const QChar c : caracter.normalized(QString::NormalizationForm_KD))
     if (c.category() != QChar::Mark_NonSpacing && cabeEnWindows1252(QString(c))) base += c;
   if (!base.isEmpty()) return base;
-  QString latino = enLetrasLatinas(caracter);
-  if (!latino.isEmpty() && latino != caracter && todoCabeEnWindows1252(latino)) return latino;
+  QString latino = comun::enLetrasLatinas(caracter, true);
+  if (!latino.isEmpty() && latino != caracter) return latino;
   return QStringLiteral("?");
 }
 
