@@ -55,6 +55,8 @@ struct Memoria {
   double estabilidad = 0;
   QDate primerDia;
   QDate ultimoDia;
+  // The moment of the latest answer, for the chance of recall later that day.
+  QDateTime ultimaVez;
   bool ultimaFallada = false;
 
   bool esNueva() const { return respuestas == 0; }
@@ -89,5 +91,10 @@ Memoria repite(const QList<Contestacion>& contestaciones, const ParametrosFsrs& 
 QDate vence(const Memoria& memoria, double retencion, const ParametrosFsrs& p = {});
 // The chance of recalling the item on `dia`; 0 for a new item.
 double recuerdoEl(const Memoria& memoria, const QDate& dia, const ParametrosFsrs& p = {});
+// The chance of recalling the item at `ahora`: for an item answered that day the
+// time since its latest answer counts to the minute, so that a point missed a
+// moment ago is not taken as certain; on later days whole days count, as the
+// schedule does. 0 for a new item.
+double recuerdoEn(const Memoria& memoria, const QDateTime& ahora, const ParametrosFsrs& p = {});
 
 }  // namespace historial
