@@ -206,10 +206,12 @@ TEST(AjusteDePesos, TheCasesDecideHowMuchIsFittedAndOnlyABetterFitIsKept) {
     } else {
       EXPECT_EQ(ajuste.parametros.w, ParametrosFsrs::PorDefecto);
     }
-    if (c.nivel == NivelDeAjuste::Iniciales)
+    if (c.nivel == NivelDeAjuste::Iniciales) {
       for (int i = 4; i < 21; ++i) EXPECT_EQ(ajuste.parametros.w[i], ParametrosFsrs::PorDefecto[i]) << i;
-    if (c.nivel == NivelDeAjuste::Todos)
+    }
+    if (c.nivel == NivelDeAjuste::Todos) {
       for (int i : {15, 16, 17, 18, 19}) EXPECT_EQ(ajuste.parametros.w[i], ParametrosFsrs::PorDefecto[i]) << i;
+    }
   }
 
   // Answers the defaults already predict well: nothing fitted is kept unless strictly better.
