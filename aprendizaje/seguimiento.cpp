@@ -206,9 +206,9 @@ void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {
   const historial::Memorias memorias =
       historial::memorias(respuestasDe(alumnoEnProgreso_, programa_, ruta), opciones.parametros);
   const QDateTime ahora = QDateTime::currentDateTime();
-  progreso.muestraRepaso(historial::prevision(memorias, ahora.date(), opciones.retencion, historial::DiasDePrevision,
-                                              opciones.parametros),
-                         historial::recuerdos(memorias, ahora, opciones.parametros), opciones);
+  progreso.muestraRepaso(
+      historial::prevision(memorias, ahora.date(), opciones.retencion, historial::DiasDePrevision, opciones.parametros),
+      historial::recuerdos(memorias, ahora, opciones.parametros), opciones);
   progreso.muestraPesos(pesos);
   ajustador_.pide(rutaDeHistorial(), historia_ ? historia_->enEspera() : QList<historial::Ejecucion>(),
                   alumnoEnProgreso_);

@@ -65,11 +65,13 @@ int evaluateFits(quint32 seed) {
     int items, days, newPerDay;
   };
   const Size sizes[] = {{15, 40, 3}, {30, 90, 4}, {60, 150, 5}, {120, 240, 6}, {250, 365, 8}, {500, 500, 10}};
-  std::printf("Synthetic pupils (seed %u) from weights unlike the defaults; fitted on the first 80 %% of each "
-              "pupil's answers in time order, scored on the last 20 %%.\n\n",
-              seed);
-  std::printf("| Answers | Train cases | Fitted | Test cases | Log loss default | Log loss fitted | RMSE (bins) default "
-              "| RMSE (bins) fitted |\n|---:|---:|:--|---:|---:|---:|---:|---:|\n");
+  std::printf(
+      "Synthetic pupils (seed %u) from weights unlike the defaults; fitted on the first 80 %% of each "
+      "pupil's answers in time order, scored on the last 20 %%.\n\n",
+      seed);
+  std::printf(
+      "| Answers | Train cases | Fitted | Test cases | Log loss default | Log loss fitted | RMSE (bins) default "
+      "| RMSE (bins) fitted |\n|---:|---:|:--|---:|---:|---:|---:|---:|\n");
   int failures = 0;
   for (const Size& size : sizes) {
     evaluation::SyntheticPupil pupil;
@@ -85,7 +87,8 @@ int evaluateFits(quint32 seed) {
                 r.defaults.rmseBins, r.fitted.rmseBins);
     if (r.trainCases >= historial::CasosParaTodos && !(r.fitted.logLoss < r.defaults.logLoss)) ++failures;
   }
-  if (failures > 0) std::fprintf(stderr, "fitted weights did not beat the defaults on %d pupils of 400 cases or more\n", failures);
+  if (failures > 0)
+    std::fprintf(stderr, "fitted weights did not beat the defaults on %d pupils of 400 cases or more\n", failures);
   return failures == 0 ? 0 : 1;
 }
 

@@ -60,8 +60,8 @@ std::optional<PesosGuardados> leePesos(const QString& historial, const QString& 
   if (hayEnlace(historial) || !QFileInfo(historial).isFile()) return std::nullopt;
   return conConexion(historial, true, [&](QSqlDatabase& db) -> std::optional<PesosGuardados> {
     QSqlQuery consulta(db);
-    consulta.prepare(QStringLiteral("SELECT casos, nivel, pesos, perdida, perdida_partida FROM %1 WHERE alumno = ?")
-                         .arg(Tabla));
+    consulta.prepare(
+        QStringLiteral("SELECT casos, nivel, pesos, perdida, perdida_partida FROM %1 WHERE alumno = ?").arg(Tabla));
     consulta.addBindValue(alumno.isNull() ? QStringLiteral("") : alumno);
     if (!consulta.exec() || !consulta.next()) return std::nullopt;
     PesosGuardados g;
@@ -127,7 +127,8 @@ void AjustadorDePesos::pide(const QString& historial, const QList<Ejecucion>& en
       nuevos = guardaPesos(historial, alumno, ajustaPesos(secuencias));
 #ifndef __clang_analyzer__
     // The analyzer takes the call object queued here for a leak; Qt frees it once run.
-    QMetaObject::invokeMethod(&receptor_, [this, nuevos] { termina(nuevos); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receptor_, [this, nuevos] { termina(nuevos); }, Qt::QueuedConnection);
 #endif
   });
 }

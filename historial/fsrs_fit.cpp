@@ -196,10 +196,10 @@ constexpr unsigned Semilla = 2023;
 std::array<double, 21> recortaPesos(std::array<double, 21> w) {
   // One relearning step at most: the same-day weights' ceiling is the widest.
   static constexpr std::array<std::pair<double, double>, 21> Limites = {{
-      {SMin, SInicialMax}, {SMin, SInicialMax}, {SMin, SInicialMax}, {SMin, SInicialMax},
-      {1.0, 10.0}, {0.001, 4.0}, {0.001, 4.0}, {0.001, 0.75}, {0.0, 4.5}, {0.0, 0.8}, {0.001, 3.5},
-      {0.001, 5.0}, {0.001, 0.25}, {0.001, 0.9}, {0.0, 4.0}, {0.0, 1.0}, {1.0, 6.0},
-      {0.0, 2.0}, {0.0, 2.0}, {0.0, 0.8}, {0.1, 0.8},
+      {SMin, SInicialMax}, {SMin, SInicialMax}, {SMin, SInicialMax}, {SMin, SInicialMax}, {1.0, 10.0},  {0.001, 4.0},
+      {0.001, 4.0},        {0.001, 0.75},       {0.0, 4.5},          {0.0, 0.8},          {0.001, 3.5}, {0.001, 5.0},
+      {0.001, 0.25},       {0.001, 0.9},        {0.0, 4.0},          {0.0, 1.0},          {1.0, 6.0},   {0.0, 2.0},
+      {0.0, 2.0},          {0.0, 0.8},          {0.1, 0.8},
   }};
   for (int i = 0; i < 21; ++i) {
     if (std::isnan(w[i])) w[i] = ParametrosFsrs::PorDefecto[i];
@@ -340,7 +340,8 @@ double perdidaTotal(const std::vector<Secuencia>& secuencias, const ParametrosFs
 }
 
 std::array<double, 21> gradiente(const std::vector<Secuencia>& secuencias, const ParametrosFsrs& p) {
-  const Dual suma = replay(secuencias, enOrden(secuencias.size()), 0, secuencias.size(), Modelo<Dual>(conDerivadas(p.w)));
+  const Dual suma =
+      replay(secuencias, enOrden(secuencias.size()), 0, secuencias.size(), Modelo<Dual>(conDerivadas(p.w)));
   std::array<double, 21> g{};
   for (int j = 0; j < N; ++j) g[Libres[j]] = suma.d[j];
   return g;
@@ -348,7 +349,8 @@ std::array<double, 21> gradiente(const std::vector<Secuencia>& secuencias, const
 
 double penalizacionDePesos(const std::array<double, 21>& w, const std::array<double, 21>& inicio) {
   double suma = 0;
-  for (int i = 0; i < 21; ++i) suma += (w[i] - inicio[i]) * (w[i] - inicio[i]) / (DesviacionDePesos[i] * DesviacionDePesos[i]);
+  for (int i = 0; i < 21; ++i)
+    suma += (w[i] - inicio[i]) * (w[i] - inicio[i]) / (DesviacionDePesos[i] * DesviacionDePesos[i]);
   return suma;
 }
 
@@ -434,7 +436,8 @@ ParametrosFsrs optimizaPesos(const std::vector<Secuencia>& secuencias, const Par
       const double parte = static_cast<double>(casosTanda) / total;
       for (int j = 0; j < N; ++j) {
         const int i = Libres[j];
-        const double g = perdida.d[j] + 2.0 * (w[i] - inicio.w[i]) / (DesviacionDePesos[i] * DesviacionDePesos[i]) * parte;
+        const double g =
+            perdida.d[j] + 2.0 * (w[i] - inicio.w[i]) / (DesviacionDePesos[i] * DesviacionDePesos[i]) * parte;
         if (!std::isfinite(g)) continue;
         m1[j] = Beta1 * m1[j] + (1.0 - Beta1) * g;
         m2[j] = Beta2 * m2[j] + (1.0 - Beta2) * g * g;

@@ -32,7 +32,7 @@ inline constexpr int CasosParaTodos = 400;
 // How far each weight may stray from the starting ones before the pull towards
 // them costs as much as one answer predicted wrong: the published deviations.
 inline constexpr std::array<double, 21> DesviacionDePesos = {
-    6.43, 9.66, 17.58, 27.85, 0.57, 0.28, 0.6, 0.12, 0.39, 0.18, 0.33,
+    6.43, 9.66, 17.58, 27.85, 0.57, 0.28, 0.6,  0.12, 0.39, 0.18, 0.33,
     0.3,  0.09, 0.16,  0.57,  0.25, 1.03, 0.31, 0.32, 0.14, 0.27,
 };
 
@@ -88,7 +88,7 @@ double penalizacionDePesos(const std::array<double, 21>& w, const std::array<dou
 // The initial stabilities fitted, with the starting weights for the rest;
 // nothing when no item has been asked again on a later day.
 std::optional<ParametrosFsrs> ajustaIniciales(const std::vector<Secuencia>& secuencias,
-                                             const ParametrosFsrs& partida = {});
+                                              const ParametrosFsrs& partida = {});
 // Every weight the answers inform, starting from `inicio` and pulled towards it.
 ParametrosFsrs optimizaPesos(const std::vector<Secuencia>& secuencias, const ParametrosFsrs& inicio);
 

@@ -4,6 +4,8 @@
 #include "historial/fitted_weights.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -93,6 +95,58 @@ TEST(PesosGuardados, NothingIsWrittenIntoANewerHistoryNorCreatedWhereNoneIs) {
   const QString ninguna = dir.filePath(QStringLiteral("no.sqlite"));
   EXPECT_FALSE(guardaPesos(ninguna, QStringLiteral("Ana"), ajusteDe(412, NivelDeAjuste::Todos)));
   EXPECT_FALSE(QFileInfo::exists(ninguna));
+}
+
+bool esperaA(const AjustadorDePesos& ajustador) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (ajustador.ajustando() && reloj.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  return !ajustador.ajustando();
+}
+
+TEST(PesosGuardados, TheWorkerFitsOnceTheCasesAllowAndAgainOnlyWhenTheyHaveDoubled) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("historial.sqlite"));
+  QStringList puntos;
+  for (int i = 0; i < 20; ++i) puntos.append(QStringLiteral("Punto %1").arg(i));
+  {
+    Historial h(ruta);
+    // Twenty points on five days, two days apart: 80 cases of Ana's, none of Luis's.
+    for (int dia = 0; dia < 5; ++dia) {
+      Ejecucion e;
+      e.ruta = QStringLiteral("/m.jpg");
+      e.huella = huellaDe(puntos);
+      e.alumno = QStringLiteral("Ana");
+      e.fecha = QDateTime(QDate(2026, 1, 5).addDays(2 * dia), QTime(10, 0));
+      for (int i = 0; i < puntos.size(); ++i) {
+        const bool acierto = (i + dia) % 4 != 0;
+        e.respuestas.append({puntos[i], acierto ? puntos[i] : QStringLiteral("otro"), acierto, i});
+        e.aciertos += acierto ? 1 : 0;
+      }
+      e.preguntas = static_cast<int>(e.respuestas.size());
+      e.porcentaje = e.aciertos * 100 / e.preguntas;
+      ASSERT_TRUE(h.guarda(e)) << qPrintable(h.ultimoError());
+    }
+  }
+  AjustadorDePesos ajustador;
+  int ajustes = 0;
+  ajustador.onAjustado = [&] { ++ajustes; };
+  ajustador.pide(ruta, {}, QStringLiteral("Luis"));
+  ASSERT_TRUE(esperaA(ajustador));
+  EXPECT_EQ(ajustes, 0);
+  EXPECT_FALSE(leePesos(ruta, QStringLiteral("Luis")).has_value());
+
+  ajustador.pide(ruta, {}, QStringLiteral("Ana"));
+  ASSERT_TRUE(esperaA(ajustador));
+  EXPECT_EQ(ajustes, 1);
+  const std::optional<PesosGuardados> ana = leePesos(ruta, QStringLiteral("Ana"));
+  ASSERT_TRUE(ana.has_value());
+  EXPECT_EQ(ana->casos, 80);
+
+  // The same answers again: nothing new to fit.
+  ajustador.pide(ruta, {}, QStringLiteral("Ana"));
+  ASSERT_TRUE(esperaA(ajustador));
+  EXPECT_EQ(ajustes, 1);
 }
 
 }  // namespace

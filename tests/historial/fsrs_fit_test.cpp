@@ -80,8 +80,7 @@ TEST(AjusteDePesos, ClippingKeepsEachWeightWithinItsPublishedBounds) {
 std::vector<Secuencia> loteDeReferencia() {
   const int dias[4][7] = {
       {0, 0, 0, 0, 1, 3, 4}, {0, 0, 0, 1, 3, 6, 11}, {0, 0, 0, 1, 3, 6, 12}, {0, 0, 1, 3, 5, 12, 23}};
-  const int notas[4][7] = {
-      {1, 3, 1, 4, 3, 2, 3}, {2, 4, 4, 3, 1, 3, 3}, {3, 2, 4, 3, 3, 3, 3}, {4, 4, 3, 3, 3, 4, 1}};
+  const int notas[4][7] = {{1, 3, 1, 4, 3, 2, 3}, {2, 4, 4, 3, 1, 3, 3}, {3, 2, 4, 3, 3, 3, 3}, {4, 4, 3, 3, 3, 4, 1}};
   std::vector<Secuencia> lote(4);
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 7; ++j) lote[i].push_back({dias[i][j], notas[i][j]});
@@ -90,8 +89,8 @@ std::vector<Secuencia> loteDeReferencia() {
 
 TEST(AjusteDePesos, LossAndGradientOnASmallBatchMatchTheReference) {
   // The parameters that test starts from (an early FSRS-6 set).
-  const ParametrosFsrs p{{0.2172, 1.1771, 3.2602, 16.1507, 7.0114, 0.57, 2.0966, 0.0069, 1.5261, 0.112, 1.0178,
-                          1.849, 0.1133, 0.3127, 2.2934, 0.2191, 3.0004, 0.7536, 0.3332, 0.1437, 0.2}};
+  const ParametrosFsrs p{{0.2172, 1.1771, 3.2602, 16.1507, 7.0114, 0.57,   2.0966, 0.0069, 1.5261, 0.112, 1.0178,
+                          1.849,  0.1133, 0.3127, 2.2934,  0.2191, 3.0004, 0.7536, 0.3332, 0.1437, 0.2}};
   // Only the last answer of each item is scored there: the same items without it
   // give what the answers before cost.
   std::vector<Secuencia> lote = loteDeReferencia();
@@ -102,19 +101,19 @@ TEST(AjusteDePesos, LossAndGradientOnASmallBatchMatchTheReference) {
   const std::array<double, 21> g = gradiente(lote, p);
   const std::array<double, 21> gAntes = gradiente(sinUltima, p);
   const std::pair<int, double> esperados[] = {
-      {0, -0.09797614}, {2, -0.0013130545}, {4, 0.0407578},   {5, -0.059734516}, {6, 0.030936655},
-      {7, -1.0551243},  {8, 0.5905802},     {9, -3.1485205},  {10, 0.5726496},   {11, -0.020666558},
-      {12, 0.055198837}, {13, -0.1750127},  {14, -0.0013422092}, {20, 0.24273443},
+      {0, -0.09797614},  {2, -0.0013130545}, {4, 0.0407578},      {5, -0.059734516}, {6, 0.030936655},
+      {7, -1.0551243},   {8, 0.5905802},     {9, -3.1485205},     {10, 0.5726496},   {11, -0.020666558},
+      {12, 0.055198837}, {13, -0.1750127},   {14, -0.0013422092}, {20, 0.24273443},
   };
   for (const auto& [i, esperado] : esperados) EXPECT_NEAR(g[i] - gAntes[i], esperado, 1e-4) << "w" << i;
   // Hard, Easy and the same-day rule are left as they start.
   for (int i : {1, 3, 15, 16, 17, 18, 19}) EXPECT_EQ(g[i], 0.0) << "w" << i;
 
   // The pull towards the start after the reference's first step, over a tanda of 512 of 1000 cases, doubled.
-  const std::array<double, 21> trasUnPaso = {0.2572, 1.2170999, 3.3001997, 16.1107,  6.9714003, 0.61,  2.0566,
-                                             0.0469, 1.4861001, 0.15200001, 0.97779995, 1.8889999, 0.07330001,
-                                             0.3527, 2.3333998, 0.2591,     2.9604,     0.7136,    0.37319994,
-                                             0.1837, 0.16000001};
+  const std::array<double, 21> trasUnPaso = {0.2572,     1.2170999, 3.3001997, 16.1107,    6.9714003,  0.61,
+                                             2.0566,     0.0469,    1.4861001, 0.15200001, 0.97779995, 1.8889999,
+                                             0.07330001, 0.3527,    2.3333998, 0.2591,     2.9604,     0.7136,
+                                             0.37319994, 0.1837,    0.16000001};
   EXPECT_NEAR(penalizacionDePesos(trasUnPaso, p.w) * 512.0 / 1000.0 * 2.0, 0.67711174, 1e-5);
 }
 
@@ -165,8 +164,8 @@ std::vector<Secuencia> alumnoSintetico(const ParametrosFsrs& verdad, int items, 
     m = anade(m, {QDateTime(dia, QTime(10, 0)), acierto}, verdad);
     sec.push_back({0, acierto ? 3 : 1});
     for (int i = 0; i < 6; ++i) {
-      const int espera = std::max(1, static_cast<int>(std::lround(intervalo(m.estabilidad, 0.85, verdad) *
-                                                                  (0.5 + u(azar)))));
+      const int espera =
+          std::max(1, static_cast<int>(std::lround(intervalo(m.estabilidad, 0.85, verdad) * (0.5 + u(azar)))));
       dia = dia.addDays(espera);
       acierto = u(azar) < recuerdoEl(m, dia, verdad);
       m = anade(m, {QDateTime(dia, QTime(10, 0)), acierto}, verdad);
@@ -193,8 +192,8 @@ TEST(AjusteDePesos, TheCasesDecideHowMuchIsFittedAndOnlyABetterFitIsKept) {
     NivelDeAjuste nivel;
   };
   // 6 cases an item: under 64, between, and over 400.
-  for (const Caso& c : {Caso{10, NivelDeAjuste::Partida}, Caso{30, NivelDeAjuste::Iniciales},
-                        Caso{200, NivelDeAjuste::Todos}}) {
+  for (const Caso& c :
+       {Caso{10, NivelDeAjuste::Partida}, Caso{30, NivelDeAjuste::Iniciales}, Caso{200, NivelDeAjuste::Todos}}) {
     const std::vector<Secuencia> secuencias = alumnoSintetico(verdad, c.items, 11);
     const Ajuste ajuste = ajustaPesos(secuencias);
     EXPECT_EQ(ajuste.casos, c.items * 6);
@@ -229,9 +228,9 @@ TEST(AjusteDePesos, FitsAgainWhenTheCasesHaveDoubledOrAThresholdIsCrossed) {
     int casos, ultimo;
     bool toca;
   };
-  for (const Caso& c : {Caso{63, 0, false}, Caso{64, 0, true}, Caso{127, 64, false}, Caso{128, 64, true},
-                        Caso{399, 250, false}, Caso{400, 250, true}, Caso{799, 400, false}, Caso{800, 400, true},
-                        Caso{70, 200, false}})
+  for (const Caso& c :
+       {Caso{63, 0, false}, Caso{64, 0, true}, Caso{127, 64, false}, Caso{128, 64, true}, Caso{399, 250, false},
+        Caso{400, 250, true}, Caso{799, 400, false}, Caso{800, 400, true}, Caso{70, 200, false}})
     EXPECT_EQ(tocaAjustar(c.casos, c.ultimo), c.toca) << c.casos << " " << c.ultimo;
 }
 
