@@ -60,7 +60,13 @@ struct Memoria {
   bool ultimaFallada = false;
 
   bool esNueva() const { return respuestas == 0; }
-  friend bool operator==(const Memoria&, const Memoria&) = default;
+  // The same memory in the model's sense: the moment of the latest answer only
+  // refines the chance of recall within its day, and a date read back from the
+  // history may have been brought to the present where a clock ran ahead.
+  friend bool operator==(const Memoria& a, const Memoria& b) {
+    return a.respuestas == b.respuestas && a.dificultad == b.dificultad && a.estabilidad == b.estabilidad &&
+           a.primerDia == b.primerDia && a.ultimoDia == b.ultimoDia && a.ultimaFallada == b.ultimaFallada;
+  }
 };
 
 // The chance of recalling an item of this stability `dias` days after its last answer.
