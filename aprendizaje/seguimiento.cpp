@@ -73,6 +73,9 @@ Seguimiento::Seguimiento(historial::Programa programa)
   // Runs an earlier session could not store are taken soon after the start, not
   // only at the first test.
   if (QFileInfo::exists(historial::rutaDeEspera(historial::rutaPorDefecto()))) reintento_.setEnabled(true);
+  ajustador_.onAjustado = [this] {
+    if (progreso.visible()) muestraRepasoEnProgreso(rutaEnProgreso_);
+  };
   progreso.onCambiarAjustes = [this] {
     muestraRepasoEnProgreso(rutaEnProgreso_);
     if (onCambiaRepaso) onCambiaRepaso();
@@ -179,10 +182,12 @@ QStringList Seguimiento::pendientesDeRepaso() {
   QList<historial::Elemento> elementos;
   elementos.reserve(nombres_.size());
   for (const QString& nombre : nombres_) elementos.append({programa_, ruta_, nombre, modo_});
-  const historial::Memorias memorias = historial::memorias(respuestasDe(alumnoDelTest_, programa_, ruta_));
+  historial::OpcionesRepaso opciones = opcionesDeRepaso();
+  opciones.parametros = historial::pesosEnUso(historial::leePesos(rutaDeHistorial(), alumnoDelTest_));
+  const historial::Memorias memorias =
+      historial::memorias(respuestasDe(alumnoDelTest_, programa_, ruta_), opciones.parametros);
   QStringList elegidos;
-  for (const historial::Elemento& e :
-       historial::ordenDeRepaso(elementos, memorias, QDate::currentDate(), opcionesDeRepaso()))
+  for (const historial::Elemento& e : historial::ordenDeRepaso(elementos, memorias, QDate::currentDate(), opciones))
     elegidos.append(e.pregunta);
   return elegidos;
 }
@@ -192,12 +197,21 @@ const historial::Memorias* Seguimiento::memoriasDeRepaso() {
   return conteo_.memorias();
 }
 
+QString Seguimiento::rutaDeHistorial() const { return historia_ ? historia_->ruta() : historial::rutaPorDefecto(); }
+
 void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {
-  const historial::OpcionesRepaso opciones = opcionesDeRepaso();
-  const historial::Memorias memorias = historial::memorias(respuestasDe(alumnoEnProgreso_, programa_, ruta));
-  const QDate hoy = QDate::currentDate();
-  progreso.muestraRepaso(historial::prevision(memorias, hoy, opciones.retencion), historial::recuerdos(memorias, hoy),
-                         opciones);
+  historial::OpcionesRepaso opciones = opcionesDeRepaso();
+  const std::optional<historial::PesosGuardados> pesos = historial::leePesos(rutaDeHistorial(), alumnoEnProgreso_);
+  opciones.parametros = historial::pesosEnUso(pesos);
+  const historial::Memorias memorias =
+      historial::memorias(respuestasDe(alumnoEnProgreso_, programa_, ruta), opciones.parametros);
+  const QDateTime ahora = QDateTime::currentDateTime();
+  progreso.muestraRepaso(
+      historial::prevision(memorias, ahora.date(), opciones.retencion, historial::DiasDePrevision, opciones.parametros),
+      historial::recuerdos(memorias, ahora, opciones.parametros), opciones);
+  progreso.muestraPesos(pesos);
+  ajustador_.pide(rutaDeHistorial(), historia_ ? historia_->enEspera() : QList<historial::Ejecucion>(),
+                  alumnoEnProgreso_);
 }
 
 void Seguimiento::repasa() {

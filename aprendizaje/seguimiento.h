@@ -8,6 +8,7 @@
 #include "aprendizaje/texto.h"
 #include "aprendizaje/ventana_progreso.h"
 #include "aprendizaje/ventana_resultados.h"
+#include "historial/fitted_weights.h"
 #include "historial/history.h"
 #include "historial/schedule.h"
 #include "toolkit/timer.h"
@@ -97,6 +98,7 @@ class Seguimiento {
   void preguntaSolo(const QStringList& nombres, historial::Tanda tanda, bool enOrden = false);
   void muestraProgresoDe(const QString& ruta, const QString& alumno);
   void muestraRepasoEnProgreso(const QString& ruta);
+  QString rutaDeHistorial() const;
   historial::Historias respuestasDe(const QString& alumno, std::optional<historial::Programa> programa,
                                     const std::optional<QString>& ruta);
 
@@ -121,6 +123,8 @@ class Seguimiento {
   historial::Tanda tandaPedida_ = historial::Tanda::Completa;
   QElapsedTimer reloj_;
   ConteoDeRepaso conteo_;
+  // The pupil's weights, fitted again away from the window when the cases have doubled.
+  historial::AjustadorDePesos ajustador_;
   // A count is landing: the window shows it, and counts nothing again for it.
   bool aterrizando_ = false;
 };

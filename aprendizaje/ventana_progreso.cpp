@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace aprendizaje {
 
@@ -38,9 +39,31 @@ QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos) {
     const QString nombre = e.modo.isEmpty() || e.modo == historial::ModoConMarcas
                                ? enSuDireccion(e.pregunta)
                                : QStringLiteral("%1 (%2)").arg(enSuDireccion(e.pregunta), nombreVisibleDeModo(e.modo));
-    lineas.append(Texto::tr("%1: %2 %").arg(nombre).arg(qRound(r.probabilidad * 100)));
+    lineas.append(Texto::tr("%1: %2 %").arg(nombre, porcentajeDeRecuerdo(r.probabilidad)));
   }
   return lineas;
+}
+
+namespace {
+
+QString conDecimales(double x, int decimales) {
+  //: The decimal separator of the figures in the progress window.
+  return QString::number(x, 'f', decimales).replace(QLatin1Char('.'), Texto::tr(","));
+}
+
+}  // namespace
+
+QString porcentajeDeRecuerdo(double probabilidad) {
+  const double porcentaje = std::clamp(probabilidad, 0.0, 1.0) * 100.0;
+  if (qRound(porcentaje) < 100 || probabilidad >= 1.0) return QString::number(qRound(porcentaje));
+  return conDecimales(std::min(std::floor(porcentaje * 10.0) / 10.0, 99.9), 1);
+}
+
+QString textoDePesos(const std::optional<historial::PesosGuardados>& pesos) {
+  if (!pesos || !pesos->propios()) return Texto::tr("Pesos de partida");
+  return Texto::tr("Pesos propios desde %1 repasos: pérdida %2 en vez de %3")
+      .arg(pesos->casos)
+      .arg(conDecimales(pesos->perdida, 2), conDecimales(pesos->perdidaDePartida, 2));
 }
 
 QStringList etiquetasDePrevision(int dias) {
@@ -75,7 +98,12 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   graficaPrevision.setToolTip(Texto::tr("Cuántos puntos o términos toca repasar hoy y en los próximos 30 días"));
   rotuloRecuerdo.setGeometry(10620, 2880, 4260, 255);
   rotuloRecuerdo.setCaption(Texto::tr("Probabilidad de recordar hoy:"));
-  listaRecuerdo.setGeometry(10620, 3180, 4260, 3120);
+  listaRecuerdo.setGeometry(10620, 3180, 4260, 2640);
+  rotuloPesos.setGeometry(10620, 5880, 4260, 480);
+  rotuloPesos.setCaption(Texto::tr("Pesos de partida"));
+  rotuloPesos.setToolTip(
+      Texto::tr("Los pesos del modelo de memoria se ajustan a las respuestas de cada alumno desde 64 repasos en días "
+                "distintos, y solo se usan si predicen mejor sus aciertos y fallos"));
   rotuloRetencion.setGeometry(10620, 6480, 2400, 255);
   rotuloRetencion.setCaption(Texto::tr("Retención deseada:"));
   cajaRetencion.setGeometry(13080, 6420, 1800, 315);
@@ -117,6 +145,10 @@ void VentanaProgreso::muestraRepaso(const QList<int>& prevision, const QList<his
   cajaRetencion.setValue(qRound(opciones.retencion * 100));
   cajaNuevos.setValue(opciones.nuevosPorDia);
   mostrandoAjustes_ = false;
+}
+
+void VentanaProgreso::muestraPesos(const std::optional<historial::PesosGuardados>& pesos) {
+  rotuloPesos.setCaption(textoDePesos(pesos));
 }
 
 void VentanaProgreso::muestraAlumnos(const QStringList& alumnos, const QString& elegido) {

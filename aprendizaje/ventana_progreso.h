@@ -5,6 +5,7 @@
 // over the dates, and the points or terms missed most often.
 
 #include "aprendizaje/texto.h"
+#include "historial/fitted_weights.h"
 #include "historial/history.h"
 #include "historial/schedule.h"
 #include "toolkit/bar_chart.h"
@@ -30,6 +31,12 @@ QList<tk::Chart::Point> pasosDeProgreso(const QList<historial::Ejecucion>& ejecu
 // One line per item, the least likely to be recalled first: "Ebro: 45 %", with
 // the way of asking named where it is not the markers.
 QStringList lineasDeRecuerdo(const QList<historial::Recuerdo>& recuerdos);
+// A chance of recall in whole percent; one still short of certain never reads
+// "100": it keeps a decimal, rounded down.
+QString porcentajeDeRecuerdo(double probabilidad);
+// Which weights the schedule uses for the pupil: their own, with the mean loss
+// of both on the pupil's answers, or the starting ones.
+QString textoDePesos(const std::optional<historial::PesosGuardados>& pesos);
 // Under the bars of the days to come: today, then every fifth day by its number.
 QStringList etiquetasDePrevision(int dias);
 
@@ -46,6 +53,7 @@ class VentanaProgreso : public tk::Form {
   tk::BarChart graficaPrevision{*this, QStringLiteral("graficaPrevision")};
   tk::Label rotuloRecuerdo{*this, QStringLiteral("rotuloRecuerdo")};
   tk::ListBox listaRecuerdo{*this, QStringLiteral("listaRecuerdo")};
+  tk::Label rotuloPesos{*this, QStringLiteral("rotuloPesos")};
   // How the review schedules, for every file of both programs.
   tk::Label rotuloRetencion{*this, QStringLiteral("rotuloRetencion")};
   tk::NumberBox cajaRetencion{*this, QStringLiteral("cajaRetencion")};
@@ -61,6 +69,7 @@ class VentanaProgreso : public tk::Form {
   // The days to come and each item's chance now; the settings as they are kept.
   void muestraRepaso(const QList<int>& prevision, const QList<historial::Recuerdo>& recuerdos,
                      const historial::OpcionesRepaso& opciones);
+  void muestraPesos(const std::optional<historial::PesosGuardados>& pesos);
 
   // The user changed the retention or the new items a day; they are kept already.
   std::function<void()> onCambiarAjustes;

@@ -4,6 +4,11 @@
 //
 //   evaluate_schedule HISTORY.sqlite [--train=0.5]
 //   evaluate_schedule --synthetic [--seed=N] [--keep=FILE] [--train=0.5]
+//   evaluate_schedule --fit [--seed=N]
+//
+// --fit makes synthetic pupils of several sizes from known weights unlike the
+// defaults, fits each on the first 80 % of their answers in time order and
+// scores default and fitted weights on the last 20 %.
 //
 // The synthetic history is written through the history's own schema, into FILE
 // (which must not exist yet) or a temporary file, and read back like a user's.
@@ -22,7 +27,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: evaluate_schedule HISTORY.sqlite [--train=SHARE]\n"
-               "       evaluate_schedule --synthetic [--seed=N] [--keep=FILE] [--train=SHARE]\n");
+               "       evaluate_schedule --synthetic [--seed=N] [--keep=FILE] [--train=SHARE]\n"
+               "       evaluate_schedule --fit [--seed=N]\n");
   return 2;
 }
 
@@ -42,18 +48,64 @@ bool writeSynthetic(const QString& path, const evaluation::SyntheticOptions& opt
   return true;
 }
 
+const char* levelName(historial::NivelDeAjuste level) {
+  switch (level) {
+    case historial::NivelDeAjuste::Partida:
+      return "defaults";
+    case historial::NivelDeAjuste::Iniciales:
+      return "initial S";
+    case historial::NivelDeAjuste::Todos:
+      return "all";
+  }
+  return "";
+}
+
+int evaluateFits(quint32 seed) {
+  struct Size {
+    int items, days, newPerDay;
+  };
+  const Size sizes[] = {{15, 40, 3}, {30, 90, 4}, {60, 150, 5}, {120, 240, 6}, {250, 365, 8}, {500, 500, 10}};
+  std::printf(
+      "Synthetic pupils (seed %u) from weights unlike the defaults; fitted on the first 80 %% of each "
+      "pupil's answers in time order, scored on the last 20 %%.\n\n",
+      seed);
+  std::printf(
+      "| Answers | Train cases | Fitted | Test cases | Log loss default | Log loss fitted | RMSE (bins) default "
+      "| RMSE (bins) fitted |\n|---:|---:|:--|---:|---:|---:|---:|---:|\n");
+  int failures = 0;
+  for (const Size& size : sizes) {
+    evaluation::SyntheticPupil pupil;
+    pupil.seed = seed;
+    pupil.items = size.items;
+    pupil.days = size.days;
+    pupil.newPerDay = size.newPerDay;
+    pupil.truth = evaluation::unlikeDefaults();
+    const QList<historial::RespuestaGuardada> answers = evaluation::syntheticPupil(pupil);
+    const evaluation::FitReport r = evaluation::evaluateFit(answers, 0.8);
+    std::printf("| %lld | %d | %s | %d | %.4f | %.4f | %.4f | %.4f |\n", static_cast<long long>(answers.size()),
+                r.trainCases, levelName(r.level), r.testCases, r.defaults.logLoss, r.fitted.logLoss,
+                r.defaults.rmseBins, r.fitted.rmseBins);
+    if (r.trainCases >= historial::CasosParaTodos && !(r.fitted.logLoss < r.defaults.logLoss)) ++failures;
+  }
+  if (failures > 0)
+    std::fprintf(stderr, "fitted weights did not beat the defaults on %d pupils of 400 cases or more\n", failures);
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QString database, keep;
-  bool synthetic = false;
+  bool synthetic = false, fit = false;
   evaluation::SyntheticOptions options;
   double train = 0.5;
   for (const QString& argument : application.arguments().mid(1)) {
     bool ok = true;
     if (argument == QLatin1String("--synthetic"))
       synthetic = true;
+    else if (argument == QLatin1String("--fit"))
+      fit = true;
     else if (argument.startsWith(QLatin1String("--seed=")))
       options.seed = argument.mid(7).toUInt(&ok);
     else if (argument.startsWith(QLatin1String("--keep=")))
@@ -66,6 +118,7 @@ int main(int argc, char** argv) {
       ok = false;
     if (!ok) return usage();
   }
+  if (fit) return database.isEmpty() && !synthetic ? evaluateFits(options.seed) : usage();
   if (synthetic == !database.isEmpty() || !(train > 0.0 && train < 1.0)) return usage();
 
   QTemporaryDir scratch;

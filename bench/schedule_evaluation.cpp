@@ -249,4 +249,103 @@ Report evaluate(const QList<historial::RespuestaGuardada>& answers, double train
   return report;
 }
 
+historial::ParametrosFsrs unlikeDefaults() {
+  // A pupil who forgets faster than the defaults expect: the schedule they set
+  // asks too late, and only weights fitted to the pupil can tell.
+  historial::ParametrosFsrs p;
+  p.w[0] = 0.1;    // a miss is gone within hours
+  p.w[2] = 1.0;    // a first recall lasts a day
+  p.w[4] = 7.5;    // harder items
+  p.w[8] = 1.2;    // recalls strengthen less
+  p.w[11] = 0.9;   // lapses forget more
+  p.w[20] = 0.35;  // a steeper curve
+  return p;
+}
+
+QList<historial::RespuestaGuardada> syntheticPupil(const SyntheticPupil& pupil) {
+  std::mt19937 random(pupil.seed);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const historial::ParametrosFsrs defaults;
+  struct Item {
+    historial::Elemento element;
+    historial::Memoria truth;     // what the pupil remembers
+    historial::Memoria schedule;  // what the program believes
+  };
+  QList<Item> items;
+  for (int i = 0; i < pupil.items; ++i) {
+    Item item;
+    item.element = {historial::Programa::Brisoll, QStringLiteral("/sintetico/alumno.jpg"),
+                    QStringLiteral("Punto %1").arg(i + 1, 3, 10, QLatin1Char('0')), historial::ModoConMarcas};
+    items.append(item);
+  }
+  QList<historial::RespuestaGuardada> answers;
+  const QDate start(2025, 1, 6);
+  int introduced = 0;
+  for (int day = 0; day < pupil.days; ++day) {
+    const QDate today = start.addDays(day);
+    // Some days the pupil does not practise.
+    if (uniform(random) < 0.2) continue;
+    QDateTime when(today, QTime(17, 0).addSecs(static_cast<int>(3600 * uniform(random))));
+    QList<qsizetype> asked;
+    for (qsizetype i = 0; i < introduced; ++i)
+      if (historial::vence(items[i].schedule, historial::RetencionPorDefecto, defaults) <= today) asked.append(i);
+    for (int n = 0; n < pupil.newPerDay && introduced < items.size(); ++n) asked.append(introduced++);
+    std::shuffle(asked.begin(), asked.end(), random);
+    QList<qsizetype> missed;
+    const auto answer = [&](qsizetype i) {
+      Item& item = items[i];
+      const double recall = item.truth.esNueva() ? 0.5 : historial::recuerdoEn(item.truth, when, pupil.truth);
+      const historial::Contestacion given{when, uniform(random) < recall};
+      item.truth = historial::anade(item.truth, given, pupil.truth);
+      item.schedule = historial::anade(item.schedule, given, defaults);
+      answers.append({item.element, given});
+      when = when.addSecs(5);
+      if (!given.acierto) missed.append(i);
+    };
+    for (qsizetype i : asked) answer(i);
+    // The misses again a few minutes later, once.
+    const QList<qsizetype> again = missed;
+    when = when.addSecs(300);
+    for (qsizetype i : again) answer(i);
+  }
+  return answers;
+}
+
+FitReport evaluateFit(const QList<historial::RespuestaGuardada>& answers, double trainShare) {
+  FitReport report;
+  if (answers.isEmpty()) return report;
+  const qsizetype splitIndex =
+      std::clamp<qsizetype>(qsizetype(double(answers.size()) * trainShare), 0, answers.size() - 1);
+  const QDateTime split = answers[splitIndex].contestacion.fecha;
+  QList<historial::RespuestaGuardada> before;
+  for (const historial::RespuestaGuardada& a : answers)
+    if (a.contestacion.fecha < split) before.append(a);
+  const historial::Ajuste fit = historial::ajustaPesos(historial::agrupaPorElemento(before));
+  report.trainCases = fit.casos;
+  report.level = fit.nivel;
+
+  const historial::ParametrosFsrs defaults;
+  QHash<historial::Elemento, historial::Memoria> withDefaults, withFitted;
+  QList<double> predictedDefaults, predictedFitted;
+  QList<bool> right;
+  for (const historial::RespuestaGuardada& a : answers) {
+    historial::Memoria& d = withDefaults[a.elemento];
+    historial::Memoria& f = withFitted[a.elemento];
+    const QDate day = a.contestacion.fecha.date();
+    if (a.contestacion.fecha >= split && !d.esNueva() && d.ultimoDia.daysTo(day) >= 1) {
+      predictedDefaults.append(historial::recuerdoEl(d, day, defaults));
+      predictedFitted.append(historial::recuerdoEl(f, day, fit.parametros));
+      right.append(a.contestacion.acierto);
+    }
+    d = historial::anade(d, a.contestacion, defaults);
+    f = historial::anade(f, a.contestacion, fit.parametros);
+  }
+  report.testCases = static_cast<int>(right.size());
+  report.defaults = {QStringLiteral("FSRS-6, default weights"), logLoss(predictedDefaults, right),
+                     binnedRmse(predictedDefaults, right)};
+  report.fitted = {QStringLiteral("FSRS-6, fitted weights"), logLoss(predictedFitted, right),
+                   binnedRmse(predictedFitted, right)};
+  return report;
+}
+
 }  // namespace evaluation

@@ -7,6 +7,7 @@
 // scored. A synthetic history comes from a simulated student whose memory follows
 // a known forgetting curve, so that a model that tracks memory has something to find.
 
+#include "historial/fsrs_fit.h"
 #include "historial/history.h"
 #include "historial/stored_answers.h"
 
@@ -55,5 +56,32 @@ double logLoss(const QList<double>& predicted, const QList<bool>& right);
 // The root mean square gap between mean prediction and mean outcome over
 // `bins` equal bins of predicted probability, each weighted by its answers.
 double binnedRmse(const QList<double>& predicted, const QList<bool>& right, int bins = 20);
+
+// A pupil whose memory follows known weights: items brought in a few a day and
+// asked when the program's schedule (starting weights, 90 %) says they are due,
+// each answer drawn from the chance of recall under the true weights; a missed
+// item asked again a few minutes later. Oldest first.
+struct SyntheticPupil {
+  quint32 seed = 1;
+  int items = 40;
+  int days = 120;
+  int newPerDay = 5;
+  historial::ParametrosFsrs truth;
+};
+QList<historial::RespuestaGuardada> syntheticPupil(const SyntheticPupil& pupil);
+// Weights unlike the defaults, and within the published bounds.
+historial::ParametrosFsrs unlikeDefaults();
+
+struct FitReport {
+  int trainCases = 0;  // cases among the first answers, which the weights are fitted to
+  int testCases = 0;   // cases among the rest, which are scored
+  historial::NivelDeAjuste level = historial::NivelDeAjuste::Partida;
+  Score defaults;
+  Score fitted;
+};
+
+// Fits a pupil's weights on the first `trainShare` of the answers in time order,
+// then scores defaults and fitted weights on the cases after them.
+FitReport evaluateFit(const QList<historial::RespuestaGuardada>& answers, double trainShare = 0.8);
 
 }  // namespace evaluation

@@ -102,6 +102,7 @@ Memoria anade(Memoria m, const Contestacion& contestacion, const ParametrosFsrs&
     }
     m.dificultad = siguienteDificultad(m.dificultad, c, p);
   }
+  if (!m.ultimaVez.isValid() || contestacion.fecha > m.ultimaVez) m.ultimaVez = contestacion.fecha;
   ++m.respuestas;
   m.ultimaFallada = !contestacion.acierto;
   return m;
@@ -122,6 +123,13 @@ QDate vence(const Memoria& m, double retencion, const ParametrosFsrs& p) {
 double recuerdoEl(const Memoria& m, const QDate& dia, const ParametrosFsrs& p) {
   if (m.esNueva()) return 0.0;
   return recuperabilidad(static_cast<double>(std::max<qint64>(0, m.ultimoDia.daysTo(dia))), m.estabilidad, p);
+}
+
+double recuerdoEn(const Memoria& m, const QDateTime& ahora, const ParametrosFsrs& p) {
+  if (m.esNueva()) return 0.0;
+  if (m.ultimoDia != ahora.date() || !m.ultimaVez.isValid()) return recuerdoEl(m, ahora.date(), p);
+  const double horas = static_cast<double>(std::max<qint64>(0, m.ultimaVez.secsTo(ahora))) / 3600.0;
+  return recuperabilidad(horas / 24.0, m.estabilidad, p);
 }
 
 }  // namespace historial

@@ -55,10 +55,18 @@ struct Memoria {
   double estabilidad = 0;
   QDate primerDia;
   QDate ultimoDia;
+  // The moment of the latest answer, for the chance of recall later that day.
+  QDateTime ultimaVez;
   bool ultimaFallada = false;
 
   bool esNueva() const { return respuestas == 0; }
-  friend bool operator==(const Memoria&, const Memoria&) = default;
+  // The same memory in the model's sense: the moment of the latest answer only
+  // refines the chance of recall within its day, and a date read back from the
+  // history may have been brought to the present where a clock ran ahead.
+  friend bool operator==(const Memoria& a, const Memoria& b) {
+    return a.respuestas == b.respuestas && a.dificultad == b.dificultad && a.estabilidad == b.estabilidad &&
+           a.primerDia == b.primerDia && a.ultimoDia == b.ultimoDia && a.ultimaFallada == b.ultimaFallada;
+  }
 };
 
 // The chance of recalling an item of this stability `dias` days after its last answer.
@@ -89,5 +97,10 @@ Memoria repite(const QList<Contestacion>& contestaciones, const ParametrosFsrs& 
 QDate vence(const Memoria& memoria, double retencion, const ParametrosFsrs& p = {});
 // The chance of recalling the item on `dia`; 0 for a new item.
 double recuerdoEl(const Memoria& memoria, const QDate& dia, const ParametrosFsrs& p = {});
+// The chance of recalling the item at `ahora`: for an item answered that day the
+// time since its latest answer counts to the minute, so that a point missed a
+// moment ago is not taken as certain; on later days whole days count, as the
+// schedule does. 0 for a new item.
+double recuerdoEn(const Memoria& memoria, const QDateTime& ahora, const ParametrosFsrs& p = {});
 
 }  // namespace historial

@@ -3,6 +3,7 @@
 
 #include <QHashFunctions>
 #include <algorithm>
+#include <functional>
 
 namespace historial {
 
@@ -113,11 +114,13 @@ QList<int> prevision(const Memorias& memorias, const QDate& hoy, double retencio
   return porDia;
 }
 
-QList<Recuerdo> recuerdos(const Memorias& memorias, const QDate& hoy, const ParametrosFsrs& p) {
+namespace {
+
+QList<Recuerdo> ordenados(const Memorias& memorias, const std::function<double(const Memoria&)>& probabilidad) {
   QList<Recuerdo> lista;
   lista.reserve(memorias.size());
   for (auto it = memorias.cbegin(); it != memorias.cend(); ++it)
-    if (!it->esNueva()) lista.append({it.key(), recuerdoEl(*it, hoy, p)});
+    if (!it->esNueva()) lista.append({it.key(), probabilidad(*it)});
   std::sort(lista.begin(), lista.end(), [](const Recuerdo& a, const Recuerdo& b) {
     if (a.probabilidad != b.probabilidad) return a.probabilidad < b.probabilidad;
     if (a.elemento.ruta != b.elemento.ruta) return a.elemento.ruta < b.elemento.ruta;
@@ -125,6 +128,16 @@ QList<Recuerdo> recuerdos(const Memorias& memorias, const QDate& hoy, const Para
     return a.elemento.modo < b.elemento.modo;
   });
   return lista;
+}
+
+}  // namespace
+
+QList<Recuerdo> recuerdos(const Memorias& memorias, const QDate& hoy, const ParametrosFsrs& p) {
+  return ordenados(memorias, [&](const Memoria& m) { return recuerdoEl(m, hoy, p); });
+}
+
+QList<Recuerdo> recuerdos(const Memorias& memorias, const QDateTime& ahora, const ParametrosFsrs& p) {
+  return ordenados(memorias, [&](const Memoria& m) { return recuerdoEn(m, ahora, p); });
 }
 
 }  // namespace historial

@@ -83,5 +83,7 @@ struct Recuerdo {
 // Each item's chance of being recalled on `hoy`, the least likely first. New
 // items have no such chance and are left out.
 QList<Recuerdo> recuerdos(const Memorias& memorias, const QDate& hoy, const ParametrosFsrs& p = {});
+// The same at a moment: items answered that day count the hours since.
+QList<Recuerdo> recuerdos(const Memorias& memorias, const QDateTime& ahora, const ParametrosFsrs& p = {});
 
 }  // namespace historial

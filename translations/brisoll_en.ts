@@ -312,6 +312,23 @@ Click a name to open it.</translation>
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the figures in the progress window.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Pesos de partida</source>
+        <translation>Starting weights</translation>
+    </message>
+    <message>
+        <source>Pesos propios desde %1 repasos: pérdida %2 en vez de %3</source>
+        <translation>Own weights from %1 reviews: loss %2 instead of %3</translation>
+    </message>
+    <message>
+        <source>Los pesos del modelo de memoria se ajustan a las respuestas de cada alumno desde 64 repasos en días distintos, y solo se usan si predicen mejor sus aciertos y fallos</source>
+        <translation>The memory model&apos;s weights are fitted to each pupil&apos;s answers from 64 reviews on different days, and used only when they predict the pupil&apos;s right and wrong answers better</translation>
+    </message>
 </context>
 <context>
     <name>brisoll</name>

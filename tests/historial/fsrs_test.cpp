@@ -141,4 +141,18 @@ TEST(Fsrs, OtherParametersReplayTheSameAnswers) {
   EXPECT_GT(conOtros.estabilidad, conDefecto.estabilidad);
 }
 
+TEST(Fsrs, RecallTheDayOfAnAnswerCountsTheHoursSince) {
+  const QDateTime ahora(QDate(2026, 6, 1), QTime(12, 0));
+  const Memoria fallada = repite({{ahora.addSecs(-300), false}});
+  // Five minutes of a 0.212-day stability.
+  EXPECT_NEAR(recuerdoEn(fallada, ahora), recuperabilidad(300.0 / 86400.0, 0.212), 1e-12);
+  EXPECT_LT(recuerdoEn(fallada, ahora), 1.0);
+  EXPECT_LT(recuerdoEn(fallada, ahora), recuerdoEn(repite({{ahora.addSecs(-300), true}}), ahora));
+  EXPECT_GT(recuerdoEn(fallada, ahora), recuerdoEn(fallada, ahora.addSecs(3 * 3600)));
+  // A later day counts whole days, as the schedule does; a clock put back counts as no time.
+  EXPECT_DOUBLE_EQ(recuerdoEn(fallada, ahora.addDays(2)), recuerdoEl(fallada, ahora.date().addDays(2)));
+  EXPECT_DOUBLE_EQ(recuerdoEn(fallada, ahora.addSecs(-600)), 1.0);
+  EXPECT_EQ(recuerdoEn(Memoria{}, ahora), 0.0);
+}
+
 }  // namespace
