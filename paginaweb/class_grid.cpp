@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/class_grid.h"
 
+#include "comun/points_file.h"
 #include "paginaweb/texto.h"
+
+#include <QFile>
 
 #include <QLocale>
 #include <algorithm>
@@ -68,6 +71,19 @@ QString nombreAislado(const QString& nombre) {
     limpio.append(c);
   }
   return AperturaAislada + limpio + QString(abiertos, CierreAislado) + CierreAislado;
+}
+
+QHash<QString, QPointF> posicionesDePuntos(const QString& imagen) {
+  QHash<QString, QPointF> sitios;
+  QFile archivo(comun::NombreArchivoPuntos(imagen));
+  if (!archivo.open(QIODevice::ReadOnly)) return sitios;
+  const QByteArray datos = archivo.read(comun::LimiteArchivoPuntos);
+  qsizetype pos = 0;
+  comun::RegistroPuntos registro;
+  while (comun::LeeRegistroPuntos(datos, pos, registro) == comun::LecturaPuntos::Leido)
+    if (!registro.nombre.isEmpty() && !sitios.contains(registro.nombre))
+      sitios.insert(registro.nombre, QPointF(registro.x, registro.y));
+  return sitios;
 }
 
 RejillaDeClase::RejillaDeClase(const QList<historial::EjecucionDeAlumno>& ejecuciones, const QStringList& puntos,

@@ -56,6 +56,10 @@ QString claveDeAlumno(const QString& nombre);
 // left open in it, cannot turn around the rest of the line it is written in.
 QString nombreAislado(const QString& nombre);
 
+// Where each point of the picture at `imagen` lies, from its points file, in picture
+// pixels; empty when the file is missing.
+QHash<QString, QPointF> posicionesDePuntos(const QString& imagen);
+
 class RejillaDeClase {
  public:
   // The runs of the pupils on one picture whose askable points are `puntos`, in

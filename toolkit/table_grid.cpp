@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/table_grid.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -70,6 +71,7 @@ Grid::Grid(Container& parent, const QString& name) : table_(adopt(parent, name, 
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   QObject::connect(table_, &QTableWidget::currentCellChanged, table_, [this](int, int, int, int) {
     table_->horizontalHeader()->viewport()->update();
     if (onCurrentChanged) onCurrentChanged();
@@ -89,11 +91,14 @@ void Grid::setTable(const QStringList& columns, const QStringList& rows, const Q
     table_->setRowCount(static_cast<int>(rows.size()));
     table_->setHorizontalHeaderLabels(columns);
     table_->setVerticalHeaderLabels(rows);
+    QFont symbolFont = table_->font();
+    symbolFont.setBold(true);
     for (int r = 0; r < rows.size() && r < cells.size(); ++r) {
       for (int c = 0; c < columns.size() && c < cells[r].size(); ++c) {
         const GridCell& g = cells[r][c];
         auto* item = new QTableWidgetItem(g.text);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setFont(symbolFont);
         if (g.back.isValid()) item->setBackground(g.back);
         if (g.fore.isValid()) item->setForeground(g.fore);
         if (!g.spoken.isEmpty()) item->setData(Qt::AccessibleTextRole, g.spoken);
