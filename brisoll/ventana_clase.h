@@ -9,7 +9,6 @@
 #include "brisoll/mapa_de_clase.h"
 #include "historial/history.h"
 #include "paginaweb/class_grid.h"
-#include "paginaweb/class_summary.h"
 #include "paginaweb/results_import.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -61,8 +60,6 @@ class VentanaClase : public tk::Form {
   QString imagen() const { return imagen_; }
   const paginaweb::RejillaDeClase* modelo() const { return modelo_.get(); }
 
-  // Until the main window opens the class by its picture.
-  void muestra(const QString&, const paginaweb::ResumenDeClase&) {}
   // New runs came in: they count in the pupils' schedules from now on.
   std::function<void()> onNuevosResultados;
 
