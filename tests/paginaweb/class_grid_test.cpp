@@ -3,8 +3,11 @@
 // of points and pupils, one pupil under two writings, and the CSV as Python reads it.
 
 #include "paginaweb/class_grid.h"
+#include "paginaweb/results_import.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -207,6 +210,22 @@ TEST(ClassGrid, TheCsvReadsBackInPythonsCsvModule) {
   r.cuenta(Intento::Todos);
   const QList<QByteArray> lineas = r.csv().split('\n');
   EXPECT_TRUE(lineas[2].startsWith("Ana,0.667,,1,")) << lineas[2].toStdString();
+}
+
+TEST(ClassGrid, AFolderStandsForTheResultsFilesInIt) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  QDir(carpeta.path()).mkdir(QStringLiteral("clase"));
+  for (const char* nombre : {"clase/b.json", "clase/A.JSON", "clase/notas.txt", "suelto.txt"}) {
+    QFile f(carpeta.filePath(QString::fromUtf8(nombre)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QStringList archivos =
+      archivosDeResultados({carpeta.filePath(QStringLiteral("clase")), carpeta.filePath(QStringLiteral("suelto.txt"))});
+  // A file named by itself is read whatever its name; a folder gives its results files.
+  EXPECT_EQ(archivos, (QStringList{carpeta.filePath(QStringLiteral("clase/A.JSON")),
+                                   carpeta.filePath(QStringLiteral("clase/b.json")),
+                                   carpeta.filePath(QStringLiteral("suelto.txt"))}));
 }
 
 }  // namespace
