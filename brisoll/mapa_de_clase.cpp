@@ -36,7 +36,7 @@ QImage pintaMapaDeClase(const QImage& foto, const QList<PuntoDeMapa>& puntos, QS
   pintor.fillRect(QRectF(origen, dibujo), QColor(255, 255, 255, 90));
 
   QFont letra = pintor.font();
-  letra.setPixelSize(std::clamp(tamano.height() / 55, 11, 22));
+  letra.setPixelSize(std::clamp(tamano.height() / 70, 10, 16));
   letra.setBold(true);
   pintor.setFont(letra);
   const QFontMetrics medidas(letra);
