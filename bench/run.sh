@@ -8,7 +8,7 @@
 # BENCH_REPETITIONS (default 7) sets how many times each case runs; the table shows
 # medians. BENCH_DATA sets where the generated files go (default BUILD/bench-data).
 # BENCH_ONLY runs some groups alone, e.g. BENCH_ONLY=glossary,startup; the groups:
-# picture, memory, glossary, history, schedule, export, quiz, startup.
+# picture, memory, glossary, history, schedule, export, class, quiz, startup.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$top/build}")
@@ -18,9 +18,9 @@ log() { echo "bench: $*" >&2; }
 started=$SECONDS
 
 declare -A group_program=([picture]=picture_bench [memory]=picture_peak [glossary]=glossary_bench
-  [history]=history_bench [schedule]=schedule_bench [export]=page_export_bench [quiz]=quiz_bench
+  [history]=history_bench [schedule]=schedule_bench [export]=page_export_bench [class]=class_bench [quiz]=quiz_bench
   [startup]=startup_bench)
-groups=(picture memory glossary history schedule export quiz startup)
+groups=(picture memory glossary history schedule export class quiz startup)
 if [ -n "${BENCH_ONLY:-}" ]; then
   IFS=', ' read -r -a groups <<<"$BENCH_ONLY"
   for group in "${groups[@]}"; do

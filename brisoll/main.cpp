@@ -25,7 +25,10 @@ tk::ProgramAbout about() {
        {{QStringLiteral("--importar-resultados IMAGEN RESULTADOS.json..."),
          QStringLiteral("--importar-resultados PICTURE RESULTS.json...")},
         {QStringLiteral("guarda en el historial los resultados que los alumnos trajeron de esa página, y termina"),
-         QStringLiteral("store in the history the results pupils brought back from that page, and exit")}}}};
+         QStringLiteral("store in the history the results pupils brought back from that page, and exit")}},
+       {{QStringLiteral("--exportar-clase IMAGEN CLASE.csv"), QStringLiteral("--exportar-clase PICTURE CLASS.csv")},
+        {QStringLiteral("guarda la tabla de la clase en ese dibujo (primer intento) como CSV, y termina"),
+         QStringLiteral("save the class's grid on that picture (first attempt) as CSV, and exit")}}}};
 }
 }  // namespace
 

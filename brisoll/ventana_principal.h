@@ -99,6 +99,8 @@ class VentanaPrincipal : public tk::Form {
   tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
   // Sharing: a worksheet on paper, lessons in one file, the web page.
   MenuLeccion leccion{*this};
+  // The teacher's class on the picture on show, beside the lesson's menu.
+  tk::Button botonClase{*this, QStringLiteral("botonClase")};
   tk::Timer reloj{1000};
   // Help into the order of adding a point: a hint beside the name box when the
   // picture is clicked with no name typed, gone after a few seconds.
@@ -171,7 +173,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 17> panelEdicion();
+  std::array<tk::Control*, 18> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -285,6 +287,8 @@ class VentanaPrincipal : public tk::Form {
   void abreLeccion(const QString& zip);
   void alPulsarExportarPaginaWeb();
   void alPulsarImportarResultados();
+  void alPulsarClase();
+  QStringList nombresPreguntables() const;
 
   // The picture by keyboard and to a screen reader. The cross is where the keyboard
   // marks a place, in picture pixels; the live label says the questions and verdicts.

@@ -20,6 +20,8 @@ void VentanaPrincipal::conectaCompartir() {
   // Below "TEST", in the editing column: the menu goes away with it, in a test too,
   // where the key would give the answers away.
   leccion.coloca(45, 8175, 2070, 390);
+  // In the column's free row under the ways of asking.
+  botonClase.setGeometry(45, 9690, 2070, 390);
   leccion.imprimirFicha.onClick = [this] { alPulsarImprimirFicha(); };
   tk::addShortcut(*this, QStringLiteral("Ctrl+P"), [this] { alPulsarImprimirFicha(); });
   conectaLecciones();

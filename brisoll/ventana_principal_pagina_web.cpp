@@ -6,7 +6,6 @@
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "paginaweb/lesson_page.h"
-#include "paginaweb/results_import.h"
 #include "toolkit/services.h"
 
 #include <QDir>
@@ -26,6 +25,11 @@ void avisaPagina(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::
 void VentanaPrincipal::conectaPaginaWeb() {
   leccion.exportarPaginaWeb.onClick = [this] { alPulsarExportarPaginaWeb(); };
   leccion.importarResultados.onClick = [this] { alPulsarImportarResultados(); };
+  botonClase.setCaption(Texto::tr("Clase"));
+  botonClase.setToolTip(Texto::tr("Los resultados de la clase en esta imagen: quién falla qué."));
+  botonClase.onClick = [this] { alPulsarClase(); };
+  // The pupils' answers now count in their schedules and the due line.
+  ventanaClase.onNuevosResultados = [this] { seguimiento.cuentaRepasoDeNuevo(); };
 }
 
 void VentanaPrincipal::alPulsarExportarPaginaWeb() {
@@ -68,23 +72,29 @@ void VentanaPrincipal::alPulsarImportarResultados() {
     avisaPagina(Texto::tr("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
+  // Several files at once; a whole folder by Ctrl+A inside it, or dropped on the class window.
   const QStringList archivos =
       tk::services().openFilesDialog({Texto::tr("Resultados (*.json)|*.json|"),
                                       QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Importar Resultados")});
   if (archivos.isEmpty()) return;
+  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, nombresPreguntables());
+  ventanaClase.importa(archivos);
+}
+
+void VentanaPrincipal::alPulsarClase() {
+  if (examen.enCurso()) return;
+  if (dibujo.imagenActual.isEmpty()) {
+    avisaPagina(Texto::tr("Abre primero la imagen de la lección cuya clase quieres ver."));
+    return;
+  }
+  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, nombresPreguntables());
+}
+
+QStringList VentanaPrincipal::nombresPreguntables() const {
   QStringList nombres;
   for (int i = 0; i < dibujo.cuantos(); ++i)
     if (!dibujo.puntos[i].esEnlace()) nombres << dibujo.puntos[i].nombre;
-  historial::Historial& historia = seguimiento.historia();
-  const paginaweb::InformeDeImportacion informe =
-      paginaweb::importaResultados(historia, dibujo.imagenActual, nombres, archivos);
-  const bool todoBien = informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty();
-  tk::MsgBox(paginaweb::textoDeInforme(informe), tk::Buttons::Ok, todoBien ? tk::Icon::None : tk::Icon::Exclamation);
-  // The pupils' answers now count in their schedules and the due line.
-  if (informe.nuevas > 0) seguimiento.cuentaRepasoDeNuevo();
-  const QList<historial::EjecucionDeAlumno> clase =
-      historia.ejecucionesDeAlumnos(dibujo.imagenActual, historial::huellaDe(nombres));
-  if (!clase.isEmpty()) ventanaClase.muestra(QFileInfo(dibujo.imagenActual).fileName(), paginaweb::resumeClase(clase));
+  return nombres;
 }
 
 }  // namespace brisoll

@@ -4,6 +4,7 @@
 #include "paginaweb/results_file.h"
 #include "paginaweb/texto.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace paginaweb {
@@ -59,6 +60,22 @@ InformeDeImportacion importaResultados(historial::Historial& historia, const QSt
     }
   }
   return informe;
+}
+
+QStringList archivosDeResultados(const QStringList& rutas) {
+  QStringList archivos;
+  for (const QString& ruta : rutas) {
+    const QFileInfo info(ruta);
+    if (!info.isDir()) {
+      archivos << ruta;
+      continue;
+    }
+    const QDir carpeta(ruta);
+    for (const QString& nombre :
+         carpeta.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase))
+      archivos << QDir::toNativeSeparators(carpeta.filePath(nombre));
+  }
+  return archivos;
 }
 
 QString textoDeInforme(const InformeDeImportacion& informe) {

@@ -24,6 +24,10 @@ struct InformeDeImportacion {
 InformeDeImportacion importaResultados(historial::Historial& historia, const QString& ruta, const QStringList& nombres,
                                        const QStringList& archivos);
 
+// The results files a list of paths stands for: files as they are, and the .json
+// files in each folder, in name order.
+QStringList archivosDeResultados(const QStringList& rutas);
+
 // What the import did, for the user: the counts, then each file refused.
 QString textoDeInforme(const InformeDeImportacion& informe);
 

@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <vector>
 
@@ -17,6 +21,14 @@ namespace tk {
 
 class FormWidget : public QWidget {
  public:
+  static QStringList localFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+      if (url.isLocalFile()) files << QDir::toNativeSeparators(url.toLocalFile());
+    return files;
+  }
+
   explicit FormWidget(Form* owner) : owner_(owner) {
     // Timers rather than queued calls: the work runs on a later turn of the event
     // loop, after the paint has reached the screen, in the order it was asked for.
@@ -31,6 +43,7 @@ class FormWidget : public QWidget {
   Form* owner() const { return owner_; }
   double widthTwips = 0;
   double heightTwips = 0;
+  std::function<void(const QStringList&)> dropped;
 
   // Work waiting for the window's first paint, run after it in order.
   void afterFirstPaint(std::function<void()> work) {
@@ -51,6 +64,22 @@ class FormWidget : public QWidget {
   }
 
   bool event(QEvent* event) override {
+    if (dropped && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (!localFiles(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
+      return true;
+    }
+    if (dropped && event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QStringList files = localFiles(drop->mimeData());
+      if (files.isEmpty()) return true;
+      drop->acceptProposedAction();
+      // After the drop has ended: the handler may show a message box of its own.
+      QTimer::singleShot(0, this, [this, files] {
+        if (dropped) dropped(files);
+      });
+      return true;
+    }
     if (event->type() == QEvent::Paint && !painted_) runSoon_.start();
     if (event->type() == QEvent::WindowActivate && owner_->onActivate) owner_->onActivate();
     if (event->type() == QEvent::WindowDeactivate && owner_->onDeactivate) owner_->onDeactivate();
@@ -91,6 +120,11 @@ QWidget* Form::contentWidget() const { return widget_; }
 QWidget* Form::widget() const { return widget_; }
 
 void Form::afterFirstPaint(std::function<void()> work) { widget_->afterFirstPaint(std::move(work)); }
+
+void Form::acceptDroppedFiles(std::function<void(const QStringList& paths)> handler) {
+  widget_->dropped = std::move(handler);
+  widget_->setAcceptDrops(static_cast<bool>(widget_->dropped));
+}
 
 QString Form::name() const { return widget_->objectName(); }
 

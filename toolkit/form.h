@@ -5,6 +5,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -73,6 +74,9 @@ class Form : public Container {
   std::function<void()> onActivate;
   std::function<void()> onDeactivate;
   std::function<void()> onResize;
+  // Files and folders dropped on the window, by path; the window takes drops from
+  // the moment this is set.
+  void acceptDroppedFiles(std::function<void(const QStringList& paths)> handler);
 
   QWidget* widget() const;
   // Runs `work` once the window has first been painted, or at once (queued) when it

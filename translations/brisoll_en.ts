@@ -817,20 +817,8 @@ Click a name to open it.</translation>
         <translation>The Class</translation>
     </message>
     <message>
-        <source>Alumnos: porcentaje y tiempo de cada test</source>
-        <translation>Pupils: percentage and time of each test</translation>
-    </message>
-    <message>
-        <source>Puntos: cuántos alumnos los fallan, los peores primero</source>
-        <translation>Points: how many pupils miss them, the worst first</translation>
-    </message>
-    <message>
         <source>Imprimir</source>
         <translation>Print</translation>
-    </message>
-    <message>
-        <source>Imprime o guarda en PDF el resumen de la clase.</source>
-        <translation>Prints the class summary or saves it as a PDF.</translation>
     </message>
     <message>
         <source>Cerrar</source>
@@ -839,10 +827,6 @@ Click a name to open it.</translation>
     <message>
         <source>La clase: %1</source>
         <translation>The class: %1</translation>
-    </message>
-    <message>
-        <source>Clase de %1</source>
-        <translation>Class of %1</translation>
     </message>
     <message>
         <source>Lecciones (*.zip)|*.zip|</source>
@@ -1004,6 +988,190 @@ Click a name to open it.</translation>
     <message>
         <source>No se han grabado los puntos: el archivo de puntos no puede guardar estos nombres tal como están: %1.<byte value="xd"/>Cámbielos (Mayús+F2 en la lista) y vuelva a grabar.</source>
         <translation>The points have not been saved: the points file cannot hold these names as they are: %1.<byte value="xd"/>Change them (Shift+F2 in the list) and save again.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>0 % de fallos</source>
+        <translation>0 % missed</translation>
+    </message>
+    <message>
+        <source>50 %</source>
+        <translation>50 %</translation>
+    </message>
+    <message>
+        <source>100 % de fallos</source>
+        <translation>100 % missed</translation>
+    </message>
+    <message>
+        <source>no preguntado</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>Fallos de la clase</source>
+        <translation>The class's misses</translation>
+    </message>
+    <message>
+        <source>Ver en la imagen</source>
+        <translation>See on the picture</translation>
+    </message>
+    <message>
+        <source>Fallos de la clase en %1</source>
+        <translation>The class's misses on %1</translation>
+    </message>
+    <message>
+        <source>%1: no preguntado</source>
+        <translation>%1: not asked</translation>
+    </message>
+    <message>
+        <source>%1: %2 % de fallos</source>
+        <translation>%1: %2 % missed</translation>
+    </message>
+    <message>
+        <source>Fallos de la clase en la imagen</source>
+        <translation>The class's misses on the picture</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --exportar-clase IMAGEN CLASE.csv</source>
+        <translation>usage: brisoll --exportar-clase PICTURE CLASS.csv</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar «%1»: %2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1 alumnos, %2 puntos.</source>
+        <translation>%1 pupils, %2 points.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Lo que ha sido de cada archivo. Se puede seleccionar y copiar.</source>
+        <translation>What became of each file. It can be selected and copied.</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copia el informe entero para pegarlo en otro programa.</source>
+        <translation>Copies the whole report to paste it into another program.</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar ningún resultado en el historial.</source>
+        <translation>No result could be saved in the history.</translation>
+    </message>
+    <message>
+        <source>Resultados nuevos: %1. Ya importados antes: %2. Archivos no importados: %3.</source>
+        <translation>New results: %1. Imported before: %2. Files not imported: %3.</translation>
+    </message>
+    <message>
+        <source>Todos los archivos se han leído bien.</source>
+        <translation>Every file was read.</translation>
+    </message>
+    <message>
+        <source>Cada casilla cuenta:</source>
+        <translation>Each cell counts:</translation>
+    </message>
+    <message>
+        <source>Primer intento</source>
+        <translation>First attempt</translation>
+    </message>
+    <message>
+        <source>Lo que cada alumno respondió la primera vez: lo que sabía.</source>
+        <translation>What each pupil answered the first time: what they knew.</translation>
+    </message>
+    <message>
+        <source>Último intento</source>
+        <translation>Last attempt</translation>
+    </message>
+    <message>
+        <source>Lo que cada alumno respondió la última vez: lo que ha aprendido.</source>
+        <translation>What each pupil answered the last time: what they have learnt.</translation>
+    </message>
+    <message>
+        <source>Todos los intentos</source>
+        <translation>All attempts</translation>
+    </message>
+    <message>
+        <source>Cuántas veces acertó y falló cada alumno cada punto.</source>
+        <translation>How many times each pupil got each point right and wrong.</translation>
+    </message>
+    <message>
+        <source>Alumnos y puntos: los puntos más fallados a la izquierda</source>
+        <translation>Pupils and points: the most missed points on the left</translation>
+    </message>
+    <message>
+        <source>Una fila por alumno, de menor a mayor porcentaje; una columna por punto. ✓ acierto, ✗ fallo, – no preguntado. Las flechas mueven de casilla en casilla.</source>
+        <translation>A row per pupil, lowest percentage first; a column per point. ✓ right, ✗ missed, – not asked. The arrow keys move from cell to cell.</translation>
+    </message>
+    <message>
+        <source>Elige un punto para ver quién lo falla</source>
+        <translation>Choose a point to see who misses it</translation>
+    </message>
+    <message>
+        <source>Los alumnos que fallan el punto elegido y lo que pulsaron.</source>
+        <translation>The pupils who miss the chosen point and what they clicked.</translation>
+    </message>
+    <message>
+        <source>La imagen con cada punto del color de lo que la clase lo falla.</source>
+        <translation>The picture with each point coloured by how often the class misses it.</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla para una hoja de cálculo o para importar las notas en una plataforma.</source>
+        <translation>Saves the grid for a spreadsheet or for a learning platform's grade import.</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF la tabla de la clase.</source>
+        <translation>Prints the class's grid or saves it as a PDF.</translation>
+    </message>
+    <message>
+        <source>Quién falla «%1»:</source>
+        <translation>Who misses “%1”:</translation>
+    </message>
+    <message>
+        <source>Nadie ha respondido este punto.</source>
+        <translation>Nobody has answered this point.</translation>
+    </message>
+    <message>
+        <source>Nadie lo ha fallado.</source>
+        <translation>Nobody has missed it.</translation>
+    </message>
+    <message>
+        <source>Ninguno de los archivos elegidos es un archivo de resultados (.json).</source>
+        <translation>None of the chosen files is a results file (.json).</translation>
+    </message>
+    <message>
+        <source>Hojas de cálculo (*.csv)|*.csv|</source>
+        <translation>Spreadsheets (*.csv)|*.csv|</translation>
+    </message>
+    <message>
+        <source>Clase de %1.csv</source>
+        <translation>Class of %1.csv</translation>
+    </message>
+    <message>
+        <source>Cada casilla cuenta: %1</source>
+        <translation>Each cell counts: %1</translation>
+    </message>
+    <message>
+        <source>Clase</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Los resultados de la clase en esta imagen: quién falla qué.</source>
+        <translation>The class's results on this picture: who misses what.</translation>
+    </message>
+    <message>
+        <source>Abre primero la imagen de la lección cuya clase quieres ver.</source>
+        <translation>First open the picture of the lesson whose class you want to see.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1756,102 @@ Click a name to open it.</translation>
     <message>
         <source>Envíaselo a tu profesor.</source>
         <translation>Send it to your teacher.</translation>
+    </message>
+    <message>
+        <source>al este</source>
+        <translation>to the east</translation>
+    </message>
+    <message>
+        <source>al noreste</source>
+        <translation>to the north-east</translation>
+    </message>
+    <message>
+        <source>al norte</source>
+        <translation>to the north</translation>
+    </message>
+    <message>
+        <source>al noroeste</source>
+        <translation>to the north-west</translation>
+    </message>
+    <message>
+        <source>al oeste</source>
+        <translation>to the west</translation>
+    </message>
+    <message>
+        <source>al suroeste</source>
+        <translation>to the south-west</translation>
+    </message>
+    <message>
+        <source>al sur</source>
+        <translation>to the south</translation>
+    </message>
+    <message>
+        <source>al sureste</source>
+        <translation>to the south-east</translation>
+    </message>
+    <message>
+        <source>no preguntado</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>%1 aciertos, %2 fallos</source>
+        <translation>%1 right, %2 missed</translation>
+    </message>
+    <message>
+        <source>fallo</source>
+        <translation>missed</translation>
+    </message>
+    <message>
+        <source>acierto</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no escribió nada</source>
+        <translation>typed nothing</translation>
+    </message>
+    <message>
+        <source>escribió «%1»</source>
+        <translation>typed “%1”</translation>
+    </message>
+    <message>
+        <source>no pulsó</source>
+        <translation>clicked nothing</translation>
+    </message>
+    <message>
+        <source>pulsó %1</source>
+        <translation>clicked %1</translation>
+    </message>
+    <message>
+        <source>pulsó a %1 píxeles</source>
+        <translation>clicked %1 pixels away</translation>
+    </message>
+    <message>
+        <source>pulsó junto a %1, a %2 píxeles</source>
+        <translation>clicked near %1, %2 pixels away</translation>
+    </message>
+    <message>
+        <source>pulsó junto a %1, a %2 píxeles %3</source>
+        <translation>clicked near %1, %2 pixels away %3</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Porcentaje</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
     </message>
 </context>
 <context>

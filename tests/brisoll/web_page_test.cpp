@@ -6,6 +6,7 @@
 #include "ventana_principal_fixture.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,23 +115,43 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
   start();
   form->abreImagen(path("mapa.jpg"));
   importa("ana.json");
-  importa("luis.json");
-  ASSERT_EQ(services.messageBoxes.size(), 2);
-  EXPECT_EQ(services.messageBoxes[1].text, QStringLiteral("Resultados nuevos: 1. Ya importados antes: 0."));
-  EXPECT_TRUE(form->ventanaClase.visible());
-  const QStringList alumnos = lineas(form->ventanaClase.listaAlumnos);
-  ASSERT_EQ(alumnos.size(), 2);
-  EXPECT_TRUE(alumnos[0].startsWith(QStringLiteral("Ana <b>: 50 % (1 de 2) en 6 s")));
-  EXPECT_EQ(lineas(form->ventanaClase.listaPuntosFallados),
-            (QStringList{QStringLiteral("Madrid: 1 de 2 alumnos lo fallan"),
-                         QStringLiteral("Sevilla: 0 de 2 alumnos lo fallan")}));
+  // More files at once, as dropped on the class window.
+  form->ventanaClase.importa({path("luis.json"), path("ana.json")});
+  VentanaClase& clase = form->ventanaClase;
+  EXPECT_TRUE(services.messageBoxes.isEmpty());
+  EXPECT_TRUE(clase.informe.visible());
+  EXPECT_EQ(clase.informe.rotuloResumen.caption(),
+            QStringLiteral("Resultados nuevos: 1. Ya importados antes: 1. Archivos no importados: 0."));
+  EXPECT_TRUE(clase.visible());
+  const tk::Grid& rejilla = clase.rejilla;
+  ASSERT_EQ(rejilla.rowCount(), 2);
+  ASSERT_EQ(rejilla.columnCount(), 2);
+  EXPECT_EQ(rejilla.columnCaption(0), QStringLiteral("Madrid\n50 %"));
+  EXPECT_EQ(rejilla.columnCaption(1), QStringLiteral("Sevilla\n0 %"));
+  EXPECT_EQ(rejilla.rowCaption(0), QStringLiteral("\u2068Ana <b>\u2069  50 %"));
+  EXPECT_EQ(rejilla.cell(0, 0).text, QStringLiteral("✗"));
+  EXPECT_EQ(rejilla.cell(0, 0).spoken, QStringLiteral("\u2068Ana <b>\u2069, Madrid: fallo, pulsó Sevilla"));
+  EXPECT_EQ(rejilla.cell(1, 0).text, QStringLiteral("✓"));
+  EXPECT_EQ(rejilla.cell(1, 0).spoken, QStringLiteral("\u2068Luis\u2069, Madrid: acierto"));
+  EXPECT_NE(rejilla.cell(0, 0).back, rejilla.cell(1, 0).back);
+  EXPECT_EQ(rejilla.currentColumn(), 0);
+  EXPECT_EQ(lineas(clase.listaFallos), QStringList{QStringLiteral("\u2068Ana <b>\u2069: pulsó Sevilla")});
 
   importa("ana.json");
-  EXPECT_EQ(services.messageBoxes.back().text, QStringLiteral("Resultados nuevos: 0. Ya importados antes: 1."));
+  EXPECT_EQ(clase.informe.rotuloResumen.caption(),
+            QStringLiteral("Resultados nuevos: 0. Ya importados antes: 1. Archivos no importados: 0."));
   importa("otra.json");
-  EXPECT_TRUE(services.messageBoxes.back().text.contains(QStringLiteral("otra.json: Estos resultados son de otra")));
-  EXPECT_EQ(services.messageBoxes.back().icon, tk::Icon::Exclamation);
-  EXPECT_EQ(lineas(form->ventanaClase.listaAlumnos).size(), 2);
+  EXPECT_TRUE(clase.informe.textoInforme.text().contains(QStringLiteral("otra.json: Estos resultados son de otra")));
+  EXPECT_EQ(rejilla.rowCount(), 2);
+
+  services.fileDialogAnswers.emplace_back(path("clase"));
+  tktest::click(clase.botonExportar);
+  QFile csv(path("clase.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(csv.readAll().startsWith("Alumno,Madrid,Sevilla,Porcentaje,Fecha\r\nAna <b>,0,1,50,"));
+  services.printPdf = path("clase.pdf");
+  tktest::click(clase.botonImprimir);
+  EXPECT_GT(QFileInfo(path("clase.pdf")).size(), 0);
   // One store: each pupil's own progress holds the runs answered on the page.
   EXPECT_EQ(form->seguimiento.historia()
                 .ejecuciones(historial::Programa::Brisoll, form->dibujo.imagenActual, QStringLiteral("Luis"))

@@ -3,6 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
 
 using namespace tk;
 
@@ -39,4 +43,25 @@ TEST_F(ToolkitTest, WorkLeftForTheFirstPaintRunsAfterItOnce) {
   EXPECT_EQ(ran.size(), 2) << "queued even when the window is already painted";
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("later")}));
+}
+
+// Files dropped from a file manager reach the window by path, once the drop has
+// ended; a window that asked for none takes none.
+TEST_F(ToolkitTest, AWindowTakesFilesDroppedOnItWhenItAsks) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/clase/ana.json")), QUrl(QStringLiteral("https://x.org/a"))});
+  const auto drop = [&] {
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.widget(), &enter);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.widget(), &event);
+    QCoreApplication::processEvents();
+    return enter.isAccepted();
+  };
+  EXPECT_FALSE(form.widget()->acceptDrops());
+  QStringList dropped;
+  form.acceptDroppedFiles([&](const QStringList& paths) { dropped = paths; });
+  EXPECT_TRUE(form.widget()->acceptDrops());
+  EXPECT_TRUE(drop());
+  EXPECT_EQ(dropped, QStringList{QStringLiteral("/tmp/clase/ana.json")});
 }
