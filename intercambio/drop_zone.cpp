@@ -72,7 +72,8 @@ std::optional<ZonaDeMoodle> ZonaDeMoodle::lee(const QString& forma, const QStrin
   const QStringList partes = texto.split(QLatin1Char(';'));
   const QString forma_ = forma.trimmed();
   if (forma_ == QLatin1String("circle") || forma_ == QLatin1String("rectangle")) {
-    if (partes.size() != 2) return falla(Texto::tr("«%1» no tiene la forma «x,y;r» o «x,y;ancho,alto»").arg(coordenadas));
+    if (partes.size() != 2)
+      return falla(Texto::tr("«%1» no tiene la forma «x,y;r» o «x,y;ancho,alto»").arg(coordenadas));
     const std::optional<QPoint> esquina = par(partes[0]);
     if (!esquina) return falla(Texto::tr("«%1» no son dos números enteros sin signo").arg(partes[0]));
     if (forma_ == QLatin1String("circle")) {
@@ -234,7 +235,8 @@ ZonaDeMoodle ZonaDeMoodle::escalada(double factor) const {
       if (vertices.size() >= 3) return poligono(vertices);
       // Shrunk to a line or a dot: the box it spans still holds its place.
       const QRect caja = limites();
-      return rectangulo(QRect(escala(caja.topLeft()), QSize(1, 1)).united(QRect(escala(caja.bottomRight()), QSize(1, 1))));
+      return rectangulo(
+          QRect(escala(caja.topLeft()), QSize(1, 1)).united(QRect(escala(caja.bottomRight()), QSize(1, 1))));
     }
   }
   return *this;

@@ -27,8 +27,7 @@ class ZonaDeMoodle {
   // a polygon of at least three corners with no corner repeated next to itself
   // (a last corner that closes it on the first is dropped). Nothing when the text
   // breaks them; `porQue` then says how, for the user.
-  static std::optional<ZonaDeMoodle> lee(const QString& forma, const QString& coordenadas,
-                                         QString* porQue = nullptr);
+  static std::optional<ZonaDeMoodle> lee(const QString& forma, const QString& coordenadas, QString* porQue = nullptr);
 
   Forma forma() const { return forma_; }
   QString nombreDeForma() const;  // "circle", "rectangle", "polygon"

@@ -44,9 +44,9 @@ QString textoDeHtml(const QString& html) {
   texto.replace(saltos, QStringLiteral(" "));
   texto.remove(etiquetas);
   static const QHash<QString, QString> nombradas{
-      {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
-      {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
-      {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QStringLiteral(" ")},
+      {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+      {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+      {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")},
   };
   QString claro;
   qsizetype desde = 0;
@@ -150,7 +150,8 @@ void leePregunta(QXmlStreamReader& xml, LecturaDeMoodle& lectura) {
     }
   }
   if (xml.hasError()) return;
-  std::stable_sort(sueltas.begin(), sueltas.end(), [](const Suelta& a, const Suelta& b) { return a.numero < b.numero; });
+  std::stable_sort(sueltas.begin(), sueltas.end(),
+                   [](const Suelta& a, const Suelta& b) { return a.numero < b.numero; });
   const QString titulo = pregunta.nombre.isEmpty() ? Texto::tr("(sin nombre)") : pregunta.nombre;
   for (const Suelta& suelta : sueltas) {
     if (!arrastres.contains(suelta.eleccion)) {
@@ -309,8 +310,7 @@ LecturaDeMoodle leeMoodleXml(const QByteArray& datos) {
         xml.skipCurrentElement();
       }
     }
-    if (otras > 0)
-      lectura.avisos << Texto::tr("Se han pasado por alto %1 preguntas de otros tipos.").arg(otras);
+    if (otras > 0) lectura.avisos << Texto::tr("Se han pasado por alto %1 preguntas de otros tipos.").arg(otras);
   }
   if (xml.hasError()) {
     lectura.preguntas.clear();
@@ -340,8 +340,8 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
   pregunta.enunciado = Texto::tr("Arrastra cada nombre a su lugar en la imagen.");
   pregunta.archivoImagen = info.fileName();
 
-  const double factor = std::min({1.0, double(AnchoMaximoMoodle) / tamano.width(),
-                                  double(AltoMaximoMoodle) / tamano.height()});
+  const double factor =
+      std::min({1.0, double(AnchoMaximoMoodle) / tamano.width(), double(AltoMaximoMoodle) / tamano.height()});
   QSize enviado = tamano;
   if (factor < 1) {
     QImage original = lector.read();
@@ -370,8 +370,8 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
       continue;
     }
     // Moodle wants the whole circle's right and bottom on the picture.
-    const int radio = std::max(1, std::min({static_cast<int>(std::lround(tolerancia * escala)),
-                                            enviado.width() - x, enviado.height() - y}));
+    const int radio = std::max(
+        1, std::min({static_cast<int>(std::lround(tolerancia * escala)), enviado.width() - x, enviado.height() - y}));
     pregunta.marcas.append({registro.nombre, ZonaDeMoodle::circulo(QPoint(x, y), radio)});
   }
   if (pregunta.marcas.isEmpty()) return Texto::tr("La imagen %1 no tiene puntos que preguntar.").arg(info.fileName());
@@ -401,8 +401,8 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
   }
   const QDir destino(QFileInfo(carpeta).absoluteFilePath());
   for (const PreguntaDeMoodle& pregunta : lectura.preguntas) {
-    const QString titulo = pregunta.nombre.isEmpty() ? QFileInfo(pregunta.archivoImagen).completeBaseName()
-                                                     : pregunta.nombre;
+    const QString titulo =
+        pregunta.nombre.isEmpty() ? QFileInfo(pregunta.archivoImagen).completeBaseName() : pregunta.nombre;
     QBuffer buffer;
     buffer.setData(pregunta.imagen);
     QImageReader lector(&buffer);
@@ -425,7 +425,8 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
           for (int c = 0; c < blanca.width(); ++c) {
             const int a = qAlpha(arriba[c]);
             const auto mezcla = [&](int color, int fondo) { return color + fondo * (255 - a) / 255; };
-            abajo[c] = qRgb(mezcla(qRed(arriba[c]), 255), mezcla(qGreen(arriba[c]), 255), mezcla(qBlue(arriba[c]), 255));
+            abajo[c] =
+                qRgb(mezcla(qRed(arriba[c]), 255), mezcla(qGreen(arriba[c]), 255), mezcla(qBlue(arriba[c]), 255));
           }
         }
         imagen = codificaImagen(blanca.convertToFormat(QImage::Format_RGB32), "jpeg");
@@ -438,7 +439,8 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
       continue;
     }
     QString base = nombreDeArchivo(titulo);
-    for (int n = 2; algunoExiste(destino, base); ++n) base = QStringLiteral("%1 (%2)").arg(nombreDeArchivo(titulo)).arg(n);
+    for (int n = 2; algunoExiste(destino, base); ++n)
+      base = QStringLiteral("%1 (%2)").arg(nombreDeArchivo(titulo)).arg(n);
     const QString ruta = destino.filePath(base + extension);
 
     QByteArray registros;
@@ -455,18 +457,19 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
         continue;
       }
       if (cuantos == MaximoDePuntos) {
-        importacion.avisos << Texto::tr("%1: solo caben %2 puntos; el resto se ha dejado fuera.")
-                                  .arg(titulo)
-                                  .arg(MaximoDePuntos);
+        importacion.avisos
+            << Texto::tr("%1: solo caben %2 puntos; el resto se ha dejado fuera.").arg(titulo).arg(MaximoDePuntos);
         break;
       }
       // One name a point: the same marker on several zones is numbered.
       const QString propio = nombreDePunto(marca.nombre, int(i) + 1);
       QString nombre = propio;
-      for (int n = 2; usados.contains(nombre, Qt::CaseInsensitive); ++n) nombre = QStringLiteral("%1 (%2)").arg(propio).arg(n);
+      for (int n = 2; usados.contains(nombre, Qt::CaseInsensitive); ++n)
+        nombre = QStringLiteral("%1 (%2)").arg(propio).arg(n);
       usados << nombre;
       registros += comun::RegistroDePunto(nombre, float(x), y);
-      zonas += QStringLiteral("\"%1\",%2,%3\r\n").arg(nombre, marca.zona.nombreDeForma(), marca.zona.coordenadas()).toUtf8();
+      zonas +=
+          QStringLiteral("\"%1\",%2,%3\r\n").arg(nombre, marca.zona.nombreDeForma(), marca.zona.coordenadas()).toUtf8();
       ++cuantos;
     }
     for (const auto& [archivoDestino, datos] :

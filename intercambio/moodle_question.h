@@ -52,8 +52,7 @@ inline constexpr int AltoMaximoMoodle = 400;
 // of `tolerancia` picture pixels, scaled down with the picture when it is larger
 // than Moodle's limit. Empty when written; otherwise why not. Points left out are
 // told in `avisos`.
-QString exportaAMoodle(const QString& imagen, const QString& destino, double tolerancia,
-                       QStringList* avisos = nullptr);
+QString exportaAMoodle(const QString& imagen, const QString& destino, double tolerancia, QStringList* avisos = nullptr);
 
 struct ImportacionDeMoodle {
   QStringList imagenes;  // the pictures written, absolute paths

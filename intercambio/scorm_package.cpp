@@ -83,8 +83,8 @@ QByteArray escribeManifiestoScorm(const PaqueteScorm& paquete) {
 }
 
 QString escribePaqueteScorm(const QString& zip, const PaqueteScorm& paquete) {
-  return escribeZip(zip, {{QStringLiteral("imsmanifest.xml"), escribeManifiestoScorm(paquete)},
-                          {PaginaDeInicio, paquete.pagina}});
+  return escribeZip(
+      zip, {{QStringLiteral("imsmanifest.xml"), escribeManifiestoScorm(paquete)}, {PaginaDeInicio, paquete.pagina}});
 }
 
 }  // namespace intercambio
