@@ -111,7 +111,8 @@ void leePregunta(QXmlStreamReader& xml, LecturaDeMoodle& lectura) {
   while (xml.readNextStartElement()) {
     const QStringView nombre = xml.name();
     if (nombre == QLatin1String("name")) {
-      pregunta.nombre = textoDeHtml(textoDeHijo(xml));
+      // A question's name is plain text, unlike its other texts.
+      pregunta.nombre = textoDeHijo(xml).simplified();
     } else if (nombre == QLatin1String("questiontext")) {
       pregunta.enunciado = textoDeHtml(textoDeHijo(xml));
     } else if (nombre == QLatin1String("file") && pregunta.imagen.isEmpty()) {
