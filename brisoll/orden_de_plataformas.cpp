@@ -72,7 +72,7 @@ int importaMoodle(const QStringList& argumentos) {
     escribe(stderr, Texto::tr("%1 no es una carpeta.").arg(argumentos[1]));
     return 2;
   }
-  const intercambio::ImportacionDeMoodle importacion = intercambio::importaDeMoodle(argumentos[0], argumentos[1]);
+  const intercambio::ImportacionDeMoodle importacion = importaPreguntasMoodle(argumentos[0], argumentos[1]);
   for (const QString& aviso : importacion.avisos) escribe(stderr, aviso);
   for (const QString& imagen : importacion.imagenes) escribe(stdout, Texto::tr("imagen importada: %1").arg(imagen));
   if (!importacion.error.isEmpty()) {
@@ -98,6 +98,14 @@ QString exportaPaqueteScorm(const QString& imagen, const QString& zip, int aprob
   paquete.aprobado = aprobado;
   paquete.pagina = paginaweb::escribePagina(leccion);
   return intercambio::escribePaqueteScorm(zip, paquete);
+}
+
+intercambio::ImportacionDeMoodle importaPreguntasMoodle(const QString& xml, const QString& carpeta) {
+  intercambio::ImportacionDeMoodle importacion = intercambio::importaDeMoodle(xml, carpeta);
+  for (qsizetype i = 0; i < importacion.imagenes.size(); ++i)
+    if (importacion.radios[i] > 0 && importacion.radios[i] <= ToleranciaMaxima)
+      preferencias().setValue(claveTolerancia(importacion.imagenes[i]), importacion.radios[i]);
+  return importacion;
 }
 
 std::optional<int> ordenDePlataforma(int argc, char** argv) {

@@ -86,7 +86,7 @@ void conectaPlataformas(VentanaPrincipal& ventana) {
 
 void abrePreguntaMoodle(VentanaPrincipal& ventana, const QString& xml) {
   const intercambio::ImportacionDeMoodle importacion =
-      intercambio::importaDeMoodle(xml, intercambio::carpetaParaPregunta(xml));
+      importaPreguntasMoodle(xml, intercambio::carpetaParaPregunta(xml));
   if (!importacion.error.isEmpty()) {
     avisa(importacion.error);
     return;

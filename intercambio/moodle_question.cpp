@@ -448,6 +448,7 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
     QByteArray zonas;
     QStringList usados;
     int cuantos = 0;
+    QMap<int, int> radios;  // how many circles have each radius; 0 for another shape
     for (qsizetype i = 0; i < pregunta.marcas.size(); ++i) {
       const MarcaDeMoodle& marca = pregunta.marcas[i];
       const QPointF centro = marca.zona.centro();
@@ -471,6 +472,7 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
       registros += comun::RegistroDePunto(nombre, float(x), y);
       zonas +=
           QStringLiteral("\"%1\",%2,%3\r\n").arg(nombre, marca.zona.nombreDeForma(), marca.zona.coordenadas()).toUtf8();
+      ++radios[marca.zona.forma() == ZonaDeMoodle::Forma::Circulo ? marca.zona.limites().width() / 2 : 0];
       ++cuantos;
     }
     for (const auto& [archivoDestino, datos] :
@@ -483,6 +485,12 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
       }
     }
     importacion.imagenes << ruta;
+    // Circles cut short at the picture's edge do not speak for the others.
+    int radio = 0;
+    if (!radios.contains(0))
+      for (auto it = radios.cbegin(); it != radios.cend(); ++it)
+        if (it.value() > radios.value(radio)) radio = it.key();
+    importacion.radios << radio;
   }
   if (importacion.imagenes.isEmpty() && importacion.error.isEmpty())
     importacion.error = Texto::tr("No se ha importado ninguna pregunta de %1.").arg(QFileInfo(xml).fileName());

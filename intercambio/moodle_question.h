@@ -56,6 +56,9 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
 
 struct ImportacionDeMoodle {
   QStringList imagenes;  // the pictures written, absolute paths
+  // For each picture whose zones are all circles, the radius most of them share:
+  // the blank map's tolerance the question asks for. 0 otherwise.
+  QList<int> radios;
   QStringList avisos;
   QString error;
 };

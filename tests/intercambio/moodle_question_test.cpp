@@ -246,6 +246,7 @@ TEST(PreguntaDeMoodle, IdaYVueltaDeUnaImagenConSusPuntos) {
   ASSERT_EQ(importacion.error, QString());
   ASSERT_EQ(importacion.imagenes.size(), 1);
   EXPECT_EQ(QFileInfo(importacion.imagenes[0]).fileName(), QStringLiteral("Mapa.jpg"));
+  EXPECT_EQ(importacion.radios, QList<int>{30}) << "the circles ask for the tolerance they were made with";
   EXPECT_EQ(QImage(importacion.imagenes[0]).size(), QSize(300, 200));
   const QList<comun::RegistroPuntos> vuelta = puntosDe(importacion.imagenes[0]);
   const QList<std::tuple<QString, float, int>> esperados{{QStringLiteral("Río Ebro"), 100.4F, 50},
@@ -348,6 +349,7 @@ TEST(PreguntaDeMoodle, LoQueUnProfesorTraeSeImportaSinPerderNiEscribirFuera) {
   EXPECT_EQ(importacion.imagenes[0], QDir(carpeta.path()).filePath(QStringLiteral("_Mapa (2).jpg")))
       << "a name that climbs out of the folder stays in it";
   EXPECT_EQ(QImage(importacion.imagenes[0]).size(), QSize(120, 80)) << "a PNG background becomes a JPEG";
+  EXPECT_EQ(importacion.radios, QList<int>{0}) << "zones of several shapes ask for no one tolerance";
   EXPECT_EQ(QImage(importacion.imagenes[0]).pixelColor(3, 3), QColor(Qt::white));
   const QList<comun::RegistroPuntos> puntos = puntosDe(importacion.imagenes[0]);
   QStringList nombres;
