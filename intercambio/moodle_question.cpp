@@ -311,7 +311,7 @@ LecturaDeMoodle leeMoodleXml(const QByteArray& datos) {
         xml.skipCurrentElement();
       }
     }
-    if (otras > 0) lectura.avisos << Texto::tr("Se han pasado por alto %1 preguntas de otros tipos.").arg(otras);
+    if (otras > 0) lectura.avisos << Texto::tr("Preguntas de otros tipos pasadas por alto: %1.").arg(otras);
   }
   if (xml.hasError()) {
     lectura.preguntas.clear();
