@@ -6,7 +6,8 @@
 namespace brisoll {
 
 // Sharing the lesson, in the room of one button of the editing column: a worksheet
-// on paper, the lesson in one file, the web page and the results it brought back.
+// on paper, the lesson in one file, the web page and the results it brought back,
+// and the lesson for a school's learning platform.
 // The window connects each command to its handler.
 class MenuLeccion {
  public:
@@ -19,6 +20,8 @@ class MenuLeccion {
   tk::MenuEntry exportarLeccion{boton};
   tk::MenuEntry abrirLeccion{boton};
   tk::MenuEntry exportarPaginaWeb{boton};
+  tk::MenuEntry exportarScorm{boton};
+  tk::MenuEntry exportarMoodle{boton};
   tk::MenuEntry importarResultados{boton};
 };
 

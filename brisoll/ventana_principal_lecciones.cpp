@@ -2,6 +2,7 @@
 // A lesson in one .zip file, to hand to another computer: the picture, its points
 // and texts, and every file its links open.
 
+#include "brisoll/plataformas_en_ventana.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
 #include "intercambio/lesson_package.h"
@@ -19,6 +20,7 @@ namespace brisoll {
 namespace {
 
 QString FiltroLecciones() { return Texto::tr("Lecciones (*.zip)|*.zip|"); }
+QString FiltroLeccionesYPreguntas() { return Texto::tr("Lecciones y preguntas de Moodle (*.zip;*.xml)|*.zip;*.xml|"); }
 
 void avisa(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
 
@@ -32,6 +34,7 @@ QString enLaCarpeta(const QDir& carpeta, const QString& nombre) {
 void VentanaPrincipal::conectaLecciones() {
   leccion.exportarLeccion.onClick = [this] { alPulsarExportarLeccion(); };
   leccion.abrirLeccion.onClick = [this] { alPulsarAbrirLeccion(); };
+  conectaPlataformas(*this);
 }
 
 void VentanaPrincipal::alPulsarExportarLeccion() {
@@ -102,11 +105,15 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
 void VentanaPrincipal::alPulsarAbrirLeccion() {
   if (examen.enCurso()) return;
   const auto nombre = tk::services().openFileDialog(
-      {FiltroLecciones(), QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Abrir Lección")});
+      {FiltroLeccionesYPreguntas(), QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Abrir Lección")});
   if (nombre) abreLeccion(*nombre);
 }
 
 void VentanaPrincipal::abreLeccion(const QString& zip) {
+  if (zip.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
+    abrePreguntaMoodle(*this, zip);
+    return;
+  }
   const intercambio::LeccionDesempaquetada desempaquetada = intercambio::desempaquetaLeccion(zip);
   if (!desempaquetada.error.isEmpty()) {
     avisa(desempaquetada.error);

@@ -207,6 +207,24 @@ QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archiv
   return {};
 }
 
+QString escribeZip(const QString& zip, const QList<EntradaDeZip>& entradas) {
+  int codigo = 0;
+  Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo));
+  if (!z) return Texto::tr("No se ha podido crear %1: %2").arg(zip, errorDeZip(codigo));
+  for (const EntradaDeZip& entrada : entradas) {
+    zip_source_t* fuente = zip_source_buffer(z.get(), entrada.datos.constData(), zip_uint64_t(entrada.datos.size()), 0);
+    if (!fuente) return Texto::tr("No se ha podido añadir %1").arg(entrada.nombreEnZip);
+    if (zip_file_add(z.get(), entrada.nombreEnZip.toUtf8().constData(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) <
+        0) {
+      zip_source_free(fuente);
+      return Texto::tr("No se ha podido añadir %1").arg(entrada.nombreEnZip);
+    }
+  }
+  if (zip_close(z.get()) != 0) return Texto::tr("No se ha podido escribir %1: %2").arg(zip, errorDeZip(z.get()));
+  static_cast<void>(z.release());
+  return {};
+}
+
 LeccionDesempaquetada desempaquetaLeccion(const QString& zip) {
   int codigo = 0;
   Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));

@@ -24,6 +24,13 @@ bool rutaDeLeccionSegura(const QString& nombreEnZip);
 // replaces `zip` only once it is complete.
 QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archivos);
 
+// An archive of files made in memory, written the same way.
+struct EntradaDeZip {
+  QString nombreEnZip;
+  QByteArray datos;
+};
+QString escribeZip(const QString& zip, const QList<EntradaDeZip>& entradas);
+
 struct LeccionDesempaquetada {
   QString carpeta;       // the new folder, when it worked
   QStringList archivos;  // relative paths of the files written

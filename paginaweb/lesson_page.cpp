@@ -259,6 +259,7 @@ QByteArray escribePagina(const LeccionDePagina& leccion) {
       {QStringLiteral("roja"), uriDeDatos("image/gif", recursoDePagina(QStringLiteral("bola_roja.gif")))}};
   QJsonObject datos{
       {QStringLiteral("imagenes"), imagenes}, {QStringLiteral("buhos"), buhos}, {QStringLiteral("bolas"), bolas}};
+  if (leccion.aprobado >= 0) datos[QStringLiteral("aprobado")] = leccion.aprobado;
   if (qEnvironmentVariableIsSet("BRISOLL_PAGINA_DE_PRUEBAS")) datos[QStringLiteral("pruebas")] = true;
   const QString titulo =
       leccion.imagenes.isEmpty() ? QString() : QFileInfo(leccion.imagenes[0].archivo).completeBaseName();

@@ -48,6 +48,9 @@ struct LeccionDePagina {
   QList<ImagenDePagina> imagenes;  // the picture on show first
   QStringList fuera;               // links left out: outside the folder or missing
   QString error;                   // empty when the lesson could be read
+  // In a SCORM package, the percentage that passes when the platform names none;
+  // below 0 for the page on its own.
+  int aprobado = -1;
 };
 
 // The picture at `imagen` with its points and texts, and the pictures and texts

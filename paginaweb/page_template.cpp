@@ -114,6 +114,9 @@ constexpr const char* TextosDeLaPagina[] = {
     QT_TRANSLATE_NOOP("paginaweb", "Guardado como «%1»."),
     QT_TRANSLATE_NOOP("paginaweb", "Los navegadores suelen dejarlo en la carpeta Descargas."),
     QT_TRANSLATE_NOOP("paginaweb", "Envíaselo a tu profesor."),
+    QT_TRANSLATE_NOOP("paginaweb", "La plataforma no ha guardado %1 (error %2: %3). El test sigue."),
+    QT_TRANSLATE_NOOP("paginaweb", "el comienzo"),
+    QT_TRANSLATE_NOOP("paginaweb", "los resultados"),
 };
 
 // Puts each {{text}} of a page file in the user's language, escaped for where it
@@ -147,11 +150,14 @@ QByteArray traduce(const QByteArray& archivo, bool esCodigo) {
   return resultado + archivo.mid(desde);
 }
 
-// The memory model both pages share, written where a page's script marks its place.
+// The code both pages share (the memory model, a learning platform's API), written
+// where a page's script marks its place.
 QByteArray conMemoria(QByteArray codigo) {
-  const QByteArray marca = "// @MEMORIA@";
-  const qsizetype donde = codigo.indexOf(marca);
-  if (donde >= 0) codigo.replace(donde, marca.size(), recursoDePagina(QStringLiteral("memoria.js")));
+  for (const auto& [marca, archivo] : {std::pair{QByteArray("// @MEMORIA@"), QStringLiteral("memoria.js")},
+                                       std::pair{QByteArray("// @PLATAFORMA@"), QStringLiteral("plataforma.js")}}) {
+    const qsizetype donde = codigo.indexOf(marca);
+    if (donde >= 0) codigo.replace(donde, marca.size(), recursoDePagina(archivo));
+  }
   return codigo;
 }
 
@@ -159,8 +165,9 @@ QByteArray conMemoria(QByteArray codigo) {
 
 QStringList textosSinCatalogar() {
   QStringList faltan;
-  for (const QString& nombre : {QStringLiteral("leccion.html"), QStringLiteral("leccion.js"),
-                                QStringLiteral("glosario.html"), QStringLiteral("glosario.js")}) {
+  for (const QString& nombre :
+       {QStringLiteral("leccion.html"), QStringLiteral("leccion.js"), QStringLiteral("glosario.html"),
+        QStringLiteral("glosario.js"), QStringLiteral("plataforma.js")}) {
     const QByteArray archivo = recursoDePagina(nombre);
     for (qsizetype abre = archivo.indexOf("{{"); abre >= 0; abre = archivo.indexOf("{{", abre + 2)) {
       const qsizetype cierra = archivo.indexOf("}}", abre + 2);

@@ -76,6 +76,8 @@
 
   // @MEMORIA@
 
+  // @PLATAFORMA@
+
   // One run of a test over a snapshot of the names. Knows nothing of the screen:
   // each way of asking poses the name it is given and judges what was answered.
   class Test {
@@ -678,6 +680,7 @@
     cajaRespuesta.disabled = true;
     if (test.respuestas.length > 0) {
       anotaEjecucion();
+      informaPlataforma();
       muestraResultados();
       $('botonVerResultados').hidden = false;
     }
@@ -780,6 +783,13 @@
     return cortado.trim();
   }
 
+  // Inside a learning platform the pupil is the one it names, and the score goes to
+  // its grade book.
+  const plataforma = creaPlataforma(typeof leccion.aprobado === 'number' ? leccion.aprobado : 50,
+    $('avisoPlataforma'));
+  if (plataforma && nombreLimpio(plataforma.alumno)) alumno = nombreLimpio(plataforma.alumno);
+  if (plataforma) window.addEventListener('pagehide', () => plataforma.termina());
+
   function aceptaNombre() {
     const nombre = nombreLimpio(cajaAlumno.value);
     if (!nombre) {
@@ -853,6 +863,17 @@
     guardaMemoria(test.imagen);
     resultado = { ...ejecucion, ejecuciones: memoria.pendientes.slice() };
     imagenDelResultado = test.imagen;
+  }
+
+  function informaPlataforma() {
+    if (!plataforma) return;
+    const tipo = formaDePreguntar === formasDePreguntar.escribirNombre ? 'fill-in' : 'performance';
+    let antes = 0;
+    plataforma.informa(test.porcentaje, test.respuestas.map((r) => {
+      const segundos = r.segundo - antes;
+      antes = r.segundo;
+      return { id: r.pregunta, tipo, respuesta: r.respuesta, acierto: r.acierto, segundos };
+    }));
   }
 
   function muestraResultados() {
