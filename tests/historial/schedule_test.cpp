@@ -47,7 +47,7 @@ const Historias Historia = {
 };
 
 // What a test of the picture asks: its points, all in the one way of asking.
-const QList<Elemento> DelMapa = {punto("Ebro"),  punto("Tajo"), punto("Duero"), punto("Miño"),
+const QList<Elemento> DelMapa = {punto("Ebro"),  punto("Tajo"), punto("Duero"),  punto("Miño"),
                                  punto("Genil"), punto("Sil"),  punto("Segura"), punto("Júcar")};
 
 TEST(Agenda, WhatAReviewAsksAndInWhatOrder) {
@@ -67,10 +67,7 @@ TEST(Agenda, WhatAReviewAsksAndInWhatOrder) {
        DelMapa,
        3,
        {punto("Ebro"), punto("Tajo"), punto("Duero"), punto("Sil"), punto("Segura")}},
-      {"a limit used up today lets no new item in",
-       DelMapa,
-       1,
-       {punto("Ebro"), punto("Tajo"), punto("Duero")}},
+      {"a limit used up today lets no new item in", DelMapa, 1, {punto("Ebro"), punto("Tajo"), punto("Duero")}},
       {"no new items at all", DelMapa, 0, {punto("Ebro"), punto("Tajo"), punto("Duero")}},
       {"one way of asking, as a test asks: a point answered only another way is new to it",
        {punto("Tajo", MapaMudo), punto("Ebro", MapaMudo), punto("Sil", MapaMudo)},
