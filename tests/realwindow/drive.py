@@ -161,10 +161,6 @@ class Window:
     def geometry(self):
         return self.x, self.y, self.w, self.h
 
-    def at(self, r):
-        """Screen point at the centre of a control of this window."""
-        return centre(r, self.x, self.y)
-
     def __repr__(self):
         return f"{self.title!r} {self.w}x{self.h}+{self.x}+{self.y}"
 
