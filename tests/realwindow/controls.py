@@ -254,14 +254,15 @@ class Controls:
         return self.ready() and answers(self.app)
 
     def active(self, title):
-        """Whether the program's window titled `title` is the active one."""
+        """Whether the program's window titled `title` is the active one: Qt says so by
+        the keyboard focus of one of its controls, which only an active window has."""
         if not self.ready():
             return None
         try:
-            for i in range(self.app.childCount):
-                window = self.app.getChildAtIndex(i)
-                if window is not None and window.name == title:
-                    return window.getState().contains(pyatspi.STATE_ACTIVE)
+            windows = [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+            window = next((w for w in windows if w is not None and w.name == title), None)
         except Exception:
             return None
-        return None
+        if window is None:
+            return None
+        return any(focused(a) for a in walk(window))
