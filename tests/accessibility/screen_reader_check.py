@@ -30,6 +30,7 @@ NAME_BOX = "Nombre del punto de la imagen que se quiere memorizar."
 
 # The real-window suite's report: one line per check, and a step that cannot go on.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "realwindow"))
+import controls  # noqa: E402
 from drive import Failed, Report  # noqa: E402
 
 
@@ -101,13 +102,9 @@ def showing(accessible):
 def application(pid, timeout):
     end = time.time() + timeout
     while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:
-                pass
+        app = controls.application(pid)
+        if app is not None:
+            return app
         time.sleep(0.3)
     return None
 

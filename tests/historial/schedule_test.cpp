@@ -46,9 +46,9 @@ const Historias Historia = {
     {punto("Borrado"), {el(QDate(2026, 5, 1), false)}},                // a point no longer on the picture
 };
 
-const QList<Elemento> DelMapa = {punto("Ebro"),  punto("Ebro", MapaMudo), punto("Tajo"),
-                                 punto("Duero"), punto("Miño"),           punto("Genil"),
-                                 punto("Sil"),   punto("Segura"),         punto("Júcar")};
+// What a test of the picture asks: its points, all in the one way of asking.
+const QList<Elemento> DelMapa = {punto("Ebro"),  punto("Tajo"), punto("Duero"),  punto("Miño"),
+                                 punto("Genil"), punto("Sil"),  punto("Segura"), punto("Júcar")};
 
 TEST(Agenda, WhatAReviewAsksAndInWhatOrder) {
   const Memorias memoriasDeHoy = memorias(Historia);
@@ -59,20 +59,16 @@ TEST(Agenda, WhatAReviewAsksAndInWhatOrder) {
     QList<Elemento> esperado;
   };
   const Caso casos[] = {
-      {"one picture: most overdue first, the two ways of asking Ebro apart, then new ones",
+      {"one picture: most overdue first, then new ones",
        DelMapa,
        20,
-       {punto("Ebro"), punto("Tajo"), punto("Ebro", MapaMudo), punto("Duero"), punto("Sil"), punto("Segura"),
-        punto("Júcar")}},
+       {punto("Ebro"), punto("Tajo"), punto("Duero"), punto("Sil"), punto("Segura"), punto("Júcar")}},
       {"the daily limit counts the new item already asked today",
        DelMapa,
        3,
-       {punto("Ebro"), punto("Tajo"), punto("Ebro", MapaMudo), punto("Duero"), punto("Sil"), punto("Segura")}},
-      {"a limit used up today lets no new item in",
-       DelMapa,
-       1,
-       {punto("Ebro"), punto("Tajo"), punto("Ebro", MapaMudo), punto("Duero")}},
-      {"no new items at all", DelMapa, 0, {punto("Ebro"), punto("Tajo"), punto("Ebro", MapaMudo), punto("Duero")}},
+       {punto("Ebro"), punto("Tajo"), punto("Duero"), punto("Sil"), punto("Segura")}},
+      {"a limit used up today lets no new item in", DelMapa, 1, {punto("Ebro"), punto("Tajo"), punto("Duero")}},
+      {"no new items at all", DelMapa, 0, {punto("Ebro"), punto("Tajo"), punto("Duero")}},
       {"one way of asking, as a test asks: a point answered only another way is new to it",
        {punto("Tajo", MapaMudo), punto("Ebro", MapaMudo), punto("Sil", MapaMudo)},
        20,

@@ -10,18 +10,9 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from languages import RESULTS, title, title_start
-from drive import (START_TIMEOUT, WINDOW_TIMEOUT, ZUVO_ABRIR, ZUVO_GRABAR, ZUVO_SALIR, click, grab, key, rect,
-                   type_text, wait_focus, wait_named, wait_until, window_gone, xdotool)
-from kept_work import RESULTS_CERRAR, ZUVO_TERMINAR, ZUVO_TEST
-
-QUESTION_NUMBER = rect(2280, 4320 - 3720, 855, 495)  # raised into view in the quiz layout
+from drive import (START_TIMEOUT, WINDOW_TIMEOUT, figure_under, grab, key, press,
+                   type_text, wait_focus, wait_named, wait_until, window_gone)
 FIXTURE = Path(__file__).resolve().parent.parent / "zuvovidodara" / "datos" / "ruso.kvtml"
-
-
-def click_again(x, y):
-    """A click where the pointer already is: xdotool's waited move to the same spot never ends."""
-    xdotool("mousemove", x, y + 4)
-    click(x, y)
 
 
 def entries(path):
@@ -52,19 +43,19 @@ def russian_vocabulary(suite, pending):
     win = wait_named(z, title("Zuvovidodara"), START_TIMEOUT)
     r.require("definiciones opens its window", win is not None)
 
-    click(*win.at(ZUVO_ABRIR))
+    press(z, "Abrir Archivo")
     suite.choose_file(z, "Abrir Archivo", opened, "alphabets-open-dialog")
     suite.shot("alphabets-russian-list")
     # The first key of a newly loaded keyboard map can reach the program before the
     # map does: one is typed and rubbed out in the term box before the quiz.
     type_text("к")
     key("BackSpace")
-    click(*win.at(ZUVO_TEST))
+    press(z, "TEST")
     r.require("\"TEST\" puts the keyboard in the answer box", wait_focus(win))
     suite.shot("alphabets-russian-quiz")
     # The same answer to each of the three questions: one of them is right. Each is
     # typed once the question before it has been counted.
-    number = (win.x + QUESTION_NUMBER[0], win.y + QUESTION_NUMBER[1], QUESTION_NUMBER[2], QUESTION_NUMBER[3])
+    number = figure_under(z, "Pregunta Número")
     for i in range(len(expected)):
         before = grab(number)
         type_text("КОШКА")
@@ -74,9 +65,9 @@ def russian_vocabulary(suite, pending):
     results = wait_named(z, title_start(RESULTS))
     suite.shot("alphabets-russian-results")
     if results is not None:
-        click(*results.at(RESULTS_CERRAR))
+        press(z, "Cerrar", inside=results.title)
         window_gone(z.pid, results)
-    click(*win.at(ZUVO_TERMINAR))
+    press(z, "Terminar Test")
 
     def answers():
         try:
@@ -92,15 +83,15 @@ def russian_vocabulary(suite, pending):
             f"found {answers()}")
 
     saved, again = folder / "copia.kvtml", folder / "otra.kvtml"
-    click(*win.at(ZUVO_GRABAR))
+    press(z, "Grabar en Archivo")
     suite.choose_file(z, "Grabar en Archivo", saved, "alphabets-save-dialog")
     wait_until(lambda: entries(saved) == expected, 5)
     pending.remove("saved as KVTML")
     r.check("saved as .kvtml, the vocabulary keeps every entry and letter", entries(saved) == expected,
             f"found {entries(saved)}, expected {expected}")
-    click(*win.at(ZUVO_ABRIR))
+    press(z, "Abrir Archivo")
     suite.choose_file(z, "Abrir Archivo", saved, "alphabets-reopen-dialog")
-    click_again(*win.at(ZUVO_GRABAR))
+    press(z, "Grabar en Archivo")
     suite.choose_file(z, "Grabar en Archivo", again, "alphabets-save-again-dialog")
     wait_until(lambda: entries(again) == expected, 5)
     pending.remove("reopened")
@@ -110,7 +101,7 @@ def russian_vocabulary(suite, pending):
     # As .DEF: asked first; Escape saves nothing, Enter takes the default, KVTML.
     definitions = folder / "ruso.def"
     for answer, written in (("Escape", None), ("Return", folder / "ruso.kvtml")):
-        click_again(*win.at(ZUVO_GRABAR))
+        press(z, "Grabar en Archivo")
         suite.choose_file(z, "Grabar en Archivo", definitions, f"alphabets-def-dialog-{answer}")
         question = wait_named(z, title("Grabar como .DEF"))
         suite.shot(f"alphabets-def-question-{answer}")
@@ -125,5 +116,5 @@ def russian_vocabulary(suite, pending):
         r.check(f"no .DEF file is written ({answer})", not definitions.exists())
     pending.remove("DEF asks")
 
-    click(*win.at(ZUVO_SALIR))
+    press(z, "Salir")
     r.require("\"Salir\" ends definiciones", z.ended(WINDOW_TIMEOUT), f"definiciones {z.state()}")

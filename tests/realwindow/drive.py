@@ -20,6 +20,7 @@ import zipfile
 from pathlib import Path
 
 import recovery_steps
+from controls import Controls, extents
 from languages import ENGLISH, LOCALE, RESULTS, ScreenReader, spanish_left, title, title_start, tr
 
 SCREEN_W, SCREEN_H = 1024, 768
@@ -48,45 +49,36 @@ def centred_on_screen(size):
 
 
 # Brisoll's main window covers the screen from 0,0: client and screen coordinates agree.
-TEXT1 = rect(75, 795, 1935, 285)
-ANADIR = rect(90, 1170, 975, 375)
-ELIMINAR = rect(1050, 1170, 975, 375)
-NAME_HINT = rect(2175, 795, 5400, 285)  # over the viewport's edge, level with the name box
-GRABAR_PTS = rect(105, 3345, 1920, 375)
-FILE1 = rect(75, 5580, 1935, 1260)
-TEST_BUTTON = rect(45, 7440, 2070, 615)
-ZUVOVIDODARA_BUTTON = rect(45, 7005, 2070, 390)
-TERMINAR_TEST = rect(45, 7440, 2070, 615)  # moved under the left column in test mode
-SEGUNDOS = rect(105, 3450, 1935, 540)  # Label5(4) in test mode
-BANNER = rect(2160, 30, 13035, 375)  # Label5(0), as wide as the viewport and its scroll bar
-SALIR_X = rect(60, 30, 435, 375)
-# The viewport at 1024 x 768: 15360 - 1935 - 645 wide, 11520 - 450 - 1095 high.
+# The viewport at 1024 x 768: 15360 - 1935 - 645 wide, 11520 - 450 - 1095 high. A picture
+# smaller than it is centred in whole twips, which the placement checks predict.
 VIEWPORT_TW = (2160, 450, 12780, 9975)
 VIEWPORT = rect(*VIEWPORT_TW)
 VIEWPORT_INSET = 1  # the sunken panel's frame
 MARKER = 20
 
+# The windows' sizes as laid out; the suite checks each window comes up at its size.
 WELCOME_SIZE = (px(8550), px(5250))
-WELCOME_ACEPTAR = rect(4830, 3555, 1485, 390)
-WELCOME_INFO = rect(6480, 3555, 1485, 390)
 EDITOR_SIZE = (px(6120), px(3300))
-EDITOR_TEXT = rect(180, 180, 5775, 2175)
-EDITOR_ACEPTAR = rect(1680, 2640, 1275, 435)
 VIEWER_SIZE = (px(6255), px(3195))
-VIEWER_ACEPTAR = rect(2160, 2520, 1935, 495)
-
-# The described form and the column at its right for who practises and printing.
 ZUVO_SIZE = (px(9975), px(3885))
-ZUVO_TERM = rect(120, 480, 3015, 375)
-ZUVO_GRABAR = rect(120, 2880, 3015, 375)
-ZUVO_ABRIR = rect(120, 3360, 1455, 375)
-ZUVO_NUEVO = rect(1680, 3360, 1455, 375)
-ZUVO_SALIR = rect(6720, 2880, 855, 855)
-ZUVO_LIST = rect(120, 1440, 3015, 1260)
+
+# Controls are found by their accessible names, the captions the eye reads (through
+# the run's catalogue), and their roles.
+BUTTON = ("push button",)
+ROW = ("list item",)
+TEXT = ("text",)
+# The name box is known to a screen reader by its tip.
+NAME_BOX = "Nombre del punto de la imagen que se quiere memorizar."
+FILES = "Archivos gráficos compatibles (Hacer click)"
 
 
 class Failed(Exception):
-    """A step could not go on; the later checks of the same program are not reached."""
+    """A step could not go on; the later checks of the same program are not reached.
+    `said` once the report has told why."""
+
+    def __init__(self, why, said=False):
+        super().__init__(why)
+        self.said = said
 
 
 class Report:
@@ -111,7 +103,7 @@ class Report:
 
     def require(self, what, ok, detail=""):
         if not self.check(what, ok, detail):
-            raise Failed(what)
+            raise Failed(what, said=True)
 
 
 def file_bytes(path):
@@ -145,13 +137,15 @@ def key(name):
     xdotool("key", name)
 
 
-def click_from_elsewhere(x, y):
+def click_from_elsewhere(program, window_title, x, y):
     """A click that reaches a window of the program while none of them is active, as when
     the user comes back from another program: the button acts before the window is."""
     root = re.search(r"Window id: (0x[0-9a-f]+)",
                      subprocess.run(["xwininfo", "-root"], capture_output=True, text=True, check=True).stdout)
     xdotool("windowfocus", "--sync", int(root.group(1), 16))
-    time.sleep(1)  # Qt lets the active window go a moment after the focus has left it
+    # Qt lets the active window go a moment after the focus has left it.
+    if not wait_until(lambda: program.ui.active(window_title) is False, WINDOW_TIMEOUT, 0.1):
+        raise Failed(f"the window {window_title!r} stays active with the focus elsewhere")
     xdotool("mousemove", "--sync", x, y, "mousedown", 1, "mouseup", 1)
 
 
@@ -166,10 +160,6 @@ class Window:
     @property
     def geometry(self):
         return self.x, self.y, self.w, self.h
-
-    def at(self, r):
-        """Screen point at the centre of a control of this window."""
-        return centre(r, self.x, self.y)
 
     def __repr__(self):
         return f"{self.title!r} {self.w}x{self.h}+{self.x}+{self.y}"
@@ -217,6 +207,71 @@ def wait_focus(window, timeout=WINDOW_TIMEOUT):
 
 def window_gone(pid, window, timeout=WINDOW_TIMEOUT):
     return wait_until(lambda: all(w.id != window.id for w in visible_windows(pid)), timeout)
+
+
+# ------------------------------------------------------------------ controls
+
+# A point in a list's first row, from the list's top left.
+FIRST_ROW = (30, 7)
+
+
+def press(program, caption, roles=BUTTON, inside=None, **how):
+    """A real click on the program's control named `caption` (looked up in the run's
+    catalogue); `how` as Controls.click takes it."""
+    name = None if caption is None else tr(caption)
+    if not program.ui.click(name, roles, inside, **how):
+        raise Failed(f"no control {name!r} ({', '.join(roles)}) on show")
+
+
+def spot(program, caption, roles=BUTTON, inside=None):
+    """The screen point at the centre of the program's control named `caption`."""
+    box = program.ui.place(tr(caption), roles, inside)
+    if box is None:
+        raise Failed(f"no control {tr(caption)!r} ({', '.join(roles)}) on show")
+    return centre(box)
+
+
+def figure_under(program, caption, roles=("label",), inside=None):
+    """The place of the figure (or box) the label `caption` names, once it shows."""
+    box = program.ui.under(tr(caption), roles, inside)
+    if box is None:
+        raise Failed(f"no figure under {tr(caption)!r}")
+    return box
+
+
+def banner(program):
+    """The place of the banner: the label level with "Ocultar Mandos", at its right."""
+    box = program.ui.beside(tr("Ocultar Mandos"))
+    if box is None:
+        raise Failed("no banner beside \"Ocultar Mandos\"")
+    return box
+
+
+def settled(box, timeout=WINDOW_TIMEOUT):
+    """The pixels of a screen rectangle once they hold still for a moment."""
+    last = grab(box)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        now = grab(box)
+        if now == last:
+            return now
+        last = now
+    return last
+
+
+def handled(program, timeout=WINDOW_TIMEOUT):
+    """Waits until the program's window thread has answered on the accessibility bus,
+    after what the suite sent it before: a check that nothing changed is then made
+    on a program that has taken the input, not on one that has not yet read it."""
+    return wait_until(program.ui.answers, timeout, 0.1)
+
+
+def ticked(program, box, timeout=WINDOW_TIMEOUT):
+    """Waits for a counting figure (the test's seconds) to change: the window thread
+    has gone round since the input before."""
+    before = grab(box)
+    return wait_until(lambda: grab(box) != before, timeout) and handled(program)
 
 
 def visible_windows_of_all():
@@ -314,6 +369,9 @@ class Program:
         who = {} if user is None else {"user": user, "group": user, "extra_groups": []}
         self.proc = subprocess.Popen(command, cwd=cwd, stdout=self.log, stderr=subprocess.STDOUT, env=env, **who)
         self.pid = self.proc.pid
+        # Started as another user, it cannot reach the run's accessibility bus: it is
+        # driven where the same build showed the same controls.
+        self.ui = Controls(self.pid, START_TIMEOUT, on_bus=user is None)
 
     def running(self):
         return self.proc.poll() is None
@@ -336,6 +394,14 @@ class Program:
                 self.proc.kill()
                 self.proc.wait()
         self.log.close()
+
+
+class Started:
+    """A program another one started: driven by its controls, ended by its own."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.ui = Controls(pid, START_TIMEOUT)
 
 
 class Suite:
@@ -417,7 +483,7 @@ class Suite:
         try:
             steps(pending)
         except Exception as e:  # a fault of the suite itself must show as a failure too
-            if not isinstance(e, Failed):
+            if not isinstance(e, Failed) or not e.said:
                 self.report.check(f"{name} session", False, f"{type(e).__name__}: {e}")
             for what in pending:
                 self.report.check(what, False, "not reached")
@@ -436,7 +502,7 @@ class Suite:
             for name in ("Mundo.jpg", "Mundo.PTS"):
                 z.write(self.folder / name, name)
         b, welcome = self.start_brisoll("lesson-welcome", command=[self.brisoll, str(lesson)])
-        click(*welcome.at(WELCOME_ACEPTAR))
+        press(b, "Aceptar")
         r.require("\"Aceptar\" closes the welcome window", window_gone(b.pid, welcome))
         unpacked = shared / "mundo"
         wait_until(lambda: (unpacked / "Mundo.PTS").exists(), WINDOW_TIMEOUT)
@@ -454,7 +520,7 @@ class Suite:
         if dialog is not None:
             key("Escape")
             window_gone(b.pid, dialog)
-        click(*centre(SALIR_X))
+        press(b, "X")
         pending.remove("X")
         r.check("\"X\" ends brisoll after the lesson", b.ended(WINDOW_TIMEOUT))
 
@@ -476,7 +542,7 @@ class Suite:
     def brisoll_editing(self, pending):
         r = self.report
         b, welcome = self.start_brisoll("welcome")
-        click(*welcome.at(WELCOME_ACEPTAR))
+        press(b, "Aceptar")
         gone = window_gone(b.pid, welcome)
         shot = self.shot("welcome-accepted")
         r.require("\"Aceptar\" closes the welcome window", gone)
@@ -489,7 +555,9 @@ class Suite:
         # The file list holds Aula.gif, Mundo.jpg, Planetas.gif: the first row is ours.
         aula = Picture(self.folder / "Aula.gif")
         predicted = aula.placement()[0]
-        click(FILE1[0] + 30, FILE1[1] + 7)
+        # The list's place is kept for the installed program's session, which is off the bus.
+        r.require("the file list is on show", b.ui.place(tr(FILES), ("list",)) is not None)
+        press(b, "Aula.gif", ROW)
 
         def aula_shown():
             found = find_picture(self.shot("picture-opened"), aula, predicted)
@@ -504,10 +572,10 @@ class Suite:
         # Names with a comma and with accents: the file quotes them and keeps one byte a letter.
         points = [("Cádiz", 60, 70), ("Río, Ebro", 300, 240), ("Norte", 520, 390)]
         for name, x, y in points:
-            click(*centre(TEXT1))
+            press(b, NAME_BOX, TEXT)
             type_text(name)
             click(origin[0] + x, origin[1] + y)
-            click(*centre(ANADIR))
+            press(b, "Añadir")
         boxes = [(x - MARKER // 2, y - MARKER // 2) for _, x, y in points]
         wait_until(lambda: markers_on(self.shot("points-added"), aula, origin, boxes) == ([], []),
                    WINDOW_TIMEOUT, 0.2)
@@ -517,7 +585,7 @@ class Suite:
                 not stray and not empty, f"{len(stray)} changed pixels away from the clicks, "
                 f"no marker at {empty}")
 
-        click(*centre(GRABAR_PTS))
+        press(b, "Grabar Archivo .PTS")
         pts = self.folder / "Aula.PTS"
         expected = b"".join(b'"%s",%d,%d\r\n' % (n.encode("cp1252"), x, y) for n, x, y in points)
         wait_until(lambda: file_bytes(pts) == expected, 5)
@@ -526,49 +594,56 @@ class Suite:
         r.check("\"Grabar Archivo .PTS\" writes Aula.PTS: quoted names, the clicked pixels, CR LF",
                 file_bytes(pts) == expected, f"expected {expected!r}, found {file_bytes(pts)!r}")
 
-        self.editing_helps(origin, expected, pending)
+        self.editing_helps(b, origin, expected, pending)
         self.test_run(b, origin, points, pending)
         self.point_text(b, origin, points[-1], pending)
         self.message_while_inactive(b, pending)
 
-        click(*centre(SALIR_X))
+        press(b, "X")
         pending.remove("X")
         r.check("\"X\" ends brisoll when everything is saved", b.ended(WINDOW_TIMEOUT))
 
-    def editing_helps(self, origin, saved, pending):
+    def editing_helps(self, b, origin, saved, pending):
         """The hint after a click with no name, Enter adding, and a deletion undone;
         the points file ends as it was."""
         r = self.report
         pts = self.folder / "Aula.PTS"
         hint_yellow = bytes((255, 255, 192))
-        hx, hy, hw, hh = NAME_HINT
+        box_x, box_y = spot(b, NAME_BOX, TEXT)
+        hint = tr("Escribe primero el nombre y después pulsa en su lugar")
 
         def hint_shown():
-            return hint_yellow * 20 in self.shot("name-hint").row(hx + 4, hy + hh // 2, hw - 8)
+            # The program says where its hint is; the eye must see it there, yellow, level with the name box.
+            found = b.ui.find(hint, ("label",), timeout=0)
+            if found is None:
+                return False
+            hx, hy, hw, hh = extents(found)
+            return (hx > box_x and hy <= box_y <= hy + hh
+                    and hint_yellow * 20 in self.shot("name-hint").row(hx + 4, hy + hh // 2, hw - 8))
         click(origin[0] + 200, origin[1] + 150)
         pending.remove("hint")
         r.check("a click on the picture with no name shows the hint beside the name box",
                 bool(wait_until(hint_shown, 3, 0.2)))
 
         with_sur = saved + b'"Sur",400,100\r\n'
-        click(*centre(TEXT1))
+        press(b, NAME_BOX, TEXT)
         type_text("Sur")
         click(origin[0] + 400, origin[1] + 100)
         key("Return")
-        click(*centre(GRABAR_PTS))
+        press(b, "Grabar Archivo .PTS")
         wait_until(lambda: file_bytes(pts) == with_sur, 5)
         pending.remove("enter adds")
         r.check("Enter in the name box adds the point as \"Añadir\" does",
                 file_bytes(pts) == with_sur, f"found {file_bytes(pts)!r}")
 
-        click(*centre(TEXT1))
+        press(b, NAME_BOX, TEXT)
         type_text("Cádiz")  # a known name selects its point
-        click(*centre(ELIMINAR))
+        press(b, "Eliminar")
         key("ctrl+z")
         # The file is written again with the bytes it had: its time tells the save happened.
         written = pts.stat().st_mtime_ns
-        time.sleep(0.01)
-        click(*centre(GRABAR_PTS))
+        time.sleep(0.01)  # a later time than the last write, on a file system that counts in ticks
+        press(b, "Grabar Archivo .PTS")
         r.check("\"Grabar Archivo .PTS\" writes the file again",
                 wait_until(lambda: pts.stat().st_mtime_ns != written, WINDOW_TIMEOUT))
         self.shot("deletion-undone")
@@ -576,50 +651,55 @@ class Suite:
         r.check("Ctrl+Z brings a deleted point back in its place",
                 file_bytes(pts) == with_sur, f"found {file_bytes(pts)!r}")
 
-        click(*centre(TEXT1))
+        press(b, NAME_BOX, TEXT)
         type_text("Sur")
-        click(*centre(ELIMINAR))
-        click(*centre(GRABAR_PTS))
+        press(b, "Eliminar")
+        press(b, "Grabar Archivo .PTS")
         r.require("the points file is as it was before these steps",
                   bool(wait_until(lambda: file_bytes(pts) == saved, 5)), f"found {file_bytes(pts)!r}")
 
     def test_run(self, b, origin, points, pending):
         r = self.report
-        click(*centre(TEST_BUTTON))
+        press(b, "TEST")
+        seconds = figure_under(b, "Segundos")
+        top = banner(b)
 
         def seconds_shown():  # the label is light text on black
-            pixels = grab(SEGUNDOS)
+            pixels = grab(seconds)
             return pixels if pixels.count(b"\0\0\0") * 3 > len(pixels) * 2 // 3 else None
         first = wait_until(seconds_shown, WINDOW_TIMEOUT)
         self.shot("test-started")
         pending.remove("test runs")
         r.require("\"TEST\" shows the test panel, and its seconds count",
-                  first is not None and wait_until(lambda: grab(SEGUNDOS) != first, 8))
+                  first is not None and wait_until(lambda: grab(seconds) != first, 8))
 
         # Any marker is an answer, and every answer puts the next name in the banner or
         # ends the test; a different marker each time, so that no two clicks make a double-click.
         for i, (_, x, y) in enumerate(points):
             if i == len(points) - 1:
-                before = grab(SEGUNDOS)
                 r.check(f"after {i} answers of {len(points)} the test is still running: the seconds count",
-                        wait_until(lambda: grab(SEGUNDOS) != before, 8))
+                        ticked(b, seconds, 8))
                 self.shot("test-last-question")
-            banner = grab(BANNER)
+            before = grab(top)
             click(origin[0] + x, origin[1] + y)
             r.require(f"answer {i + 1} is taken: the banner changes",
-                      wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT))
+                      wait_until(lambda: grab(top) != before, WINDOW_TIMEOUT))
         # The end shows the results; then the timer, which ticks every second, must hold
-        # still for 2.5 s: a slow program cannot pass for a stopped one.
+        # still while the program goes on answering for two and a half seconds: a busy
+        # program cannot pass for a stopped timer.
         r.require("the last answer ends the test: the results window comes up",
                   wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT) is not None)
-        first = grab(SEGUNDOS)
-        time.sleep(2.5)
-        stopped = grab(SEGUNDOS) == first
+        first = grab(seconds)
+        stopped, deadline = True, time.monotonic() + 2.5
+        while stopped and time.monotonic() < deadline:
+            stopped = bool(handled(b, 1)) and grab(seconds) == first
+            time.sleep(0.25)
+        stopped = stopped and bool(handled(b, 1)) and grab(seconds) == first
         self.shot("test-finished")
         pending.remove("test ends")
         r.check(f"the last of {len(points)} answers ends the test: the seconds stop", stopped)
 
-        click(*centre(TERMINAR_TEST))
+        press(b, "Terminar Test")
         r.require("\"Terminar Test\" hides the test panel",
                   wait_until(lambda: seconds_shown() is None, WINDOW_TIMEOUT))
 
@@ -634,13 +714,13 @@ class Suite:
                   editor is not None and editor.title == name
                   and editor.geometry == centred_on_screen(EDITOR_SIZE),
                   f"expected {centred_on_screen(EDITOR_SIZE)}, found {editor!r}")
-        click(*editor.at(EDITOR_TEXT))
+        press(b, None, TEXT, inside=name)
         # A double quote would end the field in the file: the editor makes it an apostrophe.
         type_text('Al norte, "arriba".')
         key("Return")
         type_text("Segunda línea")
         self.shot("point-text-typed")
-        click(*editor.at(EDITOR_ACEPTAR))
+        press(b, "Aceptar", inside=name)
         closed = window_gone(b.pid, editor)
         definitions = self.folder / "Aula.DEF"
         expected = f'"{name}","Al norte, \'arriba\'.\r\nSegunda línea"\r\n'.encode("cp1252")
@@ -658,24 +738,25 @@ class Suite:
         r.require(f"double-click on the marker reads the text back into the viewer titled \" {name}\"",
                   viewer is not None and viewer.title == " " + name and (viewer.w, viewer.h) == VIEWER_SIZE,
                   f"found {viewer!r}")
-        click(*viewer.at(VIEWER_ACEPTAR))
+        press(b, "Aceptar", inside=" " + name)
         r.require("the viewer's \"Aceptar\" closes it", window_gone(b.pid, viewer))
 
     def message_while_inactive(self, b, pending):
         """A message that comes while no window of the program is active must leave the
         program running once it is answered."""
         r = self.report
-        click_from_elsewhere(*centre(ANADIR))
+        click_from_elsewhere(b, tr("Brisoll 2.0"), *spot(b, "Añadir"))
         box = wait_named(b, title("Error"))
         self.shot("add-without-name")
         r.require("\"Añadir\" with no name shows the message \"Error\"", box is not None and wait_focus(box),
                   f"brisoll {b.state()}, message {box!r}")
         key("Return")
         r.require("the message closes with Enter", window_gone(b.pid, box), f"brisoll {b.state()}")
-        banner = grab(BANNER)
-        click(*centre(TEXT1))
+        top = banner(b)
+        before = grab(top)
+        press(b, NAME_BOX, TEXT)
         type_text("Sur")
-        answered = wait_until(lambda: not b.running() or grab(BANNER) != banner, WINDOW_TIMEOUT) and b.running()
+        answered = wait_until(lambda: not b.running() or grab(top) != before, WINDOW_TIMEOUT) and b.running()
         self.shot("after-message")
         pending.remove("message")
         r.require("after the message brisoll still runs: a name typed shows in the banner", answered,
@@ -686,7 +767,7 @@ class Suite:
         as described with Ctrl+0."""
         r = self.report
         b, welcome = self.start_brisoll("zoom-welcome")
-        click(*welcome.at(WELCOME_ACEPTAR))
+        press(b, "Aceptar")
         r.require("\"Aceptar\" closes the welcome window", window_gone(b.pid, welcome))
         world = Picture(self.folder / "Mundo.jpg")
         points = []
@@ -704,8 +785,7 @@ class Suite:
             return sum(alike(shot.row(inside[0], inside[1] + y, shown), world.row(y)[:shown * 3])
                        for y in range(0, 200, 4))
 
-        # The file list holds Aula.gif, Mundo.jpg, Planetas.gif: Mundo is the second row.
-        click(FILE1[0] + 30, FILE1[1] + 7 + 13)
+        press(b, "Mundo.jpg", ROW)
         opened = wait_until(lambda: rows_at_origin(self.shot("zoom-world")) > 40, WINDOW_TIMEOUT, 0.2)
         r.require("Mundo.jpg opens at 100 %, its top left corner at the viewport's", opened)
 
@@ -741,14 +821,14 @@ class Suite:
         pending.remove("100 %")
         r.check("Ctrl+0 brings back the described view: the picture at 100 % in the corner, its markers "
                 "where they stood", back and markers_missing(self.shot("zoom-back"), 1, 0, 0) == at_100)
-        click(*centre(SALIR_X))
+        press(b, "X")
         pending.remove("X")
         r.check("\"X\" ends brisoll after zooming, nothing unsaved", b.ended(WINDOW_TIMEOUT))
 
     def brisoll_information(self, pending):
         r = self.report
         b, welcome = self.start_brisoll("information-welcome")
-        click(*welcome.at(WELCOME_INFO))
+        press(b, "Información")
         r.require("\"Información\" closes the welcome window", window_gone(b.pid, welcome))
         left = [w.title for w in visible_windows(b.pid)]
         r.check("no message: only the main window, still \"Brisoll 2.0\", is on the screen",
@@ -790,16 +870,16 @@ class Suite:
         r.check("after \"Terminar Test\" the demonstration and its markers are still on show",
                 not stray and not empty, f"{len(stray)} changed pixels away from the markers; no marker at {empty}")
 
-        self.companion(pending)
-        click(*centre(SALIR_X))
+        self.companion(b, pending)
+        press(b, "X")
         pending.remove("X")
         r.check("\"X\" ends brisoll: opening the demonstration and testing it changed nothing to save",
                 b.ended(WINDOW_TIMEOUT))
 
-    def companion(self, pending):
+    def companion(self, b, pending):
         """The "Zuvovidodara" button starts the companion built beside brisoll."""
         r = self.report
-        click(*centre(ZUVOVIDODARA_BUTTON))
+        press(b, "Zuvovidodara")
 
         def companion_window():
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title("Zuvovidodara")],
@@ -817,15 +897,16 @@ class Suite:
             arguments = Path(f"/proc/{pid}/cmdline").read_bytes().split(b"\0")
         except OSError:
             arguments = []
+        companion = Started(int(pid))
+        lx, ly, lw, lh = companion.ui.place("", ("list",), inside=tr("Zuvovidodara")) or (win.x, win.y, 0, 0)
         shot = self.shot("companion-with-glossary")
-        lx, ly, lw, lh = ZUVO_LIST
-        inked = sum(1 for y in range(win.y + ly + 4, win.y + ly + lh - 4, 2)
-                    for pixel in zip(*[iter(shot.row(win.x + lx + 4, y, lw - 24))] * 3)
+        inked = sum(1 for y in range(ly + 4, ly + lh - 4, 2)
+                    for pixel in zip(*[iter(shot.row(lx + 4, y, max(lw - 24, 0)))] * 3)
                     if sum(pixel) < 300)
         r.check("the companion opens the picture's own glossary, Inicio.DEF, with its terms listed",
                 any(a.endswith(b"/Inicio.DEF") for a in arguments) and inked > 20,
                 f"arguments {arguments!r}; {inked} dark pixels in the list")
-        click(*win.at(ZUVO_SALIR))
+        press(companion, "Salir")
         r.check("the companion's \"Salir\" closes it", wait_until(lambda: companion_window() is None, WINDOW_TIMEOUT))
 
     def brisoll_installed(self, pending):
@@ -855,7 +936,7 @@ class Suite:
         mundo = self.folder / "Mundo.PTS"
 
         b, welcome = self.start_brisoll("installed-welcome", **how)
-        click(*welcome.at(WELCOME_ACEPTAR))
+        press(b, "Aceptar")
         r.require("\"Aceptar\" closes the welcome window", window_gone(b.pid, welcome))
         pending.remove("user folder")
         r.require("the first start from the menu makes Documentos/Brisoll, with the samples and the demonstration",
@@ -868,21 +949,20 @@ class Suite:
         vx, vy = VIEWPORT[0] + VIEWPORT_INSET, VIEWPORT[1] + VIEWPORT_INSET
         taken = [(float(m.group(1)), int(m.group(2))) for m in
                  re.finditer(rb'"[^"]*",([-.\d]+),(-?\d+)\r\n', mundo.read_bytes())]
-        spot = next((x, y) for y in range(60, 600, 20) for x in range(60, 800, 20)
+        free = next((x, y) for y in range(60, 600, 20) for x in range(60, 800, 20)
                     if all(abs(x - px_) > 40 or abs(y - py_) > 40 for px_, py_ in taken))
-        where = (vx + spot[0] - 12, vy + spot[1] - 12, 24, 24)
+        where = (vx + free[0] - 12, vy + free[1] - 12, 24, 24)
         before = grab(VIEWPORT)
-        click(FILE1[0] + 30, FILE1[1] + 7)
+        press(b, FILES, ("list",), offset=FIRST_ROW)
         r.require("clicking Mundo.jpg in the file list shows it",
                   wait_until(lambda: grab(VIEWPORT) != before, WINDOW_TIMEOUT))
-        time.sleep(0.5)
-        bare = grab(where)
-        click(*centre(TEXT1))
+        bare = settled(where)
+        press(b, NAME_BOX, TEXT)
         type_text("Isla")
-        click(vx + spot[0], vy + spot[1])
-        click(*centre(ANADIR))
+        click(vx + free[0], vy + free[1])
+        press(b, "Añadir")
         r.check("the added point shows its marker", wait_until(lambda: grab(where) != bare, WINDOW_TIMEOUT))
-        click(*centre(GRABAR_PTS))
+        press(b, "Grabar Archivo .PTS")
         saved = works_in / "Mundo.PTS"
         wait_until(lambda: b'"Isla",' in file_bytes(saved), 5)
         self.shot("installed-point-saved")
@@ -892,21 +972,21 @@ class Suite:
                   f"found {file_bytes(saved)[-60:]!r}, windows {[w.title for w in visible_windows(b.pid)]}")
         r.check("the installed samples are left as they were",
                 file_bytes(prefix / "share/brisoll/muestras/Mundo.PTS") == file_bytes(mundo))
-        click(*centre(SALIR_X))
+        press(b, "X")
         r.require("\"X\" ends brisoll once the point is saved", b.ended(WINDOW_TIMEOUT))
 
         b, welcome = self.start_brisoll("installed-restarted", **how)
-        click(*welcome.at(WELCOME_ACEPTAR))
+        press(b, "Aceptar")
         r.require("\"Aceptar\" closes the welcome window again", window_gone(b.pid, welcome))
         before = grab(VIEWPORT)
-        click(FILE1[0] + 30, FILE1[1] + 7)
+        press(b, FILES, ("list",), offset=FIRST_ROW)
         wait_until(lambda: grab(VIEWPORT) != before, WINDOW_TIMEOUT)
         shown = wait_until(lambda: grab(where) != bare, WINDOW_TIMEOUT, 0.2)
         self.shot("installed-point-reopened")
         pending.remove("point after restart")
         r.check("after a restart from the menu the saved point is there: its marker shows on Mundo.jpg",
                 shown and b'"Isla",' in file_bytes(saved))
-        click(*centre(SALIR_X))
+        press(b, "X")
         r.check("\"X\" ends brisoll: reopening changed nothing to save", b.ended(WINDOW_TIMEOUT))
 
     # -------------------------------------------------------------- Zuvovidodara
@@ -940,7 +1020,7 @@ class Suite:
         win = wait_named(z, title("Zuvovidodara"), START_TIMEOUT)
         r.require("definiciones opens the window \"Zuvovidodara\" at its layout size",
                   win is not None and (win.w, win.h) == ZUVO_SIZE, f"found {win!r}")
-        click(*win.at(ZUVO_TERM))
+        click(*centre(figure_under(z, "Término:", TEXT)))
         for term, definition in entries:
             type_text(term)
             key("Return")  # on to the definition box
@@ -948,7 +1028,7 @@ class Suite:
             key("Return")  # adds the entry
         self.shot("glossary-typed")
 
-        click(*win.at(ZUVO_GRABAR))
+        press(z, "Grabar en Archivo")
         self.choose_file(z, "Grabar en Archivo", first, "glossary-save-dialog")
         # Saved in the order typed, not in the list's alphabetical order.
         expected = b"".join(b'"%s","%s"\r\n' % (t.encode("cp1252"), d.encode("cp1252")) for t, d in entries)
@@ -957,9 +1037,9 @@ class Suite:
         r.require("\"Grabar en Archivo\" writes the entries in the order typed, CR LF, one byte a letter",
                   file_bytes(first) == expected, f"expected {expected!r}, found {file_bytes(first)!r}")
 
-        click(*win.at(ZUVO_NUEVO))
+        press(z, "Nuevo")
         self.shot("glossary-new")
-        click(*win.at(ZUVO_GRABAR))
+        press(z, "Grabar en Archivo")
         self.choose_file(z, "Grabar en Archivo", empty, "glossary-new-save-dialog")
         wait_until(lambda: empty.exists(), 5)
         pending.remove("Nuevo")
@@ -967,17 +1047,17 @@ class Suite:
                 file_bytes(empty) == b"", f"found {file_bytes(empty)!r}")
 
         # Whatever window is active, the dialog's end must leave the program running.
-        click_from_elsewhere(*win.at(ZUVO_ABRIR))
+        click_from_elsewhere(z, tr("Zuvovidodara"), *spot(z, "Abrir Archivo"))
         self.choose_file(z, "Abrir Archivo", first, "glossary-open-dialog")
         self.shot("glossary-reopened")
-        click(*win.at(ZUVO_GRABAR))
+        press(z, "Grabar en Archivo")
         self.choose_file(z, "Grabar en Archivo", again, "glossary-reopened-save-dialog")
         wait_until(lambda: file_bytes(again) == expected, 5)
         pending.remove("glossary reopened")
         r.check("\"Abrir Archivo\" reads the glossary back: saved again, it has the same bytes",
                 file_bytes(again) == expected, f"found {file_bytes(again)!r}")
 
-        click(*win.at(ZUVO_SALIR))
+        press(z, "Salir")
         pending.remove("Salir")
         r.check("\"Salir\" ends definiciones", z.ended(WINDOW_TIMEOUT))
 

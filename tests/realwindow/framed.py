@@ -12,50 +12,14 @@ import re
 import sqlite3
 import subprocess
 import sys
-import time
 from pathlib import Path
 
-import pyatspi
-
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from controls import application, extents, named, walk  # noqa: E402
 from drive import Failed, Report, wait_until  # noqa: E402
 
 SCREEN = (1366, 768)
 TIMEOUT = 40
-
-
-def walk(accessible, depth=0):
-    if accessible is None or depth > 40:
-        return
-    yield accessible
-    for i in range(accessible.childCount):
-        yield from walk(accessible.getChildAtIndex(i), depth + 1)
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
-        except Exception:
-            pass
-    return None
-
-
-def named(app, name, roles):
-    """The control on show with this accessible name and one of these roles."""
-    for a in walk(app):
-        try:
-            if a.name == name and a.getRoleName() in roles and a.getState().contains(pyatspi.STATE_SHOWING):
-                return a
-        except Exception:
-            continue
-    return None
-
-
-def extents(accessible):
-    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
 
 
 def on_screen(box):
@@ -119,8 +83,11 @@ def main():
         action = aceptar.queryAction()
         action.doAction(next(i for i in range(action.nActions) if action.getName(i) == "Press"))
 
-        ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brisoll 2.0$"],
-                             capture_output=True, text=True, timeout=TIMEOUT).stdout.split()
+        # Searched again until it shows: a search made while the window manager maps the
+        # window can end with nothing found.
+        ids = wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Brisoll 2.0$"],
+                                                capture_output=True, text=True, timeout=10).stdout.split(),
+                         TIMEOUT, 0.3)
         r.require("the main window is framed by the window manager", bool(ids))
         frame = wait_until(lambda: (lambda f: f if f and on_screen(f) else None)(frame_of(ids[0])), 15, 0.3)
         r.check("the main window and its frame lie on the 1366 x 768 screen", frame is not None,

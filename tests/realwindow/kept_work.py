@@ -8,12 +8,10 @@ import os
 import sqlite3
 
 from languages import RESULTS, title, title_start
-from drive import (START_TIMEOUT, WINDOW_TIMEOUT, ZUVO_SALIR, ZUVO_TERM, click, key, rect, type_text, wait_focus,
+from drive import (ROW, START_TIMEOUT, TEXT, WINDOW_TIMEOUT, centre, click, figure_under, key, press, type_text,
+                   wait_focus,
                    wait_named, window_gone)
 
-ZUVO_TEST = rect(3360, 2880, 3255, 855)
-ZUVO_TERMINAR = rect(120, 7080 - 3720, 3015, 375)  # raised into view in the quiz layout
-RESULTS_CERRAR = rect(5010, 4620, 1500, 375)
 
 
 def unsaved_quiz_while_locked(suite, pending):
@@ -25,12 +23,12 @@ def unsaved_quiz_while_locked(suite, pending):
     z = suite.start(suite.definiciones, env=dict(os.environ, BRISOLL_HISTORIAL=str(database)))
     win = wait_named(z, title("Zuvovidodara"), START_TIMEOUT)
     r.require("definiciones opens its window", win is not None)
-    click(*win.at(ZUVO_TERM))
+    click(*centre(figure_under(z, "Término:", TEXT)))
     type_text("Meseta")
     key("Return")
     type_text("Llanura elevada")
     key("Return")
-    click(*win.at(ZUVO_TEST))
+    press(z, "TEST")
     r.require("\"TEST\" puts the keyboard in the answer box", wait_focus(win))
     type_text("Meseta")
     key("Return")
@@ -48,10 +46,10 @@ def unsaved_quiz_while_locked(suite, pending):
 
     results = wait_named(z, title_start(RESULTS))
     if results is not None:
-        click(*results.at(RESULTS_CERRAR))
+        press(z, "Cerrar", inside=results.title)
         window_gone(z.pid, results)
-    click(*win.at(ZUVO_TERMINAR))
-    click(*win.at(ZUVO_SALIR))
+    press(z, "Terminar Test")
+    press(z, "Salir")
     r.require("\"Salir\" ends definiciones", z.ended(WINDOW_TIMEOUT), f"definiciones {z.state()}")
 
     try:
@@ -67,7 +65,7 @@ def unsaved_quiz_while_locked(suite, pending):
 def failed_picture_keeps_points_unsaved(suite, pending):
     """A picture that fails to load, after the user agreed to give up the unsaved
     points, leaves them on screen: "X" must still ask about them."""
-    from drive import ANADIR, FILE1, SALIR_X, TEXT1, WELCOME_ACEPTAR, Picture, centre, find_picture, wait_until
+    from drive import NAME_BOX, Picture, find_picture, wait_until
     r = suite.report
     folder = suite.work / "sin_salvar"
     folder.mkdir()
@@ -75,7 +73,7 @@ def failed_picture_keeps_points_unsaved(suite, pending):
     good = folder / "Bueno.gif"
     good.write_bytes((suite.folder / "Planetas.gif").read_bytes())
     b, welcome = suite.start_brisoll("unsaved-welcome", command=[suite.brisoll, str(good)], cwd=folder)
-    click(*welcome.at(WELCOME_ACEPTAR))
+    press(b, "Aceptar")
     r.require("the welcome window goes", window_gone(b.pid, welcome))
     picture = Picture(good)
     predicted = picture.placement()[0]
@@ -83,12 +81,12 @@ def failed_picture_keeps_points_unsaved(suite, pending):
         find_picture(suite.shot("unsaved-picture"), picture, predicted)), WINDOW_TIMEOUT, 0.2)
     r.require("the picture named on the command line shows", found is not None, f"brisoll {b.state()}")
     origin = found[0]
-    click(*centre(TEXT1))
+    press(b, NAME_BOX, TEXT)
     type_text("Pico")
     click(origin[0] + 40, origin[1] + 40)
-    click(*centre(ANADIR))
+    press(b, "Añadir")
 
-    click(FILE1[0] + 30, FILE1[1] + 7)
+    press(b, "Aroto.jpg", ROW)
     question = wait_named(b, title("Atención"))
     r.require("opening another picture asks about the unsaved point", question is not None and wait_focus(question),
               f"brisoll {b.state()}")
@@ -99,7 +97,7 @@ def failed_picture_keeps_points_unsaved(suite, pending):
     key("Return")
     window_gone(b.pid, error)
 
-    click(*centre(SALIR_X))
+    press(b, "X")
     asked = wait_named(b, title("Atención"))
     suite.shot("unsaved-exit")
     pending.remove("points still unsaved")

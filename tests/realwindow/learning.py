@@ -10,14 +10,12 @@ import subprocess
 import time
 
 from languages import RESULTS, title, title_start, tr
-from drive import (SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TERMINAR_TEST, TEST_BUTTON, VIEWPORT,
-                   WELCOME_ACEPTAR, Picture, centre, click, find_picture, grab, key, px, rect, visible_windows,
-                   wait_named, wait_until, window_gone)
+from drive import (BUTTON, ROW, SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, Picture, banner, click, find_picture, grab,
+                   key, press, px, rect, visible_windows, wait_named, wait_until, window_gone)
 
 RESULTS_SIZE = (px(6630), px(5160))
-REPETIR_FALLOS = rect(120, 4620, 1500, 375)
-CERRAR = rect(5010, 4620, 1500, 375)
 PROGRESS_SIZE = (px(15000), px(8130))
+# Where the chart is drawn in the progress window: its lines' colours are looked for there.
 CHART = rect(120, 480, 10260, 4800)
 PERCENT_COLOUR = (0x1F, 0x5F, 0xB4)
 SECONDS_COLOUR = (0xC0, 0x5A, 0x10)
@@ -37,12 +35,12 @@ def results_and_progress(suite, pending):
     welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
                          WINDOW_TIMEOUT)
     r.require("the welcome window comes up", welcome is not None)
-    click(*welcome.at(WELCOME_ACEPTAR))
+    press(b, "Aceptar")
     r.require("the welcome window goes", window_gone(b.pid, welcome))
 
     abeto = Picture(suite.folder / "Abeto.gif")
     predicted = abeto.placement()[0]
-    click(FILE1[0] + 30, FILE1[1] + 7)
+    press(b, "Abeto.gif", ROW)
     # Its two markers cover a few rows of the picture.
     found = wait_until(lambda: (lambda f: f if f[1] > abeto.h // 2 else None)(
         find_picture(suite.shot("learning-picture"), abeto, predicted)), WINDOW_TIMEOUT, 0.2)
@@ -52,15 +50,18 @@ def results_and_progress(suite, pending):
     alfa = (origin[0] + POINTS[0][1], origin[1] + POINTS[0][2])
     beta = (origin[0] + POINTS[1][1], origin[1] + POINTS[1][2])
 
-    def answer(at, nudge=0):
-        # The same marker again: a moment later and a pixel off, so that it is no double-click.
-        time.sleep(0.6)
-        banner = grab(BANNER)
-        click(at[0] + nudge, at[1] + nudge)
-        return wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT)
+    top = banner(b)
 
-    click(*centre(TEST_BUTTON))
-    wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
+    def answer(at, nudge=0):
+        # The same marker again: past the double-click time and a pixel off, so that it
+        # is a click of its own.
+        time.sleep(0.6)
+        before = grab(top)
+        click(at[0] + nudge, at[1] + nudge)
+        return wait_until(lambda: grab(top) != before, WINDOW_TIMEOUT)
+
+    press(b, "TEST")
+    r.require("\"TEST\" starts the test", b.ui.find(tr("Terminar Test"), BUTTON) is not None)
     r.require("both answers are taken", answer(alfa) and answer(alfa, 2))
     results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("learning-results")
@@ -70,7 +71,7 @@ def results_and_progress(suite, pending):
               and (results.w, results.h) == RESULTS_SIZE and results.x + results.w <= SCREEN_W
               and results.x > SCREEN_W // 2, f"found {results!r}")
 
-    click(*results.at(REPETIR_FALLOS))
+    press(b, "Repetir fallos", inside=results.title)
     r.require("\"Repetir fallos\" closes the results window", window_gone(b.pid, results))
     suite.shot("learning-repeat")
     r.require("the repeated test's one answer is taken", answer(beta))
@@ -80,9 +81,9 @@ def results_and_progress(suite, pending):
     r.check("\"Repetir fallos\" asks only the missed point: one question, and clicking it is right",
             again is not None and again.title == tr(RESULTS, 1, 1), f"found {again!r}")
 
-    click(*again.at(CERRAR))
+    press(b, "Cerrar", inside=again.title)
     r.require("\"Cerrar\" closes the results window", window_gone(b.pid, again))
-    click(*centre(VIEWPORT))  # the main window takes the keys
+    press(b, "Imagen", ("image",))  # the main window takes the keys
     key("F2")
     progress = wait_named(b, title_start("Progreso"), WINDOW_TIMEOUT)
     r.require("F2 shows the progress window", progress is not None and (progress.w, progress.h) == PROGRESS_SIZE,
@@ -103,16 +104,13 @@ def results_and_progress(suite, pending):
             counts is not None, f"too few pixels of the lines' colours in {progress!r}")
 
 
-# Under the viewport's scroll bar, from the viewport's left edge to the zoom buttons.
-DUE_LINE = rect(2160, 10710, 7500, 255)
-REPASO = rect(1750, 4620, 1500, 375)
 # Three points: answering the first one three times misses the other two.
 REVIEW_POINTS = [("Alfa", 100, 100), ("Beta", 400, 300), ("Gamma", 250, 60)]
 
 
-def link_columns(shot):
+def link_columns(shot, line):
     """The columns of the due line where a link's blue is drawn."""
-    x, y, w, h = DUE_LINE
+    x, y, w, h = line
     columns = set()
     for row in range(h):
         line = shot.row(x, y + row, w)
@@ -146,7 +144,7 @@ def review_steps(suite, pending):
     welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
                          WINDOW_TIMEOUT)
     r.require("the welcome window comes up", welcome is not None)
-    click(*welcome.at(WELCOME_ACEPTAR))
+    press(b, "Aceptar")
     r.require("the welcome window goes", window_gone(b.pid, welcome))
 
     abedul = Picture(suite.folder / "Abedul.gif")
@@ -156,18 +154,20 @@ def review_steps(suite, pending):
         found = wait_until(lambda: (lambda f: f if f[1] > abedul.h // 2 else None)(
             find_picture(suite.shot(name), abedul, predicted)), WINDOW_TIMEOUT, 0.2)
         return found is not None and found[0] == predicted
-    click(FILE1[0] + 30, FILE1[1] + 7)
+    press(b, "Abedul.gif", ROW)
     r.require("Abedul.gif, first in the file list, opens", abedul_on_screen("review-picture"))
     at = {n: (predicted[0] + x, predicted[1] + y) for n, x, y in REVIEW_POINTS}
 
-    def answer(point, nudge=0):
-        time.sleep(0.6)
-        banner = grab(BANNER)
-        click(at[point][0] + nudge, at[point][1] + nudge)
-        return wait_until(lambda: grab(BANNER) != banner, WINDOW_TIMEOUT)
+    top = banner(b)
 
-    click(*centre(TEST_BUTTON))
-    wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
+    def answer(point, nudge=0):
+        time.sleep(0.6)  # past the double-click time
+        before = grab(top)
+        click(at[point][0] + nudge, at[point][1] + nudge)
+        return wait_until(lambda: grab(top) != before, WINDOW_TIMEOUT)
+
+    press(b, "TEST")
+    r.require("\"TEST\" starts the test", b.ui.find(tr("Terminar Test"), BUTTON) is not None)
     r.require("the three answers are taken", answer("Alfa") and answer("Alfa", 2) and answer("Alfa", 1))
     results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     r.require("a test with two misses ends", results is not None and results.title == tr(RESULTS, 1, 3),
@@ -175,7 +175,7 @@ def review_steps(suite, pending):
 
     # Beta, then Alfa, which is wrong whatever comes second: one right answer of
     # two means Beta came first and the other was Gamma, the only point left.
-    click(*results.at(REPASO))
+    press(b, "Repaso", inside=results.title)
     r.require("\"Repaso\" closes the results window", window_gone(b.pid, results))
     suite.shot("review-asked")
     r.require("the review's two answers are taken", answer("Beta") and answer("Alfa", 2))
@@ -186,18 +186,20 @@ def review_steps(suite, pending):
             again is not None and again.title == tr(RESULTS, 1, 2), f"found {again!r}")
 
     # Gamma is still due: the line names Abedul.gif as a link, which opens it.
-    click(*again.at(CERRAR))
+    press(b, "Cerrar", inside=again.title)
     r.require("\"Cerrar\" closes the results window", window_gone(b.pid, again))
-    click(*centre(TERMINAR_TEST))
-    time.sleep(0.6)
-    click(FILE1[0] + 30, FILE1[1] + 7 + 13)
+    press(b, "Terminar Test")
+    r.require("\"Terminar Test\" ends the test", b.ui.find(tr("TEST"), BUTTON) is not None)
+    press(b, "Planetas.gif", ROW)
     r.require("another picture opens", wait_until(
         lambda: (lambda f: f[1] < abedul.h // 4)(find_picture(suite.shot("review-other"), abedul, predicted)),
         WINDOW_TIMEOUT, 0.3))
-    columns = wait_until(lambda: link_columns(suite.shot("review-due-line")) or None, WINDOW_TIMEOUT, 0.3)
-    r.require("the due line shows a file name as a link", columns is not None, f"no link's blue in {DUE_LINE}")
+    line = b.ui.where(lambda name: "Abedul.gif" in name, ("label",))
+    r.require("the due line names Abedul.gif", line is not None)
+    columns = wait_until(lambda: link_columns(suite.shot("review-due-line"), line) or None, WINDOW_TIMEOUT, 0.3)
+    r.require("the due line shows a file name as a link", columns is not None, f"no link's blue in {line}")
     # The last link is the file most due last; with one file due it is Abedul.gif's name.
-    click((columns[0] + columns[-1]) // 2, DUE_LINE[1] + DUE_LINE[3] // 2)
+    click((columns[0] + columns[-1]) // 2, line[1] + line[3] // 2)
     pending.remove("due line")
     r.check("the due line names the missed points' picture, and a click on it opens it",
             abedul_on_screen("review-opened"))

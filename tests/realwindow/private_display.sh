@@ -2,12 +2,15 @@
 # Sourced by the scripts that drive the programs in a private X server.
 #
 # start_private_display FIRST LAST LOG [SIZE]: starts Xvfb (SIZE, 1024x768 unless
-# given; no network) on the first free display from :FIRST to :LAST and sets
+# given; no network) on the first free display from :FIRST to :LAST (or the range
+# PRIVATE_DISPLAYS="FIRST LAST" names) and sets
 # `display` and `xvfb_pid`; another
 # suite may take a display between our look and our start, so the next one is tried.
 # Returns 1, with `display` empty, when none could be started.
 start_private_display() {
   local first=$1 last=$2 log=$3 size=${4:-1024x768} n
+  # A machine shared by several people may give each of them displays of their own.
+  [ -n "${PRIVATE_DISPLAYS:-}" ] && read -r first last <<<"$PRIVATE_DISPLAYS"
   display=
   for n in $(seq "$first" "$last"); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue

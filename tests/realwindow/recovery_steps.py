@@ -8,7 +8,6 @@ Steps of drive.py, which runs as the main script and lends its helpers.
 import os
 import re
 import signal
-import time
 from pathlib import Path
 
 import __main__ as drive
@@ -41,7 +40,7 @@ def loaded_box(x, y, left_tw, top_tw):
 def open_aula(suite, name):
     """Dismisses the welcome window and opens Aula.gif; its picture, origin and placement."""
     b, welcome = suite.start_brisoll(name)
-    drive.click(*welcome.at(drive.WELCOME_ACEPTAR))
+    drive.press(b, "Aceptar")
     suite.report.require("\"Aceptar\" closes the welcome window", drive.window_gone(b.pid, welcome))
     aula = drive.Picture(suite.folder / "Aula.gif")
     origin, left_tw, top_tw = aula.placement()
@@ -65,15 +64,15 @@ def brisoll_killed(suite, pending):
 
     b, aula, origin, left_tw, top_tw = open_aula(suite, "recovery-welcome")
     viewport = drive.grab(drive.VIEWPORT)
-    drive.click(drive.FILE1[0] + 30, drive.FILE1[1] + 7)
+    drive.press(b, "Aula.gif", drive.ROW)
     r.require("Aula.gif opens", drive.wait_until(lambda: drive.grab(drive.VIEWPORT) != viewport, drive.WINDOW_TIMEOUT))
-    time.sleep(0.5)
+    drive.settled(drive.VIEWPORT)
 
     x, y = 150, 120
-    drive.click(*drive.centre(drive.TEXT1))
+    drive.press(b, drive.NAME_BOX, drive.TEXT)
     drive.type_text("Recuperado")
     drive.click(origin[0] + x, origin[1] + y)
-    drive.click(*drive.centre(drive.ANADIR))
+    drive.press(b, "Añadir")
     written = drive.wait_until(copies, 5)
     suite.shot("recovery-point-added")
     pending.remove("copy")
@@ -98,7 +97,7 @@ def brisoll_killed(suite, pending):
     r.check("Aula.PTS is still the one saved before", drive.file_bytes(pts) == saved,
             f"found {drive.file_bytes(pts)!r}")
 
-    drive.click(*drive.centre(drive.SALIR_X))
+    drive.press(b, "X")
     answer_ok(suite, b, "recovery-guard", "the restored point is unsaved: \"X\" asks first")
     pending.remove("guard")
     pending.remove("discarded")

@@ -21,6 +21,15 @@ for tool in Xvfb xkbcomp xdotool xwininfo import convert identify python3; do
     exit 1
   fi
 done
+# The controls are found as a screen reader finds them, through AT-SPI: Debian's own
+# Python has pyatspi.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+if ! "$python" -c 'import pyatspi' 2>/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
+  ! command -v dbus-daemon >/dev/null; then
+  echo "SKIP pyatspi, at-spi2-core or dbus-daemon is missing (scripts/setup.sh installs them)"
+  exit 77
+fi
 
 # The programs' locale must exist, or the C library runs them in ASCII.
 lang=${REALWINDOW_LANG:-C.UTF-8}
@@ -91,27 +100,23 @@ export XDG_DATA_HOME="$work/data"
 # Settings too: two runs at once must not see each other's chosen way of asking.
 export XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Qt's accessibility bridge talks to the session bus: a private one, or none at all.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-if command -v dbus-daemon >/dev/null; then
-  dbus-daemon --session --nofork --nopidfile --print-address=1 >"$work/bus.address" 2>"$work/bus.log" &
-  bus_pid=$!
-  for _ in $(seq 50); do
-    [ -s "$work/bus.address" ] && break
-    kill -0 "$bus_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$work/bus.address" ] && DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+# Qt's accessibility bridge talks to a private session bus, which starts the
+# accessibility bus on demand; the programs' bridge is switched on.
+dbus-daemon --session --nofork --nopidfile --print-address=1 >"$work/bus.address" 2>"$work/bus.log" &
+bus_pid=$!
+for _ in $(seq 50); do
+  [ -s "$work/bus.address" ] && break
+  kill -0 "$bus_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/bus.address" ]; then
+  echo "FAIL the private session bus does not start"
+  cat "$work/bus.log"
+  echo "0 passed, 1 failed"
+  exit 1
 fi
-# An English run reads the windows' texts as a screen reader does, to find Spanish
-# left on screen: Debian's own Python has pyatspi; the programs' bridge is switched on.
-python=python3
-case $REALWINDOW_LANG in
-  en*)
-    [ -x /usr/bin/python3 ] && python=/usr/bin/python3
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-    ;;
-esac
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
 prefix=()
 if [ -n "$build" ]; then

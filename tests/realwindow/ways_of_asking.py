@@ -7,22 +7,28 @@ import os
 import shutil
 import time
 
+from controls import checked
 from languages import RESULTS, title, title_start, tr
-from drive import (WINDOW_TIMEOUT, START_TIMEOUT, BANNER, FILE1, TEST_BUTTON, TERMINAR_TEST, WELCOME_ACEPTAR,
-                   MARKER, Picture, centre, click, find_picture, grab, key, markers_on, rect, type_text,
-                   visible_windows, wait_named, wait_until, window_gone)
+from drive import (BUTTON, ROW, WINDOW_TIMEOUT, START_TIMEOUT, MARKER, Picture, click, figure_under, find_picture,
+                   grab, key, markers_on, press, ticked, type_text, visible_windows, wait_named, wait_until,
+                   window_gone)
 
-# The choice under "TEST": the option buttons and the tolerance box, in their frame.
-MAPA_MUDO = rect(45 + 75, 8610 + 255, 1900, 225)
-ESCRIBIR_NOMBRE = rect(45 + 75, 8610 + 480, 1900, 225)
-PREGUNTA = rect(105, 825, 1935, 540)  # the question number's figure
-RESPUESTA = rect(75, 8175, 1935, 315)
 POINTS = [("Alfa", 100, 100), ("Beta", 400, 300)]
+OPTION = ("radio button",)
 
 
-def option(r):
-    # The round button at the caption's left.
-    return r[0] + 7, r[1] + r[3] // 2
+def choose(b, way):
+    """Clicks the round button of a way of asking, at the caption's left, until it is the one chosen."""
+    press(b, way, OPTION, offset=(7, 7))
+    return wait_until(lambda: checked(b.ui.find(tr(way), OPTION, timeout=0)), WINDOW_TIMEOUT)
+
+
+def start_test(b):
+    """"TEST", and the test's panel with its question number on show."""
+    press(b, "TEST")
+    if b.ui.find(tr("Terminar Test"), BUTTON) is None:
+        return None
+    return figure_under(b, "Pregunta Nº")
 
 
 def blank_map_and_typed_name(suite, pending):
@@ -40,12 +46,12 @@ def blank_map_and_typed_name(suite, pending):
     welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
                          WINDOW_TIMEOUT)
     r.require("the welcome window comes up", welcome is not None)
-    click(*welcome.at(WELCOME_ACEPTAR))
+    press(b, "Aceptar")
     r.require("the welcome window goes", window_gone(b.pid, welcome))
 
     abeto = Picture(suite.folder / "Abeto.gif")
     predicted = abeto.placement()[0]
-    click(FILE1[0] + 30, FILE1[1] + 7)
+    press(b, "Abeto.gif", ROW)
     found = wait_until(lambda: (lambda f: f if f[1] > abeto.h // 2 else None)(
         find_picture(suite.shot("modes-picture"), abeto, predicted)), WINDOW_TIMEOUT, 0.2)
     r.require("Abeto.gif, first in the file list, opens", found is not None and found[0] == predicted,
@@ -55,56 +61,58 @@ def blank_map_and_typed_name(suite, pending):
     boxes = [(x - MARKER // 2, y - MARKER // 2) for _, x, y in POINTS]
 
     def answered(before):
-        return wait_until(lambda: grab(PREGUNTA) != before, WINDOW_TIMEOUT)
+        return wait_until(lambda: grab(question) != before, WINDOW_TIMEOUT)
+
+    def seconds():
+        return figure_under(b, "Segundos")
 
     # "Mapa mudo": a click 10 pixels off Alfa, twice; one of the two is right.
-    click(*option(MAPA_MUDO))
-    time.sleep(0.3)
-    click(*centre(TEST_BUTTON))
-    wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
-    time.sleep(0.5)
+    r.require("\"Mapa mudo\" is chosen by a click", choose(b, "Mapa mudo"))
+    question = start_test(b)
+    r.require("\"TEST\" starts the blank map's test", question is not None)
+    # The balls on show while editing go as the test starts.
+    wait_until(lambda: not markers_on(suite.shot("blank-map-asked"), abeto, origin, [])[0], WINDOW_TIMEOUT, 0.2)
     stray, empty = markers_on(suite.shot("blank-map-asked"), abeto, origin, [])
     pending.remove("blank map")
     r.check("\"Mapa mudo\" draws no marker on the picture before an answer", not stray,
             f"{len(stray)} pixels of the picture changed")
-    figure = grab(PREGUNTA)
+    figure = grab(question)
     click(*spots[0], button=3)
-    time.sleep(0.6)
-    r.check("a right click is no answer: the question number stays", grab(PREGUNTA) == figure)
+    r.check("a right click is no answer: the question number stays",
+            ticked(b, seconds()) and grab(question) == figure)
+    time.sleep(0.6)  # past the double-click time
     click(spots[0][0] + 10, spots[0][1])
     r.require("the first click answers", answered(figure))
-    time.sleep(0.3)
-    shot = suite.shot("blank-map-answered")
-    _, empty = markers_on(shot, abeto, origin, boxes)
+    shot_name = "blank-map-answered"
+    wait_until(lambda: len(markers_on(suite.shot(shot_name), abeto, origin, boxes)[1]) == 1, WINDOW_TIMEOUT, 0.2)
+    _, empty = markers_on(suite.shot(shot_name), abeto, origin, boxes)
     r.check("after the answer the asked point's ball shows, and only it", len(empty) == 1,
             f"{2 - len(empty)} of the two balls show")
-    time.sleep(0.6)
+    time.sleep(0.6)  # past the double-click time
     click(spots[0][0] + 11, spots[0][1] + 1)
     results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("blank-map-results")
     r.check("\"Mapa mudo\" ends in the results window with one right click of two",
             results is not None and results.title == tr(RESULTS, 1, 2), f"found {results!r}")
-    click(*centre(TERMINAR_TEST))
-    time.sleep(0.5)
+    press(b, "Terminar Test")
+    r.require("\"Terminar Test\" ends the test", b.ui.find(tr("TEST"), BUTTON) is not None)
 
     # "Escribir nombre": one ball at a time, an empty Enter, then "alfa" twice.
-    click(*option(ESCRIBIR_NOMBRE))
-    time.sleep(0.3)
-    click(*centre(TEST_BUTTON))
-    wait_until(lambda: grab(BANNER) != b"", WINDOW_TIMEOUT)
-    time.sleep(0.5)
-    _, empty = markers_on(suite.shot("typed-name-asked"), abeto, origin, boxes)
+    r.require("\"Escribir nombre\" is chosen by a click", choose(b, "Escribir nombre"))
+    question = start_test(b)
+    r.require("\"TEST\" starts the typed names' test", question is not None)
+    shot_name = "typed-name-asked"
+    wait_until(lambda: len(markers_on(suite.shot(shot_name), abeto, origin, boxes)[1]) == 1, WINDOW_TIMEOUT, 0.2)
+    _, empty = markers_on(suite.shot(shot_name), abeto, origin, boxes)
     pending.remove("typed name")
     r.check("\"Escribir nombre\" shows one ball, the one asked", len(empty) == 1,
             f"{2 - len(empty)} of the two balls show")
-    figure = grab(PREGUNTA)
+    figure = grab(question)
     key("Return")
-    time.sleep(0.6)
-    r.check("an empty Enter is no answer", grab(PREGUNTA) == figure)
+    r.check("an empty Enter is no answer", ticked(b, seconds()) and grab(question) == figure)
     type_text("ALFA ")
     key("Return")
     r.require("a typed name answers", answered(figure))
-    time.sleep(0.3)
     suite.shot("typed-name-answered")
     type_text("alfa")
     key("Return")
