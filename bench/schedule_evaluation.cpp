@@ -128,9 +128,11 @@ QList<historial::Ejecucion> syntheticRuns(const SyntheticOptions& options) {
                      0.0,
                      {}});
     pictures.append(points);
-    for (double day = 30.0 * uniform(random); day < options.days; day += 1.0 + std::min(std::floor(gap()), 90.0)) {
+    double day = 30.0 * uniform(random);
+    while (day < options.days) {
       const double hour = 9.0 + 13.0 * uniform(random);
       sessions.append({start.addSecs(qint64((std::floor(day) * 24.0 + hour) * 3600.0)), p});
+      day += 1.0 + std::min(std::floor(gap()), 90.0);
     }
   }
   std::sort(sessions.begin(), sessions.end(), [](const Session& a, const Session& b) { return a.when < b.when; });
