@@ -49,7 +49,7 @@ QImage pintaMapaDeClase(const QImage& foto, const QList<PuntoDeMapa>& puntos, QS
     pintor.setPen(QPen(Qt::black, 1.5));
     pintor.setBrush(colorDeTasa(p.tasa));
     pintor.drawEllipse(centro, radio, radio);
-    const QString texto = p.tasa < 0 ? p.nombre : Texto::tr("%1 %2 %").arg(p.nombre).arg(p.tasa);
+    const QString texto = p.tasa < 0 ? p.nombre : Texto::tr("%1 %2 %").arg(p.nombre, QString::number(p.tasa));
     const QPointF base(centro.x() + radio + 3, centro.y() + medidas.ascent() / 2.0 - 1);
     QPainterPath camino;
     camino.addText(base, letra, texto);
@@ -111,7 +111,7 @@ void VentanaMapaDeClase::muestra(const QString& imagen, const QList<PuntoDeMapa>
   QStringList leidos;
   for (const PuntoDeMapa& p : puntos)
     leidos << (p.tasa < 0 ? Texto::tr("%1: no preguntado").arg(p.nombre)
-                          : Texto::tr("%1: %2 % de fallos").arg(p.nombre).arg(p.tasa));
+                          : Texto::tr("%1: %2 % de fallos").arg(p.nombre, QString::number(p.tasa)));
   lienzo.setAccessibleText(Texto::tr("Fallos de la clase en la imagen"), leidos.join(QStringLiteral("; ")));
   if (!visible()) {
     const QRectF area = tk::services().availableAreaTwips();
