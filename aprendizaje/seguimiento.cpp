@@ -127,7 +127,7 @@ void Seguimiento::anotaNoLoSe(const QString& pregunta, int segundo) {
   respuestas_.append(r);
 }
 
-bool Seguimiento::guardaEjecucion(int aciertos, int porcentaje, int segundos, bool terminada) {
+bool Seguimiento::guardaEjecucion(int aciertos, int porcentaje, int segundos, bool terminada, bool muestraResultados) {
   if (respuestas_.isEmpty()) return false;
   const historial::Ejecucion ejecucion{programa_,
                                        ruta_,
@@ -146,7 +146,7 @@ bool Seguimiento::guardaEjecucion(int aciertos, int porcentaje, int segundos, bo
   reintento_.setEnabled(!historia().guarda(ejecucion));
   // On the line at once; the count that follows adds what the other program stored meanwhile.
   conteo_.anade(ejecucion);
-  if (terminada) resultados.muestra(ejecucion);
+  if (muestraResultados) resultados.muestra(ejecucion);
   if (onCambiaRepaso) onCambiaRepaso();
   if (historia().tocaAvisar())
     tk::MsgBox(avisoDeHistorial(historia().impedimento()), tk::Buttons::Ok, tk::Icon::Exclamation,
@@ -154,12 +154,12 @@ bool Seguimiento::guardaEjecucion(int aciertos, int porcentaje, int segundos, bo
   return true;
 }
 
-void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
-  guardaEjecucion(aciertos, porcentaje, segundos, true);
+void Seguimiento::termina(int aciertos, int porcentaje, int segundos, bool muestraResultados) {
+  guardaEjecucion(aciertos, porcentaje, segundos, true, muestraResultados);
 }
 
 void Seguimiento::dejaSinTerminar(int aciertos, int porcentaje, int segundos) {
-  guardaEjecucion(aciertos, porcentaje, segundos, false);
+  guardaEjecucion(aciertos, porcentaje, segundos, false, false);
 }
 
 void Seguimiento::muestraProgreso(const QString& ruta) { muestraProgresoDe(ruta, alumno_); }

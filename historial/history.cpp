@@ -91,8 +91,9 @@ const QList<QStringList> Migraciones = {
 const QStringList Comprobaciones = {
     QStringLiteral("SELECT id, programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, modo, tanda, "
                    "alumno, origen, clave, importada, terminada FROM ejecucion LIMIT 0"),
-    QStringLiteral("SELECT ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia, nolosabia FROM respuesta "
-                   "LIMIT 0"),
+    QStringLiteral(
+        "SELECT ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia, nolosabia FROM respuesta "
+        "LIMIT 0"),
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -644,13 +645,12 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta, 
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(
-        QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3, %4, %6 "
-                       "FROM ejecucion WHERE programa = ? AND ruta = %1%5 ORDER BY fecha, id")
-            .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"),
-                 conTanda_ ? QStringLiteral("tanda") : QStringLiteral("0"),
-                 conAlumno_ ? QStringLiteral("alumno") : QStringLiteral("''"), filtroAlumno(alumno),
-                 conMarcas_ ? QStringLiteral("terminada") : QStringLiteral("1")));
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3, %4, %6 "
+                                    "FROM ejecucion WHERE programa = ? AND ruta = %1%5 ORDER BY fecha, id")
+                         .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"),
+                              conTanda_ ? QStringLiteral("tanda") : QStringLiteral("0"),
+                              conAlumno_ ? QStringLiteral("alumno") : QStringLiteral("''"), filtroAlumno(alumno),
+                              conMarcas_ ? QStringLiteral("terminada") : QStringLiteral("1")));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (!alumno.isEmpty() && conAlumno_) consulta.addBindValue(alumno);

@@ -177,11 +177,12 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
     lista.append(a);
   }
   QSqlQuery respuestas(db);
-  respuestas.prepare(conOrigen_ ? QStringLiteral("SELECT pregunta, respuesta, acierto, segundo, %1 FROM respuesta "
-                                                 "WHERE ejecucion = ? ORDER BY orden")
-                                      .arg(conMarcas_ ? QStringLiteral("nolosabia") : QStringLiteral("0"))
-                                : QStringLiteral("SELECT pregunta, respuesta, acierto, segundo, 0 FROM alumno_respuesta "
-                                                 "WHERE ejecucion = ? ORDER BY orden"));
+  respuestas.prepare(conOrigen_
+                         ? QStringLiteral("SELECT pregunta, respuesta, acierto, segundo, %1 FROM respuesta "
+                                          "WHERE ejecucion = ? ORDER BY orden")
+                               .arg(conMarcas_ ? QStringLiteral("nolosabia") : QStringLiteral("0"))
+                         : QStringLiteral("SELECT pregunta, respuesta, acierto, segundo, 0 FROM alumno_respuesta "
+                                          "WHERE ejecucion = ? ORDER BY orden"));
   for (int i = 0; i < ids.size(); ++i) {
     respuestas.addBindValue(ids[i]);
     if (!respuestas.exec()) {
