@@ -64,9 +64,9 @@ struct Balance {
   QString pregunta;
   int veces = 0;
   int fallos = 0;
+  QDateTime ultimaVez;
   // Of the misses, those where the user said "No lo sé".
   int noLoSabia = 0;
-  QDateTime ultimaVez;
 };
 
 // A run of a pupil's test, brought in from a results file: who took it, how it
