@@ -312,6 +312,28 @@ Click a name to open it.</translation>
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vez no lo sabía</source>
+        <translation>
+            <numerusform>didn&apos;t know %n time</numerusform>
+            <numerusform>didn&apos;t know %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n veces no lo sabía</source>
+        <translation>
+            <numerusform>didn&apos;t know %n time</numerusform>
+            <numerusform>didn&apos;t know %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2: no lo sabía</source>
+        <translation>%1. %2: didn't know</translation>
+    </message>
 </context>
 <context>
     <name>brisoll</name>
@@ -1973,6 +1995,46 @@ Save it as a KVTML vocabulary (“%2”), which keeps them all? As .DEF, they wo
     <message>
         <source>«%1» ya existe. ¿Reemplazarlo?</source>
         <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Repaso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Un test de lo que toca repasar hoy en este glosario, lo más atrasado primero, y luego algo nuevo.</source>
+        <translation>A test of what is due today in this glossary, the most overdue first, then something new.</translation>
+    </message>
+    <message>
+        <source>No lo sé</source>
+        <translation>I don't know</translation>
+    </message>
+    <message>
+        <source>Muestra el término y cuenta la pregunta como fallada (tecla ?, con la respuesta vacía).</source>
+        <translation>Shows the term and counts the question as missed (key ?, with the answer empty).</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>La siguiente pregunta, como Intro en la respuesta.</source>
+        <translation>The next question, as Enter in the answer does.</translation>
+    </message>
+    <message>
+        <source>Seguir solo a los 2 s</source>
+        <translation>Go on after 2 s</translation>
+    </message>
+    <message>
+        <source>Tras un fallo, la siguiente pregunta llega sola a los 2 segundos, sin Intro ni clic.</source>
+        <translation>After a miss, the next question comes by itself after 2 seconds, with no Enter or click.</translation>
+    </message>
+    <message>
+        <source>No lo sabías. Era %1.</source>
+        <translation>You didn't know. It was %1.</translation>
+    </message>
+    <message>
+        <source>Pulsa Intro o «Siguiente» para la siguiente pregunta.</source>
+        <translation>Press Enter or “Next” for the next question.</translation>
     </message>
 </context>
 </TS>
