@@ -11,6 +11,7 @@ namespace {
 QSettings preferencias() { return QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")); }
 const QString ClaveRetencion = QStringLiteral("Repaso/RetencionDeseada");
 const QString ClaveNuevos = QStringLiteral("Repaso/NuevosPorDia");
+const QString ClaveSiguienteSola = QStringLiteral("Repaso/SiguienteSolaTrasFallo");
 
 int nuevosValidos(int nuevos) { return std::clamp(nuevos, 0, NuevosPorDiaMaximo); }
 
@@ -33,5 +34,9 @@ void guardaOpcionesDeRepaso(double retencion, int nuevosPorDia) {
   ajustes.setValue(ClaveRetencion, historial::retencionValida(retencion));
   ajustes.setValue(ClaveNuevos, nuevosValidos(nuevosPorDia));
 }
+
+bool siguienteSolaTrasFallo() { return preferencias().value(ClaveSiguienteSola, false).toBool(); }
+
+void guardaSiguienteSolaTrasFallo(bool sola) { preferencias().setValue(ClaveSiguienteSola, sola); }
 
 }  // namespace aprendizaje

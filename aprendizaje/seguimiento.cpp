@@ -124,8 +124,14 @@ void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool 
   respuestas_.append({pregunta, respuesta, acierto, segundo, distancia});
 }
 
-void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
-  if (respuestas_.isEmpty()) return;
+void Seguimiento::anotaNoLoSe(const QString& pregunta, int segundo) {
+  historial::Respuesta r{pregunta, QString(), false, segundo};
+  r.noLoSabia = true;
+  respuestas_.append(r);
+}
+
+bool Seguimiento::guardaEjecucion(int aciertos, int porcentaje, int segundos, bool terminada, bool muestraResultados) {
+  if (respuestas_.isEmpty()) return false;
   const historial::Ejecucion ejecucion{programa_,
                                        ruta_,
                                        historial::huellaDe(nombres_),
@@ -137,16 +143,26 @@ void Seguimiento::termina(int aciertos, int porcentaje, int segundos) {
                                        respuestas_,
                                        modo_,
                                        tanda_,
-                                       alumnoDelTest_};
+                                       alumnoDelTest_,
+                                       terminada};
   respuestas_.clear();
   reintento_.setEnabled(!historia().guarda(ejecucion));
   // On the line at once; the count that follows adds what the other program stored meanwhile.
   conteo_.anade(ejecucion);
-  resultados.muestra(ejecucion);
+  if (muestraResultados) resultados.muestra(ejecucion);
   if (onCambiaRepaso) onCambiaRepaso();
   if (historia().tocaAvisar())
     tk::MsgBox(avisoDeHistorial(historia().impedimento()), tk::Buttons::Ok, tk::Icon::Exclamation,
                Texto::tr("Historial"));
+  return true;
+}
+
+void Seguimiento::termina(int aciertos, int porcentaje, int segundos, bool muestraResultados) {
+  guardaEjecucion(aciertos, porcentaje, segundos, true, muestraResultados);
+}
+
+void Seguimiento::dejaSinTerminar(int aciertos, int porcentaje, int segundos) {
+  guardaEjecucion(aciertos, porcentaje, segundos, false, false);
 }
 
 void Seguimiento::muestraProgreso(const QString& ruta) { muestraProgresoDe(ruta, alumno_); }
@@ -157,8 +173,10 @@ void Seguimiento::muestraProgresoDe(const QString& ruta, const QString& alumno) 
   alumnoEnProgreso_ = alumno;
   muestraRepasoEnProgreso(absoluta);
   progreso.muestraAlumnos(alumnosConocidos(), alumno);
-  progreso.muestra(absoluta, historia().ejecuciones(programa_, absoluta, alumno),
-                   historia().balances(programa_, absoluta, alumno));
+  // The chart is of whole tests; the answers of one left part-way count in the lists.
+  QList<historial::Ejecucion> terminadas = historia().ejecuciones(programa_, absoluta, alumno);
+  terminadas.removeIf([](const historial::Ejecucion& e) { return !e.terminada; });
+  progreso.muestra(absoluta, terminadas, historia().balances(programa_, absoluta, alumno));
 }
 
 void Seguimiento::eligeAlumno(const QString& nombre) {
@@ -178,14 +196,16 @@ QStringList Seguimiento::alumnosConocidos() {
   return nombres;
 }
 
-QStringList Seguimiento::pendientesDeRepaso() {
+QStringList Seguimiento::pendientesDeRepaso() { return pendientesDe(ruta_, nombres_, modo_, alumnoDelTest_); }
+
+QStringList Seguimiento::pendientesDe(const QString& ruta, const QStringList& nombres, const QString& modo,
+                                      const QString& alumno) {
   QList<historial::Elemento> elementos;
-  elementos.reserve(nombres_.size());
-  for (const QString& nombre : nombres_) elementos.append({programa_, ruta_, nombre, modo_});
+  elementos.reserve(nombres.size());
+  for (const QString& nombre : nombres) elementos.append({programa_, ruta, nombre, modo});
   historial::OpcionesRepaso opciones = opcionesDeRepaso();
-  opciones.parametros = historial::pesosEnUso(historial::leePesos(rutaDeHistorial(), alumnoDelTest_));
-  const historial::Memorias memorias =
-      historial::memorias(respuestasDe(alumnoDelTest_, programa_, ruta_), opciones.parametros);
+  opciones.parametros = historial::pesosEnUso(historial::leePesos(rutaDeHistorial(), alumno));
+  const historial::Memorias memorias = historial::memorias(respuestasDe(alumno, programa_, ruta), opciones.parametros);
   QStringList elegidos;
   for (const historial::Elemento& e : historial::ordenDeRepaso(elementos, memorias, QDate::currentDate(), opciones))
     elegidos.append(e.pregunta);
@@ -224,6 +244,19 @@ void Seguimiento::repasa() {
     return;
   }
   preguntaSolo(elegidos, historial::Tanda::Repaso, true);
+}
+
+void Seguimiento::repasaAhora(const QString& ruta, const QStringList& nombres, const QString& modo) {
+  ruta_ = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+  nombres_ = nombres;
+  modo_ = modo;
+  alumnoDelTest_ = alumno_;
+  repasa();
+}
+
+bool Seguimiento::hayRepasoPara(const QString& ruta, const QStringList& nombres, const QString& modo) {
+  const QString absoluta = ruta.isEmpty() ? QString() : QFileInfo(ruta).absoluteFilePath();
+  return !pendientesDe(absoluta, nombres, modo, alumno_).isEmpty();
 }
 
 void Seguimiento::preguntaSolo(const QStringList& nombres, historial::Tanda tanda, bool enOrden) {

@@ -51,13 +51,28 @@ class Seguimiento {
   void comienza(const QString& ruta, const QStringList& nombres, const QString& modo = QStringLiteral("Con marcas"));
   // `distancia`: from a blank-map click to the point asked, in picture pixels; -1 for none.
   void anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia = -1);
+  // The user said "No lo sé" to this question: a miss, stored marked as such.
+  void anotaNoLoSe(const QString& pregunta, int segundo);
   // Seconds since the test began, for a program that keeps no count of its own.
   int segundos() const { return static_cast<int>(reloj_.elapsed() / 1000); }
-  // The test has asked its last question: the run is stored and shown.
-  void termina(int aciertos, int porcentaje, int segundos);
+  // The test has asked its last question: the run is stored and, unless the test
+  // is being left, shown.
+  void termina(int aciertos, int porcentaje, int segundos, bool muestraResultados = true);
+  // The test is left before its end: the answers given so far are stored, marked
+  // unfinished, for the schedule; no results are shown. Nothing when none was given.
+  void dejaSinTerminar(int aciertos, int porcentaje, int segundos);
+  // Whether the test under way has answers not stored yet.
+  bool hayRespuestasSinGuardar() const { return !respuestas_.isEmpty(); }
   // The progress on a file, tested or not, of the pupil practising now.
   void muestraProgreso(const QString& ruta);
 
+  // "Repaso" asked from a program's own button: the review the results' "Repaso"
+  // starts, on the file `ruta` whose askable points or terms are `nombres`, asked
+  // the way `modo` names, for the pupil chosen now.
+  void repasaAhora(const QString& ruta, const QStringList& nombres, const QString& modo = QStringLiteral("Con marcas"));
+  // Whether anything of that file is due or new for today, for the pupil chosen now.
+  bool hayRepasoPara(const QString& ruta, const QStringList& nombres,
+                     const QString& modo = QStringLiteral("Con marcas"));
   // A new test that asks only these points or terms; the program starts it. With
   // `enOrden` it asks them in the order given, as a review does; else it draws.
   std::function<void(const QStringList& nombres, bool enOrden)> onPreguntar;
@@ -95,6 +110,9 @@ class Seguimiento {
 
  private:
   void repasa();
+  QStringList pendientesDe(const QString& ruta, const QStringList& nombres, const QString& modo, const QString& alumno);
+  // Stores the answers of the test under way as one run; false when there were none.
+  bool guardaEjecucion(int aciertos, int porcentaje, int segundos, bool terminada, bool muestraResultados);
   void preguntaSolo(const QStringList& nombres, historial::Tanda tanda, bool enOrden = false);
   void muestraProgresoDe(const QString& ruta, const QString& alumno);
   void muestraRepasoEnProgreso(const QString& ruta);

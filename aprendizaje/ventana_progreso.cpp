@@ -186,7 +186,12 @@ void VentanaProgreso::muestra(const QString& ruta, const QList<historial::Ejecuc
         Texto::tr("%1: %2 de %3")
             .arg(enSuDireccion(b.pregunta), cuenta(b.fallos, QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallo"),
                                                    QT_TRANSLATE_N_NOOP("aprendizaje", "%n fallos")))
-            .arg(b.veces));
+            .arg(b.veces) +
+        // "No lo sé" is a miss, told apart from a wrong answer.
+        (b.noLoSabia == 0
+             ? QString()
+             : Texto::tr(" (%1)").arg(cuenta(b.noLoSabia, QT_TRANSLATE_N_NOOP("aprendizaje", "%n vez no lo sabía"),
+                                             QT_TRANSLATE_N_NOOP("aprendizaje", "%n veces no lo sabía")))));
   }
   if (listaFallados.listCount() == 0) listaFallados.addItem(Texto::tr("Ningún fallo todavía."));
   if (!visible()) centre();

@@ -73,6 +73,7 @@ QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int 
   const QString tiempo = Texto::tr(" (%1 s)").arg(respuesta.segundo - segundosAntes);
   const QString pregunta = enSuDireccion(respuesta.pregunta);
   if (respuesta.acierto) return Texto::tr("%1. %2: acierto").arg(numero).arg(pregunta) + lejos + tiempo;
+  if (respuesta.noLoSabia) return Texto::tr("%1. %2: no lo sabía").arg(numero).arg(pregunta) + tiempo;
   const QString dada = respuesta.respuesta.isEmpty() ? Texto::tr("(nada)") : enSuDireccion(respuesta.respuesta);
   return Texto::tr("%1. %2: fallo, %3").arg(numero).arg(pregunta, dada) + lejos + tiempo;
 }

@@ -80,14 +80,20 @@ const QList<QStringList> Migraciones = {
                     "alumno_ejecucion a ON a.id = r.ejecucion JOIN ejecucion e ON e.origen = 1 AND e.clave = a.clave"),
      QStringLiteral("DROP TABLE alumno_respuesta"), QStringLiteral("DROP TABLE alumno_ejecucion"),
      QStringLiteral("CREATE UNIQUE INDEX ejecucion_importada ON ejecucion (ruta, clave) WHERE clave IS NOT NULL")},
+    // 10: an answer given as "No lo sé", apart from a wrong one, and a run left
+    // part-way; every answer and run stored before was neither.
+    {QStringLiteral("ALTER TABLE respuesta ADD COLUMN nolosabia INTEGER NOT NULL DEFAULT 0"),
+     QStringLiteral("ALTER TABLE ejecucion ADD COLUMN terminada INTEGER NOT NULL DEFAULT 1")},
 };
 
 // What a store of this program needs, checked before any write: a table missing
 // is a damaged history, not a locked one.
 const QStringList Comprobaciones = {
     QStringLiteral("SELECT id, programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, modo, tanda, "
-                   "alumno, origen, clave, importada FROM ejecucion LIMIT 0"),
-    QStringLiteral("SELECT ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia FROM respuesta LIMIT 0"),
+                   "alumno, origen, clave, importada, terminada FROM ejecucion LIMIT 0"),
+    QStringLiteral(
+        "SELECT ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia, nolosabia FROM respuesta "
+        "LIMIT 0"),
 };
 
 // A lock held by the other program is waited for this long, no more: the user is
@@ -118,6 +124,7 @@ QJsonObject aJson(const Ejecucion& e) {
                   {QStringLiteral("acierto"), r.acierto},
                   {QStringLiteral("segundo"), r.segundo}};
     if (r.distancia >= 0) o.insert(QStringLiteral("distancia"), r.distancia);
+    if (r.noLoSabia) o.insert(QStringLiteral("nolosabia"), true);
     respuestas.append(o);
   }
   return {{QStringLiteral("programa"), static_cast<int>(e.programa)},
@@ -131,6 +138,7 @@ QJsonObject aJson(const Ejecucion& e) {
           {QStringLiteral("modo"), e.modo},
           {QStringLiteral("tanda"), static_cast<int>(e.tanda)},
           {QStringLiteral("alumno"), e.alumno},
+          {QStringLiteral("terminada"), e.terminada},
           {QStringLiteral("respuestas"), respuestas}};
 }
 
@@ -152,12 +160,14 @@ std::optional<Ejecucion> deJson(const QJsonObject& o) {
   e.modo = o.value(QStringLiteral("modo")).toString(QStringLiteral("Con marcas"));
   e.tanda = tandaDe(o.value(QStringLiteral("tanda")).toInt());
   e.alumno = o.value(QStringLiteral("alumno")).toString();
+  // A waiting file of an older program holds finished runs only.
+  e.terminada = o.value(QStringLiteral("terminada")).toBool(true);
   for (const QJsonValue v : o.value(QStringLiteral("respuestas")).toArray()) {
     const QJsonObject r = v.toObject();
     e.respuestas.append({r.value(QStringLiteral("pregunta")).toString(),
                          r.value(QStringLiteral("respuesta")).toString(), r.value(QStringLiteral("acierto")).toBool(),
-                         r.value(QStringLiteral("segundo")).toInt(),
-                         r.value(QStringLiteral("distancia")).toDouble(-1)});
+                         r.value(QStringLiteral("segundo")).toInt(), r.value(QStringLiteral("distancia")).toDouble(-1),
+                         r.value(QStringLiteral("nolosabia")).toBool()});
   }
   return e;
 }
@@ -408,6 +418,8 @@ void Historial::conoceColumnas() {
   conTanda_ = prueba.exec(QStringLiteral("SELECT tanda FROM ejecucion LIMIT 0"));
   conAlumno_ = prueba.exec(QStringLiteral("SELECT alumno FROM ejecucion LIMIT 0"));
   conOrigen_ = prueba.exec(QStringLiteral("SELECT origen, clave FROM ejecucion LIMIT 0"));
+  conMarcas_ = prueba.exec(QStringLiteral("SELECT terminada FROM ejecucion LIMIT 0")) &&
+               prueba.exec(QStringLiteral("SELECT nolosabia FROM respuesta LIMIT 0"));
 }
 
 void Historial::clasificaFallo(const QSqlError& error) {
@@ -431,6 +443,7 @@ Historial::Apertura Historial::abreParaEscribir() {
   conTanda_ = true;
   conAlumno_ = true;
   conOrigen_ = true;
+  conMarcas_ = true;
   QDir().mkpath(QFileInfo(ruta_).absolutePath());
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion_);
   db.setDatabaseName(ruta_);
@@ -528,7 +541,7 @@ bool Historial::escribe(const Ejecucion& e) {
   QSqlQuery ejecucion(db);
   ejecucion.prepare(
       QStringLiteral("INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
-                     "modo, tanda, alumno) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ifnull(?, ''))")
+                     "modo, tanda, alumno, terminada) VALUES (?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ifnull(?, ''), ?)")
           .arg(ClaveRuta));
   ejecucion.addBindValue(static_cast<int>(e.programa));
   ejecucion.addBindValue(e.ruta);
@@ -541,6 +554,7 @@ bool Historial::escribe(const Ejecucion& e) {
   ejecucion.addBindValue(e.modo);
   ejecucion.addBindValue(static_cast<int>(e.tanda));
   ejecucion.addBindValue(e.alumno);
+  ejecucion.addBindValue(e.terminada ? 1 : 0);
   ultimoError_.clear();
   rechazada_ = false;
   if (!ejecucion.exec()) {
@@ -551,9 +565,10 @@ bool Historial::escribe(const Ejecucion& e) {
   }
   const qint64 id = ejecucion.lastInsertId().toLongLong();
   QSqlQuery respuesta(db);
+  // "No lo sé" gives no answer at all; the column keeps it as the empty one.
   respuesta.prepare(
-      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia, "
+                     "nolosabia) VALUES (?, ?, ?, ifnull(?, ''), ?, ?, ?, ?)"));
   for (int i = 0; i < e.respuestas.size(); ++i) {
     const Respuesta& r = e.respuestas[i];
     respuesta.addBindValue(id);
@@ -563,6 +578,7 @@ bool Historial::escribe(const Ejecucion& e) {
     respuesta.addBindValue(r.acierto ? 1 : 0);
     respuesta.addBindValue(r.segundo);
     respuesta.addBindValue(r.distancia < 0 ? QVariant() : QVariant(r.distancia));
+    respuesta.addBindValue(r.noLoSabia ? 1 : 0);
     if (!respuesta.exec()) {
       ultimoError_ = respuesta.lastError().text();
       rechazada_ = rechazaLaFila(respuesta.lastError());
@@ -629,11 +645,12 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta, 
   if (abre()) {
     QSqlQuery consulta(QSqlDatabase::database(conexion_, false));
     consulta.setForwardOnly(true);
-    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3, %4 "
+    consulta.prepare(QStringLiteral("SELECT huella, fecha, preguntas, aciertos, porcentaje, segundos, %2, %3, %4, %6 "
                                     "FROM ejecucion WHERE programa = ? AND ruta = %1%5 ORDER BY fecha, id")
                          .arg(ClaveRuta, conModo_ ? QStringLiteral("modo") : QStringLiteral("'Con marcas'"),
                               conTanda_ ? QStringLiteral("tanda") : QStringLiteral("0"),
-                              conAlumno_ ? QStringLiteral("alumno") : QStringLiteral("''"), filtroAlumno(alumno)));
+                              conAlumno_ ? QStringLiteral("alumno") : QStringLiteral("''"), filtroAlumno(alumno),
+                              conMarcas_ ? QStringLiteral("terminada") : QStringLiteral("1")));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (!alumno.isEmpty() && conAlumno_) consulta.addBindValue(alumno);
@@ -650,7 +667,8 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta, 
                     {},
                     consulta.value(6).toString(),
                     tandaDe(consulta.value(7).toInt()),
-                    consulta.value(8).toString()};
+                    consulta.value(8).toString(),
+                    consulta.value(9).toInt() != 0};
         lista.append(e);
       }
     } else {
@@ -664,11 +682,12 @@ QList<Ejecucion> Historial::ejecuciones(Programa programa, const QString& ruta, 
 
 QList<Balance> Historial::balances(Programa programa, const QString& ruta, const QString& alumno) {
   QHash<QString, Balance> porPregunta;
-  auto suma = [&](const QString& pregunta, int veces, int fallos, const QDateTime& ultima) {
+  auto suma = [&](const QString& pregunta, int veces, int fallos, int noLoSabia, const QDateTime& ultima) {
     Balance& b = porPregunta[pregunta];
     b.pregunta = pregunta;
     b.veces += veces;
     b.fallos += fallos;
+    b.noLoSabia += noLoSabia;
     if (!b.ultimaVez.isValid() || ultima > b.ultimaVez) b.ultimaVez = ultima;
   };
   if (abre()) {
@@ -678,25 +697,26 @@ QList<Balance> Historial::balances(Programa programa, const QString& ruta, const
         // Runs are stored in the order they end, so the last run that asked a point
         // is the one with the highest id; grouping on the answers alone is the
         // quicker way with many runs.
-        QStringLiteral("SELECT g.pregunta, g.veces, g.fallos, e.fecha FROM (SELECT pregunta, COUNT(*) AS veces, "
-                       "SUM(1 - acierto) AS fallos, MAX(ejecucion) AS ultima FROM respuesta WHERE ejecucion IN "
-                       "(SELECT id FROM ejecucion WHERE programa = ? AND ruta = %1%2) GROUP BY pregunta) g "
-                       "JOIN ejecucion e ON e.id = g.ultima")
-            .arg(ClaveRuta, filtroAlumno(alumno)));
+        QStringLiteral("SELECT g.pregunta, g.veces, g.fallos, e.fecha, g.nolosabia FROM (SELECT pregunta, "
+                       "COUNT(*) AS veces, SUM(1 - acierto) AS fallos, %3 AS nolosabia, MAX(ejecucion) AS ultima "
+                       "FROM respuesta WHERE ejecucion IN (SELECT id FROM ejecucion WHERE programa = ? AND ruta = "
+                       "%1%2) GROUP BY pregunta) g JOIN ejecucion e ON e.id = g.ultima")
+            .arg(ClaveRuta, filtroAlumno(alumno),
+                 conMarcas_ ? QStringLiteral("SUM(nolosabia <> 0)") : QStringLiteral("0")));
     consulta.addBindValue(static_cast<int>(programa));
     consulta.addBindValue(ruta);
     if (!alumno.isEmpty() && conAlumno_) consulta.addBindValue(alumno);
     if (consulta.exec()) {
       while (consulta.next())
         suma(consulta.value(0).toString(), consulta.value(1).toInt(), consulta.value(2).toInt(),
-             fechaDeTexto(consulta.value(3).toString()));
+             consulta.value(4).toInt(), fechaDeTexto(consulta.value(3).toString()));
     } else {
       ultimoError_ = consulta.lastError().text();
     }
   }
   for (const Ejecucion& e : pendientes_) {
     if (e.programa != programa || e.ruta != ruta || (!alumno.isEmpty() && e.alumno != alumno)) continue;
-    for (const Respuesta& r : e.respuestas) suma(r.pregunta, 1, r.acierto ? 0 : 1, e.fecha);
+    for (const Respuesta& r : e.respuestas) suma(r.pregunta, 1, r.acierto ? 0 : 1, r.noLoSabia ? 1 : 0, e.fecha);
   }
   QList<Balance> lista = porPregunta.values();
   std::sort(lista.begin(), lista.end(), [](const Balance& a, const Balance& b) {

@@ -24,6 +24,9 @@ struct Respuesta {
   int segundo = 0;
   // From a blank-map click to the point asked, in picture pixels; -1 for none.
   double distancia = -1;
+  // The user said "No lo sé" instead of answering: a miss in the score and for the
+  // schedule, shown apart from a wrong answer.
+  bool noLoSabia = false;
 };
 
 // The program a run belongs to: a picture's points or a glossary's terms.
@@ -50,6 +53,9 @@ struct Ejecucion {
   Tanda tanda = Tanda::Completa;
   // Who practised, on a computer a class shares; empty when nobody said.
   QString alumno;
+  // False for a test left part-way: its answers count for the schedule, but it is
+  // no score of a whole test.
+  bool terminada = true;
 };
 
 // A point or term with how often it was asked and missed over all the runs of one
@@ -59,6 +65,8 @@ struct Balance {
   int veces = 0;
   int fallos = 0;
   QDateTime ultimaVez;
+  // Of the misses, those where the user said "No lo sé".
+  int noLoSabia = 0;
 };
 
 // A run of a pupil's test, brought in from a results file: who took it, how it
@@ -109,7 +117,7 @@ QString rutaPorDefecto();
 
 class Historial {
  public:
-  static constexpr int VersionEsquema = 9;
+  static constexpr int VersionEsquema = 10;
 
   explicit Historial(QString ruta = rutaPorDefecto());
   Historial(const Historial&) = delete;
@@ -137,8 +145,8 @@ class Historial {
   int recogeEsperaDeSesionAnterior();
 
   // The runs of one file, oldest first, without their answers; the ones still
-  // waiting in memory included. A pupil's name keeps that pupil's runs alone; the
-  // empty one keeps everyone's.
+  // waiting in memory included, and those left part-way (`terminada` false). A
+  // pupil's name keeps that pupil's runs alone; the empty one keeps everyone's.
   QList<Ejecucion> ejecuciones(Programa programa, const QString& ruta, const QString& alumno = QString());
   // Every point or term asked in the runs of one file, the most missed first, of
   // one pupil or, for the empty name, of everyone.
@@ -184,6 +192,7 @@ class Historial {
   bool conTanda_ = true;
   bool conAlumno_ = true;
   bool conOrigen_ = true;
+  bool conMarcas_ = true;
   Impedimento impedimento_ = Impedimento::Ninguno;
   // The last failed write was refused for the run itself, not for the database.
   bool rechazada_ = false;

@@ -47,11 +47,12 @@ std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno
   QSqlQuery ejecucion(db);
   ejecucion.prepare(QStringLiteral(
       "INSERT INTO ejecucion (programa, ruta, huella, fecha, preguntas, aciertos, porcentaje, segundos, "
-      "modo, tanda, alumno, origen, clave, importada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      "modo, tanda, alumno, origen, clave, importada, terminada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "?)"));
   QSqlQuery respuesta(db);
   respuesta.prepare(
-      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo, distancia, "
+                     "nolosabia) VALUES (?, ?, ?, ifnull(?, ''), ?, ?, ?, ?)"));
   QSqlQuery punto(db);
   const QString ahora = textoFechaUtc(QDateTime::currentDateTime());
   QList<Importada> resultado;
@@ -85,7 +86,8 @@ std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno
          {QVariant(static_cast<int>(Programa::Brisoll)), QVariant(ruta), QVariant(e.huella),
           QVariant(textoFechaUtc(e.fecha)), QVariant(e.preguntas), QVariant(e.aciertos), QVariant(e.porcentaje),
           QVariant(e.segundos), QVariant(a.modo), QVariant(static_cast<int>(e.tanda)), QVariant(a.alumno.simplified()),
-          QVariant(static_cast<int>(Origen::PaginaWeb)), QVariant(a.clave), QVariant(ahora)})
+          QVariant(static_cast<int>(Origen::PaginaWeb)), QVariant(a.clave), QVariant(ahora),
+          QVariant(e.terminada ? 1 : 0)})
       ejecucion.addBindValue(v);
     QSqlError fallo;
     bool guardada = ejecucion.exec();
@@ -100,6 +102,7 @@ std::optional<QList<Importada>> Historial::importa(const QList<EjecucionDeAlumno
       respuesta.addBindValue(r.acierto ? 1 : 0);
       respuesta.addBindValue(r.segundo);
       respuesta.addBindValue(r.distancia < 0 ? QVariant() : QVariant(r.distancia));
+      respuesta.addBindValue(r.noLoSabia ? 1 : 0);
       guardada = respuesta.exec();
       if (!guardada) fallo = respuesta.lastError();
     }
@@ -139,10 +142,11 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
   // A history of the round before, read as it is, keeps them in tables of their own.
   consulta.prepare(conOrigen_
                        ? QStringLiteral("SELECT id, clave, alumno, modo, fecha, preguntas, aciertos, porcentaje, "
-                                        "segundos FROM ejecucion WHERE origen = 1 AND ruta = ? AND huella = ? "
+                                        "segundos, %1 FROM ejecucion WHERE origen = 1 AND ruta = ? AND huella = ? "
                                         "ORDER BY fecha, id")
+                             .arg(conMarcas_ ? QStringLiteral("terminada") : QStringLiteral("1"))
                        : QStringLiteral("SELECT id, clave, alumno, modo, fecha, preguntas, aciertos, porcentaje, "
-                                        "segundos FROM alumno_ejecucion WHERE ruta = ? AND huella = ? "
+                                        "segundos, 1 FROM alumno_ejecucion WHERE ruta = ? AND huella = ? "
                                         "ORDER BY fecha, id"));
   consulta.addBindValue(rutaAbsoluta(ruta));
   consulta.addBindValue(huella);
@@ -168,14 +172,17 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
                             {},
                             a.modo,
                             Tanda::Completa,
-                            a.alumno};
+                            a.alumno,
+                            consulta.value(9).toInt() != 0};
     lista.append(a);
   }
   QSqlQuery respuestas(db);
-  respuestas.prepare(conOrigen_ ? QStringLiteral("SELECT pregunta, respuesta, acierto, segundo FROM respuesta "
-                                                 "WHERE ejecucion = ? ORDER BY orden")
-                                : QStringLiteral("SELECT pregunta, respuesta, acierto, segundo FROM alumno_respuesta "
-                                                 "WHERE ejecucion = ? ORDER BY orden"));
+  respuestas.prepare(conOrigen_
+                         ? QStringLiteral("SELECT pregunta, respuesta, acierto, segundo, %1 FROM respuesta "
+                                          "WHERE ejecucion = ? ORDER BY orden")
+                               .arg(conMarcas_ ? QStringLiteral("nolosabia") : QStringLiteral("0"))
+                         : QStringLiteral("SELECT pregunta, respuesta, acierto, segundo, 0 FROM alumno_respuesta "
+                                          "WHERE ejecucion = ? ORDER BY orden"));
   for (int i = 0; i < ids.size(); ++i) {
     respuestas.addBindValue(ids[i]);
     if (!respuestas.exec()) {
@@ -184,7 +191,8 @@ QList<EjecucionDeAlumno> Historial::ejecucionesDeAlumnos(const QString& ruta, co
     }
     while (respuestas.next())
       lista[i].ejecucion.respuestas.append({respuestas.value(0).toString(), respuestas.value(1).toString(),
-                                            respuestas.value(2).toInt() != 0, respuestas.value(3).toInt()});
+                                            respuestas.value(2).toInt() != 0, respuestas.value(3).toInt(), -1,
+                                            respuestas.value(4).toInt() != 0});
   }
   return lista;
 }

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <optional>
 
+using namespace zuvovidodara::modelo;
+
 namespace zuvovidodara {
 
 namespace {
@@ -86,15 +88,6 @@ void RecuperacionGlosario::ofrece() {
       return;
     }
   }
-}
-
-void VentanaGlosario::restauraGlosario(const QList<Entrada>& entradas, const QString& archivo) {
-  vaciaGlosario();
-  ultimoArchivo_ = archivo;
-  glosario.pon(entradas);
-  listaTerminos.setItems(glosario.terminosPorFila());
-  glosario.sinGrabar = true;
-  cajaTermino.setFocus();
 }
 
 }  // namespace zuvovidodara

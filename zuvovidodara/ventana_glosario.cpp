@@ -163,8 +163,11 @@ void VentanaGlosario::conectaEventos() {
   botonTerminarTest.onClick = [this] { alPulsarTerminarTest(); };
   onResize = [this] { alCambiarTamano(); };
   conectaImpresion();
+  conectaRepasoYNoLoSe();
   // Closing the window ends the program, as "Salir" does.
-  onCloseRequest = [] {
+  onCloseRequest = [this] {
+    // A quiz closed part-way keeps the answers given, as "Terminar Test" does.
+    guardaQuizSinTerminar();
     tk::services().endProgram();
     return true;
   };

@@ -5,6 +5,7 @@
 // kept in definitions files) and, in a second layout of the same window, a quiz on
 // that glossary.
 
+#include "aprendizaje/ajustes_repaso.h"
 #include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
 #include "comun/aviso.h"
@@ -14,9 +15,10 @@
 #include "toolkit/form.h"
 #include "toolkit/interface_scale.h"
 #include "toolkit/shortcut.h"
-#include "zuvovidodara/cuestionario.h"
-#include "zuvovidodara/glosario.h"
-#include "zuvovidodara/glosarios_recientes.h"
+#include "toolkit/timer.h"
+#include "zuvovidodara/modelo/cuestionario.h"
+#include "zuvovidodara/modelo/glosario.h"
+#include "zuvovidodara/modelo/glosarios_recientes.h"
 
 #include <QString>
 
@@ -28,6 +30,10 @@ inline const QSizeF TamanoNecesario{10500, 8130};
 // A column right of the described form, for who practises and for printing.
 inline constexpr double IzquierdaColumnaExtra = 7800;
 inline constexpr double AnchoColumnaExtra = 2055;
+
+// True for a regular file; anything else (a folder, a device, a pipe) is told to
+// the user and never opened.
+bool esArchivoCorriente(const QString& nombre);
 
 class VentanaGlosario : public tk::Form {
  public:
@@ -66,8 +72,8 @@ class VentanaGlosario : public tk::Form {
   tk::Timer relojAvisoGrabado{4000};
 
   // Nothing asks about its unsaved flag; the recovery copy follows it.
-  Glosario glosario;
-  Cuestionario cuestionario;
+  modelo::Glosario glosario;
+  modelo::Cuestionario cuestionario;
   // The history, the results after a quiz and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Zuvovidodara};
   tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
@@ -79,6 +85,20 @@ class VentanaGlosario : public tk::Form {
   tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
   // Ctrl+P's button, in the same column, level with "Abrir Archivo".
   tk::Button botonImprimir{*this, QStringLiteral("botonImprimir")};
+  // Editing layout: the review of what is due or new today in this glossary, in
+  // the column at the right, level with "TEST".
+  tk::Button botonRepaso{*this, QStringLiteral("botonRepaso")};
+  // Quiz layout, in the same place: "No lo sé" while a question waits, and after
+  // a miss "Siguiente", which brings the next question as Enter does.
+  tk::Button botonNoLoSe{*this, QStringLiteral("botonNoLoSe")};
+  tk::Button botonSiguiente{*this, QStringLiteral("botonSiguiente")};
+  // The pupil's choice: after a miss, the next question by itself after 2 s.
+  tk::CheckBox casillaSiguienteSola{*this, QStringLiteral("casillaSiguienteSola")};
+  tk::Timer relojCorreccion{aprendizaje::PausaTrasFalloMs};
+  // "Repaso" is weighed once after whatever changed the glossary or its file name,
+  // when the handler that changed them is done.
+  tk::Timer relojBotonRepaso{0};
+  comun::Suscripcion glosarioCambiado_;
   // The whole interface larger or smaller, for big screens.
   tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario};
   // The list hands the focus to the term box once, when the window first shows.
@@ -116,12 +136,12 @@ class VentanaGlosario : public tk::Form {
   // The file the glossary was last opened from or saved to; empty for none.
   const QString& archivoDelGlosario() const { return ultimoArchivo_; }
   // An unsaved glossary brought back from a recovery copy, shown as unsaved.
-  void restauraGlosario(const QList<Entrada>& entradas, const QString& archivo);
+  void restauraGlosario(const QList<modelo::Entrada>& entradas, const QString& archivo);
   // Ctrl+P: the glossary as a list or as an exam, on paper or in a PDF.
   void alPulsarImprimir();
   // Ctrl+R: a choice among the glossaries last opened or saved.
   void alPulsarRecientes();
-  GlosariosRecientes recientes;
+  modelo::GlosariosRecientes recientes;
 
   // Glossary quiz.
   void alPulsarTest();
@@ -131,6 +151,14 @@ class VentanaGlosario : public tk::Form {
   void alTeclearRespuesta(int& codigo);
   void alPulsarComenzarDeNuevo();
   void alPulsarTerminarTest();
+  // "No lo sé", by its button or the key "?" in the empty answer box.
+  void alPulsarNoLoSe();
+  // The right term has been read: the next question, or the end.
+  void alPulsarSiguiente();
+  // "Repaso" in the editing layout: what is due or new today, most overdue first.
+  void alPulsarRepaso();
+  // Enables "Repaso" when this glossary has something due or new for today.
+  void actualizaBotonRepaso();
   // A quiz on some terms only: those missed, or those due for review.
   void preguntaSolo(const QStringList& terminos, bool enOrden = false);
   // What a screen reader says on its own: each question, each verdict, the end.
@@ -148,6 +176,14 @@ class VentanaGlosario : public tk::Form {
   void conectaLineaRepaso();
   // Steps shared by "TEST" and "Comenzar de Nuevo".
   void reiniciaCuentas();
+  // A quiz left before its end keeps the answers given so far, marked unfinished.
+  void guardaQuizSinTerminar();
+  // After a miss: the right term under "Corrección:" beside the question missed.
+  void muestraCorreccion(const QString& termino);
+  // The quiz's own buttons in the right column, as the quiz stands.
+  void muestraBotonesDelQuiz();
+  void conectaRepasoYNoLoSe();
+  QStringList terminosDelGlosario() const;
   void mueveControlesDelQuiz(double desplazamiento, double desplazamientoRespuesta);
   void alcanceDelTeclado(bool controlesDelQuiz);
   QString carpetaDeDialogos() const;

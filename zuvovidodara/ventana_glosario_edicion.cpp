@@ -3,11 +3,13 @@
 
 #include "comun/deffile.h"
 #include "toolkit/services.h"
-#include "zuvovidodara/glossary_exchange.h"
+#include "zuvovidodara/modelo/glossary_exchange.h"
 #include "zuvovidodara/texto.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+using namespace zuvovidodara::modelo;
 
 namespace zuvovidodara {
 
@@ -217,6 +219,15 @@ void VentanaGlosario::alPulsarRecientes() {
   const int elegido =
       tk::services().choose({Texto::tr("¿Qué glosario quieres abrir?"), Texto::tr("Glosarios recientes"), botones});
   if (elegido >= 0 && elegido < archivos.size()) abreGlosario(archivos[elegido]);
+}
+
+void VentanaGlosario::restauraGlosario(const QList<Entrada>& entradas, const QString& archivo) {
+  vaciaGlosario();
+  ultimoArchivo_ = archivo;
+  glosario.pon(entradas);
+  listaTerminos.setItems(glosario.terminosPorFila());
+  glosario.sinGrabar = true;
+  cajaTermino.setFocus();
 }
 
 }  // namespace zuvovidodara

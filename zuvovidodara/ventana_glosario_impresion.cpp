@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+using namespace zuvovidodara::modelo;
+
 namespace zuvovidodara {
 
 void VentanaGlosario::conectaImpresion() {

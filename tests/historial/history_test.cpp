@@ -302,7 +302,8 @@ TEST_F(HistorialTest, AHistoryFromBeforePupilsWereNamedKeepsEveryRunAndReadOnlyF
     // Taken back to what the program before the pupils' names left behind.
     OtraConexion otra(r);
     for (const char* orden :
-         {"DROP INDEX ejecucion_importada", "ALTER TABLE ejecucion DROP COLUMN importada",
+         {"ALTER TABLE respuesta DROP COLUMN nolosabia", "ALTER TABLE ejecucion DROP COLUMN terminada",
+          "DROP INDEX ejecucion_importada", "ALTER TABLE ejecucion DROP COLUMN importada",
           "ALTER TABLE ejecucion DROP COLUMN clave", "ALTER TABLE ejecucion DROP COLUMN origen",
           "CREATE TABLE alumno_ejecucion (id INTEGER PRIMARY KEY, clave TEXT NOT NULL UNIQUE, alumno TEXT NOT NULL, "
           "modo TEXT NOT NULL, ruta TEXT NOT NULL, huella TEXT NOT NULL, fecha TEXT NOT NULL, preguntas INTEGER NOT "
@@ -562,7 +563,7 @@ TEST_F(HistorialTest, RunsTheHistoryRefusesAtTheEndWaitInAFileTheNextStartStores
              QStringLiteral("CREATE TABLE respuesta (ejecucion INTEGER NOT NULL REFERENCES ejecucion(id) ON DELETE "
                             "CASCADE, orden INTEGER NOT NULL, pregunta TEXT NOT NULL, respuesta TEXT NOT NULL, "
                             "acierto INTEGER NOT NULL, segundo INTEGER NOT NULL, distancia REAL, "
-                            "PRIMARY KEY (ejecucion, orden))")));
+                            "nolosabia INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (ejecucion, orden))")));
        }},
   };
   for (const Caso& caso : casos) {

@@ -72,6 +72,7 @@ TEST_F(Alfabetos, LaCorreccionDeDerechaAIzquierdaQuedaAislada) {
     tktest::type(form.cajaRespuesta, QStringLiteral("x"));
     tktest::pressEnter(form.cajaRespuesta);
     EXPECT_EQ(form.correccion.caption(), termino.isRightToLeft() ? QChar(0x2068) + termino + QChar(0x2069) : termino);
+    tktest::pressEnter(form.cajaRespuesta);
   }
 }
 

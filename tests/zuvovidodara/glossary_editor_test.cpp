@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zuvovidodara_fixture.h"
 
-#include "zuvovidodara/glossary_exchange.h"
+#include "zuvovidodara/modelo/glossary_exchange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -465,7 +465,7 @@ TEST_F(Zuvovidodara, SalirAndTheCloseBoxEndTheProgram) {
 
 TEST_F(Zuvovidodara, AWebPageForPupilsIsNoSavedCopyOfTheGlossary) {
   anade("gato", "felino");
-  services.fileDialogFilters.push_back(zuvovidodara::FiltroPaginaWeb);
+  services.fileDialogFilters.push_back(zuvovidodara::modelo::FiltroPaginaWeb);
   graba(ruta("clase"));
   EXPECT_TRUE(contenido(ruta("clase.html")).contains(R"({"definicion":"felino","termino":"gato"})"));
   EXPECT_FALSE(QFileInfo::exists(ruta("clase")));

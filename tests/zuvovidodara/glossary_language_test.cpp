@@ -3,7 +3,7 @@
 // byte as written, with none: captions, dialogs, the quiz and its end.
 
 #include "translations/catalogues.h"
-#include "zuvovidodara/glossary_exchange.h"
+#include "zuvovidodara/modelo/glossary_exchange.h"
 #include "zuvovidodara_fixture.h"
 
 #include <QTranslator>
@@ -30,7 +30,9 @@ class CatalogoIngles {
 // definition box and what a screen reader says then.
 struct FinDeQuiz {
   QString definicion;
+  // What a screen reader hears at the miss, and at the end that Enter brings.
   QString dicho;
+  QString alFinal;
 };
 
 class ConQuiz : public Zuvovidodara {
@@ -40,7 +42,9 @@ class ConQuiz : public Zuvovidodara {
     tktest::click(form.botonTest);
     tktest::type(form.cajaRespuesta, QStringLiteral("mal"));
     tktest::pressEnter(form.cajaRespuesta);
-    return {form.cajaDefinicion.text(), form.avisoLector.text()};
+    const QString dicho = form.avisoLector.text();
+    tktest::pressEnter(form.cajaRespuesta);
+    return {form.cajaDefinicion.text(), dicho, form.avisoLector.text()};
   }
 };
 
@@ -87,13 +91,15 @@ TEST_F(EnIngles, TheQuizAndItsEndAreEnglish) {
   ASSERT_TRUE(cargado);
   const FinDeQuiz fin = contestaMal();
   EXPECT_EQ(fin.definicion, QStringLiteral(" Test  Finished"));
-  EXPECT_EQ(fin.dicho, QStringLiteral("Wrong. It was t1. End of the test. 0 right out of 1, 0 percent."));
+  EXPECT_EQ(fin.dicho, QStringLiteral("Wrong. It was t1. Press Enter or \u201cNext\u201d for the next question."));
+  EXPECT_EQ(fin.alFinal, QStringLiteral("End of the test. 0 right out of 1, 0 percent."));
 }
 
 TEST_F(EnEspanol, TheQuizAndItsEndAreTheSpanishOfTheCode) {
   const FinDeQuiz fin = contestaMal();
   EXPECT_EQ(fin.definicion.toUtf8(), QByteArray(" Test  Finalizado"));
-  EXPECT_EQ(fin.dicho.toUtf8(), QByteArray("Fallo. Era t1. Fin del test. 0 aciertos de 1, 0 por ciento."));
+  EXPECT_EQ(fin.dicho.toUtf8(), QByteArray("Fallo. Era t1. Pulsa Intro o «Siguiente» para la siguiente pregunta."));
+  EXPECT_EQ(fin.alFinal.toUtf8(), QByteArray("Fin del test. 0 aciertos de 1, 0 por ciento."));
 }
 
 // The labels follow the language; the patterns and the order, which say what a
@@ -159,7 +165,7 @@ const Perdidas TablaDePerdidas[] = {
 
 intercambio::GlosarioLeido leidoCon(const Perdidas& p) {
   intercambio::GlosarioLeido leido;
-  for (qsizetype i = 0; i < zuvovidodara::Glosario::MaximoDeArchivo + p.deMas; ++i)
+  for (qsizetype i = 0; i < zuvovidodara::modelo::Glosario::MaximoDeArchivo + p.deMas; ++i)
     leido.entradas.append({QStringLiteral("t%1").arg(i), QStringLiteral("d")});
   leido.sinTermino = p.sinTermino;
   return leido;
@@ -168,12 +174,12 @@ intercambio::GlosarioLeido leidoCon(const Perdidas& p) {
 TEST_F(EnIngles, WhatAFileLostIsToldInEnglish) {
   ASSERT_TRUE(cargado);
   for (const Perdidas& p : TablaDePerdidas)
-    EXPECT_EQ(zuvovidodara::adaptaAlGlosario(leidoCon(p)).aviso, QString::fromUtf8(p.ingles));
+    EXPECT_EQ(zuvovidodara::modelo::adaptaAlGlosario(leidoCon(p)).aviso, QString::fromUtf8(p.ingles));
 }
 
 TEST_F(EnEspanol, WhatAFileLostIsToldInTheSpanishOfTheCode) {
   for (const Perdidas& p : TablaDePerdidas)
-    EXPECT_EQ(zuvovidodara::adaptaAlGlosario(leidoCon(p)).aviso.toUtf8(), QByteArray(p.espanol));
+    EXPECT_EQ(zuvovidodara::modelo::adaptaAlGlosario(leidoCon(p)).aviso.toUtf8(), QByteArray(p.espanol));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "zuvovidodara_fixture.h"
 
+#include "historial/stored_answers.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,6 +35,8 @@ class Aprendizaje : public Zuvovidodara {
       terminos << termino;
       tktest::type(form.cajaRespuesta, *r == 'R' ? termino.toUpper() : QStringLiteral("mal"));
       tktest::pressEnter(form.cajaRespuesta);
+      // After a miss the correction is read, then Enter brings the next question.
+      if (form.cuestionario.enCorreccion()) tktest::pressEnter(form.cajaRespuesta);
     }
     return terminos;
   }
@@ -132,6 +136,104 @@ TEST_F(Aprendizaje, TerminarTestClosesTheResultsAndARepeatStartsTheQuizAgain) {
   const QStringList repeated = contesta("RRR");
   EXPECT_EQ(QSet<QString>(repeated.begin(), repeated.end()), (QSet<QString>{asked[0], asked[2]}));
   EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+}
+
+TEST_F(Aprendizaje, NoLoSeAndAQuizLeftPartWayAreStoredMarkedAndListedApart) {
+  abreGlosario(numerado(3));
+  tktest::click(form.botonTest);
+  const QString primero = form.cuestionario.actual().termino;
+  tktest::click(form.botonNoLoSe);
+  tktest::pressEnter(form.cajaRespuesta);
+  const QString segundo = form.cuestionario.actual().termino;
+  tktest::type(form.cajaRespuesta, segundo);
+  tktest::pressEnter(form.cajaRespuesta);
+  tktest::click(form.botonTerminarTest);
+  EXPECT_FALSE(resultados().visible()) << "a quiz left part-way shows no results";
+
+  historial::Historial h(ruta(QStringLiteral("historial.sqlite")));
+  const QList<historial::Ejecucion> runs = h.ejecuciones(historial::Programa::Zuvovidodara, ruta("entrada.def"));
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_FALSE(runs[0].terminada);
+  EXPECT_EQ(runs[0].preguntas, 2);
+  EXPECT_EQ(runs[0].aciertos, 1);
+  EXPECT_EQ(runs[0].porcentaje, 50);
+  // The schedule counts both answers: the "No lo sé" as "Again".
+  const historial::Historias historias = historial::historiasDe(h, historial::Programa::Zuvovidodara);
+  const auto de = [&](const QString& termino) {
+    return historias.value({historial::Programa::Zuvovidodara, ruta("entrada.def"), termino, historial::ModoConMarcas});
+  };
+  ASSERT_EQ(de(primero).size(), 1);
+  EXPECT_FALSE(de(primero)[0].acierto);
+  ASSERT_EQ(de(segundo).size(), 1);
+  EXPECT_TRUE(de(segundo)[0].acierto);
+
+  // F2: no whole test yet, and the term not known apart from a wrong answer.
+  form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
+  aprendizaje::VentanaProgreso& progreso = form.seguimiento.progreso;
+  EXPECT_EQ(progreso.grafica.pointCount(), 0);
+  ASSERT_EQ(progreso.listaFallados.listCount(), 1);
+  EXPECT_EQ(progreso.listaFallados.list(0), primero + QStringLiteral(": 1 fallo de 1 (1 vez no lo sabía)"));
+  progreso.hide();
+
+  // A whole quiz: the results tell "no lo sabía" apart from a wrong answer.
+  tktest::click(form.botonTest);
+  QStringList lineas;
+  for (int i = 0; i < 3; ++i) {
+    if (i == 0) {
+      tktest::type(form.cajaRespuesta, QStringLiteral("?"));
+    } else {
+      tktest::type(form.cajaRespuesta, i == 1 ? QStringLiteral("mal") : form.cuestionario.actual().termino);
+      tktest::pressEnter(form.cajaRespuesta);
+    }
+    if (form.cuestionario.enCorreccion()) tktest::pressEnter(form.cajaRespuesta);
+  }
+  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+  EXPECT_EQ(form.contadores[2].caption(), QStringLiteral("33"));
+  ASSERT_TRUE(resultados().visible());
+  ASSERT_EQ(resultados().listaRespuestas.listCount(), 3);
+  EXPECT_TRUE(resultados().listaRespuestas.list(0).contains(QStringLiteral(": no lo sabía (")));
+  EXPECT_TRUE(resultados().listaRespuestas.list(1).contains(QStringLiteral(": fallo, mal (")));
+  EXPECT_EQ(resultados().fallos().size(), 2) << "both misses are repeated";
+}
+
+// "Repaso" in the editor, two days faked: the term missed yesterday first, then
+// the new ones; the term known yesterday waits for its day.
+TEST_F(Aprendizaje, RepasoFromTheEditorAsksWhatIsDueMostOverdueFirst) {
+  guarda(ruta("entrada.def"), numerado(4));
+  {
+    historial::Historial h(ruta(QStringLiteral("historial.sqlite")));
+    historial::Ejecucion e;
+    e.programa = historial::Programa::Zuvovidodara;
+    e.ruta = ruta("entrada.def");
+    e.huella = QStringLiteral("h");
+    e.fecha = QDateTime::currentDateTime().addDays(-1);
+    e.preguntas = 2;
+    e.respuestas = {{QStringLiteral("t1"), QStringLiteral("mal"), false, 1},
+                    {QStringLiteral("t2"), QStringLiteral("t2"), true, 2}};
+    ASSERT_TRUE(h.guarda(e));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tktest::onScreen(form.botonRepaso));
+  EXPECT_FALSE(form.botonRepaso.enabled()) << "an empty glossary has nothing to review";
+  abre(ruta("entrada.def"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.botonRepaso.enabled());
+
+  tktest::click(form.botonRepaso);
+  EXPECT_FALSE(tktest::onScreen(form.botonRepaso)) << "hidden during the quiz, like \"TEST\"";
+  EXPECT_FALSE(tktest::onScreen(form.botonTest));
+  EXPECT_EQ(form.cuestionario.actual().termino, QStringLiteral("t1"));
+  const QStringList preguntados = contesta("RRRR");
+  EXPECT_EQ(preguntados.size(), 3);
+  EXPECT_FALSE(preguntados.contains(QStringLiteral("t2")));
+  tktest::click(form.botonTerminarTest);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tktest::onScreen(form.botonRepaso));
+  EXPECT_FALSE(form.botonRepaso.enabled()) << "nothing is left for today";
+  historial::Historial h(ruta(QStringLiteral("historial.sqlite")));
+  const QList<historial::Ejecucion> runs = h.ejecuciones(historial::Programa::Zuvovidodara, ruta("entrada.def"));
+  ASSERT_EQ(runs.size(), 2);
+  EXPECT_EQ(runs[1].tanda, historial::Tanda::Repaso);
 }
 
 TEST_F(Aprendizaje, F2ShowsThePastQuizzesOfThisGlossary) {

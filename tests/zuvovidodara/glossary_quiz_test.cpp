@@ -26,6 +26,12 @@ class Quiz : public Zuvovidodara {
     tktest::pressEnter(form.cajaRespuesta);
   }
 
+  // Answers, and after a miss reads the correction and goes on with Enter.
+  void respondeYSigue(const QString& respuesta) {
+    responde(respuesta);
+    if (form.cuestionario.enCorreccion()) tktest::pressEnter(form.cajaRespuesta);
+  }
+
   QStringList contadores() const {
     return {form.contadores[0].caption(), form.contadores[1].caption(), form.contadores[2].caption()};
   }
@@ -36,7 +42,7 @@ class Quiz : public Zuvovidodara {
     QStringList preguntas;
     for (int guard = 0; form.cajaDefinicion.text() != Fin && guard < 2000; ++guard) {
       preguntas << form.cajaDefinicion.text();
-      responde(preguntas.size() <= bien ? terminoDe(preguntas.last()) : QStringLiteral("mal"));
+      respondeYSigue(preguntas.size() <= bien ? terminoDe(preguntas.last()) : QStringLiteral("mal"));
     }
     return preguntas;
   }
@@ -100,17 +106,79 @@ INSTANTIATE_TEST_SUITE_P(Quiz, Puntua,
                                          Puntuacion{"one_entry", 1, 1, "100"}),
                          nombreDeFila<Puntuacion>);
 
-TEST_F(Quiz, AWrongAnswerShowsTheTermUntilTheNextAnswer) {
-  abreGlosario(numerado(3));
-  tktest::click(form.botonTest);
-  const QString primera = form.cajaDefinicion.text();
-  responde("mal");
-  EXPECT_EQ(form.correccion.caption(), terminoDe(primera));
-  EXPECT_EQ(form.cajaRespuesta.text(), "");
-  EXPECT_EQ(contadores(), QStringList({"2", "0", "0"}));
-  responde(terminoDe(form.cajaDefinicion.text()));
-  EXPECT_EQ(form.correccion.caption(), "");
-  EXPECT_EQ(contadores(), QStringList({"3", "1", "50"}));
+// The correction and the next question are never on screen together: the right
+// term stays beside the question it corrects until Enter, "Siguiente" or, when the
+// pupil chose it, 2 s.
+TEST_F(Quiz, AWrongAnswerShowsTheTermBesideItsQuestionUntilThePupilGoesOn) {
+  enum class Sigue { Intro, Siguiente, Solo };
+  for (const Sigue sigue : {Sigue::Intro, Sigue::Siguiente, Sigue::Solo}) {
+    SCOPED_TRACE(static_cast<int>(sigue));
+    form.casillaSiguienteSola.setValue(sigue == Sigue::Solo ? 1 : 0);
+    abreGlosario(numerado(3));
+    tktest::click(form.botonTest);
+    const QString primera = form.cajaDefinicion.text();
+    responde("mal");
+    EXPECT_EQ(form.correccion.caption(), terminoDe(primera));
+    EXPECT_EQ(form.cajaDefinicion.text(), primera) << "the question missed stays with its correction";
+    EXPECT_EQ(form.cajaRespuesta.text(), "");
+    EXPECT_EQ(contadores(), QStringList({"1", "0", "0"}));
+    EXPECT_TRUE(tktest::onScreen(form.botonSiguiente));
+    EXPECT_FALSE(tktest::onScreen(form.botonNoLoSe));
+    // Letters typed while the correction is read are no answer to the next question.
+    tktest::type(form.cajaRespuesta, "x");
+    EXPECT_EQ(form.cajaRespuesta.text(), "");
+    EXPECT_EQ(form.cajaDefinicion.text(), primera);
+
+    switch (sigue) {
+      case Sigue::Intro:
+        tktest::pressEnter(form.cajaRespuesta);
+        break;
+      case Sigue::Siguiente:
+        tktest::click(form.botonSiguiente);
+        break;
+      case Sigue::Solo:
+        EXPECT_EQ(form.cajaDefinicion.text(), primera);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.cajaDefinicion.text() != primera; }, 5000));
+        break;
+    }
+    EXPECT_NE(form.cajaDefinicion.text(), primera);
+    EXPECT_EQ(form.correccion.caption(), "") << "the correction went with its question";
+    EXPECT_EQ(contadores(), QStringList({"2", "0", "0"}));
+    EXPECT_EQ(foco(), "cajaRespuesta");
+    EXPECT_TRUE(tktest::onScreen(form.botonNoLoSe));
+    EXPECT_FALSE(tktest::onScreen(form.botonSiguiente));
+    responde(terminoDe(form.cajaDefinicion.text()));
+    EXPECT_EQ(form.correccion.caption(), "");
+    EXPECT_EQ(contadores(), QStringList({"3", "1", "50"}));
+    tktest::click(form.botonTerminarTest);
+  }
+  form.casillaSiguienteSola.setValue(0);
+}
+
+TEST_F(Quiz, NoLoSeShowsTheTermAndCountsAMissByButtonOrQuestionMark) {
+  for (const bool conTecla : {false, true}) {
+    SCOPED_TRACE(conTecla ? "key ?" : "button");
+    abreGlosario(numerado(2));
+    tktest::click(form.botonTest);
+    const QString primera = form.cajaDefinicion.text();
+    if (conTecla)
+      tktest::type(form.cajaRespuesta, "?");
+    else
+      tktest::click(form.botonNoLoSe);
+    EXPECT_EQ(form.correccion.caption(), terminoDe(primera));
+    EXPECT_EQ(form.cajaRespuesta.text(), "") << "the key is no letter of an answer";
+    EXPECT_EQ(contadores(), QStringList({"1", "0", "0"}));
+    tktest::pressEnter(form.cajaRespuesta);
+    // A "?" after letters is part of the answer: "¿Qué?" may be a term.
+    tktest::type(form.cajaRespuesta, "a?");
+    EXPECT_EQ(form.cajaRespuesta.text(), "a?");
+    EXPECT_EQ(form.correccion.caption(), "");
+    tktest::pressEnter(form.cajaRespuesta);
+    tktest::pressEnter(form.cajaRespuesta);
+    EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+    EXPECT_EQ(contadores(), QStringList({"2", "0", "0"}));
+    tktest::click(form.botonTerminarTest);
+  }
 }
 
 TEST_F(Quiz, AScreenReaderHearsEachQuestionVerdictAndTheEnd) {
@@ -122,8 +190,10 @@ TEST_F(Quiz, AScreenReaderHearsEachQuestionVerdictAndTheEnd) {
   const QString primera = form.cajaDefinicion.text();
   EXPECT_EQ(dicho(), "Pregunta 1: " + primera);
   responde("mal");
+  EXPECT_EQ(dicho(), "Fallo. Era " + terminoDe(primera) + ". Pulsa Intro o «Siguiente» para la siguiente pregunta.");
+  tktest::pressEnter(form.cajaRespuesta);
   const QString segunda = form.cajaDefinicion.text();
-  EXPECT_EQ(dicho(), "Fallo. Era " + terminoDe(primera) + ". Pregunta 2: " + segunda);
+  EXPECT_EQ(dicho(), "Pregunta 2: " + segunda);
   responde(terminoDe(segunda));
   EXPECT_EQ(dicho(), "Acierto. Fin del test. 1 acierto de 2, 50 por ciento.");
 }
@@ -146,6 +216,9 @@ TEST_P(Corrige, IgnoresCaseAndAccentsButNotSpacesAtTheEndsNorOtherLetters) {
   responde(fila.respuesta);
   EXPECT_EQ(form.contadores[1].caption(), fila.acierta ? "1" : "0");
   EXPECT_EQ(form.correccion.caption(), fila.acierta ? QString() : fila.termino);
+  // The last miss is read beside its question before the end comes.
+  EXPECT_EQ(form.cajaDefinicion.text(), fila.acierta ? Fin : QStringLiteral("la pregunta"));
+  if (!fila.acierta) tktest::pressEnter(form.cajaRespuesta);
   EXPECT_EQ(form.cajaDefinicion.text(), Fin);
 }
 
@@ -373,16 +446,34 @@ TEST_F(Quiz, TheKeyboardReachesTheQuizControlsOnlyInTheQuiz) {
   EXPECT_FALSE(deVuelta.contains("botonTerminarTest"));
 }
 
+// What answers for the box comes right after it; "Repaso" ends the editor's round.
+TEST_F(Quiz, TabGoesFromTheAnswerToNoLoSeAndFromPrintingToRepaso) {
+  abreGlosario(numerado(2));
+  QCoreApplication::processEvents();
+  form.botonImprimir.setFocus();
+  EXPECT_EQ(recorridoDelTabulador().mid(0, 2), QStringList({"botonRepaso", "listaTerminos"}));
+  tktest::click(form.botonTest);
+  ASSERT_EQ(foco(), "cajaRespuesta");
+  EXPECT_EQ(recorridoDelTabulador().mid(0, 4),
+            QStringList({"botonNoLoSe", "casillaSiguienteSola", "botonComenzarDeNuevo", "botonTerminarTest"}));
+  form.cajaRespuesta.setFocus();
+  responde("mal");
+  ASSERT_EQ(foco(), "cajaRespuesta");
+  EXPECT_EQ(recorridoDelTabulador().mid(0, 2), QStringList({"botonSiguiente", "casillaSiguienteSola"}));
+}
+
 TEST_F(Quiz, CaptionsFitTheirControls) {
   tk::Control* conTexto[] = {
       &form.rotuloTermino,        &form.rotuloDefinicion,     &form.botonAnadir,          &form.botonBorrar,
       &form.botonGrabar,          &form.botonAbrir,           &form.botonNuevo,           &form.botonTest,
       &form.botonSalir,           &form.rotuloRespuesta,      &form.rotuloCorreccion,     &form.rotulosContadores[0],
-      &form.rotulosContadores[1], &form.rotulosContadores[2], &form.botonComenzarDeNuevo, &form.botonTerminarTest};
+      &form.rotulosContadores[1], &form.rotulosContadores[2], &form.botonComenzarDeNuevo, &form.botonTerminarTest,
+      &form.botonRepaso,          &form.botonNoLoSe,          &form.botonSiguiente,       &form.casillaSiguienteSola};
   for (tk::Control* c : conTexto) {
     QString texto;
     if (auto* l = dynamic_cast<tk::Label*>(c)) texto = l->caption();
     if (auto* b = dynamic_cast<tk::Button*>(c)) texto = b->caption();
+    if (auto* k = dynamic_cast<tk::CheckBox*>(c)) texto = k->caption();
     EXPECT_TRUE(tktest::captionFits(*c, texto)) << c->name().toStdString();
   }
   EXPECT_TRUE(tktest::captionFits(form.contadores[2], "100"));

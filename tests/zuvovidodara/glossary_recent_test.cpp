@@ -2,7 +2,7 @@
 // Finding a glossary again: "Abrir Archivo" starts on the last one, chosen in its
 // folder, and Ctrl+R offers those last opened or saved, from one start to the next.
 
-#include "zuvovidodara/glosarios_recientes.h"
+#include "zuvovidodara/modelo/glosarios_recientes.h"
 #include "zuvovidodara_fixture.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@ namespace zuvo {
 
 namespace {
 
-using zuvovidodara::GlosariosRecientes;
+using zuvovidodara::modelo::GlosariosRecientes;
 
 TEST(GlosariosRecientes, ElUltimoVaPrimeroUnaSolaVezYLosMasViejosSeOlvidan) {
   QStringList ocho;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zuvovidodara/cuestionario.h"
+#include "zuvovidodara/modelo/cuestionario.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
 
-using zuvovidodara::Cuestionario;
-using zuvovidodara::Entrada;
+using zuvovidodara::modelo::Cuestionario;
+using zuvovidodara::modelo::Entrada;
 
 namespace {
 
@@ -85,4 +85,53 @@ TEST(Cuestionario, AnEmptyGlossaryEndsAtOnceAndTakesNoAnswer) {
   EXPECT_FALSE(c.responde(QString()));
   EXPECT_EQ(c.preguntas(), 0);
   EXPECT_EQ(c.porcentaje(), 0);
+}
+
+TEST(Cuestionario, AMissOrNoLoSeLeavesTheRightTermUntilTheNextQuestion) {
+  enum class Dice { Bien, Mal, NoLoSe };
+  const struct {
+    Dice dice;
+    bool acierto;
+    bool enCorreccion;
+    int porcentaje;
+  } casos[] = {{Dice::Bien, true, false, 100}, {Dice::Mal, false, true, 0}, {Dice::NoLoSe, false, true, 0}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(static_cast<int>(caso.dice));
+    Cuestionario c;
+    c.empieza(numeradas(2));
+    ASSERT_TRUE(c.siguiente());
+    const QString termino = c.actual().termino;
+    EXPECT_TRUE(c.quedanPreguntas());
+    switch (caso.dice) {
+      case Dice::Bien:
+        EXPECT_TRUE(c.responde(termino));
+        break;
+      case Dice::Mal:
+        EXPECT_FALSE(c.responde(QStringLiteral("mal")));
+        break;
+      case Dice::NoLoSe:
+        EXPECT_TRUE(c.noLoSe());
+        break;
+    }
+    EXPECT_EQ(c.enCorreccion(), caso.enCorreccion);
+    EXPECT_EQ(c.aciertos(), caso.acierto ? 1 : 0);
+    EXPECT_EQ(c.porcentaje(), caso.porcentaje) << "counted at once, before the next question";
+    EXPECT_EQ(c.preguntas(), 1);
+    if (caso.enCorreccion) {
+      EXPECT_EQ(c.actual().termino, termino) << "the entry missed is still the one on show";
+      EXPECT_FALSE(c.esperaRespuesta());
+      EXPECT_FALSE(c.responde(termino)) << "a second answer to the same question counts nothing";
+      EXPECT_FALSE(c.noLoSe());
+      EXPECT_EQ(c.aciertos(), 0);
+    }
+    ASSERT_TRUE(c.siguiente());
+    EXPECT_FALSE(c.enCorreccion());
+    EXPECT_NE(c.actual().termino, termino);
+    EXPECT_FALSE(c.quedanPreguntas());
+    EXPECT_TRUE(c.noLoSe());
+    EXPECT_FALSE(c.siguiente());
+    EXPECT_TRUE(c.terminado());
+    EXPECT_FALSE(c.enCorreccion());
+    EXPECT_EQ(c.porcentaje(), caso.acierto ? 50 : 0);
+  }
 }

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zuvovidodara/cuestionario.h"
+#include "zuvovidodara/modelo/cuestionario.h"
 
 #include "comun/typed_answer.h"
 
 #include <algorithm>
 
-namespace zuvovidodara {
+namespace zuvovidodara::modelo {
 
 void Cuestionario::empieza(const QList<Entrada>& entradas) {
   entradas_ = entradas;
   preguntado_.assign(static_cast<size_t>(entradas.size()), false);
   enCurso_ = true;
   terminado_ = false;
+  enCorreccion_ = false;
   limite_ = static_cast<int>(entradas.size());
   enOrden_.clear();
   preguntas_ = 0;
@@ -38,9 +39,14 @@ void Cuestionario::preguntaSolo(const QStringList& terminos, bool enOrden) {
       }
 }
 
+bool Cuestionario::quedanPreguntas() const {
+  return preguntas_ < static_cast<int>(entradas_.size()) && preguntas_ < limite_;
+}
+
 bool Cuestionario::siguiente() {
   const int ultima = static_cast<int>(entradas_.size()) - 1;
-  if (preguntas_ > ultima || preguntas_ >= limite_) {
+  enCorreccion_ = false;
+  if (!quedanPreguntas()) {
     terminado_ = true;
     return false;
   }
@@ -65,8 +71,16 @@ bool Cuestionario::responde(const QString& respuesta) {
       respuesta.trimmed().size() == respuesta.size() || respuesta.toUpper() == actual().termino.toUpper();
   const bool acierto = bordesIguales && comun::respuestaEscritaCorrecta(actual().termino, respuesta);
   if (acierto) ++aciertos_;
+  enCorreccion_ = !acierto;
   porcentaje_ = comun::porcentajeAciertos(aciertos_, preguntas_);
   return acierto;
 }
 
-}  // namespace zuvovidodara
+bool Cuestionario::noLoSe() {
+  if (!esperaRespuesta()) return false;
+  enCorreccion_ = true;
+  porcentaje_ = comun::porcentajeAciertos(aciertos_, preguntas_);
+  return true;
+}
+
+}  // namespace zuvovidodara::modelo

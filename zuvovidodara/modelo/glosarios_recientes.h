@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zuvovidodara {
+namespace zuvovidodara::modelo {
 
 class GlosariosRecientes {
  public:
@@ -31,4 +31,4 @@ class GlosariosRecientes {
   static QStringList conArchivo(const QStringList& lista, const QString& archivo);
 };
 
-}  // namespace zuvovidodara
+}  // namespace zuvovidodara::modelo

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace zuvovidodara {
+namespace zuvovidodara::modelo {
 
 struct Entrada {
   QString termino;
@@ -89,4 +89,4 @@ class Glosario {
   int seleccion_ = -1;
 };
 
-}  // namespace zuvovidodara
+}  // namespace zuvovidodara::modelo

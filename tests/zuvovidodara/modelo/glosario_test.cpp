@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zuvovidodara/glosario.h"
+#include "zuvovidodara/modelo/glosario.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-using zuvovidodara::Entrada;
-using zuvovidodara::Glosario;
+using zuvovidodara::modelo::Entrada;
+using zuvovidodara::modelo::Glosario;
 
 namespace {
 

@@ -5,12 +5,12 @@
 // choice means, and how a file's entries are fitted into a glossary.
 
 #include "intercambio/glossary_formats.h"
-#include "zuvovidodara/glosario.h"
+#include "zuvovidodara/modelo/glosario.h"
 
 #include <QList>
 #include <QString>
 
-namespace zuvovidodara {
+namespace zuvovidodara::modelo {
 
 // The open dialog's filters; the first, the programs' own files, is the default.
 QString filtroAbrirGlosario();
@@ -27,10 +27,6 @@ intercambio::Formato formatoAlAbrir(int filtro, const QString& nombre);
 // the name as typed; another format's filter adds its extension to a name without one.
 intercambio::Formato formatoAlGrabar(int filtro, QString& nombre);
 
-// True for a regular file; anything else (a folder, a device, a pipe) is told to
-// the user and never opened.
-bool esArchivoCorriente(const QString& nombre);
-
 struct GlosarioAdaptado {
   QList<Entrada> entradas;
   // What did not fit or was changed, told to the user once; empty when nothing.
@@ -41,4 +37,4 @@ struct GlosarioAdaptado {
 // has it; only a text too long for the window is cut.
 GlosarioAdaptado adaptaAlGlosario(const intercambio::GlosarioLeido& leido);
 
-}  // namespace zuvovidodara
+}  // namespace zuvovidodara::modelo

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zuvovidodara/glosario.h"
+#include "zuvovidodara/modelo/glosario.h"
 
 #include "comun/deffile.h"
 
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zuvovidodara {
+namespace zuvovidodara::modelo {
 
 namespace {
 
@@ -175,4 +175,4 @@ bool Glosario::graba(const QString& archivo, intercambio::Formato formato, bool 
   return true;
 }
 
-}  // namespace zuvovidodara
+}  // namespace zuvovidodara::modelo

@@ -5,8 +5,8 @@
 // as KVTML it opens again the same.
 
 #include "intercambio/glossary_formats.h"
-#include "zuvovidodara/glosario.h"
-#include "zuvovidodara/glossary_exchange.h"
+#include "zuvovidodara/modelo/glosario.h"
+#include "zuvovidodara/modelo/glossary_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-using zuvovidodara::Entrada;
+using zuvovidodara::modelo::Entrada;
 
 const QString Corpus = QStringLiteral("/usr/share/apps/kvtml");
 
@@ -81,7 +81,7 @@ std::optional<QList<Entrada>> lecturaIndependiente(const QByteArray& datos, QStr
   for (qsizetype i = 0; i < pares.size(); ++i) {
     const QString definicion = idiomas.size() <= 1 ? comentarios[i] : pares[i].second;
     if (pares[i].first.trimmed().isEmpty()) continue;
-    if (entradas.size() < zuvovidodara::Glosario::MaximoDeArchivo)
+    if (entradas.size() < zuvovidodara::modelo::Glosario::MaximoDeArchivo)
       entradas << comoEnElGlosario(pares[i].first, definicion);
   }
   return entradas;
@@ -90,7 +90,7 @@ std::optional<QList<Entrada>> lecturaIndependiente(const QByteArray& datos, QStr
 QList<Entrada> abre(const QByteArray& datos, QString& error) {
   const intercambio::GlosarioLeido leido = intercambio::leeGlosario(datos, intercambio::Formato::Kvtml);
   error = leido.error;
-  return zuvovidodara::adaptaAlGlosario(leido).entradas;
+  return zuvovidodara::modelo::adaptaAlGlosario(leido).entradas;
 }
 
 bool iguales(const QList<Entrada>& a, const QList<Entrada>& b, QString& diferencia) {
@@ -142,7 +142,7 @@ TEST(CorpusKvtml, CadaVocabularioSeAbreYSeGrabaConTodasSusLetras) {
     entradas += leidas.size();
     idiomas << QFileInfo(ruta).dir().dirName();
 
-    zuvovidodara::Glosario glosario;
+    zuvovidodara::modelo::Glosario glosario;
     glosario.pon(leidas);
     const QString copia = carpeta.filePath(QStringLiteral("copia.kvtml"));
     ASSERT_TRUE(glosario.graba(copia, intercambio::Formato::Kvtml));

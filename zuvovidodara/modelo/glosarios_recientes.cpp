@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zuvovidodara/glosarios_recientes.h"
+#include "zuvovidodara/modelo/glosarios_recientes.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThreadPool>
 
-namespace zuvovidodara {
+namespace zuvovidodara::modelo {
 
 namespace {
 
@@ -61,4 +61,4 @@ void GlosariosRecientes::anota(const QString& archivo) {
   });
 }
 
-}  // namespace zuvovidodara
+}  // namespace zuvovidodara::modelo
