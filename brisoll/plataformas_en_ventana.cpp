@@ -9,6 +9,7 @@
 #include "intercambio/scorm_package.h"
 #include "toolkit/services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace brisoll {

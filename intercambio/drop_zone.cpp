@@ -163,10 +163,10 @@ QRect ZonaDeMoodle::limites() const {
   switch (forma_) {
     case Forma::Circulo: {
       const int r = puntos_[1].x();
-      return QRect(QPoint(puntos_[0].x() - r, puntos_[0].y() - r), QPoint(puntos_[0].x() + r, puntos_[0].y() + r));
+      return {QPoint(puntos_[0].x() - r, puntos_[0].y() - r), QPoint(puntos_[0].x() + r, puntos_[0].y() + r)};
     }
     case Forma::Rectangulo:
-      return QRect(puntos_[0], puntos_[0] + puntos_[1]);
+      return {puntos_[0], puntos_[0] + puntos_[1]};
     case Forma::Poligono: {
       QRect caja(puntos_[0], puntos_[0]);
       for (const QPoint p : puntos_)
@@ -214,7 +214,7 @@ QPointF ZonaDeMoodle::centro() const {
       cortes << a.x() + (medio.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
   }
   std::sort(cortes.begin(), cortes.end());
-  if (cortes.size() >= 2) return QPointF((cortes[0] + cortes[1]) / 2, medio.y());
+  if (cortes.size() >= 2) return {(cortes[0] + cortes[1]) / 2, medio.y()};
   return puntos_[0];
 }
 

@@ -29,7 +29,7 @@ namespace {
 constexpr int MaximoDePuntos = 50;
 constexpr qint64 TamanoMaximoImagen = qint64{256} * 1024 * 1024;
 // A question file carries its picture in base64: a third larger than the picture.
-constexpr qint64 TamanoMaximoXml = TamanoMaximoImagen / 3 * 4 + 16 * 1024 * 1024;
+constexpr qint64 TamanoMaximoXml = TamanoMaximoImagen / 3 * 4 + qint64{16} * 1024 * 1024;
 
 QString textoEnHtml(const QString& texto) { return texto.toHtmlEscaped(); }
 
