@@ -3,6 +3,7 @@
 
 #include "brisoll/preferencias.h"
 #include "brisoll/texto.h"
+#include "comun/lamina.h"
 #include "historial/history.h"
 #include "paginaweb/lesson_page.h"
 #include "paginaweb/results_import.h"
@@ -52,8 +53,8 @@ int importaResultados(const QStringList& argumentos) {
     return 1;
   }
   historial::Historial historia;
-  const paginaweb::InformeDeImportacion informe =
-      paginaweb::importaResultados(historia, imagen, paginaweb::nombresPreguntables(imagen), argumentos.mid(1));
+  const paginaweb::InformeDeImportacion informe = paginaweb::importaResultados(
+      historia, imagen, comun::Lamina::deImagen(imagen).nombresPreguntables(), argumentos.mid(1));
   escribe(informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty() ? stdout : stderr,
           paginaweb::textoDeInforme(informe));
   return informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty() ? 0 : 1;

@@ -73,7 +73,7 @@ class VentanaPrincipal : public tk::Form {
   tk::PictureBox visor{*this, QStringLiteral("visor")};
   tk::Image imagen{visor, QStringLiteral("imagen")};
   // The balls of the points, and above them the mark of the next place to add.
-  tk::MarkLayer marcadores{visor, QStringLiteral("marcadores"), puntos::MaxPuntosPorImagen};
+  tk::MarkLayer marcadores{visor, QStringLiteral("marcadores"), comun::Lamina::Capacidad};
   tk::Image bolaAzul{visor, QStringLiteral("bolaAzul")};
   tk::Image bolaAmarilla{visor, QStringLiteral("bolaAmarilla")};
   tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
@@ -117,7 +117,7 @@ class VentanaPrincipal : public tk::Form {
 
   // The points of the picture on show, the test on them, what the window shows of
   // the picture and its panels, and where the browser has been.
-  puntos::PuntosDeImagen dibujo;
+  comun::Lamina dibujo;
   examen::Examen examen;
   puntos::Vista vista;
   puntos::Carpetas carpetas;
@@ -215,7 +215,7 @@ class VentanaPrincipal : public tk::Form {
 
   // Unsaved points brought back from a recovery copy, in place of those of the
   // picture on show, shown as unsaved.
-  void restauraPuntosSinGrabar(const QList<puntos::Punto>& recuperados);
+  void restauraPuntosSinGrabar(const QList<comun::Objetivo>& recuperados);
 
   // Point editing.
   void alPulsarImagen(int boton, int mayusculas, float x, float y);
@@ -348,7 +348,7 @@ class VentanaPrincipal : public tk::Form {
   // What a picture shown a part at a time replaced, for when its file fails late.
   struct EstadoAnterior {
     QImage imagen;
-    puntos::PuntosDeImagen puntos;
+    comun::Lamina puntos;
     float clicX, clicY;
   };
   void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);

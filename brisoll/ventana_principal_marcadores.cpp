@@ -10,7 +10,7 @@ namespace brisoll {
 
 void VentanaPrincipal::conectaEnlaces() {
   marcadores.onDblClick = [this](int i) {
-    if (i < MaxPuntosPorImagen) alDobleClicMarcador(i);
+    if (i < marcaLugar.index()) alDobleClicMarcador(i);
   };
   cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
   botonZuvovidodara.onClick = [this] { alPulsarZuvovidodara(); };
@@ -43,20 +43,20 @@ void VentanaPrincipal::conectaEnlaces() {
 
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
-    if (dibujo.puntos[indice].esEnlace() || examen.enCurso()) return;
+    if (dibujo.punto(indice).esEnlace() || examen.enCurso()) return;
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     marcadores[indice].setSelected(true);
     listaPuntos.setListIndex(indice);
-    cartel.setCaption(dibujo.puntos[indice].nombre);
-    editaTextoDelPunto(dibujo.puntos[indice].nombre);
+    cartel.setCaption(dibujo.punto(indice).nombre);
+    editaTextoDelPunto(dibujo.punto(indice).nombre);
   } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     marcadores[indice].setSelected(true);
     listaPuntos.setListIndex(indice);
-    const QString nombre = dibujo.puntos[indice].nombre;
+    const QString nombre = dibujo.punto(indice).nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
                                                           : nombre);
   }

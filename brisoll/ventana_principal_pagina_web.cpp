@@ -74,7 +74,7 @@ void VentanaPrincipal::alPulsarImportarResultados() {
   if (archivos.isEmpty()) return;
   QStringList nombres;
   for (int i = 0; i < dibujo.cuantos(); ++i)
-    if (!dibujo.puntos[i].esEnlace()) nombres << dibujo.puntos[i].nombre;
+    if (!dibujo.punto(i).esEnlace()) nombres << dibujo.punto(i).nombre;
   historial::Historial& historia = seguimiento.historia();
   const paginaweb::InformeDeImportacion informe =
       paginaweb::importaResultados(historia, dibujo.imagenActual, nombres, archivos);

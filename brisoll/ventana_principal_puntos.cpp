@@ -77,7 +77,7 @@ void VentanaPrincipal::alCambiarNombre() {
   if (texto.isEmpty()) marcaLugar.hide();
   cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto, ComoSeMuestra::AlTeclear) : texto);
   for (int i = 0; i < dibujo.cuantos(); ++i) {
-    if (!comun::mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
+    if (!comun::mismoTermino(dibujo.punto(i).nombre, texto)) continue;
     listaPuntos.setListIndex(i);
     if (vista.mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
   }
@@ -118,7 +118,7 @@ void VentanaPrincipal::alPulsarAnadir() {
   const int n = dibujo.anade({nombre, PuntoXDesdeTwips(vista.clicX), PuntoYDesdeTwips(vista.clicY)});
   listaPuntos.addItem(nombre);
   marcadores[n].move(marcaLugar.left(), marcaLugar.top());
-  marcadores[n].setPicture(dibujo.puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
+  marcadores[n].setPicture(dibujo.punto(n).esEnlace() ? bolaAzul : bolaAmarilla);
   marcadores[n].show();
   cajaNombre.setText(QString());
   cajaNombre.setFocus();
@@ -130,7 +130,7 @@ void VentanaPrincipal::alPulsarAnadir() {
 void VentanaPrincipal::alPulsarListaPuntos() {
   const int i = listaPuntos.listIndex();
   if (i < 0) return;
-  cartel.setCaption(dibujo.puntos[i].nombre);
+  cartel.setCaption(dibujo.punto(i).nombre);
   restauraColores();
   marcadores[i].setPicture(bolaRoja);
   marcadores[i].setSelected(true);
@@ -143,7 +143,7 @@ void VentanaPrincipal::alPulsarEliminar() {
   dibujo.elimina(s);
   for (int i = s; i < m; ++i) {
     marcadores[i].move(marcadores[i + 1].left(), marcadores[i + 1].top());
-    listaPuntos.setList(i, dibujo.puntos[i].nombre);
+    listaPuntos.setList(i, dibujo.punto(i).nombre);
   }
   restauraColores();
   cajaNombre.setText(QString());
@@ -186,14 +186,14 @@ void VentanaPrincipal::alRenombrarPunto(int indice, const QString& escrito) {
   if (!nombre.trimmed().isEmpty()) {
     const std::optional<QString> nombreQueCabe = NombreQueCabeEnArchivo(nombre);
     if (!nombreQueCabe) {
-      listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
+      listaPuntos.setList(indice, dibujo.punto(indice).nombre);
       return;
     }
     nombre = *nombreQueCabe;
   }
   const int mismo = dibujo.busca(nombre);
   if (nombre.trimmed().isEmpty() || (mismo >= 0 && mismo != indice)) {
-    listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
+    listaPuntos.setList(indice, dibujo.punto(indice).nombre);
     if (!nombre.trimmed().isEmpty())
       tk::MsgBox(Texto::tr("Ya hay otro punto con el nombre «%1».").arg(nombre), tk::Buttons::Ok, tk::Icon::Exclamation,
                  QStringLiteral("Brisoll"));

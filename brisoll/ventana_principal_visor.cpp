@@ -11,8 +11,8 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, vista.zoom),
-                     TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, vista.zoom));
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
   if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
   if (lineaFallo.visible() && i == examen.puntoRespondido) formaEnVentana_->recolocaSenales();
 }
@@ -78,7 +78,7 @@ void VentanaPrincipal::recolocaImagen() {
     for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
     // During a test the link points stay out of sight.
     for (int k = 0; k < dibujo.cuantos(); ++k)
-      if (!examen.enCurso() || !dibujo.puntos[k].esEnlace()) marcadores[k].show();
+      if (!examen.enCurso() || !dibujo.punto(k).esEnlace()) marcadores[k].show();
   });
 }
 
@@ -115,8 +115,8 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 
 void VentanaPrincipal::restauraColores() {
   rotuloFallado.hide();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    marcadores[i].setPicture(dibujo.puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
+  for (int i = 0; i < marcaLugar.index(); ++i) {
+    marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
     marcadores[i].setSelected(false);
   }
 }
