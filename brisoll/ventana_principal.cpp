@@ -187,6 +187,7 @@ void VentanaPrincipal::disena() {
 
 void VentanaPrincipal::conectaEventos() {
   cuentaAlDia_ = dibujo.alCambiar.escucha([this] { muestraCuenta(); });
+  marcasAlDia_ = dibujo.alCambiar.escucha([this] { redibujaMarcas(); });
   teclasEscala.onChanged = [this] { alCambiarEscala(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
   onCloseRequest = [this] { return alPedirCierre(); };

@@ -24,8 +24,10 @@
 #include "toolkit/shortcut.h"
 
 #include <QList>
+#include <QPointF>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace brisoll {
 
@@ -355,6 +357,13 @@ class VentanaPrincipal : public tk::Form {
   // The count beside "Memorizados:", from the points in use, after every change of them.
   void muestraCuenta();
   comun::Suscripcion cuentaAlDia_;
+  // The one place the balls follow the targets and the test: each target's ball at
+  // its place, on show unless a test keeps links away, told to a screen reader.
+  void redibujaMarcas();
+  comun::Suscripcion marcasAlDia_;
+  // A ball just added stands where the place mark stood until its target is placed
+  // again (a zoom, a scroll, a move), by the target's id.
+  std::map<int, QPointF> lugarAlAnadir_;
   // Fits the picture into the viewport; the scroll steps follow its size.
   void encajaImagen();
   void desplazaImagen(const std::function<void()>& mueveImagen);

@@ -93,19 +93,16 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
 }
 
 void VentanaPrincipal::muestraPuntos() {
+  // Every ball is placed again from its target.
+  lugarAlAnadir_.clear();
   listaPuntos.clear();
-  for (int i = 0; i < marcaLugar.index(); ++i) {
-    if (i >= dibujo.cuantos()) {
-      marcadores[i].hide();
-      continue;
-    }
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
     listaPuntos.addItem(dibujo.punto(i).nombre);
     colocaMarcador(i);
     marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
-    marcadores[i].show();
   }
   listaPuntos.setListIndex(-1);
-  describeMarcadores();
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
@@ -127,7 +124,6 @@ void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
 
 void VentanaPrincipal::vaciaPuntos() {
   dibujo.vacia();
-  for (int i = 0; i < marcaLugar.index(); ++i) marcadores[i].hide();
   listaPuntos.clear();
   cajaNombre.setText(QString());
 }

@@ -65,11 +65,8 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
 
   cifrasTest[1].setCaption(QStringLiteral("0"));
   cifrasTest[2].setCaption(QStringLiteral("0"));
-  // Link points are never asked and leave the picture for the whole test.
-  for (int i = 0; i < marcaLugar.index(); ++i)
-    if (dibujo.punto(i).esEnlace()) marcadores[i].hide();
   seguimiento.comienza(dibujo.imagenActual, dibujo.nombresPreguntables(), NombreDeModo(modo));
-  describeMarcadores();
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::saleDeModoTest() {
@@ -85,11 +82,9 @@ void VentanaPrincipal::saleDeModoTest() {
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
   for (tk::Control* c : panelEdicion()) c->show();
-  for (int i = 0; i < dibujo.cuantos(); ++i) {
-    marcadores[i].show();
+  for (int i = 0; i < dibujo.cuantos(); ++i)
     if (dibujo.punto(i).esEnlace()) marcadores[i].setPicture(bolaAzul);
-  }
-  describeMarcadores();
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::alTicReloj() {

@@ -62,4 +62,24 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   }
 }
 
+void VentanaPrincipal::redibujaMarcas() {
+  marcadores.moveTogether([this] {
+    for (int i = 0; i < marcaLugar.index(); ++i) {
+      tk::Mark& marca = marcadores[i];
+      if (i >= dibujo.cuantos()) {
+        marca.hide();
+        continue;
+      }
+      const comun::Objetivo& objetivo = dibujo.punto(i);
+      if (const auto anadido = lugarAlAnadir_.find(objetivo.id); anadido != lugarAlAnadir_.end())
+        marca.move(anadido->second.x(), anadido->second.y());
+      else
+        colocaMarcador(i);
+      // Link points are never asked and leave the picture for the whole test.
+      marca.setVisible(!examen.enCurso() || !objetivo.esEnlace());
+    }
+  });
+  describeMarcadores();
+}
+
 }  // namespace brisoll

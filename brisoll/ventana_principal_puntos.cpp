@@ -51,9 +51,9 @@ void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
 void VentanaPrincipal::alSoltarMarcador(int indice, float x, float y) {
   if (examen.enCurso()) return;
   // The point goes where the pointer let go, as a new one would from a click there.
+  lugarAlAnadir_.erase(dibujo.punto(indice).id);
   dibujo.mueve(indice, PuntoXDesdeTwips(static_cast<float>(x / vista.zoom)),
                PuntoYDesdeTwips(static_cast<float>(y / vista.zoom)));
-  colocaMarcador(indice);
 }
 
 void VentanaPrincipal::muestraPistaNombre() {
@@ -117,14 +117,12 @@ void VentanaPrincipal::alPulsarAnadir() {
   const QString nombre = cajaNombre.text();
   const int n = dibujo.anade({nombre, PuntoXDesdeTwips(vista.clicX), PuntoYDesdeTwips(vista.clicY)});
   listaPuntos.addItem(nombre);
-  marcadores[n].move(marcaLugar.left(), marcaLugar.top());
-  marcadores[n].setPicture(dibujo.punto(n).esEnlace() ? bolaAzul : bolaAmarilla);
-  marcadores[n].show();
+  lugarAlAnadir_[dibujo.punto(n).id] = QPointF(marcaLugar.left(), marcaLugar.top());
+  redibujaMarcas();
   cajaNombre.setText(QString());
   cajaNombre.setFocus();
   restauraColores();
   listaPuntos.setListIndex(-1);
-  describeMarcadores();
 }
 
 void VentanaPrincipal::alPulsarListaPuntos() {
@@ -141,17 +139,12 @@ void VentanaPrincipal::alPulsarEliminar() {
   if (dibujo.cuantos() == 0 || s < 0) return;
   const int m = dibujo.cuantos() - 1;
   dibujo.elimina(s);
-  for (int i = s; i < m; ++i) {
-    marcadores[i].move(marcadores[i + 1].left(), marcadores[i + 1].top());
-    listaPuntos.setList(i, dibujo.punto(i).nombre);
-  }
+  for (int i = s; i < m; ++i) listaPuntos.setList(i, dibujo.punto(i).nombre);
   restauraColores();
   cajaNombre.setText(QString());
   marcadores[m].setPicture(bolaAmarilla);
-  marcadores[m].hide();
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
-  describeMarcadores();
 }
 
 void VentanaPrincipal::alPulsarDeshacer() {

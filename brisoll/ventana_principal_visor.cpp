@@ -11,6 +11,7 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
+  lugarAlAnadir_.erase(dibujo.punto(i).id);
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
                      TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
   if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
@@ -74,12 +75,9 @@ void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
 void VentanaPrincipal::recolocaImagen() {
   encajaImagen();
   marcadores.moveTogether([this] {
-    for (int i = 0; i < dibujo.cuantos(); ++i) marcadores[i].hide();
     for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
-    // During a test the link points stay out of sight.
-    for (int k = 0; k < dibujo.cuantos(); ++k)
-      if (!examen.enCurso() || !dibujo.punto(k).esEnlace()) marcadores[k].show();
   });
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
