@@ -27,7 +27,7 @@ class ConMarcasEnVentana final : public FormaEnVentana {
     v.restauraColores();
     const int q = v.examen.preguntaActual();
     const QString preguntado = v.examen.nombrePreguntado();
-    const bool correcta = v.examen.responde({indice, v.dibujo.puntos[indice].nombre});
+    const bool correcta = v.examen.responde({indice, v.dibujo.punto(indice).nombre});
     if (correcta) {
       v.marcadores[q].setPicture(v.bolaAzul);
     } else {
@@ -35,7 +35,7 @@ class ConMarcasEnVentana final : public FormaEnVentana {
       v.marcadores[q].setPicture(v.bolaRoja);
       v.senalaFallo(q);
     }
-    v.anotaRespuesta(preguntado, v.dibujo.puntos[indice].nombre, correcta);
+    v.anotaRespuesta(preguntado, v.dibujo.punto(indice).nombre, correcta);
   }
 };
 
@@ -48,8 +48,7 @@ class MapaMudoEnVentana final : public FormaEnVentana {
     std::vector<Lugar> lugares;
     lugares.reserve(static_cast<size_t>(v.dibujo.cuantos()));
     for (int i = 0; i < v.dibujo.cuantos(); ++i)
-      lugares.push_back(
-          {v.dibujo.puntos[i].x, static_cast<double>(v.dibujo.puntos[i].y), v.dibujo.puntos[i].esEnlace()});
+      lugares.push_back({v.dibujo.punto(i).x, static_cast<double>(v.dibujo.punto(i).y), v.dibujo.punto(i).esEnlace()});
     return std::make_unique<PreguntaMapaMudo>(std::move(lugares), v.tolerancia());
   }
 
@@ -89,12 +88,12 @@ class MapaMudoEnVentana final : public FormaEnVentana {
       recolocaSenales();
       v.lineaFallo.show();
     }
-    v.anotaRespuesta(preguntado, cercano < 0 ? QString() : v.dibujo.puntos[cercano].nombre, correcta, distancia);
+    v.anotaRespuesta(preguntado, cercano < 0 ? QString() : v.dibujo.punto(cercano).nombre, correcta, distancia);
   }
 
   void recolocaSenales() override {
     if (v.examen.puntoRespondido < 0) return;
-    const Punto& p = v.dibujo.puntos[v.examen.puntoRespondido];
+    const comun::Objetivo& p = v.dibujo.punto(v.examen.puntoRespondido);
     const double escala = tk::TwipsPerPixel * v.vista.zoom;
     v.lineaFallo.setEnds(v.imagen.left() + v.examen.clicMapaX * escala, v.imagen.top() + v.examen.clicMapaY * escala,
                          v.imagen.left() + p.x * escala, v.imagen.top() + p.y * escala);
@@ -131,7 +130,7 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
     Respuesta respuesta;
     respuesta.escrito = escrito;
     const bool correcta = v.examen.responde(respuesta);
-    v.rotuloSolucion.setCaption(v.dibujo.puntos[q].nombre);
+    v.rotuloSolucion.setCaption(v.dibujo.punto(q).nombre);
     v.rotuloSolucion.setForeColor(correcta ? AzulAcierto : RojoFallo);
     v.rotuloSolucion.setToolTip(correcta ? Texto::tr("Acierto") : Texto::tr("Así se escribe"));
     v.rotuloSolucion.show();
@@ -142,7 +141,7 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
   // The point to name is shown, not named: its number and rough place.
   QString paraElLector() const override {
     const int q = v.examen.preguntaActual();
-    const Punto& punto = v.dibujo.puntos[q];
+    const comun::Objetivo& punto = v.dibujo.punto(q);
     return Texto::tr(" Punto %1, %2.")
         .arg(q + 1)
         .arg(LugarAproximado({punto.x, static_cast<double>(punto.y)}, v.imagen.picture().size()));

@@ -3,6 +3,7 @@
 
 #include "brisoll/preferencias.h"
 #include "brisoll/texto.h"
+#include "comun/lamina.h"
 #include "historial/history.h"
 #include "paginaweb/class_grid.h"
 #include "paginaweb/lesson_page.h"
@@ -55,7 +56,8 @@ int importaResultados(const QStringList& argumentos) {
   }
   historial::Historial historia;
   const paginaweb::InformeDeImportacion informe = paginaweb::importaResultados(
-      historia, imagen, paginaweb::nombresPreguntables(imagen), paginaweb::archivosDeResultados(argumentos.mid(1)));
+      historia, imagen, comun::Lamina::deImagen(imagen).nombresPreguntables(),
+      paginaweb::archivosDeResultados(argumentos.mid(1)));
   escribe(informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty() ? stdout : stderr,
           paginaweb::textoDeInforme(informe));
   return informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty() ? 0 : 1;
@@ -72,7 +74,7 @@ int exportaClase(const QStringList& argumentos) {
     escribe(stderr, Texto::tr("No se encuentra la imagen %1.").arg(argumentos[0]));
     return 1;
   }
-  const QStringList nombres = paginaweb::nombresPreguntables(imagen);
+  const QStringList nombres = comun::Lamina::deImagen(imagen).nombresPreguntables();
   historial::Historial historia;
   const paginaweb::RejillaDeClase rejilla(historia.ejecucionesDeAlumnos(imagen, historial::huellaDe(nombres)), nombres,
                                           paginaweb::posicionesDePuntos(imagen));

@@ -36,9 +36,9 @@ QString NombreCorto(const QString& ruta) { return QFileInfo(ruta).fileName(); }
 
 // The points of a copy, or nothing when one of them is not a point the window can
 // hold or the points file could not read back: the copy is held to the file's rules.
-std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
-  if (lista.size() > MaxPuntosPorImagen) return std::nullopt;
-  QList<Punto> puntos;
+std::optional<QList<comun::Objetivo>> LeePuntos(const QJsonArray& lista) {
+  if (!comun::Lamina::caben(lista.size())) return std::nullopt;
+  QList<comun::Objetivo> puntos;
   for (const auto& valor : lista) {
     const QJsonObject o = valor.toObject();
     const double x = o.value(X).toDouble(std::nan(""));
@@ -56,9 +56,9 @@ std::optional<QList<Punto>> LeePuntos(const QJsonArray& lista) {
 
 // Said before any save is tried: the save refuses these names, and the copy stays
 // until they are mended.
-void avisaNombresQueNoSeLeerian(const QList<Punto>& puntos) {
+void avisaNombresQueNoSeLeerian(const QList<comun::Objetivo>& puntos) {
   QStringList nombres;
-  for (const Punto& p : puntos) nombres.append(p.nombre);
+  for (const comun::Objetivo& p : puntos) nombres.append(p.nombre);
   const QStringList perdidos = NombresQueNoSeLeerian(nombres);
   if (perdidos.isEmpty()) return;
   tk::MsgBox(Texto::tr("El archivo de puntos no puede guardar estos nombres recuperados tal como están: %1.\r"
@@ -93,7 +93,7 @@ QJsonObject Recuperacion::copia() const {
   if (ventana_.dibujo.hayCambios && !ventana_.dibujo.imagenActual.isEmpty()) {
     QJsonArray puntos;
     for (int i = 0; i < ventana_.dibujo.cuantos(); ++i) {
-      const Punto& p = ventana_.dibujo.puntos[i];
+      const comun::Objetivo& p = ventana_.dibujo.punto(i);
       puntos.append(QJsonObject{{Nombre, p.nombre}, {X, double(p.x)}, {Y, p.y}});
     }
     trabajo.insert(Imagen, QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath());
@@ -153,7 +153,7 @@ void Recuperacion::ofrece() {
   }
 }
 
-bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, const QList<Punto>& puntos,
+bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, const QList<comun::Objetivo>& puntos,
                             const QJsonObject& editor) {
   if (!imagen.isEmpty()) {
     ventana_.abreImagen(imagen);
@@ -189,7 +189,7 @@ void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::O
   ventanaEditor.muestra();
 }
 
-void VentanaPrincipal::restauraPuntosSinGrabar(const QList<Punto>& recuperados) {
+void VentanaPrincipal::restauraPuntosSinGrabar(const QList<comun::Objetivo>& recuperados) {
   vaciaPuntos();
   dibujo.pon(recuperados);
   muestraPuntos();

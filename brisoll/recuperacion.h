@@ -39,7 +39,7 @@ class Recuperacion {
   // A damaged copy, or one whose picture is gone: told, set aside, and true.
   bool apartaSiNoSirve(tk::RecoveryFile::Orphan& copia);
   // False, with the user told, when the copy cannot be brought back.
-  bool restaura(tk::RecoveryFile::Orphan& copia, const QString& imagen, const QList<puntos::Punto>& puntos,
+  bool restaura(tk::RecoveryFile::Orphan& copia, const QString& imagen, const QList<comun::Objetivo>& puntos,
                 const QJsonObject& editor);
   // An editor whose file is gone sets the copy aside, so that its text stays readable.
   void restauraEditor(const QJsonObject& editor, tk::RecoveryFile::Orphan& copia);

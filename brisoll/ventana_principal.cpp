@@ -176,7 +176,7 @@ void VentanaPrincipal::disena() {
   marcaLugar.setToolTip(Texto::tr("Ubicación de próximo punto a añadir"));
   marcaLugar.setDragAutomatic(true);
   marcaLugar.hide();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].setPicture(bolaAmarilla);
+  for (int i = 0; i < marcaLugar.index(); ++i) marcadores[i].setPicture(bolaAmarilla);
   marcadores[0].move(165, 75);
   marcadores[49].move(15, 15);
 
@@ -187,6 +187,7 @@ void VentanaPrincipal::disena() {
 
 void VentanaPrincipal::conectaEventos() {
   cuentaAlDia_ = dibujo.alCambiar.escucha([this] { muestraCuenta(); });
+  marcasAlDia_ = dibujo.alCambiar.escucha([this] { redibujaMarcas(); });
   teclasEscala.onChanged = [this] { alCambiarEscala(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
   onCloseRequest = [this] { return alPedirCierre(); };
@@ -215,7 +216,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaRenombrar();
   botonEliminar.onClick = [this] { alPulsarEliminar(); };
   marcadores.onMouseDown = [this](int i, int b, int s, float x, float y) {
-    if (i < MaxPuntosPorImagen) alPulsarMarcador(i, b, s, x, y);
+    if (i < marcaLugar.index()) alPulsarMarcador(i, b, s, x, y);
   };
   conectaTest();
   conectaEnlaces();
@@ -275,10 +276,7 @@ void VentanaPrincipal::arranca() {
   bienvenida.abre();
 
   // An empty point set.
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    dibujo.puntos[i] = Punto{};
-    marcadores[i].hide();
-  }
+  for (int i = 0; i < marcaLugar.index(); ++i) marcadores[i].hide();
 
   ajustaALaPantalla();
   // Over the picture's edge, level with the name box it speaks of.

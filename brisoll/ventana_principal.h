@@ -24,8 +24,10 @@
 #include "toolkit/shortcut.h"
 
 #include <QList>
+#include <QPointF>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace brisoll {
 
@@ -73,7 +75,7 @@ class VentanaPrincipal : public tk::Form {
   tk::PictureBox visor{*this, QStringLiteral("visor")};
   tk::Image imagen{visor, QStringLiteral("imagen")};
   // The balls of the points, and above them the mark of the next place to add.
-  tk::MarkLayer marcadores{visor, QStringLiteral("marcadores"), puntos::MaxPuntosPorImagen};
+  tk::MarkLayer marcadores{visor, QStringLiteral("marcadores"), comun::Lamina::Capacidad};
   tk::Image bolaAzul{visor, QStringLiteral("bolaAzul")};
   tk::Image bolaAmarilla{visor, QStringLiteral("bolaAmarilla")};
   tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
@@ -119,7 +121,7 @@ class VentanaPrincipal : public tk::Form {
 
   // The points of the picture on show, the test on them, what the window shows of
   // the picture and its panels, and where the browser has been.
-  puntos::PuntosDeImagen dibujo;
+  comun::Lamina dibujo;
   examen::Examen examen;
   puntos::Vista vista;
   puntos::Carpetas carpetas;
@@ -217,7 +219,7 @@ class VentanaPrincipal : public tk::Form {
 
   // Unsaved points brought back from a recovery copy, in place of those of the
   // picture on show, shown as unsaved.
-  void restauraPuntosSinGrabar(const QList<puntos::Punto>& recuperados);
+  void restauraPuntosSinGrabar(const QList<comun::Objetivo>& recuperados);
 
   // Point editing.
   void alPulsarImagen(int boton, int mayusculas, float x, float y);
@@ -288,7 +290,6 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarExportarPaginaWeb();
   void alPulsarImportarResultados();
   void alPulsarClase();
-  QStringList nombresPreguntables() const;
 
   // The picture by keyboard and to a screen reader. The cross is where the keyboard
   // marks a place, in picture pixels; the live label says the questions and verdicts.
@@ -352,13 +353,20 @@ class VentanaPrincipal : public tk::Form {
   // What a picture shown a part at a time replaced, for when its file fails late.
   struct EstadoAnterior {
     QImage imagen;
-    puntos::PuntosDeImagen puntos;
+    comun::Lamina puntos;
     float clicX, clicY;
   };
   void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);
   // The count beside "Memorizados:", from the points in use, after every change of them.
   void muestraCuenta();
   comun::Suscripcion cuentaAlDia_;
+  // The one place the balls follow the targets and the test: each target's ball at
+  // its place, on show unless a test keeps links away, told to a screen reader.
+  void redibujaMarcas();
+  comun::Suscripcion marcasAlDia_;
+  // A ball just added stands where the place mark stood until its target is placed
+  // again (a zoom, a scroll, a move), by the target's id.
+  std::map<int, QPointF> lugarAlAnadir_;
   // Fits the picture into the viewport; the scroll steps follow its size.
   void encajaImagen();
   void desplazaImagen(const std::function<void()>& mueveImagen);

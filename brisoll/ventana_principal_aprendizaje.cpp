@@ -55,9 +55,9 @@ void VentanaPrincipal::preguntaSolo(const QStringList& nombres, bool enOrden) {
 // picture's box, so the banner above the picture is never covered.
 void VentanaPrincipal::senalaFallo(int punto) {
   examen.puntoFallado = punto;
-  rotuloFallado.setCaption(dibujo.puntos[punto].nombre);
+  rotuloFallado.setCaption(dibujo.punto(punto).nombre);
   rotuloFallado.setWidth(
-      std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(dibujo.puntos[punto].nombre.size())));
+      std::min(visor.width(), 240 + TwipsPorLetra * static_cast<double>(dibujo.punto(punto).nombre.size())));
   rotuloFallado.setHeight(AltoRotulo);
   colocaRotuloFallado();
   rotuloFallado.show();

@@ -72,13 +72,13 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
   }
   // Kept absolute: the folder list moves the process's current folder later.
   dibujo.imagenActual = QFileInfo(archivo).absoluteFilePath();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
+  for (int i = 0; i < marcaLugar.index(); ++i) {
     marcadores[i].setPicture(bolaAmarilla);
     marcadores[i].hide();
   }
   encajaImagen();
   vaciaPuntos();
-  const bool puntosLeidos = dibujo.lee(comun::NombreArchivoPuntos(dibujo.imagenActual));
+  const bool puntosLeidos = dibujo.leeArchivoDePuntos();
   muestraPuntos();
   if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
     ajustaALaVista();
@@ -93,19 +93,16 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
 }
 
 void VentanaPrincipal::muestraPuntos() {
+  // Every ball is placed again from its target.
+  lugarAlAnadir_.clear();
   listaPuntos.clear();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    if (i >= dibujo.cuantos()) {
-      marcadores[i].hide();
-      continue;
-    }
-    listaPuntos.addItem(dibujo.puntos[i].nombre);
+  for (int i = 0; i < dibujo.cuantos(); ++i) {
+    listaPuntos.addItem(dibujo.punto(i).nombre);
     colocaMarcador(i);
-    marcadores[i].setPicture(dibujo.puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
-    marcadores[i].show();
+    marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
   }
   listaPuntos.setListIndex(-1);
-  describeMarcadores();
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
@@ -127,7 +124,6 @@ void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
 
 void VentanaPrincipal::vaciaPuntos() {
   dibujo.vacia();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) marcadores[i].hide();
   listaPuntos.clear();
   cajaNombre.setText(QString());
 }

@@ -20,7 +20,7 @@ void VentanaPrincipal::alDobleClicMarcador(int indice) {
   try {
     marcadores[indice].setPicture(bolaRoja);
     listaPuntos.setListIndex(indice);
-    const QString nombre = dibujo.puntos[indice].nombre;
+    const QString nombre = dibujo.punto(indice).nombre;
     if (!nombre.startsWith(QLatin1Char('*'))) {
       cajaNombre.setText(nombre);
       muestraTextoDelPunto(nombre);

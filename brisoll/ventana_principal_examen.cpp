@@ -44,15 +44,9 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   const int buhoAnterior = examen.buho();
   const bool conBuho = casillaBuho.value() == 1;
   if (conBuho) examen.comentaRespuesta(true);
-  QStringList nombres;
-  QStringList preguntables;
-  for (int i = 0; i < dibujo.cuantos(); ++i) {
-    nombres.append(dibujo.puntos[i].nombre);
-    if (!dibujo.puntos[i].esEnlace()) preguntables.append(dibujo.puntos[i].nombre);
-  }
   formaEnVentana_ = FormaDe(modo).enVentana(*this);
   examen.cambiaForma(formaEnVentana_->pregunta());
-  examen.comienza(nombres);
+  examen.comienza(dibujo.nombres());
   borraSenalesDelModo();
   marcaLugar.hide();
   for (tk::Control* c : panelEdicion()) c->hide();
@@ -71,11 +65,8 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
 
   cifrasTest[1].setCaption(QStringLiteral("0"));
   cifrasTest[2].setCaption(QStringLiteral("0"));
-  // Link points are never asked and leave the picture for the whole test.
-  for (int i = 0; i < MaxPuntosPorImagen; ++i)
-    if (dibujo.puntos[i].esEnlace()) marcadores[i].hide();
-  seguimiento.comienza(dibujo.imagenActual, preguntables, NombreDeModo(modo));
-  describeMarcadores();
+  seguimiento.comienza(dibujo.imagenActual, dibujo.nombresPreguntables(), NombreDeModo(modo));
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::saleDeModoTest() {
@@ -91,11 +82,9 @@ void VentanaPrincipal::saleDeModoTest() {
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
   for (tk::Control* c : panelEdicion()) c->show();
-  for (int i = 0; i < dibujo.cuantos(); ++i) {
-    marcadores[i].show();
-    if (dibujo.puntos[i].esEnlace()) marcadores[i].setPicture(bolaAzul);
-  }
-  describeMarcadores();
+  for (int i = 0; i < dibujo.cuantos(); ++i)
+    if (dibujo.punto(i).esEnlace()) marcadores[i].setPicture(bolaAzul);
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::alTicReloj() {

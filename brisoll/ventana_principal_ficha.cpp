@@ -36,9 +36,7 @@ void VentanaPrincipal::alPulsarImprimirFicha() {
   }
   hojas::HojaDeImagen hoja;
   hoja.titulo = QFileInfo(dibujo.imagenActual).completeBaseName();
-  for (int i = 0; i < dibujo.cuantos(); ++i)
-    if (!dibujo.puntos[i].esEnlace())
-      hoja.puntos.append({dibujo.puntos[i].nombre, QPointF(dibujo.puntos[i].x, dibujo.puntos[i].y)});
+  hoja.puntos = hojas::puntosDeHoja(dibujo);
   if (hoja.puntos.isEmpty()) {
     tk::MsgBox(Texto::tr("Esta imagen no tiene puntos que preguntar."));
     return;

@@ -12,19 +12,9 @@ using namespace brisoll::puntos;
 
 namespace brisoll {
 
-namespace {
-
-QStringList NombresDe(const PuntosDeImagen& dibujo) {
-  QStringList nombres;
-  for (int i = 0; i < dibujo.cuantos(); ++i) nombres.append(dibujo.puntos[i].nombre);
-  return nombres;
-}
-
-}  // namespace
-
 void VentanaPrincipal::alPulsarGrabarPuntos() {
   // Written as they are, such names would lose letters, and two of them could become one.
-  if (const QStringList perdidos = NombresQueNoSeLeerian(NombresDe(dibujo));
+  if (const QStringList perdidos = NombresQueNoSeLeerian(dibujo.nombres());
       !dibujo.imagenActual.isEmpty() && !perdidos.isEmpty()) {
     tk::MsgBox(Texto::tr("No se han grabado los puntos: el archivo de puntos no puede guardar estos nombres tal "
                          "como están: %1.\rCámbielos (Mayús+F2 en la lista) y vuelva a grabar.")
@@ -39,7 +29,7 @@ void VentanaPrincipal::alPulsarGrabarPuntos() {
   }
   // With no picture nothing was written, so there is nothing to confirm.
   if (dibujo.imagenActual.isEmpty()) return;
-  const QString archivo = comun::NombreArchivoPuntos(dibujo.imagenActual);
+  const QString archivo = dibujo.archivoDePuntos();
   if (dibujo.cuantos() == 0)
     confirmaGrabado(Texto::tr("Sin puntos: borrado «%1»"), archivo);
   else

@@ -10,7 +10,7 @@ namespace brisoll {
 
 void VentanaPrincipal::conectaEnlaces() {
   marcadores.onDblClick = [this](int i) {
-    if (i < MaxPuntosPorImagen) alDobleClicMarcador(i);
+    if (i < marcaLugar.index()) alDobleClicMarcador(i);
   };
   cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
   botonZuvovidodara.onClick = [this] { alPulsarZuvovidodara(); };
@@ -43,23 +43,43 @@ void VentanaPrincipal::conectaEnlaces() {
 
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
-    if (dibujo.puntos[indice].esEnlace() || examen.enCurso()) return;
+    if (dibujo.punto(indice).esEnlace() || examen.enCurso()) return;
     restauraColores();
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     marcadores[indice].setSelected(true);
     listaPuntos.setListIndex(indice);
-    cartel.setCaption(dibujo.puntos[indice].nombre);
-    editaTextoDelPunto(dibujo.puntos[indice].nombre);
+    cartel.setCaption(dibujo.punto(indice).nombre);
+    editaTextoDelPunto(dibujo.punto(indice).nombre);
   } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     marcadores[indice].setSelected(true);
     listaPuntos.setListIndex(indice);
-    const QString nombre = dibujo.puntos[indice].nombre;
+    const QString nombre = dibujo.punto(indice).nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
                                                           : nombre);
   }
+}
+
+void VentanaPrincipal::redibujaMarcas() {
+  marcadores.moveTogether([this] {
+    for (int i = 0; i < marcaLugar.index(); ++i) {
+      tk::Mark& marca = marcadores[i];
+      if (i >= dibujo.cuantos()) {
+        marca.hide();
+        continue;
+      }
+      const comun::Objetivo& objetivo = dibujo.punto(i);
+      if (const auto anadido = lugarAlAnadir_.find(objetivo.id); anadido != lugarAlAnadir_.end())
+        marca.move(anadido->second.x(), anadido->second.y());
+      else
+        colocaMarcador(i);
+      // Link points are never asked and leave the picture for the whole test.
+      marca.setVisible(!examen.enCurso() || !objetivo.esEnlace());
+    }
+  });
+  describeMarcadores();
 }
 
 }  // namespace brisoll

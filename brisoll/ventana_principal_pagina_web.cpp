@@ -77,7 +77,7 @@ void VentanaPrincipal::alPulsarImportarResultados() {
       tk::services().openFilesDialog({Texto::tr("Resultados (*.json)|*.json|"),
                                       QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Importar Resultados")});
   if (archivos.isEmpty()) return;
-  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, nombresPreguntables());
+  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
   ventanaClase.importa(archivos);
 }
 
@@ -87,14 +87,7 @@ void VentanaPrincipal::alPulsarClase() {
     avisaPagina(Texto::tr("Abre primero la imagen de la lección cuya clase quieres ver."));
     return;
   }
-  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, nombresPreguntables());
-}
-
-QStringList VentanaPrincipal::nombresPreguntables() const {
-  QStringList nombres;
-  for (int i = 0; i < dibujo.cuantos(); ++i)
-    if (!dibujo.puntos[i].esEnlace()) nombres << dibujo.puntos[i].nombre;
-  return nombres;
+  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
 }
 
 }  // namespace brisoll

@@ -51,9 +51,9 @@ void VentanaPrincipal::alSoltarEnImagen(tk::Control& origen, float x, float y) {
 void VentanaPrincipal::alSoltarMarcador(int indice, float x, float y) {
   if (examen.enCurso()) return;
   // The point goes where the pointer let go, as a new one would from a click there.
+  lugarAlAnadir_.erase(dibujo.punto(indice).id);
   dibujo.mueve(indice, PuntoXDesdeTwips(static_cast<float>(x / vista.zoom)),
                PuntoYDesdeTwips(static_cast<float>(y / vista.zoom)));
-  colocaMarcador(indice);
 }
 
 void VentanaPrincipal::muestraPistaNombre() {
@@ -77,7 +77,7 @@ void VentanaPrincipal::alCambiarNombre() {
   if (texto.isEmpty()) marcaLugar.hide();
   cartel.setCaption(texto.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(texto, ComoSeMuestra::AlTeclear) : texto);
   for (int i = 0; i < dibujo.cuantos(); ++i) {
-    if (!comun::mismoTermino(dibujo.puntos[i].nombre, texto)) continue;
+    if (!comun::mismoTermino(dibujo.punto(i).nombre, texto)) continue;
     listaPuntos.setListIndex(i);
     if (vista.mandosEdicionVisibles && cajaNombre.visible()) cajaNombre.setFocus();
   }
@@ -117,20 +117,18 @@ void VentanaPrincipal::alPulsarAnadir() {
   const QString nombre = cajaNombre.text();
   const int n = dibujo.anade({nombre, PuntoXDesdeTwips(vista.clicX), PuntoYDesdeTwips(vista.clicY)});
   listaPuntos.addItem(nombre);
-  marcadores[n].move(marcaLugar.left(), marcaLugar.top());
-  marcadores[n].setPicture(dibujo.puntos[n].esEnlace() ? bolaAzul : bolaAmarilla);
-  marcadores[n].show();
+  lugarAlAnadir_[dibujo.punto(n).id] = QPointF(marcaLugar.left(), marcaLugar.top());
+  redibujaMarcas();
   cajaNombre.setText(QString());
   cajaNombre.setFocus();
   restauraColores();
   listaPuntos.setListIndex(-1);
-  describeMarcadores();
 }
 
 void VentanaPrincipal::alPulsarListaPuntos() {
   const int i = listaPuntos.listIndex();
   if (i < 0) return;
-  cartel.setCaption(dibujo.puntos[i].nombre);
+  cartel.setCaption(dibujo.punto(i).nombre);
   restauraColores();
   marcadores[i].setPicture(bolaRoja);
   marcadores[i].setSelected(true);
@@ -141,17 +139,12 @@ void VentanaPrincipal::alPulsarEliminar() {
   if (dibujo.cuantos() == 0 || s < 0) return;
   const int m = dibujo.cuantos() - 1;
   dibujo.elimina(s);
-  for (int i = s; i < m; ++i) {
-    marcadores[i].move(marcadores[i + 1].left(), marcadores[i + 1].top());
-    listaPuntos.setList(i, dibujo.puntos[i].nombre);
-  }
+  for (int i = s; i < m; ++i) listaPuntos.setList(i, dibujo.punto(i).nombre);
   restauraColores();
   cajaNombre.setText(QString());
   marcadores[m].setPicture(bolaAmarilla);
-  marcadores[m].hide();
   cartel.setCaption(QString());
   listaPuntos.removeItem(m);
-  describeMarcadores();
 }
 
 void VentanaPrincipal::alPulsarDeshacer() {
@@ -186,14 +179,14 @@ void VentanaPrincipal::alRenombrarPunto(int indice, const QString& escrito) {
   if (!nombre.trimmed().isEmpty()) {
     const std::optional<QString> nombreQueCabe = NombreQueCabeEnArchivo(nombre);
     if (!nombreQueCabe) {
-      listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
+      listaPuntos.setList(indice, dibujo.punto(indice).nombre);
       return;
     }
     nombre = *nombreQueCabe;
   }
   const int mismo = dibujo.busca(nombre);
   if (nombre.trimmed().isEmpty() || (mismo >= 0 && mismo != indice)) {
-    listaPuntos.setList(indice, dibujo.puntos[indice].nombre);
+    listaPuntos.setList(indice, dibujo.punto(indice).nombre);
     if (!nombre.trimmed().isEmpty())
       tk::MsgBox(Texto::tr("Ya hay otro punto con el nombre «%1».").arg(nombre), tk::Buttons::Ok, tk::Icon::Exclamation,
                  QStringLiteral("Brisoll"));

@@ -49,7 +49,7 @@ void VentanaPrincipal::conectaTeclado() {
                            Texto::tr("La tecla M pone una cruz; las flechas la mueven e Intro marca el lugar."));
   imagen.onKeyDown = [this](int tecla, int mayusculas) { return alTeclearEnImagen(tecla, mayusculas); };
   marcadores.onKeyDown = [this](int i, int tecla, int mayusculas) {
-    return i < MaxPuntosPorImagen && alTeclearEnMarcador(i, tecla, mayusculas);
+    return i < marcaLugar.index() && alTeclearEnMarcador(i, tecla, mayusculas);
   };
   // Qt leaves a control out of reach of Tab out of the order it is given.
   marcadores.setKeyboardMark(vista.marcadorDeTeclado);
@@ -73,7 +73,7 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
   const bool conMayusculas = (mayusculas & 1) != 0;
   const auto centroX = static_cast<float>(marcadores[indice].width() / 2);
   const auto centroY = static_cast<float>(marcadores[indice].height() / 2);
-  std::vector<QPointF> lugares(MaxPuntosPorImagen, QPointF(std::nan(""), std::nan("")));
+  std::vector<QPointF> lugares(static_cast<size_t>(marcaLugar.index()), QPointF(std::nan(""), std::nan("")));
   for (int i = 0; i < dibujo.cuantos(); ++i)
     if (marcadores[i].visible())
       lugares[i] = {marcadores[i].left() + marcadores[i].width() / 2, marcadores[i].top() + marcadores[i].height() / 2};
@@ -102,8 +102,8 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
       alDobleClicMarcador(indice);
       return true;
     case TeclaCruz:
-      vista.cruzX = dibujo.puntos[indice].x;
-      vista.cruzY = dibujo.puntos[indice].y;
+      vista.cruzX = dibujo.punto(indice).x;
+      vista.cruzY = dibujo.punto(indice).y;
       muestraCruz();
       return true;
     default:
@@ -163,7 +163,7 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
     return true;
   }
   // Without the cross, an arrow goes to the marker nearest the middle of the view.
-  std::vector<QPointF> lugares(MaxPuntosPorImagen, QPointF(std::nan(""), std::nan("")));
+  std::vector<QPointF> lugares(static_cast<size_t>(marcaLugar.index()), QPointF(std::nan(""), std::nan("")));
   for (int i = 0; i < dibujo.cuantos(); ++i)
     if (marcadores[i].visible())
       lugares[i] = {marcadores[i].left() + marcadores[i].width() / 2, marcadores[i].top() + marcadores[i].height() / 2};
@@ -228,12 +228,12 @@ void VentanaPrincipal::llevaAVista(double left, double top, double width, double
 void VentanaPrincipal::describeMarcadores() {
   const bool enTest = examen.enCurso();
   const QSizeF tamano = imagen.picture().size();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
+  for (int i = 0; i < marcaLugar.index(); ++i) {
     if (i >= dibujo.cuantos()) {
       marcadores[i].setAccessibleText(QString(), QString());
       continue;
     }
-    const Punto& punto = dibujo.puntos[i];
+    const comun::Objetivo& punto = dibujo.punto(i);
     if (enTest) {
       marcadores[i].setAccessibleText(Texto::tr("Punto %1").arg(i + 1),
                                       LugarAproximado({punto.x, static_cast<double>(punto.y)}, tamano));

@@ -11,8 +11,9 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.puntos[i].x, vista.zoom),
-                     TopMarcador(static_cast<float>(imagen.top()), dibujo.puntos[i].y, vista.zoom));
+  lugarAlAnadir_.erase(dibujo.punto(i).id);
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
   if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
   if (lineaFallo.visible() && i == examen.puntoRespondido) formaEnVentana_->recolocaSenales();
 }
@@ -74,12 +75,9 @@ void VentanaPrincipal::colocaImagenEnVista(double left, double top) {
 void VentanaPrincipal::recolocaImagen() {
   encajaImagen();
   marcadores.moveTogether([this] {
-    for (int i = 0; i < dibujo.cuantos(); ++i) marcadores[i].hide();
     for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
-    // During a test the link points stay out of sight.
-    for (int k = 0; k < dibujo.cuantos(); ++k)
-      if (!examen.enCurso() || !dibujo.puntos[k].esEnlace()) marcadores[k].show();
   });
+  redibujaMarcas();
 }
 
 void VentanaPrincipal::alMoverBarraHorizontal() {
@@ -115,8 +113,8 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 
 void VentanaPrincipal::restauraColores() {
   rotuloFallado.hide();
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
-    marcadores[i].setPicture(dibujo.puntos[i].esEnlace() ? bolaAzul : bolaAmarilla);
+  for (int i = 0; i < marcaLugar.index(); ++i) {
+    marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
     marcadores[i].setSelected(false);
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hojas/picture_sheet.h"
 
+#include "comun/lamina.h"
 #include "hojas/page.h"
 #include "hojas/texto.h"
 
@@ -113,6 +114,13 @@ void pagina(Pagina& hoja, const HojaDeImagen& datos, bool clave) {
 }
 
 }  // namespace
+
+QList<PuntoDeHoja> puntosDeHoja(const comun::Lamina& lamina) {
+  QList<PuntoDeHoja> puntos;
+  for (const comun::Objetivo& o : lamina.objetivos())
+    if (!o.esEnlace()) puntos.append({o.nombre, QPointF(o.x, o.y)});
+  return puntos;
+}
 
 QRectF lugarDeLaImagen(double anchoPagina, double altoPagina, QSize imagen, qsizetype puntos) {
   const double arriba = Margen + AlturaEncabezado;

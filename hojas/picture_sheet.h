@@ -12,6 +12,10 @@
 
 class QPagedPaintDevice;
 
+namespace comun {
+class Lamina;
+}
+
 namespace hojas {
 
 struct PuntoDeHoja {
@@ -24,6 +28,9 @@ struct HojaDeImagen {
   QImage imagen;
   QList<PuntoDeHoja> puntos;
 };
+
+// The targets a worksheet asks for: every one but the links, in order.
+QList<PuntoDeHoja> puntosDeHoja(const comun::Lamina& lamina);
 
 inline constexpr double RadioDelCirculo = 3.2;  // mm
 // A dense map's circles shrink so as to hide less of it, down to this.

@@ -2,6 +2,9 @@
 #include "intercambio/lesson_package.h"
 
 #include "comun/bounded_read.h"
+#include "comun/deffile.h"
+#include "comun/lamina.h"
+#include "comun/points_file.h"
 #include "intercambio/texto.h"
 
 #include <zip.h>
@@ -9,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <memory>
 
 namespace intercambio {
@@ -253,12 +257,56 @@ LeccionDesempaquetada desempaquetaLeccion(const QByteArray& datos, const QString
   return desempaqueta(z, carpeta);
 }
 
+ContenidoDeLeccion contenidoDeLeccion(const comun::Lamina& lamina) {
+  ContenidoDeLeccion contenido;
+  const QFileInfo imagenInfo(lamina.imagenActual);
+  const QDir carpeta = imagenInfo.absoluteDir();
+  QSet<QString> incluidos;
+  const auto incluye = [&](const QString& ruta) {
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) return;
+    const QString relativa = carpeta.relativeFilePath(QFileInfo(ruta).absoluteFilePath());
+    if (incluidos.contains(relativa)) return;
+    incluidos.insert(relativa);
+    contenido.archivos.append({QFileInfo(ruta).absoluteFilePath(), relativa});
+  };
+  // A file of the picture's folder by its exact name, else in any letter case.
+  const auto enLaCarpeta = [](const QDir& dir, const QString& nombre) {
+    const QString exacto = dir.filePath(nombre);
+    return QFileInfo::exists(exacto) ? exacto : comun::buscaArchivoSinMayusculas(dir.path(), nombre);
+  };
+  // A picture with its points, its texts and the common texts of its folder.
+  const auto conSusArchivos = [&](const QString& grafico) {
+    incluye(grafico);
+    const QFileInfo info(grafico);
+    incluye(enLaCarpeta(info.dir(), QFileInfo(comun::NombreArchivoPuntos(info.fileName())).fileName()));
+    incluye(enLaCarpeta(info.dir(), info.fileName().chopped(4) + QStringLiteral(".DEF")));
+    incluye(comun::buscaArchivoSinMayusculas(info.dir().path(), QStringLiteral("comun.def")));
+  };
+
+  conSusArchivos(imagenInfo.absoluteFilePath());
+  for (const comun::Objetivo& objetivo : lamina.objetivos()) {
+    if (!objetivo.esEnlace()) continue;
+    const QString referencia = objetivo.nombre.mid(1);
+    const QString ruta = QDir::cleanPath(carpeta.absoluteFilePath(referencia));
+    if (!rutaDeLeccionSegura(carpeta.relativeFilePath(ruta)) || QDir::isAbsolutePath(referencia) ||
+        !QFileInfo(ruta).isFile()) {
+      contenido.fuera << referencia;
+      continue;
+    }
+    if (esImagen(ruta))
+      conSusArchivos(ruta);
+    else
+      incluye(ruta);
+  }
+  return contenido;
+}
+
 QString imagenDeLeccion(const LeccionDesempaquetada& leccion) {
   QString primera;
   for (const QString& nombre : leccion.archivos) {
     if (nombre.contains(QLatin1Char('/')) || !esImagen(nombre)) continue;
     if (primera.isEmpty()) primera = nombre;
-    const QString puntos = nombre.chopped(4) + QStringLiteral(".PTS");
+    const QString puntos = comun::NombreArchivoPuntos(nombre);
     for (const QString& otro : leccion.archivos)
       if (otro.compare(puntos, Qt::CaseInsensitive) == 0) return QDir(leccion.carpeta).filePath(nombre);
   }

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace comun {
+class Lamina;
+}
+
 namespace intercambio {
 
 struct ArchivoDeLeccion {
@@ -19,6 +23,16 @@ struct ArchivoDeLeccion {
 
 // A relative path of plain names: no root, no drive, no "." or "..", no empty part.
 bool rutaDeLeccionSegura(const QString& nombreEnZip);
+
+struct ContenidoDeLeccion {
+  QList<ArchivoDeLeccion> archivos;
+  QStringList fuera;  // links left out: outside the picture's folder or missing
+};
+
+// What a lesson of the picture on show carries: the picture, its points file, its
+// texts and the common texts of its folder, and every file its links open in that
+// folder, a linked picture with its own points and texts.
+ContenidoDeLeccion contenidoDeLeccion(const comun::Lamina& lamina);
 
 // Empty when written; otherwise what went wrong, for the user. The archive
 // replaces `zip` only once it is complete.

@@ -3,7 +3,7 @@
 
 #include "comun/bounded_read.h"
 #include "comun/deffile.h"
-#include "comun/points_file.h"
+#include "comun/lamina.h"
 #include "comun/windows1252.h"
 #include "historial/history.h"
 #include "paginaweb/page_template.h"
@@ -18,16 +18,10 @@ namespace paginaweb {
 
 namespace {
 
-// As many records as the program reads from a points file.
-constexpr int MaxPuntos = 50;
-
 // The largest picture a page takes in: the page carries it whole.
 constexpr qint64 TamanoMaximoImagen = qint64{256} * 1024 * 1024;
 // The largest text a point's link shows on the page.
 constexpr qint64 TamanoMaximoTexto = qint64{16} * 1024 * 1024;
-
-// Nothing when the file is not there, not a regular file or larger than `limite`.
-QByteArray leeArchivo(const QString& ruta, qint64 limite) { return comun::leeArchivoAcotado(ruta, limite).datos; }
 
 QByteArray tipoDeImagen(const QByteArray& datos) {
   if (datos.startsWith("\xFF\xD8")) return QByteArrayLiteral("image/jpeg");
@@ -35,22 +29,14 @@ QByteArray tipoDeImagen(const QByteArray& datos) {
   return {};
 }
 
-// The points as the program reads them: empty names skipped, the points before a
-// damaged record kept.
-QList<PuntoDePagina> leePuntos(const QString& grafico) {
+// The points as the program reads them, from the picture's targets.
+QList<PuntoDePagina> puntosDe(const comun::Lamina& lamina) {
   QList<PuntoDePagina> puntos;
-  const QString ruta = comun::NombreArchivoPuntos(grafico);
-  if (!QFileInfo(ruta).isFile()) return puntos;
-  const QByteArray datos = leeArchivo(ruta, comun::LimiteArchivoPuntos);
-  qsizetype pos = 0;
-  for (int i = 0; i < MaxPuntos; ++i) {
-    comun::RegistroPuntos registro;
-    if (comun::LeeRegistroPuntos(datos, pos, registro) != comun::LecturaPuntos::Leido) break;
-    if (registro.nombre.isEmpty()) continue;
+  for (const comun::Objetivo& o : lamina.objetivos()) {
     PuntoDePagina punto;
-    punto.nombre = registro.nombre;
-    punto.x = registro.x;
-    punto.y = registro.y;
+    punto.nombre = o.nombre;
+    punto.x = o.x;
+    punto.y = o.y;
     puntos.append(punto);
   }
   return puntos;
@@ -102,8 +88,9 @@ QString cargaImagen(ImagenDePagina& imagen) {
   imagen.datos = std::move(lectura.datos);
   imagen.tipo = tipoDeImagen(imagen.datos);
   if (imagen.tipo.isEmpty()) return Texto::tr("%1 no es una imagen JPEG ni GIF.").arg(imagen.archivo);
-  imagen.puntos = leePuntos(imagen.ruta);
-  imagen.huella = historial::huellaDe(nombresPreguntables(imagen.ruta));
+  const comun::Lamina lamina = comun::Lamina::deImagen(imagen.ruta);
+  imagen.puntos = puntosDe(lamina);
+  imagen.huella = historial::huellaDe(lamina.nombresPreguntables());
   const QString carpeta = QFileInfo(imagen.ruta).absolutePath();
   const QString base = QFileInfo(imagen.ruta).fileName().chopped(4);
   const QList<comun::FichaDef> propias = leeDefiniciones(carpeta, base + QStringLiteral(".DEF"));
@@ -230,13 +217,6 @@ LeccionDePagina reuneLeccion(const QString& imagen) {
     }
   }
   return leccion;
-}
-
-QStringList nombresPreguntables(const QString& imagen) {
-  QStringList nombres;
-  for (const PuntoDePagina& p : leePuntos(imagen))
-    if (!p.nombre.startsWith(QLatin1Char('*'))) nombres << p.nombre;
-  return nombres;
 }
 
 QByteArray escribePagina(const LeccionDePagina& leccion) {

@@ -57,9 +57,6 @@ struct LeccionDePagina {
 // its links open in its folder, one link deep, as a lesson .zip holds them.
 LeccionDePagina reuneLeccion(const QString& imagen);
 
-// The names a test on this picture asks, from its points file, in file order.
-QStringList nombresPreguntables(const QString& imagen);
-
 // The whole page, UTF-8. Only with BRISOLL_PAGINA_DE_PRUEBAS set in the environment
 // does the page open its clock and its comparisons to the browser tests.
 QByteArray escribePagina(const LeccionDePagina& leccion);

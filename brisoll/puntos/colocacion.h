@@ -3,8 +3,8 @@
 
 // Where the markers and clicks of the picture's points stand, at any zoom.
 
-#include "brisoll/puntos/puntos_de_imagen.h"
 #include "comun/deffile.h"
+#include "comun/lamina.h"
 #include "comun/points_file.h"
 #include "comun/windows1252.h"
 

@@ -73,7 +73,7 @@ class BigPicture : public VentanaPrincipalTest {
   }
   int marcadoresVisibles() const {
     int n = 0;
-    for (int i = 0; i < MaxPuntosPorImagen; ++i) n += form->marcadores[i].visible() ? 1 : 0;
+    for (int i = 0; i < comun::Lamina::Capacidad; ++i) n += form->marcadores[i].visible() ? 1 : 0;
     return n;
   }
 };

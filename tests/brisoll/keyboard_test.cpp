@@ -107,9 +107,9 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
   tktest::pressEnter(f.cajaNombre);
   ASSERT_EQ(f.dibujo.cuantos(), 4);
-  EXPECT_EQ(f.dibujo.puntos[3].nombre, "Toledo");
-  EXPECT_EQ(f.dibujo.puntos[3].x, 211);
-  EXPECT_EQ(f.dibujo.puntos[3].y, 149);
+  EXPECT_EQ(f.dibujo.punto(3).nombre, "Toledo");
+  EXPECT_EQ(f.dibujo.punto(3).x, 211);
+  EXPECT_EQ(f.dibujo.punto(3).y, 149);
   EXPECT_EQ(nameOf(f.marcadores[3]), "Toledo");
   f.botonGrabarPuntos.setFocus();
   tktest::pressKey(Qt::Key_Space);

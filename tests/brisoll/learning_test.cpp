@@ -399,7 +399,7 @@ TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
   QStringList asked;
   for (double dy : {-20.0, 300.0}) {
     asked << f.examen.nombrePreguntado();
-    const Punto& p = f.dibujo.puntos[f.examen.preguntaActual()];
+    const comun::Objetivo& p = f.dibujo.punto(f.examen.preguntaActual());
     tktest::mouseDown(f.imagen, tk::LeftButton, p.x * 15, (p.y + dy) * 15);
   }
   ASSERT_TRUE(resultados().visible());

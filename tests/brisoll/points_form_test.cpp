@@ -54,7 +54,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   EXPECT_EQ(f.cuentaPuntos.caption(), "3");
   EXPECT_EQ(f.listaPuntos.listIndex(), -1);
   EXPECT_EQ(markerColours(), QStringList({"yellow", "yellow", "blue"}));
-  EXPECT_TRUE(f.dibujo.puntos[2].esEnlace());
+  EXPECT_TRUE(f.dibujo.punto(2).esEnlace());
   EXPECT_EQ(visibleMarkers(), 3);
   // A picture smaller than the viewport is centred; the bars are off.
   EXPECT_EQ(f.imagen.width(), 6000);
@@ -63,7 +63,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   EXPECT_FALSE(f.barraHorizontal.enabled());
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 100 * 15 - 127);
   EXPECT_EQ(f.marcadores[0].top(), f.imagen.top() + 150 * 15 - 127);
-  EXPECT_FLOAT_EQ(f.dibujo.puntos[1].x, 200.4f);
+  EXPECT_FLOAT_EQ(f.dibujo.punto(1).x, 200.4f);
   EXPECT_EQ(f.cajaNombre.text(), "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -111,8 +111,8 @@ TEST_F(PointsTest, PointsFileLimitsAndGaps) {
   // The point after the empty name keeps its own coordinates.
   writeBytes(QStringLiteral("m.PTS"), rows[0].file);
   f.cargaImagen(QStringLiteral("m.jpg"));
-  EXPECT_FLOAT_EQ(f.dibujo.puntos[1].x, 5);
-  EXPECT_EQ(f.dibujo.puntos[1].y, 6);
+  EXPECT_FLOAT_EQ(f.dibujo.punto(1).x, 5);
+  EXPECT_EQ(f.dibujo.punto(1).y, 6);
 
   writeBytes(QStringLiteral("m.PTS"), sixty);
   f.cargaImagen(QStringLiteral("m.jpg"));
@@ -455,9 +455,9 @@ TEST_F(PointsTest, EnterInTheNameBoxAddsThePointAsAnadirDoes) {
   tktest::pressEnter(f.cajaNombre);
   EXPECT_EQ(services.messageBoxes.size(), 1);
   ASSERT_EQ(f.dibujo.cuantos(), 1);
-  EXPECT_EQ(f.dibujo.puntos[0].nombre, "Lago");
-  EXPECT_EQ(f.dibujo.puntos[0].x, 100);
-  EXPECT_EQ(f.dibujo.puntos[0].y, 50);
+  EXPECT_EQ(f.dibujo.punto(0).nombre, "Lago");
+  EXPECT_EQ(f.dibujo.punto(0).x, 100);
+  EXPECT_EQ(f.dibujo.punto(0).y, 50);
   EXPECT_EQ(f.listaPuntos.listCount(), 1);
   EXPECT_TRUE(f.cajaNombre.text().isEmpty()) << "the Enter key itself typed nothing";
 }
@@ -476,8 +476,8 @@ TEST_F(PointsTest, ClickPositionsBecomePixels) {
     f.cajaNombre.setText(QStringLiteral("P%1").arg(row.y));
     f.alPulsarImagen(tk::LeftButton, 0, row.x, row.y);
     tktest::click(f.botonAnadir);
-    EXPECT_FLOAT_EQ(f.dibujo.puntos[f.dibujo.cuantos() - 1].x, row.puntoX);
-    EXPECT_EQ(f.dibujo.puntos[f.dibujo.cuantos() - 1].y, row.puntoY);
+    EXPECT_FLOAT_EQ(f.dibujo.punto(f.dibujo.cuantos() - 1).x, row.puntoX);
+    EXPECT_EQ(f.dibujo.punto(f.dibujo.cuantos() - 1).y, row.puntoY);
   }
 }
 
@@ -492,8 +492,8 @@ TEST_F(PointsTest, ThePlaceMarkCanBeDraggedOntoThePicture) {
   EXPECT_EQ(f.vista.clicY, 2400);
   EXPECT_EQ(f.marcaLugar.left(), f.imagen.left() + 3000 - 150);
   tktest::click(f.botonAnadir);
-  EXPECT_FLOAT_EQ(f.dibujo.puntos[0].x, 200);
-  EXPECT_EQ(f.dibujo.puntos[0].y, 160);
+  EXPECT_FLOAT_EQ(f.dibujo.punto(0).x, 200);
+  EXPECT_EQ(f.dibujo.punto(0).y, 160);
 }
 
 TEST_F(PointsTest, TheBannerFollowsTheNameBox) {
@@ -552,9 +552,9 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
   tktest::click(f.botonEliminar);
   EXPECT_EQ(listNames(), QStringList({"Madrid", "*otro.jpg"}));
   EXPECT_EQ(markerColours(), QStringList({"yellow", "blue"}));
-  EXPECT_TRUE(f.dibujo.puntos[1].esEnlace());
+  EXPECT_TRUE(f.dibujo.punto(1).esEnlace());
   EXPECT_EQ(f.marcadores[1].left(), linkLeft);
-  EXPECT_FLOAT_EQ(f.dibujo.puntos[1].x, 0.8f);
+  EXPECT_FLOAT_EQ(f.dibujo.punto(1).x, 0.8f);
   EXPECT_FALSE(f.marcadores[2].visible());
   EXPECT_EQ(f.cuentaPuntos.caption(), "2");
   EXPECT_TRUE(f.dibujo.hayCambios);
@@ -632,14 +632,14 @@ TEST_F(PointsTest, AShiftDragMovesABallAndAPlainDragOnlySelectsIt) {
   const double left = f.marcadores[0].left();
 
   tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750);
-  EXPECT_EQ(f.dibujo.puntos[0].x, 100);
+  EXPECT_EQ(f.dibujo.punto(0).x, 100);
   EXPECT_EQ(f.marcadores[0].left(), left);
   EXPECT_EQ(f.listaPuntos.listIndex(), 0) << "the press selected the point, as described";
   EXPECT_FALSE(f.dibujo.hayCambios);
 
   tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750, true);
-  EXPECT_EQ(f.dibujo.puntos[0].x, 200);
-  EXPECT_EQ(f.dibujo.puntos[0].y, 50);
+  EXPECT_EQ(f.dibujo.punto(0).x, 200);
+  EXPECT_EQ(f.dibujo.punto(0).y, 50);
   // Where reopening the saved file would put it.
   EXPECT_EQ(f.marcadores[0].left(), LeftMarcador(static_cast<float>(f.imagen.left()), 200));
   EXPECT_GT(f.marcadores[0].left(), left + 1400);
@@ -656,7 +656,7 @@ TEST_F(PointsTest, AMovedBallGoesBackOnUndo) {
   addPoint(QStringLiteral("Lago"), 1500, 1500);
   tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750, true);
   QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(f.dibujo.puntos[0].x, 100);
+  EXPECT_EQ(f.dibujo.punto(0).x, 100);
   EXPECT_EQ(f.marcadores[0].left(), LeftMarcador(static_cast<float>(f.imagen.left()), 100));
   EXPECT_TRUE(f.dibujo.hayCambios) << "the addition itself is still unsaved";
 }
@@ -704,7 +704,7 @@ TEST_F(PointsTest, ShiftF2RenamesTheChosenPointInTheListWithUndo) {
     services.messageBoxes.clear();
     renombraEnLaLista(f, 1, c.escrito);
     EXPECT_EQ(listNames(), c.lista) << c.nombre;
-    EXPECT_EQ(f.dibujo.puntos[1].nombre, c.lista[1]) << c.nombre;
+    EXPECT_EQ(f.dibujo.punto(1).nombre, c.lista[1]) << c.nombre;
     EXPECT_EQ(services.messageBoxes.size(), c.aviso ? 1 : 0) << c.nombre;
     const bool renombrado = c.lista[1] != QStringLiteral("Rio, Ebro");
     EXPECT_EQ(static_cast<bool>(f.dibujo.hayCambios), renombrado) << c.nombre;
@@ -732,7 +732,7 @@ TEST_F(PointsTest, ARenamedPointIsSavedAndATestKeepsItsNames) {
   QTest::keyClick(f.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
   for (auto* e : f.listaPuntos.widget()->findChildren<QLineEdit*>())
     EXPECT_FALSE(e->isVisible()) << "no editor during a test";
-  EXPECT_EQ(f.dibujo.puntos[0].nombre, QStringLiteral("Lago Azul"));
+  EXPECT_EQ(f.dibujo.punto(0).nombre, QStringLiteral("Lago Azul"));
 }
 
 TEST_F(PointsTest, ARenameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
@@ -751,7 +751,7 @@ TEST_F(PointsTest, ARenameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
     services.choiceAnswers.push_back(row.choice);
     renombraEnLaLista(f, 1, QStringLiteral("Gdańsk"));
     EXPECT_EQ(services.choices.size(), 1);
-    EXPECT_EQ(f.dibujo.puntos[1].nombre, QString::fromUtf8(row.after));
+    EXPECT_EQ(f.dibujo.punto(1).nombre, QString::fromUtf8(row.after));
     EXPECT_EQ(f.listaPuntos.list(1), QString::fromUtf8(row.after));
   }
 }

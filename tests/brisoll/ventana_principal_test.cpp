@@ -83,7 +83,7 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   EXPECT_EQ(f.caption(), "Brisoll 2.0");
   EXPECT_TRUE(f.visible());
   EXPECT_EQ(f.dibujo.cuantos(), 0);
-  EXPECT_EQ(MaxPuntosPorImagen, 50);
+  EXPECT_EQ(comun::Lamina::Capacidad, 50);
   EXPECT_EQ(f.cuentaPuntos.caption(), "0");
   EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_FALSE(f.dibujo.hayCambios);
@@ -95,7 +95,7 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   EXPECT_FALSE(f.barraVertical.enabled());
   for (int i = 0; i < 50; ++i) {
     EXPECT_FALSE(f.marcadores[i].visible()) << i;
-    EXPECT_FALSE(f.dibujo.puntos[i].esEnlace()) << i;
+    EXPECT_FALSE(f.dibujo.punto(i).esEnlace()) << i;
   }
   for (tk::Control* hidden : std::initializer_list<tk::Control*>{
            &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],

@@ -31,8 +31,8 @@ TEST_F(WalkThrough, FromAClickToASavedFile) {
   // 3. "Añadir": the model takes the point in picture pixels and tells its news.
   tktest::click(f.botonAnadir);
   ASSERT_EQ(f.dibujo.cuantos(), 1);
-  EXPECT_FLOAT_EQ(f.dibujo.puntos[0].x, 100);
-  EXPECT_EQ(f.dibujo.puntos[0].y, 150);
+  EXPECT_FLOAT_EQ(f.dibujo.punto(0).x, 100);
+  EXPECT_EQ(f.dibujo.punto(0).y, 150);
   EXPECT_EQ(f.cuentaPuntos.caption(), "1");
   EXPECT_TRUE(f.dibujo.hayCambios);
   EXPECT_EQ(f.listaPuntos.list(0), "Rio 'Ebro'");

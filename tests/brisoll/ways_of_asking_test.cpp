@@ -23,13 +23,13 @@ class WaysOfAsking : public TestMode {
 
   // Clicks the picture (dx, dy) picture pixels from the asked point, at the zoom on show.
   void pulsaJuntoAlPreguntado(double dx, double dy, int boton = tk::LeftButton) {
-    const Punto& p = form->dibujo.puntos[form->examen.preguntaActual()];
+    const comun::Objetivo& p = form->dibujo.punto(form->examen.preguntaActual());
     tktest::mouseDown(form->imagen, boton, (p.x + dx) * 15 * form->vista.zoom, (p.y + dy) * 15 * form->vista.zoom);
   }
 
   QList<int> marcadoresALaVista() const {
     QList<int> vistos;
-    for (int i = 0; i < MaxPuntosPorImagen; ++i)
+    for (int i = 0; i < comun::Lamina::Capacidad; ++i)
       if (tktest::onScreen(form->marcadores[i])) vistos << i;
     return vistos;
   }
@@ -139,9 +139,9 @@ TEST_F(WaysOfAsking, BlankMapHidesTheMarkersAndJudgesClicksAtAnyZoom) {
     EXPECT_EQ(colourOf(f.marcadores[q]), "red");
     EXPECT_TRUE(tktest::onScreen(f.lineaFallo));
     EXPECT_TRUE(tktest::onScreen(f.rotuloFallado));
-    EXPECT_EQ(f.rotuloFallado.caption(), f.dibujo.puntos[q].nombre);
+    EXPECT_EQ(f.rotuloFallado.caption(), f.dibujo.punto(q).nombre);
 
-    const Punto& p = f.dibujo.puntos[f.examen.preguntaActual()];
+    const comun::Objetivo& p = f.dibujo.punto(f.examen.preguntaActual());
     tktest::doubleClick(f.imagen, p.x * 15 * zoom, p.y * 15 * zoom);
     EXPECT_EQ(cifras(), "3 2 66") << "a double click answers once";
     EXPECT_EQ(f.cartel.caption(), Finalizado);
@@ -171,7 +171,7 @@ TEST_F(WaysOfAsking, TypedNameShowsOnePointAndTakesEnter) {
   tktest::type(f.cajaRespuesta, acierto);
   tktest::pressEnter(f.cajaRespuesta);
   EXPECT_EQ(cifras(), "2 1 100");
-  EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.puntos[q].nombre) << "the right spelling stays until the next";
+  EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.punto(q).nombre) << "the right spelling stays until the next";
   EXPECT_TRUE(tktest::onScreen(f.rotuloSolucion));
   EXPECT_TRUE(f.cajaRespuesta.text().isEmpty());
   q = f.examen.preguntaActual();
@@ -180,7 +180,7 @@ TEST_F(WaysOfAsking, TypedNameShowsOnePointAndTakesEnter) {
   tktest::type(f.cajaRespuesta, QStringLiteral("Madrid"));
   tktest::pressEnter(f.cajaRespuesta);
   EXPECT_EQ(cifras(), "2 1 50");
-  EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.puntos[q].nombre);
+  EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.punto(q).nombre);
   EXPECT_EQ(f.cartel.caption(), Finalizado);
   EXPECT_TRUE(marcadoresALaVista().isEmpty());
   tktest::click(f.botonTerminarTest);

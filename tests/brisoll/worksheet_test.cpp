@@ -112,7 +112,7 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
     for (int i : {0, 1, 3}) {
       SCOPED_TRACE(i);
       const QPointF centro =
-          hojas::lugarEnLaPagina(lugar, {400, 300}, QPointF(form->dibujo.puntos[i].x, form->dibujo.puntos[i].y));
+          hojas::lugarEnLaPagina(lugar, {400, 300}, QPointF(form->dibujo.punto(i).x, form->dibujo.punto(i).y));
       // White inside, above the number; a dark ring at the radius, all round.
       EXPECT_GT(brillo(hoja, aPixeles(centro + QPointF(0, -0.7 * radio))), 235);
       for (const QPointF direccion : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})

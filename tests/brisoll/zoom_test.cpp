@@ -39,8 +39,8 @@ class ZoomTest : public VentanaPrincipalTest {
   void expectMarkersOnTheirPoints() {
     VentanaPrincipal& f = *form;
     for (int i = 0; i < f.dibujo.cuantos(); ++i) {
-      EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.dibujo.puntos[i].x * 15 * f.vista.zoom, 0.01) << i;
-      EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.dibujo.puntos[i].y * 15 * f.vista.zoom, 0.01) << i;
+      EXPECT_NEAR(f.marcadores[i].left() + 127, f.imagen.left() + f.dibujo.punto(i).x * 15 * f.vista.zoom, 0.01) << i;
+      EXPECT_NEAR(f.marcadores[i].top() + 127, f.imagen.top() + f.dibujo.punto(i).y * 15 * f.vista.zoom, 0.01) << i;
       EXPECT_EQ(f.marcadores[i].width(), 300);
     }
   }
@@ -97,8 +97,8 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     EXPECT_NEAR(f.marcaLugar.left() + 150, f.imagen.left() + row.pixelX * 15.0, 0.01) << "on the click";
     tktest::click(f.botonAnadir);
     ASSERT_EQ(f.dibujo.cuantos(), 3);
-    EXPECT_FLOAT_EQ(f.dibujo.puntos[2].x, row.puntoX);
-    EXPECT_EQ(f.dibujo.puntos[2].y, row.puntoY);
+    EXPECT_FLOAT_EQ(f.dibujo.punto(2).x, row.puntoX);
+    EXPECT_EQ(f.dibujo.punto(2).y, row.puntoY);
     f.dibujo.imagenActual = path(QStringLiteral("mapa.jpg"));
     tktest::click(f.botonGrabarPuntos);
     EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS"))
@@ -210,8 +210,8 @@ TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
   tktest::click(f.botonTest);
   // The marker the student reaches by pointing at the asked point on screen.
   auto marcadorEn = [&](int punto) {
-    const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.puntos[punto].x * 15 * f.vista.zoom),
-                         tk::twipsToPixels(f.imagen.top() + f.dibujo.puntos[punto].y * 15 * f.vista.zoom));
+    const QPoint enVista(tk::twipsToPixels(f.imagen.left() + f.dibujo.punto(punto).x * 15 * f.vista.zoom),
+                         tk::twipsToPixels(f.imagen.top() + f.dibujo.punto(punto).y * 15 * f.vista.zoom));
     QWidget* hit = f.visor.contentWidget()->childAt(enVista);
     return hit == f.marcadores.widget() ? f.marcadores.markAt(enVista) : -1;
   };

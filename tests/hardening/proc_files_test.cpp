@@ -4,8 +4,8 @@
 // by every reader instead of being read until memory runs out.
 
 #include "brisoll/graficos_admisibles.h"
-#include "brisoll/puntos/puntos_de_imagen.h"
 #include "comun/deffile.h"
+#include "comun/lamina.h"
 #include "hardening_fixture.h"
 #include "intercambio/lesson_package.h"
 #include "paginaweb/lesson_page.h"
@@ -38,7 +38,7 @@ TEST_F(ProcFiles, EveryReaderRefusesALinkToAFileThatNeverEnds) {
     std::function<bool(const QString&)> refused;
   };
   const Row rows[] = {
-      {"points file", "mapa.PTS", [](const QString& f) { return !puntos::PuntosDeImagen().lee(f); }},
+      {"points file", "mapa.PTS", [](const QString& f) { return !comun::Lamina().lee(f); }},
       {"picture", "mapa.gif", [](const QString& f) { return !tk::readPictureFile(f); }},
       {"picture for a lesson", "mapa.jpg", [](const QString& f) { return !LeeGraficoAdmisible(f); }},
       {"definitions file", "mapa.DEF", [](const QString& f) { return !comun::LectorDef().open(f); }},

@@ -147,7 +147,7 @@ TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {
   const QJsonObject point{
       {QStringLiteral("nombre"), QStringLiteral("Lugo")}, {QStringLiteral("x"), 1.5}, {QStringLiteral("y"), 2}};
   QJsonArray tooMany;
-  for (int i = 0; i <= MaxPuntosPorImagen; ++i) tooMany.append(point);
+  for (int i = 0; i <= comun::Lamina::Capacidad; ++i) tooMany.append(point);
   QJsonObject halfPixel = point;
   halfPixel.insert(QStringLiteral("y"), 2.5);
   // Past what the points file reads back: its reader refuses both.

@@ -35,8 +35,8 @@ TEST_F(KilledProgram, BrisollOffersItsUnsavedPointsAgainWithTheGuardArmed) {
   EXPECT_EQ(services.messageBoxes[0].buttons, tk::Buttons::OkCancel);
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).absoluteFilePath(), path(QStringLiteral("mapa.jpg")));
   EXPECT_EQ(pointNames(), (QStringList{QStringLiteral("Madrid"), QStringLiteral("Toledo")}));
-  EXPECT_EQ(f.dibujo.puntos[1].x, PuntoXDesdeTwips(450));
-  EXPECT_EQ(f.dibujo.puntos[1].y, PuntoYDesdeTwips(300));
+  EXPECT_EQ(f.dibujo.punto(1).x, PuntoXDesdeTwips(450));
+  EXPECT_EQ(f.dibujo.punto(1).y, PuntoYDesdeTwips(300));
   EXPECT_TRUE(f.marcadores[1].visible());
   EXPECT_EQ(f.cuentaPuntos.caption(), QStringLiteral("2"));
   EXPECT_TRUE(f.dibujo.hayCambios);

@@ -109,7 +109,7 @@ class RecoveryTest : public VentanaPrincipalTest {
 
   QStringList pointNames() const {
     QStringList names;
-    for (int i = 0; i < form->dibujo.cuantos(); ++i) names << form->dibujo.puntos[i].nombre;
+    for (int i = 0; i < form->dibujo.cuantos(); ++i) names << form->dibujo.punto(i).nombre;
     return names;
   }
 

@@ -49,10 +49,10 @@ TEST(PointSet, ClickInTwipsBecomesPicturePixels) {
 }
 
 TEST(PointSet, TheFirstCharacterDecidesTheKind) {
-  EXPECT_TRUE(Punto{QStringLiteral("*mapa.jpg")}.esEnlace());
-  EXPECT_FALSE(Punto{QStringLiteral("mapa*")}.esEnlace());
-  EXPECT_FALSE(Punto{QStringLiteral(" *mapa.jpg")}.esEnlace());
-  EXPECT_TRUE(Punto{QStringLiteral("*")}.esEnlace());
+  EXPECT_TRUE(comun::Objetivo{QStringLiteral("*mapa.jpg")}.esEnlace());
+  EXPECT_FALSE(comun::Objetivo{QStringLiteral("mapa*")}.esEnlace());
+  EXPECT_FALSE(comun::Objetivo{QStringLiteral(" *mapa.jpg")}.esEnlace());
+  EXPECT_TRUE(comun::Objetivo{QStringLiteral("*")}.esEnlace());
 }
 
 TEST(ZoomArithmetic, MarkersFollowTheZoomedPointAndKeepTheirOffset) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "brisoll/puntos/puntos_de_imagen.h"
+#include "comun/lamina.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -8,8 +8,7 @@
 #include <functional>
 #include <string>
 
-using namespace brisoll;
-using namespace brisoll::puntos;
+using namespace comun;
 
 namespace {
 QByteArray Lee(const QString& ruta) {
@@ -23,15 +22,15 @@ void Escribe(const QString& ruta, const QByteArray& datos) {
   f.write(datos);
 }
 
-QStringList Nombres(const PuntosDeImagen& p) {
+QStringList Nombres(const comun::Lamina& p) {
   QStringList n;
-  for (int i = 0; i < p.cuantos(); ++i) n << p.puntos[i].nombre;
+  for (int i = 0; i < p.cuantos(); ++i) n << p.punto(i).nombre;
   return n;
 }
 }  // namespace
 
-TEST(PuntosDeImagen, AddingAndRemovingTellListenersAndMarkTheWorkUnsaved) {
-  PuntosDeImagen p;
+TEST(Lamina, AddingAndRemovingTellListenersAndMarkTheWorkUnsaved) {
+  comun::Lamina p;
   std::string oido;
   comun::Suscripcion cambios = p.alCambiar.escucha([&] { oido += "c"; });
   comun::Suscripcion banderas = p.hayCambios.alFijar.escucha([&](bool v) { oido += v ? "1" : "0"; });
@@ -39,20 +38,20 @@ TEST(PuntosDeImagen, AddingAndRemovingTellListenersAndMarkTheWorkUnsaved) {
   EXPECT_EQ(p.anade({"*otro.jpg", 30, 40}), 1);
   EXPECT_EQ(p.anade({"Sevilla", 50, 60}), 2);
   EXPECT_TRUE(p.hayCambios);
-  EXPECT_TRUE(p.puntos[1].esEnlace());
-  EXPECT_FALSE(p.puntos[0].esEnlace());
+  EXPECT_TRUE(p.punto(1).esEnlace());
+  EXPECT_FALSE(p.punto(0).esEnlace());
 
   p.elimina(0);
   EXPECT_EQ(Nombres(p), QStringList({"*otro.jpg", "Sevilla"}));
-  EXPECT_EQ(p.puntos[1].x, 50);
-  EXPECT_EQ(p.puntos[2].nombre, "") << "the freed place is empty";
+  EXPECT_EQ(p.punto(1).x, 50);
+  EXPECT_EQ(p.punto(2).nombre, "") << "the freed place is empty";
   p.elimina(5);
   EXPECT_EQ(p.cuantos(), 2) << "no such point";
   EXPECT_EQ(oido, "c1c1c1c1");
 }
 
-TEST(PuntosDeImagen, NamesAreFoundAsTheSameTermWhateverTheirCase) {
-  PuntosDeImagen p;
+TEST(Lamina, NamesAreFoundAsTheSameTermWhateverTheirCase) {
+  comun::Lamina p;
   p.anade({"Río Ebro", 1, 1});
   p.anade({"Straße", 2, 2});
   EXPECT_EQ(p.busca("RÍO EBRO"), 0);
@@ -61,22 +60,22 @@ TEST(PuntosDeImagen, NamesAreFoundAsTheSameTermWhateverTheirCase) {
   EXPECT_EQ(p.busca(""), -1);
 }
 
-TEST(PuntosDeImagen, FiftyPointsFillThePicture) {
-  PuntosDeImagen p;
-  for (int i = 0; i < MaxPuntosPorImagen; ++i) {
+TEST(Lamina, FiftyPointsFillThePicture) {
+  comun::Lamina p;
+  for (int i = 0; i < comun::Lamina::Capacidad; ++i) {
     EXPECT_FALSE(p.lleno());
     p.anade({QString::number(i), 0, 0});
   }
   EXPECT_TRUE(p.lleno());
 }
 
-TEST(PuntosDeImagen, APointsFileReadsAndWritesBackUnchanged) {
+TEST(Lamina, APointsFileReadsAndWritesBackUnchanged) {
   QTemporaryDir dir;
   const QString imagen = dir.filePath("mapa.jpg");
   const QByteArray datos("\"R\xEDo, Ebro\",200.4,20\r\n\"*otro.jpg\",.8,3\r\n");
   Escribe(dir.filePath("mapa.PTS"), datos);
 
-  PuntosDeImagen p;
+  comun::Lamina p;
   p.imagenActual = imagen;
   int avisos = 0;
   comun::Suscripcion s = p.alCambiar.escucha([&] { ++avisos; });
@@ -99,7 +98,7 @@ TEST(PuntosDeImagen, APointsFileReadsAndWritesBackUnchanged) {
   EXPECT_FALSE(p.hayCambios);
 }
 
-TEST(PuntosDeImagen, ADamagedOrMissingFileKeepsWhatCameBefore) {
+TEST(Lamina, ADamagedOrMissingFileKeepsWhatCameBefore) {
   struct Row {
     const char* name;
     QByteArray datos;  // empty: no file
@@ -116,15 +115,15 @@ TEST(PuntosDeImagen, ADamagedOrMissingFileKeepsWhatCameBefore) {
     SCOPED_TRACE(row.name);
     QTemporaryDir dir;
     if (!row.datos.isEmpty()) Escribe(dir.filePath("mapa.PTS"), row.datos);
-    PuntosDeImagen p;
+    comun::Lamina p;
     EXPECT_EQ(p.lee(dir.filePath("mapa.PTS")), row.leido);
     EXPECT_EQ(Nombres(p), row.nombres);
   }
 }
 
-TEST(PuntosDeImagen, AFailedSaveKeepsTheWorkUnsaved) {
+TEST(Lamina, AFailedSaveKeepsTheWorkUnsaved) {
   QTemporaryDir dir;
-  PuntosDeImagen p;
+  comun::Lamina p;
   // A picture in a folder that does not exist: nothing can be written beside it.
   p.imagenActual = dir.filePath("falta/mapa.jpg");
   p.anade({"Madrid", 1, 2});
@@ -134,29 +133,29 @@ TEST(PuntosDeImagen, AFailedSaveKeepsTheWorkUnsaved) {
   EXPECT_FALSE(p.graba()) << "removing an unwritable file fails as writing would";
   EXPECT_TRUE(p.hayCambios);
 
-  PuntosDeImagen sinImagen;
+  comun::Lamina sinImagen;
   sinImagen.anade({"Madrid", 1, 2});
   EXPECT_TRUE(sinImagen.graba()) << "no picture, nothing to write";
   EXPECT_FALSE(sinImagen.hayCambios);
 }
 
-TEST(PuntosDeImagen, ACopyHasThePointsButNotTheListeners) {
-  PuntosDeImagen p;
+TEST(Lamina, ACopyHasThePointsButNotTheListeners) {
+  comun::Lamina p;
   int avisos = 0;
   comun::Suscripcion s = p.alCambiar.escucha([&] { ++avisos; });
   p.anade({"Madrid", 1, 2});
-  PuntosDeImagen copia = p;
+  comun::Lamina copia = p;
   copia.anade({"Lugo", 3, 4});
   EXPECT_EQ(avisos, 1);
   p = copia;
   EXPECT_EQ(Nombres(p), QStringList({"Madrid", "Lugo"}));
 }
 
-TEST(PuntosDeImagen, PointsPutBackFromACopyAreToldWithTheirEdits) {
-  PuntosDeImagen p;
+TEST(Lamina, PointsPutBackFromACopyAreToldWithTheirEdits) {
+  comun::Lamina p;
   p.imagenActual = QStringLiteral("/mapas/antes.jpg");
   p.anade({"Madrid", 1, 2});
-  const PuntosDeImagen antes = p;
+  const comun::Lamina antes = p;
   p.vacia();
   p.imagenActual = QStringLiteral("/mapas/despues.jpg");
   p.hayCambios = false;
@@ -175,12 +174,12 @@ TEST(PuntosDeImagen, PointsPutBackFromACopyAreToldWithTheirEdits) {
 
 // Each step is an edit or an undo/redo, with the names, the first point's place and
 // the unsaved flag expected after it.
-TEST(PuntosDeImagen, UndoAndRedoWalkTheEditsWithTheUnsavedFlag) {
+TEST(Lamina, UndoAndRedoWalkTheEditsWithTheUnsavedFlag) {
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
   const QString imagen = carpeta.filePath(QStringLiteral("mapa.jpg"));
   Escribe(carpeta.filePath(QStringLiteral("mapa.PTS")), "\"Madrid\",10,20\r\n\"Toledo\",30,40\r\n");
-  PuntosDeImagen p;
+  comun::Lamina p;
   p.imagenActual = imagen;
   ASSERT_TRUE(p.lee(carpeta.filePath(QStringLiteral("mapa.PTS"))));
   p.hayCambios = false;
@@ -245,7 +244,7 @@ TEST(PuntosDeImagen, UndoAndRedoWalkTheEditsWithTheUnsavedFlag) {
     banderas.clear();
     EXPECT_TRUE(paso.haz());
     EXPECT_EQ(Nombres(p), paso.nombres);
-    EXPECT_EQ(p.puntos[0].x, paso.x0);
+    EXPECT_EQ(p.punto(0).x, paso.x0);
     EXPECT_EQ(bool(p.hayCambios), paso.sinGrabar);
     EXPECT_EQ(p.puedeDeshacer(), paso.puedeDeshacer);
     EXPECT_EQ(p.puedeRehacer(), paso.puedeRehacer);
@@ -257,8 +256,8 @@ TEST(PuntosDeImagen, UndoAndRedoWalkTheEditsWithTheUnsavedFlag) {
   EXPECT_EQ(Lee(carpeta.filePath(QStringLiteral("mapa.PTS"))), "\"Madrid\",10,20\r\n");
 }
 
-TEST(PuntosDeImagen, ReadingOrEmptyingForgetsTheEdits) {
-  PuntosDeImagen p;
+TEST(Lamina, ReadingOrEmptyingForgetsTheEdits) {
+  comun::Lamina p;
   p.anade({"Madrid", 10, 20});
   p.anade({"Toledo", 30, 40});
   ASSERT_TRUE(p.deshace());
@@ -271,23 +270,68 @@ TEST(PuntosDeImagen, ReadingOrEmptyingForgetsTheEdits) {
   EXPECT_FALSE(p.puedeDeshacer()) << "a picture's points file starts the edits afresh";
 }
 
-TEST(PuntosDeImagen, PointsBroughtBackReplaceAllAsManyAsFitWithNothingToUndo) {
-  PuntosDeImagen p;
+TEST(Lamina, PointsBroughtBackReplaceAllAsManyAsFitWithNothingToUndo) {
+  comun::Lamina p;
   p.anade({"Viejo", 1, 2});
   p.hayCambios = false;
   int avisos = 0;
   comun::Suscripcion cambios = p.alCambiar.escucha([&] { ++avisos; });
-  QList<Punto> traidos;
-  for (int i = 0; i < MaxPuntosPorImagen + 3; ++i) traidos.append({QStringLiteral("P%1").arg(i), float(i), i});
+  QList<comun::Objetivo> traidos;
+  for (int i = 0; i < comun::Lamina::Capacidad + 3; ++i) traidos.append({QStringLiteral("P%1").arg(i), float(i), i});
   p.pon(traidos);
-  ASSERT_EQ(p.cuantos(), MaxPuntosPorImagen);
-  EXPECT_EQ(p.puntos[0].nombre, "P0");
-  EXPECT_EQ(p.puntos[MaxPuntosPorImagen - 1].y, MaxPuntosPorImagen - 1);
+  ASSERT_EQ(p.cuantos(), comun::Lamina::Capacidad);
+  EXPECT_EQ(p.punto(0).nombre, "P0");
+  EXPECT_EQ(p.punto(comun::Lamina::Capacidad - 1).y, comun::Lamina::Capacidad - 1);
   EXPECT_EQ(avisos, 1);
   EXPECT_FALSE(p.hayCambios) << "the caller says whether they are unsaved";
   EXPECT_FALSE(p.puedeDeshacer());
 
   p.pon({{"Uno", 5, 6}});
   EXPECT_EQ(Nombres(p), QStringList({"Uno"}));
-  EXPECT_EQ(p.puntos[1].nombre, "") << "the places after the last are empty";
+  EXPECT_EQ(p.punto(1).nombre, "") << "the places after the last are empty";
+}
+
+TEST(Lamina, ATargetKeepsItsIdThroughEditsUndoAndRedo) {
+  Lamina p;
+  p.anade({"Madrid", 1, 1});
+  p.anade({"Sevilla", 2, 2});
+  const int sevilla = p.punto(1).id;
+  EXPECT_NE(sevilla, 0);
+  EXPECT_NE(p.punto(0).id, sevilla);
+  p.mueve(1, 9, 9);
+  p.renombra(1, "Sevilla la Vieja");
+  p.elimina(0);
+  EXPECT_EQ(p.indiceDe(sevilla), 0) << "moved, renamed and moved up a place, still the same target";
+  p.anade({"Bilbao", 3, 3});
+  EXPECT_NE(p.punto(1).id, sevilla);
+  ASSERT_TRUE(p.deshace());
+  ASSERT_TRUE(p.deshace());
+  EXPECT_EQ(p.indiceDe(sevilla), 1) << "undoing the removal puts it back under its id";
+  ASSERT_TRUE(p.rehace());
+  EXPECT_EQ(p.indiceDe(sevilla), 0);
+  EXPECT_EQ(p.indiceDe(12345), -1);
+  EXPECT_EQ(p.punto(7).id, 0) << "past the last there is no target";
+}
+
+TEST(Lamina, APictureReadsItsPointsFileUpToItsFiftiethRecordAndAsksAllButLinks) {
+  QTemporaryDir dir;
+  QByteArray datos = "\"Ebro\",1,1\r\n\"*otra.jpg\",2,2\r\n\"\",3,3\r\n";
+  for (int i = 3; i < Lamina::Capacidad + 5; ++i) datos += "\"P" + QByteArray::number(i) + "\",4,4\r\n";
+  Escribe(dir.filePath("mapa.PTS"), datos);
+  bool entera = false;
+  const Lamina p = Lamina::deImagen(dir.filePath("mapa.jpg"), &entera);
+  EXPECT_TRUE(entera);
+  EXPECT_EQ(p.imagenActual, dir.filePath("mapa.jpg"));
+  EXPECT_EQ(p.archivoDePuntos(), dir.filePath("mapa.PTS"));
+  // The blank name takes its record: 49 targets, the last from the 50th record.
+  ASSERT_EQ(p.cuantos(), Lamina::Capacidad - 1);
+  EXPECT_EQ(p.punto(p.cuantos() - 1).nombre, "P49");
+  const QStringList preguntables = p.nombresPreguntables();
+  EXPECT_EQ(preguntables.size(), Lamina::Capacidad - 2);
+  EXPECT_EQ(preguntables.first(), "Ebro");
+  EXPECT_FALSE(preguntables.contains("*otra.jpg"));
+  EXPECT_EQ(p.nombres().at(1), "*otra.jpg");
+  EXPECT_TRUE(Lamina::caben(Lamina::Capacidad));
+  EXPECT_FALSE(Lamina::caben(Lamina::Capacidad + 1));
+  EXPECT_EQ(Lamina().archivoDePuntos(), QString()) << "no picture, no points file";
 }
