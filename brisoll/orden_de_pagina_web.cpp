@@ -55,9 +55,9 @@ int importaResultados(const QStringList& argumentos) {
     return 1;
   }
   historial::Historial historia;
-  const paginaweb::InformeDeImportacion informe = paginaweb::importaResultados(
-      historia, imagen, comun::Lamina::deImagen(imagen).nombresPreguntables(),
-      paginaweb::archivosDeResultados(argumentos.mid(1)));
+  const paginaweb::InformeDeImportacion informe =
+      paginaweb::importaResultados(historia, imagen, comun::Lamina::deImagen(imagen).nombresPreguntables(),
+                                   paginaweb::archivosDeResultados(argumentos.mid(1)));
   escribe(informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty() ? stdout : stderr,
           paginaweb::textoDeInforme(informe));
   return informe.rechazados.isEmpty() && informe.errorHistorial.isEmpty() ? 0 : 1;

@@ -2,6 +2,7 @@
 #include "intercambio/moodle_question.h"
 
 #include "comun/bounded_read.h"
+#include "comun/lamina.h"
 #include "comun/points_file.h"
 #include "intercambio/glossary_formats.h"
 #include "intercambio/texto.h"
@@ -26,7 +27,6 @@ namespace intercambio {
 namespace {
 
 // As many points as the program reads from a points file.
-constexpr int MaximoDePuntos = 50;
 constexpr qint64 TamanoMaximoImagen = qint64{256} * 1024 * 1024;
 // A question file carries its picture in base64: a third larger than the picture.
 constexpr qint64 TamanoMaximoXml = TamanoMaximoImagen / 3 * 4 + qint64{16} * 1024 * 1024;
@@ -357,13 +357,8 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
   }
   const double escala = double(enviado.width()) / tamano.width();
 
-  const comun::LecturaAcotada puntos =
-      comun::leeArchivoAcotado(comun::NombreArchivoPuntos(imagen), comun::LimiteArchivoPuntos);
-  qsizetype pos = 0;
-  for (int i = 0; puntos.leida() && i < MaximoDePuntos; ++i) {
-    comun::RegistroPuntos registro;
-    if (comun::LeeRegistroPuntos(puntos.datos, pos, registro) != comun::LecturaPuntos::Leido) break;
-    if (registro.nombre.isEmpty() || registro.nombre.startsWith(QLatin1Char('*'))) continue;
+  for (const comun::Objetivo& registro : comun::Lamina::deImagen(imagen).objetivos()) {
+    if (registro.nombre.isEmpty() || registro.esEnlace()) continue;
     const int x = static_cast<int>(std::lround(registro.x * escala));
     const int y = static_cast<int>(std::lround(registro.y * escala));
     if (x < 0 || y < 0 || x >= enviado.width() || y >= enviado.height()) {
@@ -444,10 +439,9 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
       base = QStringLiteral("%1 (%2)").arg(nombreDeArchivo(titulo)).arg(n);
     const QString ruta = destino.filePath(base + extension);
 
-    QByteArray registros;
+    comun::Lamina lamina;
     QByteArray zonas;
     QStringList usados;
-    int cuantos = 0;
     QMap<int, int> radios;  // how many circles have each radius; 0 for another shape
     for (qsizetype i = 0; i < pregunta.marcas.size(); ++i) {
       const MarcaDeMoodle& marca = pregunta.marcas[i];
@@ -458,9 +452,10 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
         importacion.avisos << Texto::tr("%1: la zona de «%2» cae fuera de la imagen.").arg(titulo, marca.nombre);
         continue;
       }
-      if (cuantos == MaximoDePuntos) {
-        importacion.avisos
-            << Texto::tr("%1: solo caben %2 puntos; el resto se ha dejado fuera.").arg(titulo).arg(MaximoDePuntos);
+      if (lamina.lleno()) {
+        importacion.avisos << Texto::tr("%1: solo caben %2 puntos; el resto se ha dejado fuera.")
+                                  .arg(titulo)
+                                  .arg(comun::Lamina::Capacidad);
         break;
       }
       // One name a point: the same marker on several zones is numbered.
@@ -469,14 +464,13 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
       for (int n = 2; usados.contains(nombre, Qt::CaseInsensitive); ++n)
         nombre = QStringLiteral("%1 (%2)").arg(propio).arg(n);
       usados << nombre;
-      registros += comun::RegistroDePunto(nombre, float(x), y);
+      lamina.anade({nombre, float(x), y});
       zonas +=
           QStringLiteral("\"%1\",%2,%3\r\n").arg(nombre, marca.zona.nombreDeForma(), marca.zona.coordenadas()).toUtf8();
       ++radios[marca.zona.forma() == ZonaDeMoodle::Forma::Circulo ? marca.zona.limites().width() / 2 : 0];
-      ++cuantos;
     }
     for (const auto& [archivoDestino, datos] :
-         {std::pair{ruta, imagen}, std::pair{comun::NombreArchivoPuntos(ruta), registros},
+         {std::pair{ruta, imagen}, std::pair{comun::NombreArchivoPuntos(ruta), lamina.registros()},
           std::pair{ruta.chopped(4) + QStringLiteral(".ZON"), zonas}}) {
       const QString error = guarda(archivoDestino, datos);
       if (!error.isEmpty()) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaweb/class_grid.h"
 
-#include "comun/points_file.h"
+#include "comun/lamina.h"
 #include "paginaweb/texto.h"
 
 #include <QFile>
@@ -75,14 +75,9 @@ QString nombreAislado(const QString& nombre) {
 
 QHash<QString, QPointF> posicionesDePuntos(const QString& imagen) {
   QHash<QString, QPointF> sitios;
-  QFile archivo(comun::NombreArchivoPuntos(imagen));
-  if (!archivo.open(QIODevice::ReadOnly)) return sitios;
-  const QByteArray datos = archivo.read(comun::LimiteArchivoPuntos);
-  qsizetype pos = 0;
-  comun::RegistroPuntos registro;
-  while (comun::LeeRegistroPuntos(datos, pos, registro) == comun::LecturaPuntos::Leido)
-    if (!registro.nombre.isEmpty() && !sitios.contains(registro.nombre))
-      sitios.insert(registro.nombre, QPointF(registro.x, registro.y));
+  for (const comun::Objetivo& objetivo : comun::Lamina::deImagen(imagen).objetivos())
+    if (!objetivo.nombre.isEmpty() && !sitios.contains(objetivo.nombre))
+      sitios.insert(objetivo.nombre, QPointF(objetivo.x, objetivo.y));
   return sitios;
 }
 

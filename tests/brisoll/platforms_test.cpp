@@ -38,8 +38,8 @@ TEST_F(Plataformas, UnaPreguntaDeMoodleVuelveComoImagenConSusPuntosYSuTolerancia
   EXPECT_TRUE(services.messageBoxes.isEmpty());
   EXPECT_EQ(form->dibujo.imagenActual, path("entrega/pregunta/mapa.jpg"));
   ASSERT_EQ(form->dibujo.cuantos(), 2);
-  EXPECT_EQ(form->dibujo.puntos[0].nombre, QStringLiteral("Madrid"));
-  EXPECT_EQ(form->dibujo.puntos[1].nombre, QStringLiteral("Sevilla"));
+  EXPECT_EQ(form->dibujo.punto(0).nombre, QStringLiteral("Madrid"));
+  EXPECT_EQ(form->dibujo.punto(1).nombre, QStringLiteral("Sevilla"));
   EXPECT_EQ(form->cajaTolerancia.text(), QStringLiteral("25"));
 }
 
