@@ -357,7 +357,9 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
   }
   const double escala = double(enviado.width()) / tamano.width();
 
-  for (const comun::Objetivo& registro : comun::Lamina::deImagen(imagen).objetivos()) {
+  // Kept by name: a loop over a temporary's member reads it after the temporary is gone.
+  const comun::Lamina lamina = comun::Lamina::deImagen(imagen);
+  for (const comun::Objetivo& registro : lamina.objetivos()) {
     if (registro.nombre.isEmpty() || registro.esEnlace()) continue;
     const int x = static_cast<int>(std::lround(registro.x * escala));
     const int y = static_cast<int>(std::lround(registro.y * escala));

@@ -75,7 +75,9 @@ QString nombreAislado(const QString& nombre) {
 
 QHash<QString, QPointF> posicionesDePuntos(const QString& imagen) {
   QHash<QString, QPointF> sitios;
-  for (const comun::Objetivo& objetivo : comun::Lamina::deImagen(imagen).objetivos())
+  // Kept by name: a loop over a temporary's member reads it after the temporary is gone.
+  const comun::Lamina lamina = comun::Lamina::deImagen(imagen);
+  for (const comun::Objetivo& objetivo : lamina.objetivos())
     if (!objetivo.nombre.isEmpty() && !sitios.contains(objetivo.nombre))
       sitios.insert(objetivo.nombre, QPointF(objetivo.x, objetivo.y));
   return sitios;
