@@ -5,7 +5,7 @@ pressed beside "Importar Resultados" opens the grid, whose cells a screen reader
 reads as sentences, in the class's order, and the column chosen lists who missed
 its point and what each clicked instead.
 
-Usage: class_window.py <brisoll> <screenshots folder> <work folder> <picture's folder>
+Usage: class_window.py <brisoll> <screenshots folder> <work folder> <picture's folder> <screen size>
 The work folder holds historial.sqlite; the picture's folder europa.gif and its points.
 """
 
@@ -47,6 +47,7 @@ def missed_list(app):
 
 def main():
     brisoll, screens, work, lesson = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3]), Path(sys.argv[4])
+    size = sys.argv[5]
     r = Report()
     program = subprocess.Popen([brisoll], cwd=lesson, stdout=open(work / "brisoll.log", "wb"), stderr=subprocess.STDOUT)
     try:
@@ -80,7 +81,7 @@ def main():
         r.check("the first column's list names who missed Francia and what each clicked",
                 wait_until(lambda: missed_list(app) == ["Luis: pulsó España", "Ana: pulsó Bélgica"], 10, 0.3),
                 f"listed {missed_list(app)}")
-        subprocess.run(["import", "-window", "root", str(screens / "clase-navegador-1024x768.png")], check=True,
+        subprocess.run(["import", "-window", "root", str(screens / f"clase-navegador-{size}.png")], check=True,
                        timeout=30)
 
         # The keyboard moves to the next point; its list follows.

@@ -45,22 +45,30 @@ trap 'exit 143' INT TERM HUP
 # was; the picture where it was imported, since the history knows it by its path.
 cp "$class/historial.sqlite" "$work/"
 source "$here/private_display.sh"
-start_private_display 80 89 "$work/xvfb.log" 1024x768 || true
-if [ -z "$display" ]; then
-  echo "FAIL no X server could be started on :80 to :89"
-  cat "$work/xvfb.log"
-  exit 1
-fi
 mkdir -p "$screens"
-export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-export XDG_RUNTIME_DIR="$work/run"
-export XDG_DATA_HOME="$work/data"
-export XDG_CONFIG_HOME="$work/config"
 export BRISOLL_HISTORIAL="$work/historial.sqlite"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-dbus-run-session -- "$python" "$here/class_window.py" "$brisoll" "$screens" "$work" "$class/leccion"
+
+# At a school laptop's size and a projector's, each with the settings of a first start.
+status=0
+for size in 1024x768 1920x1080; do
+  start_private_display 80 89 "$work/xvfb.log" "$size" || true
+  if [ -z "$display" ]; then
+    echo "FAIL no X server could be started on :80 to :89"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
+  export DISPLAY=$display
+  export XDG_RUNTIME_DIR="$work/$size/run" XDG_DATA_HOME="$work/$size/data" XDG_CONFIG_HOME="$work/$size/config"
+  mkdir -p "$work/$size" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  openbox --sm-disable >"$work/$size/openbox.log" 2>&1 &
+  dbus-run-session -- "$python" "$here/class_window.py" "$brisoll" "$screens" "$work/$size" "$class/leccion" "$size" \
+    || status=1
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+done
+exit $status
