@@ -2,6 +2,7 @@
 #include "paginaweb/class_grid.h"
 
 #include "comun/lamina.h"
+#include "comun/quiz_math.h"
 #include "paginaweb/texto.h"
 
 #include <QFile>
@@ -195,7 +196,8 @@ int RejillaDeClase::porcentaje(int fila) const {
     bien += c.aciertos;
     todas += c.aciertos + c.fallos;
   }
-  return todas ? static_cast<int>(std::lround(100.0 * bien / todas)) : -1;
+  // Rounded down, as every score of a test is, so the grid and the results agree.
+  return todas ? comun::porcentajeAciertos(bien, todas) : -1;
 }
 
 int RejillaDeClase::tasaDeFallo(int columna) const {
