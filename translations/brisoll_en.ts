@@ -329,6 +329,28 @@ Click a name to open it.</translation>
         <source>Los pesos del modelo de memoria se ajustan a las respuestas de cada alumno desde 64 repasos en días distintos, y solo se usan si predicen mejor sus aciertos y fallos</source>
         <translation>The memory model&apos;s weights are fitted to each pupil&apos;s answers from 64 reviews on different days, and used only when they predict the pupil&apos;s right and wrong answers better</translation>
     </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vez no lo sabía</source>
+        <translation>
+            <numerusform>didn&apos;t know %n time</numerusform>
+            <numerusform>didn&apos;t know %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n veces no lo sabía</source>
+        <translation>
+            <numerusform>didn&apos;t know %n time</numerusform>
+            <numerusform>didn&apos;t know %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2: no lo sabía</source>
+        <translation>%1. %2: didn&apos;t know</translation>
+    </message>
 </context>
 <context>
     <name>brisoll</name>
@@ -929,10 +951,6 @@ Click a name to open it.</translation>
         <translation>Saves the picture, its points, texts and links in a single .zip file.</translation>
     </message>
     <message>
-        <source>Abre una lección guardada en un archivo .zip.</source>
-        <translation>Opens a lesson saved in a .zip file.</translation>
-    </message>
-    <message>
         <source>Guarda la lección en una sola página web que los alumnos abren en cualquier navegador, sin el programa y sin conexión.</source>
         <translation>Saves the lesson as a single web page that pupils open in any browser, without the program and offline.</translation>
     </message>
@@ -1011,7 +1029,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Fallos de la clase</source>
-        <translation>The class's misses</translation>
+        <translation>The class&apos;s misses</translation>
     </message>
     <message>
         <source>Ver en la imagen</source>
@@ -1019,7 +1037,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Fallos de la clase en %1</source>
-        <translation>The class's misses on %1</translation>
+        <translation>The class&apos;s misses on %1</translation>
     </message>
     <message>
         <source>%1: no preguntado</source>
@@ -1031,7 +1049,7 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Fallos de la clase en la imagen</source>
-        <translation>The class's misses on the picture</translation>
+        <translation>The class&apos;s misses on the picture</translation>
     </message>
     <message>
         <source>uso: brisoll --exportar-clase IMAGEN CLASE.csv</source>
@@ -1127,11 +1145,11 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Guarda la tabla para una hoja de cálculo o para importar las notas en una plataforma.</source>
-        <translation>Saves the grid for a spreadsheet or for a learning platform's grade import.</translation>
+        <translation>Saves the grid for a spreadsheet or for a learning platform&apos;s grade import.</translation>
     </message>
     <message>
         <source>Imprime o guarda en PDF la tabla de la clase.</source>
-        <translation>Prints the class's grid or saves it as a PDF.</translation>
+        <translation>Prints the class&apos;s grid or saves it as a PDF.</translation>
     </message>
     <message>
         <source>Quién falla «%1»:</source>
@@ -1167,11 +1185,85 @@ Click a name to open it.</translation>
     </message>
     <message>
         <source>Los resultados de la clase en esta imagen: quién falla qué.</source>
-        <translation>The class's results on this picture: who misses what.</translation>
+        <translation>The class&apos;s results on this picture: who misses what.</translation>
     </message>
     <message>
         <source>Abre primero la imagen de la lección cuya clase quieres ver.</source>
         <translation>First open the picture of the lesson whose class you want to see.</translation>
+    </message>
+    <message>
+        <source>Abre una lección guardada en un archivo .zip, o una pregunta de Moodle (.xml).</source>
+        <translation>Opens a lesson saved in a .zip file, or a Moodle question (.xml).</translation>
+    </message>
+    <message>
+        <source>Exportar SCORM</source>
+        <translation>Export SCORM</translation>
+    </message>
+    <message>
+        <source>Guarda la página web de la lección como un paquete SCORM 1.2, que la plataforma del colegio abre y cuya nota apunta.</source>
+        <translation>Saves the lesson&apos;s web page as a SCORM 1.2 package, which the school&apos;s platform opens and whose score it records.</translation>
+    </message>
+    <message>
+        <source>Exportar para Moodle</source>
+        <translation>Export for Moodle</translation>
+    </message>
+    <message>
+        <source>Guarda la imagen y sus puntos como una pregunta de Moodle de arrastrar marcadores (XML).</source>
+        <translation>Saves the picture and its points as a Moodle drag-and-drop markers question (XML).</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --exportar-scorm IMAGEN PAQUETE.zip [APROBADO]</source>
+        <translation>usage: brisoll --exportar-scorm PICTURE PACKAGE.zip [PASS]</translation>
+    </message>
+    <message>
+        <source>APROBADO es el porcentaje que aprueba, un número entero de 0 a 100, no «%1».</source>
+        <translation>PASS is the percentage that passes, a whole number from 0 to 100, not “%1”.</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --exportar-moodle IMAGEN PREGUNTA.xml</source>
+        <translation>usage: brisoll --exportar-moodle PICTURE QUESTION.xml</translation>
+    </message>
+    <message>
+        <source>uso: brisoll --importar-moodle PREGUNTA.xml CARPETA</source>
+        <translation>usage: brisoll --importar-moodle QUESTION.xml FOLDER</translation>
+    </message>
+    <message>
+        <source>%1 no es una carpeta.</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>imagen importada: %1</source>
+        <translation>picture imported: %1</translation>
+    </message>
+    <message>
+        <source>Se exporta con los puntos grabados y hay cambios sin salvar. ¿Grabar los puntos y seguir?</source>
+        <translation>The export is made from the saved points and there are unsaved changes. Save the points and go on?</translation>
+    </message>
+    <message>
+        <source>Paquetes SCORM (*.zip)|*.zip|</source>
+        <translation>SCORM packages (*.zip)|*.zip|</translation>
+    </message>
+    <message>
+        <source>Paquete SCORM grabado en «%1»</source>
+        <translation>SCORM package saved as “%1”</translation>
+    </message>
+    <message>
+        <source>El paquete se ha guardado sin estos enlaces, que no están en la carpeta de la imagen o no existen:
+%1</source>
+        <translation>The package was saved without these links, which are not in the picture&apos;s folder or do not exist:
+%1</translation>
+    </message>
+    <message>
+        <source>Preguntas de Moodle (*.xml)|*.xml|</source>
+        <translation>Moodle questions (*.xml)|*.xml|</translation>
+    </message>
+    <message>
+        <source>Pregunta de Moodle grabada en «%1»</source>
+        <translation>Moodle question saved as “%1”</translation>
+    </message>
+    <message>
+        <source>Lecciones y preguntas de Moodle (*.zip;*.xml)|*.zip;*.xml|</source>
+        <translation>Lessons and Moodle questions (*.zip;*.xml)|*.zip;*.xml|</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1451,130 @@ Click a name to open it.</translation>
     <message>
         <source>El archivo es KVTML %1; solo se leen archivos KVTML 1 y 2.</source>
         <translation>The file is KVTML %1; only KVTML 1 and 2 files can be read.</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene la forma «x,y;r» o «x,y;ancho,alto»</source>
+        <translation>“%1” is not of the form “x,y;r” or “x,y;width,height”</translation>
+    </message>
+    <message>
+        <source>«%1» no son dos números enteros sin signo</source>
+        <translation>“%1” is not two unsigned whole numbers</translation>
+    </message>
+    <message>
+        <source>«%1» no es un radio entero sin signo</source>
+        <translation>“%1” is not an unsigned whole radius</translation>
+    </message>
+    <message>
+        <source>el polígono repite seguida la esquina %1</source>
+        <translation>the polygon repeats the corner %1 in a row</translation>
+    </message>
+    <message>
+        <source>un polígono necesita al menos tres esquinas</source>
+        <translation>a polygon needs at least three corners</translation>
+    </message>
+    <message>
+        <source>la forma «%1» no es circle, rectangle ni polygon</source>
+        <translation>the shape “%1” is not circle, rectangle or polygon</translation>
+    </message>
+    <message>
+        <source>(sin nombre)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>%1: la zona %2 no lleva a ningún marcador.</source>
+        <translation>%1: drop zone %2 leads to no marker.</translation>
+    </message>
+    <message>
+        <source>%1: la zona %2 no se ha leído: %3.</source>
+        <translation>%1: drop zone %2 could not be read: %3.</translation>
+    </message>
+    <message>
+        <source>pregunta</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>Marcador %1</source>
+        <translation>Marker %1</translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar %1: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>no es un archivo de preguntas de Moodle (XML)</source>
+        <translation>it is not a Moodle questions file (XML)</translation>
+    </message>
+    <message>
+        <source>Preguntas de otros tipos pasadas por alto: %1.</source>
+        <translation>Questions of other types passed over: %1.</translation>
+    </message>
+    <message>
+        <source>el XML está dañado en la línea %1: %2</source>
+        <translation>the XML is damaged at line %1: %2</translation>
+    </message>
+    <message>
+        <source>no tiene ninguna pregunta de arrastrar y soltar marcadores</source>
+        <translation>it has no drag-and-drop markers question</translation>
+    </message>
+    <message>
+        <source>%1 es una carpeta, no una imagen.</source>
+        <translation>%1 is a folder, not a picture.</translation>
+    </message>
+    <message>
+        <source>La imagen %1 es demasiado grande.</source>
+        <translation>The picture %1 is too large.</translation>
+    </message>
+    <message>
+        <source>No se encuentra la imagen %1.</source>
+        <translation>The picture %1 cannot be found.</translation>
+    </message>
+    <message>
+        <source>%1 no es una imagen JPEG ni GIF.</source>
+        <translation>%1 is neither a JPEG nor a GIF picture.</translation>
+    </message>
+    <message>
+        <source>La imagen %1 está dañada.</source>
+        <translation>The picture %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>Arrastra cada nombre a su lugar en la imagen.</source>
+        <translation>Drag each name to its place on the picture.</translation>
+    </message>
+    <message>
+        <source>No se ha podido reducir la imagen %1.</source>
+        <translation>The picture %1 could not be scaled down.</translation>
+    </message>
+    <message>
+        <source>«%1» está fuera de la imagen y no va en la pregunta.</source>
+        <translation>“%1” is outside the picture and is left out of the question.</translation>
+    </message>
+    <message>
+        <source>La imagen %1 no tiene puntos que preguntar.</source>
+        <translation>The picture %1 has no points to ask.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande.</source>
+        <translation>%1 is too large.</translation>
+    </message>
+    <message>
+        <source>No se ha podido importar %1: %2.</source>
+        <translation>%1 could not be imported: %2.</translation>
+    </message>
+    <message>
+        <source>%1: su imagen falta o está dañada; no se ha importado.</source>
+        <translation>%1: its picture is missing or damaged; it was not imported.</translation>
+    </message>
+    <message>
+        <source>%1: la zona de «%2» cae fuera de la imagen.</source>
+        <translation>%1: the drop zone of “%2” falls outside the picture.</translation>
+    </message>
+    <message>
+        <source>%1: solo caben %2 puntos; el resto se ha dejado fuera.</source>
+        <translation>%1: only %2 points fit; the rest were left out.</translation>
+    </message>
+    <message>
+        <source>No se ha importado ninguna pregunta de %1.</source>
+        <translation>No question of %1 was imported.</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +2069,18 @@ Click a name to open it.</translation>
         <source>Fecha</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>La plataforma no ha guardado %1 (error %2: %3). El test sigue.</source>
+        <translation>The platform did not save %1 (error %2: %3). The test goes on.</translation>
+    </message>
+    <message>
+        <source>el comienzo</source>
+        <translation>the start</translation>
+    </message>
+    <message>
+        <source>los resultados</source>
+        <translation>the results</translation>
+    </message>
 </context>
 <context>
     <name>toolkit</name>
@@ -2254,6 +2482,46 @@ Save it as a KVTML vocabulary (“%2”), which keeps them all? As .DEF, they wo
     <message>
         <source>«%1» ya existe. ¿Reemplazarlo?</source>
         <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Repaso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Un test de lo que toca repasar hoy en este glosario, lo más atrasado primero, y luego algo nuevo.</source>
+        <translation>A test of what is due today in this glossary, the most overdue first, then something new.</translation>
+    </message>
+    <message>
+        <source>No lo sé</source>
+        <translation>I don&apos;t know</translation>
+    </message>
+    <message>
+        <source>Muestra el término y cuenta la pregunta como fallada (tecla ?, con la respuesta vacía).</source>
+        <translation>Shows the term and counts the question as missed (key ?, with the answer empty).</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>La siguiente pregunta, como Intro en la respuesta.</source>
+        <translation>The next question, as Enter in the answer does.</translation>
+    </message>
+    <message>
+        <source>Seguir solo a los 2 s</source>
+        <translation>Go on after 2 s</translation>
+    </message>
+    <message>
+        <source>Tras un fallo, la siguiente pregunta llega sola a los 2 segundos, sin Intro ni clic.</source>
+        <translation>After a miss, the next question comes by itself after 2 seconds, with no Enter or click.</translation>
+    </message>
+    <message>
+        <source>No lo sabías. Era %1.</source>
+        <translation>You didn&apos;t know. It was %1.</translation>
+    </message>
+    <message>
+        <source>Pulsa Intro o «Siguiente» para la siguiente pregunta.</source>
+        <translation>Press Enter or “Next” for the next question.</translation>
     </message>
 </context>
 </TS>
