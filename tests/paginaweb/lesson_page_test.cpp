@@ -135,9 +135,12 @@ TEST_F(PaginaTest, TheLessonsTextNeverBecomesMarkupOrCode) {
     f.open(QIODevice::ReadOnly);
     QFile memoria(QStringLiteral(":/paginaweb/memoria.js"));
     memoria.open(QIODevice::ReadOnly);
+    QFile plataforma(QStringLiteral(":/paginaweb/plataforma.js"));
+    plataforma.open(QIODevice::ReadOnly);
     // In Spanish each text marked for translation is its own mark's content.
     return QString::fromUtf8(f.readAll())
         .replace(QStringLiteral("// @MEMORIA@"), QString::fromUtf8(memoria.readAll()))
+        .replace(QStringLiteral("// @PLATAFORMA@"), QString::fromUtf8(plataforma.readAll()))
         .replace(QRegularExpression(QStringLiteral("\\{\\{(.*?)\\}\\}")), QStringLiteral("\\1"))
         .toUtf8();
   }();
