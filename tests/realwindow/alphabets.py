@@ -61,7 +61,13 @@ def russian_vocabulary(suite, pending):
         type_text("КОШКА")
         key("Return")
         if i + 1 < len(expected):
-            wait_until(lambda: grab(number) != before, WINDOW_TIMEOUT)
+            went_on = lambda: grab(number) != before
+        else:
+            went_on = lambda: wait_named(z, title_start(RESULTS), 0.5)
+        # After a miss the correction stays until the next Enter.
+        if not wait_until(went_on, 3):
+            key("Return")
+            wait_until(went_on, WINDOW_TIMEOUT)
     results = wait_named(z, title_start(RESULTS))
     suite.shot("alphabets-russian-results")
     if results is not None:
