@@ -357,7 +357,9 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
   }
   const double escala = double(enviado.width()) / tamano.width();
 
-  for (const comun::Objetivo& registro : comun::Lamina::deImagen(imagen).objetivos()) {
+  // Held here: a loop over the targets of the temporary would read them after it died.
+  const comun::Lamina lamina = comun::Lamina::deImagen(imagen);
+  for (const comun::Objetivo& registro : lamina.objetivos()) {
     if (registro.nombre.isEmpty() || registro.esEnlace()) continue;
     const int x = static_cast<int>(std::lround(registro.x * escala));
     const int y = static_cast<int>(std::lround(registro.y * escala));

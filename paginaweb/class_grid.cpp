@@ -75,7 +75,9 @@ QString nombreAislado(const QString& nombre) {
 
 QHash<QString, QPointF> posicionesDePuntos(const QString& imagen) {
   QHash<QString, QPointF> sitios;
-  for (const comun::Objetivo& objetivo : comun::Lamina::deImagen(imagen).objetivos())
+  // Held here: a loop over the targets of the temporary would read them after it died.
+  const comun::Lamina lamina = comun::Lamina::deImagen(imagen);
+  for (const comun::Objetivo& objetivo : lamina.objetivos())
     if (!objetivo.nombre.isEmpty() && !sitios.contains(objetivo.nombre))
       sitios.insert(objetivo.nombre, QPointF(objetivo.x, objetivo.y));
   return sitios;
