@@ -33,10 +33,12 @@ double toMs(double value, const QString& unit) {
   return value;
 }
 
-// A benchmark's name without the "/iterations:2/real_time" that Google Benchmark adds.
+// A benchmark's name without the "/iterations:2/process_time/real_time" that Google
+// Benchmark adds.
 QString baseName(QString name) {
   for (const char* suffix : {"/real_time", "/manual_time"})
     if (name.endsWith(QLatin1String(suffix))) name.chop(qsizetype(strlen(suffix)));
+  if (name.endsWith(QLatin1String("/process_time"))) name.chop(qsizetype(strlen("/process_time")));
   const qsizetype iterations = name.indexOf(QLatin1String("/iterations:"));
   if (iterations >= 0) name.truncate(iterations);
   const qsizetype repeats = name.indexOf(QLatin1String("/repeats:"));

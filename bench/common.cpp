@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +21,20 @@ namespace bench {
 
 namespace {
 QString dataFolder;
+bool smokeRun = false;
+
+// The console table as usual, remembering whether any case reported an error.
+class FailureNoticingReporter : public benchmark::ConsoleReporter {
+ public:
+  FailureNoticingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  bool anyFailed = false;
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.error_occurred) anyFailed = true;
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
 
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // The offscreen platform cannot raise or activate windows and says so each time.
@@ -32,6 +48,8 @@ int run(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--data=", 7) == 0)
       dataFolder = QString::fromLocal8Bit(argv[i] + 7);
+    else if (std::strcmp(argv[i], "--smoke") == 0)
+      smokeRun = true;
     else
       rest.push_back(argv[i]);
   }
@@ -49,10 +67,15 @@ int run(int argc, char** argv) {
 
   benchmark::Initialize(&restCount, rest.data());
   if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  FailureNoticingReporter reporter;
+  const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  if (ran == 0) std::fprintf(stderr, "no case matched\n");
+  if (reporter.anyFailed) std::fprintf(stderr, "a case could not run (its error is in the table)\n");
+  return ran == 0 || reporter.anyFailed ? 1 : 0;
 }
+
+bool smoke() { return smokeRun; }
 
 QString data(const QString& name) { return QDir(dataFolder).filePath(name); }
 

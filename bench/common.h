@@ -10,8 +10,14 @@
 namespace bench {
 
 // Runs the benchmarks named on the command line inside a QApplication on the
-// offscreen platform. "--data=FOLDER" names the folder of the generated files.
+// offscreen platform. "--data=FOLDER" names the folder of the generated files;
+// "--smoke" asks the cases for a quick run on small data, with no timing goal.
+// Fails when any case could not run, so that a broken case never passes unseen.
 int run(int argc, char** argv);
+
+// Whether this is a smoke run: cases that make their own data make little of it
+// and check what they did, never how fast.
+bool smoke();
 
 // A file of the data folder.
 QString data(const QString& name);

@@ -90,6 +90,8 @@ void BM_OpenProgress1000Runs(benchmark::State& state) {
 
 constexpr int MillionRuns = 1000000;
 constexpr int MillionFiles = 200;
+// A smoke run writes fifty runs a picture, which ask each of its 50 points.
+int runsToStore() { return bench::smoke() ? MillionFiles * 50 : MillionRuns; }
 // The window's thread may not stop answering for longer than this while the
 // history is read.
 constexpr qint64 LongestStallGoalMs = 100;
@@ -111,7 +113,7 @@ QString millionRuns() {
     q.exec(QStringLiteral("SELECT COUNT(*) FROM ejecucion"));
     const int stored = q.next() ? q.value(0).toInt() : 0;
     q.finish();
-    if (stored != MillionRuns) {
+    if (stored != runsToStore()) {
       q.exec(QStringLiteral("DELETE FROM respuesta"));
       q.exec(QStringLiteral("DELETE FROM ejecucion"));
       db.transaction();
@@ -124,7 +126,7 @@ QString millionRuns() {
           QStringLiteral("INSERT INTO respuesta (ejecucion, orden, pregunta, respuesta, acierto, segundo) "
                          "VALUES (?, ?, ?, '', ?, 1)"));
       const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-5 * 365);
-      for (int i = 0; i < MillionRuns; ++i) {
+      for (int i = 0; i < runsToStore(); ++i) {
         runs.addBindValue(i + 1);
         runs.addBindValue(QStringLiteral("/bench/mapa%1.jpg").arg(i % MillionFiles));
         runs.addBindValue(start.addSecs(qint64{i} * 157).toString(Qt::ISODateWithMs));
@@ -167,7 +169,8 @@ void BM_DueLineCountMillionRuns(benchmark::State& state) {
   }
   state.counters["longest_stall_ms"] = static_cast<double>(longestStall);
   if (items != MillionFiles * 50) state.SkipWithError("the count did not read every item");
-  if (longestStall > LongestStallGoalMs) state.SkipWithError("the window stopped answering while the history was read");
+  if (!bench::smoke() && longestStall > LongestStallGoalMs)
+    state.SkipWithError("the window stopped answering while the history was read");
 }
 
 // A test ends on a picture of that history: the due line takes its 50 answers

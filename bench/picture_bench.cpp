@@ -145,7 +145,7 @@ void BM_Giftopnm(benchmark::State& state, const char* file) {
 // the markers move by some 50 pixels and the bar's thumb moves with them.
 void BM_ScrollStep(benchmark::State& state, bool vertical) {
   Viewing& v = viewing();
-  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  if (!v.ready) return state.SkipWithError("the large picture did not load into a 1920x1080 viewport");
   tk::ScrollBar& bar = vertical ? v.form->barraVertical : v.form->barraHorizontal;
   const int pictureBefore = v.picturePaints->paints;
   const tk::MarkLayer& layer = v.form->marcadores;
@@ -170,7 +170,7 @@ void BM_ScrollStep(benchmark::State& state, bool vertical) {
 
 void BM_FullRepaint(benchmark::State& state) {
   Viewing& v = viewing();
-  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  if (!v.ready) return state.SkipWithError("the large picture did not load into a 1920x1080 viewport");
   const int pictureBefore = v.picturePaints->paints;
   const int markerBefore = v.markerPaints->paints;
   // The picture and the markers over it are drawn again across the whole
@@ -185,7 +185,7 @@ void BM_FullRepaint(benchmark::State& state) {
 // own pixel format, with nothing else.
 void BM_DrawImageFloor(benchmark::State& state) {
   Viewing& v = viewing();
-  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  if (!v.ready) return state.SkipWithError("the large picture did not load into a 1920x1080 viewport");
   QImage::Format format = QImage::Format_RGB32;
   if (QBackingStore* store = v.form->widget()->backingStore())
     if (auto* image = dynamic_cast<QImage*>(store->paintDevice())) format = image->format();
@@ -209,7 +209,7 @@ void zoomCentred(VentanaPrincipal& form, double zoom) {
 // picture drawn smaller across the whole viewport and every marker moved.
 void BM_ZoomStep(benchmark::State& state) {
   Viewing& v = viewing();
-  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  if (!v.ready) return state.SkipWithError("the large picture did not load into a 1920x1080 viewport");
   zoomCentred(*v.form, 0.5);
   QCoreApplication::processEvents();
   const int pictureBefore = v.picturePaints->paints;
@@ -229,7 +229,7 @@ void BM_ZoomStep(benchmark::State& state) {
 // zooms, drawn scaled and filtered into an image of the viewport's size.
 void BM_ScaledDrawImageFloor(benchmark::State& state) {
   Viewing& v = viewing();
-  if (!v.ready) return state.SkipWithError("the 48-megapixel picture did not load into a 1920x1080 viewport");
+  if (!v.ready) return state.SkipWithError("the large picture did not load into a 1920x1080 viewport");
   zoomCentred(*v.form, ZoomVecino(0.5, 1));
   const double zoom = v.form->vista.zoom;
   const QRectF source(-v.form->imagen.widget()->x() / zoom, -v.form->imagen.widget()->y() / zoom,

@@ -48,7 +48,7 @@ void BM_MapaMudoClick(benchmark::State& state, int off) {
       state.ResumeTiming();
     }
     const int asked = form->examen.preguntaActual();
-    const Punto& p = form->dibujo.puntos[asked];
+    const comun::Objetivo& p = form->dibujo.punto(asked);
     const int before = form->examen.puntuacion.numPregunta;
     tktest::mouseDown(form->imagen, tk::LeftButton, p.x * 15 * form->vista.zoom, (p.y + off) * 15 * form->vista.zoom);
     // The repaint the click asked for happens here, as the event loop would do it.

@@ -96,26 +96,10 @@ for name in jpeg_1mp jpeg_12mp jpeg_48mp jpeg_200mp gif_12mp; do
   done >"$data/$name.PTS"
 done
 
-# 1001 records with long definitions in Windows-1252 (accented letters are single
-# bytes, line breaks CR LF), terms in no particular order.
 glossary=$data/glossary_1001.def
 if wanted glossary && [ ! -s "$glossary" ]; then
   log "making glossary_1001.def"
-  LC_ALL=C awk 'BEGIN {
-    srand(8)
-    split("mapa r\351gi\363n monta\361a r\355o cordillera meseta pen\355nsula golfo cabo isla llanura valle", w, " ")
-    for (n = 0; n < 1001; n++) {
-      term = ""
-      for (k = 0; k < 3; k++) term = term sprintf("%c", 97 + int(rand() * 26))
-      term = toupper(substr(term, 1, 1)) substr(term, 2) " " w[1 + int(rand() * 12)] " " n
-      text = ""
-      for (line = 0; line < 8; line++) {
-        for (k = 0; k < 30; k++) text = text w[1 + int(rand() * 12)] " "
-        if (line < 7) text = text "\r\n"
-      }
-      printf "\"%s\",\"%s\"\r\n", term, text
-    }
-  }' >"$glossary"
+  bash "$top/bench/make_glossary.sh" >"$glossary.tmp" && mv "$glossary.tmp" "$glossary"
 fi
 
 # --- Run. Cases of one program run interleaved, so that what else the machine
@@ -127,14 +111,16 @@ fi
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 cd "$data"
+failed=()
 for group in "${groups[@]}"; do
   program=${group_program[$group]}
   [ "$group" = memory ] && continue
   log "running $program ($repetitions repetitions)"
+  # A case that could not run fails its program; the table still shows the rest.
   "$bin/$program" --data="$data" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/$program.json" --benchmark_out_format=json >>"$results/console.log" 2>&1 ||
-    { cat "$results/console.log" >&2; exit 1; }
+    failed+=("$program")
 done
 
 report=()
@@ -154,3 +140,8 @@ fi
 echo "Medians of $repetitions runs; load average at start $load, at the end $(cut -d' ' -f1 /proc/loadavg); $(nproc) cores."
 "$bin/bench_report" "${report[@]}" "$results"/*.json
 echo "The run took $((SECONDS - started)) s."
+if [ ${#failed[@]} -gt 0 ]; then
+  grep 'ERROR OCCURRED\|no case matched' "$results/console.log" >&2 || true
+  log "FAILED: ${failed[*]} (a case could not run)"
+  exit 1
+fi

@@ -17,13 +17,13 @@ namespace brisoll {
 
 namespace {
 
-void escribe(std::FILE* salida, const QString& texto) {
+void escribeLinea(std::FILE* salida, const QString& texto) {
   std::fputs((texto + QLatin1Char('\n')).toLocal8Bit().constData(), salida);
 }
 
 int exportaScorm(const QStringList& argumentos) {
   if (argumentos.size() < 2 || argumentos.size() > 3) {
-    escribe(stderr, Texto::tr("uso: brisoll --exportar-scorm IMAGEN PAQUETE.zip [APROBADO]"));
+    escribeLinea(stderr, Texto::tr("uso: brisoll --exportar-scorm IMAGEN PAQUETE.zip [APROBADO]"));
     return 2;
   }
   int aprobado = intercambio::AprobadoPorDefecto;
@@ -31,7 +31,7 @@ int exportaScorm(const QStringList& argumentos) {
     bool numero = false;
     aprobado = argumentos[2].toInt(&numero);
     if (!numero || aprobado < 0 || aprobado > 100) {
-      escribe(
+      escribeLinea(
           stderr,
           Texto::tr("APROBADO es el porcentaje que aprueba, un número entero de 0 a 100, no «%1».").arg(argumentos[2]));
       return 2;
@@ -40,24 +40,24 @@ int exportaScorm(const QStringList& argumentos) {
   QStringList fuera;
   const QString error = exportaPaqueteScorm(argumentos[0], argumentos[1], aprobado, &fuera);
   if (!error.isEmpty()) {
-    escribe(stderr, error);
+    escribeLinea(stderr, error);
     return 1;
   }
-  for (const QString& enlace : fuera) escribe(stderr, Texto::tr("enlace fuera de la página: %1").arg(enlace));
+  for (const QString& enlace : fuera) escribeLinea(stderr, Texto::tr("enlace fuera de la página: %1").arg(enlace));
   return 0;
 }
 
 int exportaMoodle(const QStringList& argumentos) {
   if (argumentos.size() != 2) {
-    escribe(stderr, Texto::tr("uso: brisoll --exportar-moodle IMAGEN PREGUNTA.xml"));
+    escribeLinea(stderr, Texto::tr("uso: brisoll --exportar-moodle IMAGEN PREGUNTA.xml"));
     return 2;
   }
   const QString imagen = QFileInfo(argumentos[0]).absoluteFilePath();
   QStringList avisos;
   const QString error = intercambio::exportaAMoodle(imagen, argumentos[1], toleranciaDe(imagen), &avisos);
-  for (const QString& aviso : avisos) escribe(stderr, aviso);
+  for (const QString& aviso : avisos) escribeLinea(stderr, aviso);
   if (!error.isEmpty()) {
-    escribe(stderr, error);
+    escribeLinea(stderr, error);
     return 1;
   }
   return 0;
@@ -65,18 +65,19 @@ int exportaMoodle(const QStringList& argumentos) {
 
 int importaMoodle(const QStringList& argumentos) {
   if (argumentos.size() != 2) {
-    escribe(stderr, Texto::tr("uso: brisoll --importar-moodle PREGUNTA.xml CARPETA"));
+    escribeLinea(stderr, Texto::tr("uso: brisoll --importar-moodle PREGUNTA.xml CARPETA"));
     return 2;
   }
   if (QFileInfo(argumentos[1]).exists() && !QFileInfo(argumentos[1]).isDir()) {
-    escribe(stderr, Texto::tr("%1 no es una carpeta.").arg(argumentos[1]));
+    escribeLinea(stderr, Texto::tr("%1 no es una carpeta.").arg(argumentos[1]));
     return 2;
   }
   const intercambio::ImportacionDeMoodle importacion = importaPreguntasMoodle(argumentos[0], argumentos[1]);
-  for (const QString& aviso : importacion.avisos) escribe(stderr, aviso);
-  for (const QString& imagen : importacion.imagenes) escribe(stdout, Texto::tr("imagen importada: %1").arg(imagen));
+  for (const QString& aviso : importacion.avisos) escribeLinea(stderr, aviso);
+  for (const QString& imagen : importacion.imagenes)
+    escribeLinea(stdout, Texto::tr("imagen importada: %1").arg(imagen));
   if (!importacion.error.isEmpty()) {
-    escribe(stderr, importacion.error);
+    escribeLinea(stderr, importacion.error);
     return 1;
   }
   return 0;

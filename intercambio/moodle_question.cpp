@@ -357,6 +357,7 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
   }
   const double escala = double(enviado.width()) / tamano.width();
 
+  // Held here: a loop over the targets of the temporary would read them after it died.
   const comun::Lamina lamina = comun::Lamina::deImagen(imagen);
   for (const comun::Objetivo& registro : lamina.objetivos()) {
     if (registro.nombre.isEmpty() || registro.esEnlace()) continue;

@@ -16,7 +16,7 @@ namespace paginaweb {
 
 namespace {
 
-const QString ModoMapaMudo = QStringLiteral("Mapa mudo");
+const QString ModoMapaMudoDeLaRejilla = QStringLiteral("Mapa mudo");
 const QString ModoEscribir = QStringLiteral("Escribir nombre");
 constexpr QChar AperturaAislada(0x2068);  // FIRST STRONG ISOLATE
 constexpr QChar CierreAislado(0x2069);    // POP DIRECTIONAL ISOLATE
@@ -76,6 +76,7 @@ QString nombreAislado(const QString& nombre) {
 
 QHash<QString, QPointF> posicionesDePuntos(const QString& imagen) {
   QHash<QString, QPointF> sitios;
+  // Held here: a loop over the targets of the temporary would read them after it died.
   const comun::Lamina lamina = comun::Lamina::deImagen(imagen);
   for (const comun::Objetivo& objetivo : lamina.objetivos())
     if (!objetivo.nombre.isEmpty() && !sitios.contains(objetivo.nombre))
@@ -251,7 +252,7 @@ QString RejillaDeClase::descripcionDeFallo(const QString& punto, const historial
                                            const QString& modo) const {
   if (modo == ModoEscribir)
     return r.respuesta.isEmpty() ? Texto::tr("no escribió nada") : Texto::tr("escribió «%1»").arg(r.respuesta);
-  if (modo == ModoMapaMudo) {
+  if (modo == ModoMapaMudoDeLaRejilla) {
     const QString distancia = QString::number(std::lround(std::max(0.0, r.distancia)));
     QString direccion;
     if (!r.respuesta.isEmpty() && posiciones_.contains(punto) && posiciones_.contains(r.respuesta))

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n libjpeg62-turbo-dev
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libpulse-dev libsndfile1-dev pulseaudio
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libjpeg-turbo-progs netpbm
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick openbox
   espeak-ng sox desktop-file-utils shared-mime-info

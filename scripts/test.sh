@@ -5,7 +5,8 @@
 #   release/  the two programs as users get them, for the package test (a
 #             sanitizer build makes no package) and for clang-tidy
 #   asan/     every target, benchmarks too, with AddressSanitizer and
-#             UndefinedBehaviorSanitizer at -O1; the whole suite runs here once
+#             UndefinedBehaviorSanitizer at -O1; the whole suite runs here once,
+#             with every benchmark case run once on small data (label benchmarks)
 #   tsan/     the tests of work on other threads, under ThreadSanitizer
 #   fuzz/     the libFuzzer targets, built with clang (fuzz/check_all.sh)
 # Warnings are errors in every one of them, and ccache, when installed, keeps what
