@@ -70,7 +70,7 @@ QImage pintaMapaDeClase(const QImage& foto, const QList<PuntoDeMapa>& puntos, QS
   int ancho = 0;
   for (const auto& [tasa, texto] : claves) ancho = std::max(ancho, medidas.horizontalAdvance(texto));
   const double fila = medidas.height() + 6;
-  const double filas = static_cast<double>(claves.size() + 1);
+  const auto filas = static_cast<double>(claves.size() + 1);
   const QRectF caja(10, tamano.height() - 10 - fila * filas - 8, ancho + radio * 2 + 30, fila * filas + 8);
   pintor.setPen(QPen(Qt::black, 1));
   pintor.setBrush(QColor(255, 255, 255, 235));

@@ -161,7 +161,7 @@ QString enLetrasLatinas(const QString& text, bool conMarcas) {
   thread_local const std::unique_ptr<const icu::Transliterator> conSusMarcas(transliterador("Any-Latin"));
   thread_local const std::unique_ptr<const icu::Transliterator> sinMarcas(transliterador("Any-Latin; Latin-ASCII"));
   if (conMarcas) {
-    const QString latino = translitera(conSusMarcas.get(), text);
+    QString latino = translitera(conSusMarcas.get(), text);
     if (cabeEnWindows1252(latino)) return latino;
   }
   QString resultado;

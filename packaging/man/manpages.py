@@ -127,6 +127,27 @@ PAGES = {
                 'es': 'Guarda en el historial los archivos de resultados que los alumnos '
                       'guardaron en esa página, y termina.  Un archivo ya importado no cambia '
                       'nada; uno dañado se rechaza.'}),
+            ('**--exportar-clase** __IMAGEN__ __CLASE.csv__', {
+                'en': 'Save the class\'s grid on that picture, counting each pupil\'s first '
+                      'attempt, as a CSV file (one row per pupil, one column per point), and exit.',
+                'es': 'Guarda la tabla de la clase en ese dibujo, contando el primer intento de '
+                      'cada alumno, como archivo CSV (una fila por alumno, una columna por punto), '
+                      'y termina.'}),
+            ('**--exportar-scorm** __IMAGEN__ __PAQUETE.zip__ [__APROBADO__]', {
+                'en': 'Save the web page as a SCORM 1.2 package for a learning platform, passed '
+                      'at APROBADO per cent (50 if not given), and exit.',
+                'es': 'Guarda la página web como un paquete SCORM 1.2 para una plataforma de '
+                      'aprendizaje, que aprueba con APROBADO por ciento (50 si no se da), y termina.'}),
+            ('**--exportar-moodle** __IMAGEN__ __PREGUNTA.xml__', {
+                'en': 'Save the picture and its points as a Moodle drag-and-drop markers '
+                      'question, and exit.',
+                'es': 'Guarda el dibujo y sus puntos como una pregunta de Moodle de arrastrar '
+                      'marcadores, y termina.'}),
+            ('**--importar-moodle** __PREGUNTA.xml__ __CARPETA__', {
+                'en': 'Turn the Moodle drag-and-drop markers questions of that file into '
+                      'pictures with their points in CARPETA, and exit.',
+                'es': 'Convierte las preguntas de Moodle de arrastrar marcadores de ese archivo en '
+                      'dibujos con sus puntos en CARPETA, y termina.'}),
         ],
         'description': {
             'en': [
