@@ -1093,6 +1093,8 @@ def main():
         (True, "brisoll", lambda pending: learning.results_and_progress(suite, pending),
          ["results window", "Repetir fallos", "progress chart"]),
         (False, "brisoll review", lambda pending: learning.due_line_and_review(suite, pending), ["Repaso", "due line"]),
+        (False, "brisoll home answers", lambda pending: learning.web_answers_reach_the_pupil(suite, pending),
+         ["due line", "F2"]),
         (True, "brisoll ways of asking", lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
          ["blank map", "typed name"]),
         (True, "definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
@@ -1103,10 +1105,12 @@ def main():
          ["points still unsaved"]),
     ]
     try:
+        # REALWINDOW_ONLY, while working on one session, runs the sessions whose name holds it.
+        only = os.environ.get("REALWINDOW_ONLY", "")
         for in_english, name, steps, pending in sessions:
-            if in_english or not ENGLISH:
+            if (in_english or not ENGLISH) and only in name:
                 suite.session(name, steps, pending)
-        if suite.installed is None or ENGLISH:
+        if suite.installed is None or ENGLISH or only:
             pass
         elif os.geteuid() != 0:
             suite.report.skip("the installed program started by an unprivileged user",

@@ -4,14 +4,18 @@ results window, "Repetir fallos" asks only the missed point, and F2 shows the
 progress chart of both runs; after a test with two misses "Repaso" asks those two
 first, and the line of what is due names their picture and opens it."""
 
+import json
 import os
 import shutil
 import subprocess
+import sys
 import time
+from datetime import datetime, timedelta, timezone
+from pathlib import Path
 
 from languages import RESULTS, title, title_start, tr
 from drive import (BUTTON, ROW, SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, Picture, banner, click, find_picture, grab,
-                   key, press, px, rect, visible_windows, wait_named, wait_until, window_gone)
+                   key, press, px, rect, spot, type_text, visible_windows, wait_named, wait_until, window_gone)
 
 RESULTS_SIZE = (px(6630), px(5160))
 PROGRESS_SIZE = (px(15000), px(8130))
@@ -203,3 +207,85 @@ def review_steps(suite, pending):
     pending.remove("due line")
     r.check("the due line names the missed points' picture, and a click on it opens it",
             abedul_on_screen("review-opened"))
+
+
+# The picture of the answers given at home: Beta missed in both runs, two days ago.
+HOME_POINTS = [("Alfa", 100, 100), ("Beta", 400, 300), ("Gamma", 250, 60)]
+
+
+def web_answers_reach_the_pupil(suite, pending):
+    try:
+        home_steps(suite, pending)
+    finally:
+        for name in ("Acebo.gif", "Acebo.PTS"):
+            (suite.folder / name).unlink(missing_ok=True)
+
+
+def home_results(picture, pupil, folder):
+    """A results file as the lesson's page saves it: two runs two days ago, Beta missed."""
+    sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "paginaweb"))
+    import class_results
+    names = class_results.points(str(picture))
+    when = datetime.now(timezone.utc) - timedelta(days=2)
+    runs = [class_results.run(str(picture), names, pupil, when + timedelta(minutes=m),
+                              lambda name: 0 if name == "Beta" else 1) for m in (0, 5)]
+    results = dict(runs[-1], ejecuciones=runs)
+    path = folder / f"{pupil}.json"
+    path.write_text(json.dumps(results, ensure_ascii=False), encoding="utf-8")
+    return path
+
+
+def home_steps(suite, pending):
+    r = suite.report
+    subprocess.run(["convert", str(suite.folder / "Planetas.gif"), "-flip", str(suite.folder / "Acebo.gif")],
+                   check=True)
+    (suite.folder / "Acebo.PTS").write_bytes(b"".join(b'"%s",%d,%d\r\n' % (n.encode(), x, y)
+                                                      for n, x, y in HOME_POINTS))
+    env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial-casa.sqlite"))
+    imported = subprocess.run([str(suite.brisoll), "--importar-resultados", str(suite.folder / "Acebo.gif"),
+                               str(home_results(suite.folder / "Acebo.gif", "Ana", suite.work))],
+                              env=dict(env, QT_QPA_PLATFORM="offscreen"), capture_output=True, text=True,
+                              timeout=60)
+    r.require("the teacher imports Ana's results file", imported.returncode == 0,
+              imported.stdout + imported.stderr)
+
+    b = suite.start(suite.brisoll, env=env)
+    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
+    r.require("brisoll starts", main is not None)
+    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
+                         WINDOW_TIMEOUT)
+    r.require("the welcome window comes up", welcome is not None)
+    press(b, "Aceptar")
+    r.require("the welcome window goes", window_gone(b.pid, welcome))
+
+    # The box reads as the name typed in it once there is one: found while it is empty.
+    pupil_box = spot(b, "¿Quién practica?", ("combo box",))
+
+    def practises(pupil):
+        click(pupil_box[0] - 40, pupil_box[1])
+        key("ctrl+a")
+        type_text(pupil)
+        key("Tab")
+
+    def due_line_names_acebo(timeout):
+        return b.ui.where(lambda name: "Acebo.gif" in name, ("label",), timeout=timeout) is not None
+
+    practises("Luis")
+    press(b, "Acebo.gif", ROW)
+    r.require("Acebo.gif opens", b.ui.find("Beta", ROW) is not None)
+    r.check("another pupil's due line does not name the picture Ana answered at home",
+            not due_line_names_acebo(3))
+    practises("Ana")
+    pending.remove("due line")
+    r.check("Ana's due line names the picture she answered at home", due_line_names_acebo(WINDOW_TIMEOUT))
+
+    press(b, "Imagen", ("image",))  # the main window takes the keys
+    key("F2")
+    progress = wait_named(b, title_start("Progreso"), WINDOW_TIMEOUT)
+    r.require("F2 shows the progress window", progress is not None)
+    suite.shot("home-progress")
+    missed = b.ui.where(lambda name: name.startswith("Beta") and "2" in name, ROW, inside=progress.title)
+    pending.remove("F2")
+    r.check("F2 lists Beta, missed at home twice, among Ana's most missed", missed is not None)
+    press(b, "Cerrar", inside=progress.title)
+    r.require("\"Cerrar\" closes the progress window", window_gone(b.pid, progress))
