@@ -116,6 +116,10 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   cajaNuevos.setGeometry(13080, 6840, 1800, 315);
   cajaNuevos.setRange(0, NuevosPorDiaMaximo);
   cajaNuevos.setToolTip(Texto::tr("Cuántos puntos o términos nunca preguntados añade un Repaso cada día"));
+  listaFallados.setNamedBy(rotuloFallados);
+  listaRecuerdo.setNamedBy(rotuloRecuerdo);
+  cajaRetencion.setNamedBy(rotuloRetencion);
+  cajaNuevos.setNamedBy(rotuloNuevos);
   const auto alCambiarAjuste = [this] {
     if (mostrandoAjustes_) return;
     guardaOpcionesDeRepaso(cajaRetencion.value() / 100.0, cajaNuevos.value());
@@ -130,6 +134,7 @@ VentanaProgreso::VentanaProgreso() : tk::Form(QStringLiteral("VentanaProgreso"))
   eleccionAlumno.setGeometry(1050, 7620, 3300, 345);
   eleccionAlumno.setEditable(false);
   eleccionAlumno.setToolTip(Texto::tr("El progreso de un alumno, o el de todos juntos"));
+  eleccionAlumno.setNamedBy(rotuloAlumno);
   eleccionAlumno.onChange = [this] { alElegirAlumno(); };
 }
 

@@ -97,6 +97,7 @@ VentanaClase::VentanaClase() : tk::Form(QStringLiteral("VentanaClase")) {
       Texto::tr("Una fila por alumno, de menor a mayor porcentaje; una columna por punto. ✓ acierto, ✗ fallo, – no "
                 "preguntado. Las flechas mueven de casilla en casilla."));
   rotuloFallos.setCaption(Texto::tr("Elige un punto para ver quién lo falla"));
+  listaFallos.setNamedBy(rotuloFallos);
   listaFallos.setAccessibleDescription(Texto::tr("Los alumnos que fallan el punto elegido y lo que pulsaron."));
   botonVerEnImagen.setCaption(Texto::tr("Ver en la imagen"));
   botonVerEnImagen.setToolTip(Texto::tr("La imagen con cada punto del color de lo que la clase lo falla."));

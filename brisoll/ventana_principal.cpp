@@ -201,6 +201,7 @@ void VentanaPrincipal::conectaEventos() {
   listaUnidades.onChange = [this] { alCambiarUnidad(); };
   imagen.onMouseDown = [this](int b, int s, float x, float y) { alPulsarImagen(b, s, x, y); };
   imagen.onDragDrop = [this](tk::Control& source, float x, float y) { alSoltarEnImagen(source, x, y); };
+  cajaNombre.setNamedBy(rotuloNombre);
   cajaNombre.onChange = [this] { alCambiarNombre(); };
   cajaNombre.onKeyPress = [this](int& tecla) { alTeclearEnNombre(tecla); };
   for (tk::Shortcut* tecla : {&teclaDeshacer, &teclaRehacer, &teclaRehacerConMayusculas}) tecla->setOverTextBoxes();

@@ -47,6 +47,7 @@ void VentanaPrincipal::conectaModos() {
       "más cerca de otro punto.");
   rotuloTolerancia.setToolTip(ayuda);
   cajaTolerancia.setToolTip(ayuda);
+  cajaTolerancia.setNamedBy(rotuloTolerancia);
   cajaTolerancia.onChange = [this] { alCambiarTolerancia(); };
   // Leaving the box, or Enter, shows the value in force again over one refused.
   cajaTolerancia.onLostFocus = [this] { muestraTolerancia(); };

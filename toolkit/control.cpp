@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/control.h"
 
+#include "toolkit/simple_controls.h"
+
 #include "toolkit/containers.h"
 
 #include "toolkit/widgets_p.h"
@@ -288,8 +290,15 @@ void Control::sendToBack() { widget_->lower(); }
 QString Control::accessibleText() const { return {}; }
 
 // A screen reader names a control by its caption, or by its tooltip where it has none.
+void Control::setNamedBy(Label& label) {
+  namedBy_ = &label;
+  label.names_ = this;
+  if (auto* caption = qobject_cast<QLabel*>(label.widget())) caption->setBuddy(widget_);
+  updateAccessibleName();
+}
+
 void Control::updateAccessibleName() {
-  QString text = accessibleText();
+  QString text = namedBy_ != nullptr ? namedBy_->caption().remove(QLatin1Char('&')).trimmed() : accessibleText();
   if (text.trimmed().isEmpty()) text = widget_->toolTip();
   widget_->setAccessibleName(text);
 }

@@ -37,6 +37,7 @@ struct Font {
 enum class Alignment { Left, Center, Right };
 
 class Control;
+class Label;
 
 // Anything that holds controls: a window, a picture box, a frame.
 class Container {
@@ -81,6 +82,9 @@ class Control {
 
   // The longer text a screen reader reads after the name, on request.
   void setAccessibleDescription(const QString& text);
+  // A box or list without a caption of its own reads as the label that names it on
+  // screen, and is told as labelled by it; its tip stays its description.
+  void setNamedBy(Label& label);
 
   void setFont(const Font& font);
   void setBackColor(const QColor& color);
@@ -115,6 +119,7 @@ class Control {
 
  private:
   friend class PictureBox;
+  friend class Label;
   friend void setInterfaceScale(double scale);
   // The widget's place in pixels: edges are rounded, not sizes, so that
   // neighbours meet without gaps.
@@ -132,6 +137,7 @@ class Control {
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   QString tag_;
+  const Label* namedBy_ = nullptr;
 };
 
 }  // namespace tk

@@ -26,6 +26,7 @@ void Label::setCaption(const QString& caption) {
   caption_ = caption;
   label_->setText(caption);
   updateAccessibleName();
+  if (names_ != nullptr) names_->updateAccessibleName();
   fitCaption(label_);
 }
 

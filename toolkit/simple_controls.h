@@ -27,8 +27,11 @@ class Label : public Control {
   QString accessibleText() const override;
 
  private:
+  friend class Control;
   QLabel* const label_;
   QString caption_;
+  // The box or list this label names, told when the caption changes.
+  Control* names_ = nullptr;
 };
 
 class Button : public Control {

@@ -140,6 +140,9 @@ void VentanaGlosario::conectaEventos() {
   conectaAprendizaje();
   listaTerminos.onClick = [this] { alPulsarLista(); };
   listaTerminos.onGotFocus = [this] { alEnfocarLista(); };
+  cajaTermino.setNamedBy(rotuloTermino);
+  cajaDefinicion.setNamedBy(rotuloDefinicion);
+  cajaRespuesta.setNamedBy(rotuloRespuesta);
   cajaTermino.onChange = [this] { alCambiarTermino(); };
   cajaTermino.onKeyPress = [this](int& key) { alTeclearTermino(key); };
   cajaDefinicion.onChange = [this] { alCambiarDefinicion(); };

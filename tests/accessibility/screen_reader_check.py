@@ -24,8 +24,8 @@ STEP_TIMEOUT = 5
 # right is Sevilla, so each arrow key has a marker to go to.
 POINTS = b'"Madrid",100,150\r\n"Sevilla",300,250\r\n"Bilbao",120,40\r\n'
 PLACES = {"Madrid": (100, 150), "Sevilla": (300, 250), "Bilbao": (120, 40)}
-# The name box is known to a reader by its tip.
-NAME_BOX = "Nombre del punto de la imagen que se quiere memorizar."
+# The name box is known to a reader by the label above it; its tip is its description.
+NAME_BOX = "Nombre del Punto:"
 
 
 # The real-window suite's report: one line per check, and a step that cannot go on.

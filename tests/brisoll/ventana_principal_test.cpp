@@ -173,6 +173,7 @@ TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
   EXPECT_EQ(f.widget()->findChild<QWidget*>(QStringLiteral("marcadores")), f.marcadores.widget());
   EXPECT_EQ(f.marcadores[49].name(), "marcadores(49)");
   EXPECT_EQ(f.cajaNombre.toolTip(), "Nombre del punto de la imagen que se quiere memorizar.");
+  EXPECT_EQ(f.cajaNombre.widget()->accessibleName(), "Nombre del Punto:");
   EXPECT_EQ(f.botonSalir.toolTip(), "Salir del programa.");
   EXPECT_EQ(f.marcaLugar.toolTip(), "Ubicación de próximo punto a añadir");
   EXPECT_EQ(f.buhos[4].toolTip(), "Me matas");

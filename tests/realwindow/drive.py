@@ -68,7 +68,7 @@ BUTTON = ("push button",)
 ROW = ("list item",)
 TEXT = ("text",)
 # The name box is known to a screen reader by its tip.
-NAME_BOX = "Nombre del punto de la imagen que se quiere memorizar."
+NAME_BOX = "Nombre del Punto:"  # the label above it
 FILES = "Archivos gráficos compatibles (Hacer click)"
 
 

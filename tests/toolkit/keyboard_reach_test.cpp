@@ -106,6 +106,17 @@ TEST_F(ToolkitTest, ControlsWithCaptionsAreNamedByThemAndDescribedByTheirTips) {
   }
   EXPECT_EQ(tktest::namesWithoutCaption(form), QStringList());
 
+  // A box without a caption reads as the label that names it, in any language.
+  Label label(form, QStringLiteral("label"));
+  label.setCaption(QStringLiteral("Tolerancia"));
+  TextBox box(form, QStringLiteral("box"));
+  box.setToolTip(QStringLiteral("Píxeles de la imagen a los que un clic aún cuenta como acierto."));
+  box.setNamedBy(label);
+  EXPECT_EQ(readerText(box, QAccessible::Name), "Tolerancia");
+  EXPECT_EQ(readerText(box, QAccessible::Description), box.toolTip());
+  label.setCaption(QStringLiteral("Tolerance"));
+  EXPECT_EQ(readerText(box, QAccessible::Name), "Tolerance");
+
   // The check itself: a name set apart from the caption is found.
   option.widget()->setAccessibleName(QStringLiteral("Otra cosa"));
   EXPECT_EQ(tktest::namesWithoutCaption(form),
