@@ -2523,5 +2523,9 @@ Save it as a KVTML vocabulary (“%2”), which keeps them all? As .DEF, they wo
         <source>Pulsa Intro o «Siguiente» para la siguiente pregunta.</source>
         <translation>Press Enter or “Next” for the next question.</translation>
     </message>
+    <message>
+        <source>Términos del glosario</source>
+        <translation>Glossary terms</translation>
+    </message>
 </context>
 </TS>

@@ -138,6 +138,8 @@ void VentanaGlosario::aplicaDiseno() {
 
 void VentanaGlosario::conectaEventos() {
   conectaAprendizaje();
+  // It has no caption on screen: a screen reader names it by its tip.
+  listaTerminos.setToolTip(Texto::tr("Términos del glosario"));
   listaTerminos.onClick = [this] { alPulsarLista(); };
   listaTerminos.onGotFocus = [this] { alEnfocarLista(); };
   cajaTermino.setNamedBy(rotuloTermino);
