@@ -306,6 +306,67 @@ double Zona::distanciaAlBorde(QPointF punto, double cota) const {
   return menor;
 }
 
+QPointF Figura::puntoDelBorde(QPointF p) const {
+  switch (forma_) {
+    case Forma::Circulo: {
+      const QPointF c = puntos_[0];
+      const double d = std::hypot(p.x() - c.x(), p.y() - c.y());
+      const double r = puntos_[1].x();
+      if (d == 0) return {c.x() + r, c.y()};
+      return c + (p - c) * (r / d);
+    }
+    case Forma::Rectangulo: {
+      const double x0 = puntos_[0].x();
+      const double y0 = puntos_[0].y();
+      const double x1 = x0 + puntos_[1].x();
+      const double y1 = y0 + puntos_[1].y();
+      const QPointF dentro(std::clamp(p.x(), x0, x1), std::clamp(p.y(), y0, y1));
+      if (dentro != p) return dentro;
+      // Inside: the nearest side.
+      const double lados[] = {p.x() - x0, x1 - p.x(), p.y() - y0, y1 - p.y()};
+      const auto menor = std::min_element(std::begin(lados), std::end(lados)) - std::begin(lados);
+      if (menor == 0) return {x0, p.y()};
+      if (menor == 1) return {x1, p.y()};
+      if (menor == 2) return {p.x(), y0};
+      return {p.x(), y1};
+    }
+    case Forma::Poligono: {
+      double menor2 = std::numeric_limits<double>::infinity();
+      QPointF mejor = puntos_[0];
+      const qsizetype n = puntos_.size();
+      for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = puntos_[i];
+        const QPointF b = puntos_[i + 1 < n ? i + 1 : 0];
+        const QPointF ab = b - a;
+        const double largo2 = QPointF::dotProduct(ab, ab);
+        const double t = largo2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / largo2, 0.0, 1.0) : 0;
+        const QPointF q = a + ab * t;
+        const double d2 = QPointF::dotProduct(q - p, q - p);
+        if (d2 < menor2) {
+          menor2 = d2;
+          mejor = q;
+        }
+      }
+      return mejor;
+    }
+  }
+  return p;
+}
+
+QPointF Zona::puntoDelBorde(QPointF punto) const {
+  QPointF mejor = punto;
+  double menor = std::numeric_limits<double>::infinity();
+  for (const Figura& f : partes) {
+    const QPointF q = f.puntoDelBorde(punto);
+    const double d = std::hypot(q.x() - punto.x(), q.y() - punto.y());
+    if (d < menor) {
+      menor = d;
+      mejor = q;
+    }
+  }
+  return mejor;
+}
+
 QRect Zona::limites() const {
   QRect caja;
   for (const Figura& f : partes) caja = caja.isNull() ? f.limites() : caja.united(f.limites());

@@ -44,6 +44,8 @@ class Figura {
   double distanciaAlBorde(QPointF punto) const;
   // From `punto` to the shape: 0 inside or on its edge.
   double distancia(QPointF punto) const { return contiene(punto) ? 0 : distanciaAlBorde(punto); }
+  // The point of the outline nearest `punto`.
+  QPointF puntoDelBorde(QPointF punto) const;
   // A place inside the zone for its point: a circle's centre, a rectangle's middle,
   // a polygon's centroid, or, for a shape that does not hold it, another place inside.
   QPointF centro() const;
@@ -73,6 +75,9 @@ struct Zona {
   // 0 inside any part.
   double distancia(QPointF punto) const { return contiene(punto) ? 0 : distanciaAlBorde(punto); }
   QRect limites() const;
+  // The point of any part's outline nearest `punto`: where a missed click is shown
+  // the area lay.
+  QPointF puntoDelBorde(QPointF punto) const;
   bool operator==(const Zona&) const = default;
 };
 

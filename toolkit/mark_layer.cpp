@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <QWidget>
+#include <cmath>
 #include <ranges>
 
 namespace tk {
@@ -62,6 +63,7 @@ class MarkLayerWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
+    paintAreas(p, event->rect());
     const double scale = interfaceScale();
     const int focused = owner_->focusedMark();
     for (const auto& mark : owner_->marks_) {
@@ -192,6 +194,26 @@ class MarkLayerWidget : public QWidget {
   }
 
  private:
+  void paintAreas(QPainter& p, const QRect& exposed) {
+    if (owner_->areas_.empty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QTransform toWidget = owner_->areaTransform_ * QTransform::fromTranslate(-owner_->origin().x(), -owner_->origin().y());
+    for (const MarkLayer::Area& area : owner_->areas_) {
+      // A scroll exposes a strip: shapes beside it are not walked at all.
+      if (!owner_->areaRect(area).translated(-owner_->origin()).intersects(exposed)) continue;
+      const QPainterPath shown = toWidget.map(area.path);
+      if (area.fill.alpha() > 0) p.fillPath(shown, area.fill);
+      if (area.outline.alpha() > 0) {
+        QPen pen(area.outline, area.outlineWidth * interfaceScale());
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (area.dashed) pen.setStyle(Qt::DashLine);
+        p.strokePath(shown, pen);
+      }
+    }
+    p.restore();
+  }
+
   // The dragged mark stays in place; a dotted outline follows the pointer.
   void startDrag(int index, const QPoint& pos) {
     dragging_ = index;
@@ -557,6 +579,36 @@ void MarkLayer::focusMark(int index) {
 
 QPoint MarkLayer::origin() const { return shownBounds_.topLeft(); }
 
+void MarkLayer::setAreas(std::vector<Area> areas) {
+  areas_ = std::move(areas);
+  if (batching_ > 0) {
+    pendingUpdate_ = true;
+    return;
+  }
+  layOut();
+  view_->update();
+}
+
+void MarkLayer::setAreaTransform(const QTransform& transform) {
+  if (transform == areaTransform_) return;
+  // A scroll moves the areas with the pixels beneath them; a zoom draws them anew.
+  const bool sameScale = transform.m11() == areaTransform_.m11() && transform.m22() == areaTransform_.m22() &&
+                         transform.m12() == areaTransform_.m12() && transform.m21() == areaTransform_.m21();
+  areaTransform_ = transform;
+  if (areas_.empty()) return;
+  if (batching_ > 0) {
+    if (!sameScale) pendingUpdate_ = true;
+    return;
+  }
+  layOut();
+  view_->update();
+}
+
+QRect MarkLayer::areaRect(const Area& area) const {
+  const int margin = static_cast<int>(std::ceil(area.outlineWidth * interfaceScale())) + 1;
+  return areaTransform_.mapRect(area.path.controlPointRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
 QRect MarkLayer::localRect(const Mark& mark) const { return mark.pixelRect().translated(-origin()); }
 
 void MarkLayer::markChanged(const Mark& mark, bool placeOrShape) {
@@ -574,6 +626,11 @@ void MarkLayer::layOut() {
   if (batching_ > 0) return;
   QRect bounds;
   QRegion shape;
+  for (const Area& area : areas_) {
+    const QRect r = areaRect(area);
+    bounds |= r;
+    shape += r;
+  }
   for (const auto& mark : marks_) {
     if (!mark->visible_) continue;
     const QRect r = mark->pixelRect();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace comun;
@@ -87,6 +88,9 @@ TEST(Figura, LaDistanciaAlBordeSeMideDentroYFuera) {
   };
   for (const auto& fila : filas) {
     EXPECT_NEAR(fila.figura.distanciaAlBorde(fila.punto), fila.borde, 1e-9) << fila.que;
+    const QPointF borde = fila.figura.puntoDelBorde(fila.punto);
+    EXPECT_NEAR(std::hypot(borde.x() - fila.punto.x(), borde.y() - fila.punto.y()), fila.borde, 1e-9) << fila.que;
+    EXPECT_NEAR(fila.figura.distanciaAlBorde(borde), 0, 1e-9) << fila.que << ": the point found lies on the outline";
     EXPECT_NEAR(fila.figura.distancia(fila.punto), fila.figura.contiene(fila.punto) ? 0 : fila.borde, 1e-9) << fila.que;
   }
 }
