@@ -44,7 +44,7 @@ tk::MarkLayer::Area AreaDeZona(const comun::Zona& zona, ColorDeZona color) {
       area.outline = QColor(0xc0, 0x00, 0x00);
       break;
     case ColorDeZona::Acierto:
-      area.fill = QColor(0x00, 0x30, 0xc0, 80);
+      area.fill = QColor(0x00, 0x30, 0xc0, 110);
       area.outline = QColor(0x00, 0x30, 0xc0);
       break;
     case ColorDeZona::Fallo:
