@@ -161,6 +161,10 @@ class MarkLayer : public Control {
   std::vector<std::unique_ptr<Mark>> marks_;
   std::vector<Area> areas_;
   QTransform areaTransform_;
+  // The areas as last drawn, and where that lies in pixels of the zoomed picture.
+  QImage areaCache_;
+  QRect areaCacheRect_;
+  bool areaCacheValid_ = false;
   int keyboardMark_ = -1;
   int focusedMark_ = -1;
   int dragged_ = -1;
