@@ -168,7 +168,7 @@ class VentanaPrincipal : public tk::Form {
   tk::Button botonQuitarZona{*this, QStringLiteral("botonQuitarZona")};
   // Where a missed area lay, in words, over the banner for a moment.
   tk::Label rotuloDireccion{*this, QStringLiteral("rotuloDireccion")};
-  tk::Timer relojDireccion{2500};
+  tk::Timer relojDireccion{2000};
   // What a click on the picture does while an area is being made.
   enum class HerramientaDeZona { Ninguna, Poligono, Varita };
   HerramientaDeZona herramientaDeZona = HerramientaDeZona::Ninguna;
