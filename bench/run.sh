@@ -8,7 +8,7 @@
 # BENCH_REPETITIONS (default 7) sets how many times each case runs; the table shows
 # medians. BENCH_DATA sets where the generated files go (default BUILD/bench-data).
 # BENCH_ONLY runs some groups alone, e.g. BENCH_ONLY=glossary,startup; the groups:
-# picture, memory, glossary, history, schedule, export, class, quiz, startup.
+# picture, memory, glossary, history, schedule, export, class, quiz, areas, startup.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$top/build}")
@@ -19,8 +19,8 @@ started=$SECONDS
 
 declare -A group_program=([picture]=picture_bench [memory]=picture_peak [glossary]=glossary_bench
   [history]=history_bench [schedule]=schedule_bench [export]=page_export_bench [class]=class_bench [quiz]=quiz_bench
-  [startup]=startup_bench)
-groups=(picture memory glossary history schedule export class quiz startup)
+  [areas]=area_bench [startup]=startup_bench)
+groups=(picture memory glossary history schedule export class quiz areas startup)
 if [ -n "${BENCH_ONLY:-}" ]; then
   IFS=', ' read -r -a groups <<<"$BENCH_ONLY"
   for group in "${groups[@]}"; do
@@ -77,7 +77,7 @@ picture() {  # name width height
 wanted picture && picture small.jpg 320 240
 wanted picture && picture jpeg_1mp.jpg 1152 864
 wanted picture quiz && picture jpeg_12mp.jpg 4000 3000
-wanted picture memory && picture jpeg_48mp.jpg 8000 6000
+wanted picture memory areas && picture jpeg_48mp.jpg 8000 6000
 wanted picture && picture gif_12mp.gif 4000 3000
 # 200 megapixels would take ImageMagick minutes and gigabytes; a 5000 x 2500 piece
 # tiled four by four, a row at a time, compresses alike.

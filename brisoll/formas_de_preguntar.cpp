@@ -4,6 +4,7 @@
 #include "brisoll/puntos/navegacion.h"
 #include "brisoll/texto.h"
 #include "brisoll/ventana_principal.h"
+#include "brisoll/zona_en_pantalla.h"
 
 using namespace brisoll::examen;
 using namespace brisoll::puntos;
@@ -40,23 +41,26 @@ class ConMarcasEnVentana final : public FormaEnVentana {
 };
 
 // The bare picture: the answer is the place clicked; after it the asked point's
-// ball shows, and a line to it from a missed click.
+// ball or area shows, blue or red, and a line to it from a missed click.
 class MapaMudoEnVentana final : public FormaEnVentana {
  public:
   using FormaEnVentana::FormaEnVentana;
   std::unique_ptr<FormaDePreguntar> pregunta() const override {
-    std::vector<Lugar> lugares;
-    lugares.reserve(static_cast<size_t>(v.dibujo.cuantos()));
-    for (int i = 0; i < v.dibujo.cuantos(); ++i)
-      lugares.push_back({v.dibujo.punto(i).x, static_cast<double>(v.dibujo.punto(i).y), v.dibujo.punto(i).esEnlace()});
-    return std::make_unique<PreguntaMapaMudo>(std::move(lugares), v.tolerancia());
+    return std::make_unique<PreguntaMapaMudo>(v.dibujo.objetivos(), v.tolerancia());
   }
 
   void muestraPregunta() override {
-    // Only the last answer's ball, until the next answer.
-    for (int i = 0; i < v.dibujo.cuantos(); ++i) v.marcadores[i].setVisible(v.examen.puntoRespondido == i);
+    // Only the last answer's ball or area, until the next answer.
+    for (int i = 0; i < v.dibujo.cuantos(); ++i)
+      v.marcadores[i].setVisible(v.examen.puntoRespondido == i && v.dibujo.punto(i).zona() == nullptr);
     v.cajaRespuesta.setVisible(false);
     v.cajaRespuesta.setEnabled(false);
+    v.redibujaZonas();
+  }
+
+  void zonasVisibles(std::vector<tk::MarkLayer::Area>& zonas) const override {
+    if (const comun::Zona* zona = v.dibujo.punto(v.examen.puntoRespondido).zona())
+      zonas.push_back(AreaDeZona(*zona, acerto_ ? ColorDeZona::Acierto : ColorDeZona::Fallo));
   }
 
   void alPulsarMarca(int indice, int boton, double x, double y) override {
@@ -76,9 +80,9 @@ class MapaMudoEnVentana final : public FormaEnVentana {
     respuesta.x = PixelesDeImagen(xTwips, v.vista.zoom);
     respuesta.y = PixelesDeImagen(yTwips, v.vista.zoom);
     const auto& mapa = static_cast<const PreguntaMapaMudo&>(v.examen.forma());
-    const double distancia = mapa.distancia(q, respuesta.x, respuesta.y);
-    const int cercano = mapa.masCercano(respuesta.x, respuesta.y);
+    const comun::Veredicto veredicto = mapa.veredicto(q, respuesta.x, respuesta.y);
     const bool correcta = v.examen.responde(respuesta);
+    acerto_ = correcta;
     v.examen.puntoRespondido = q;
     v.marcadores[q].setPicture(correcta ? v.bolaAzul : v.bolaRoja);
     if (!correcta) {
@@ -87,17 +91,30 @@ class MapaMudoEnVentana final : public FormaEnVentana {
       v.examen.clicMapaY = respuesta.y;
       recolocaSenales();
       v.lineaFallo.show();
+      v.muestraDireccion({respuesta.x, respuesta.y}, destino({respuesta.x, respuesta.y}));
     }
-    v.anotaRespuesta(preguntado, cercano < 0 ? QString() : v.dibujo.punto(cercano).nombre, correcta, distancia);
+    v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre,
+                     correcta, veredicto.distancia);
   }
 
   void recolocaSenales() override {
     if (v.examen.puntoRespondido < 0) return;
-    const comun::Objetivo& p = v.dibujo.punto(v.examen.puntoRespondido);
+    const QPointF clic(v.examen.clicMapaX, v.examen.clicMapaY);
+    const QPointF hacia = destino(clic);
     const double escala = tk::TwipsPerPixel * v.vista.zoom;
-    v.lineaFallo.setEnds(v.imagen.left() + v.examen.clicMapaX * escala, v.imagen.top() + v.examen.clicMapaY * escala,
-                         v.imagen.left() + p.x * escala, v.imagen.top() + p.y * escala);
+    v.lineaFallo.setEnds(v.imagen.left() + clic.x() * escala, v.imagen.top() + clic.y() * escala,
+                         v.imagen.left() + hacia.x() * escala, v.imagen.top() + hacia.y() * escala);
   }
+
+ private:
+  // Where the line from a missed click ends: the nearest edge of the area asked,
+  // or its point.
+  QPointF destino(QPointF clic) const {
+    const comun::Objetivo& p = v.dibujo.punto(v.examen.puntoRespondido);
+    if (const comun::Zona* zona = p.zona()) return zona->puntoDelBorde(clic);
+    return {p.x, static_cast<double>(p.y)};
+  }
+  bool acerto_ = false;
 };
 
 // One point shows; the answer is its name typed, and the right spelling shows after.
@@ -111,14 +128,22 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
     for (int i = 0; i < v.dibujo.cuantos(); ++i) {
       const bool preguntado = esperando && i == v.examen.preguntaActual();
       if (preguntado) v.marcadores[i].setPicture(v.bolaAmarilla);
-      v.marcadores[i].setVisible(preguntado);
+      // A point with an area shows its outline instead.
+      v.marcadores[i].setVisible(preguntado && v.dibujo.punto(i).zona() == nullptr);
     }
+    v.redibujaZonas();
     v.cajaRespuesta.setVisible(true);
     v.cajaRespuesta.setEnabled(esperando);
     if (esperando) v.cajaRespuesta.setFocus();
   }
 
   void alPulsarMarca(int, int, double, double) override { v.cajaRespuesta.setFocus(); }
+
+  void zonasVisibles(std::vector<tk::MarkLayer::Area>& zonas) const override {
+    if (v.examen.terminado()) return;
+    if (const comun::Zona* zona = v.dibujo.punto(v.examen.preguntaActual()).zona())
+      zonas.push_back(AreaDeZona(*zona, ColorDeZona::Preguntada));
+  }
 
   void alTeclearRespuesta(int& tecla) override {
     if (tecla != TeclaEnter) return;

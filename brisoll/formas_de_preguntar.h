@@ -7,10 +7,12 @@
 // line of the registry.
 
 #include "brisoll/examen/examen.h"
+#include "toolkit/mark_layer.h"
 
 #include <QString>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace brisoll {
 
@@ -40,6 +42,8 @@ class FormaEnVentana {
   virtual QString paraElLector() const { return {}; }
   // The signs of the last verdict, placed again after the picture moved.
   virtual void recolocaSenales() {}
+  // The answer areas on show while the question waits or after its verdict.
+  virtual void zonasVisibles(std::vector<tk::MarkLayer::Area>&) const {}
 
  protected:
   VentanaPrincipal& v;

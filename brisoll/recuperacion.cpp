@@ -25,6 +25,8 @@ const QString Puntos = QStringLiteral("puntos");
 const QString Nombre = QStringLiteral("nombre");
 const QString X = QStringLiteral("x");
 const QString Y = QStringLiteral("y");
+// A point's area as the lines of the areas file hold each part: "<shape>,<coordinates>".
+const QString Zona = QStringLiteral("zona");
 const QString Editor = QStringLiteral("editor");
 const QString Archivo = QStringLiteral("archivo");
 const QString Termino = QStringLiteral("termino");
@@ -49,7 +51,19 @@ std::optional<QList<comun::Objetivo>> LeePuntos(const QJsonArray& lista) {
       return std::nullopt;
     // As the name box does: the file has no escape for a double quote.
     const QString nombre = o.value(Nombre).toString().replace(QLatin1Char('"'), QLatin1Char('\''));
-    puntos.append({nombre, static_cast<float>(x), static_cast<int32_t>(y)});
+    comun::Objetivo punto{nombre, static_cast<float>(x), static_cast<int32_t>(y)};
+    if (o.contains(Zona)) {
+      comun::Zona zona;
+      for (const auto& parte : o.value(Zona).toArray()) {
+        const QString texto = parte.toString();
+        const qsizetype coma = texto.indexOf(QLatin1Char(','));
+        const std::optional<comun::Figura> figura = comun::Figura::lee(texto.left(coma), texto.mid(coma + 1));
+        if (coma < 0 || !figura) return std::nullopt;
+        zona.partes.push_back(*figura);
+      }
+      if (!zona.partes.empty()) punto.geometria = zona;
+    }
+    puntos.append(punto);
   }
   return puntos;
 }
@@ -94,7 +108,14 @@ QJsonObject Recuperacion::copia() const {
     QJsonArray puntos;
     for (int i = 0; i < ventana_.dibujo.cuantos(); ++i) {
       const comun::Objetivo& p = ventana_.dibujo.punto(i);
-      puntos.append(QJsonObject{{Nombre, p.nombre}, {X, double(p.x)}, {Y, p.y}});
+      QJsonObject punto{{Nombre, p.nombre}, {X, double(p.x)}, {Y, p.y}};
+      if (const comun::Zona* zona = p.zona()) {
+        QJsonArray partes;
+        for (const comun::Figura& parte : zona->partes)
+          partes.append(parte.nombreDeForma() + QLatin1Char(',') + parte.coordenadas());
+        punto.insert(Zona, partes);
+      }
+      puntos.append(punto);
     }
     trabajo.insert(Imagen, QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath());
     trabajo.insert(Puntos, puntos);

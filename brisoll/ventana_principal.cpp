@@ -224,6 +224,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaAprendizaje();
   conectaCompartir();
   conectaZoom();
+  conectaZonas();
   conectaModos();
   conectaTeclado();
 
@@ -238,6 +239,11 @@ void VentanaPrincipal::conectaEventos() {
 }
 
 void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y) {
+  // While an area is made, a ball is only a place on the picture.
+  if (!examen.enCurso() &&
+      alPulsarImagenConHerramienta(boton, mayusculas, static_cast<float>(marcadores[indice].left() + x - imagen.left()),
+                                   static_cast<float>(marcadores[indice].top() + y - imagen.top())))
+    return;
   if (examen.enCurso()) {
     formaEnVentana_->alPulsarMarca(indice, boton, x, y);
     return;

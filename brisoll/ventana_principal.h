@@ -24,7 +24,9 @@
 #include "toolkit/shortcut.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointF>
+#include <QTransform>
 #include <array>
 #include <functional>
 #include <map>
@@ -159,6 +161,38 @@ class VentanaPrincipal : public tk::Form {
   // The teacher's tolerance for the picture on show, in picture pixels.
   double tolerancia() const;
 
+  // Answer areas, for the point chosen in the list in editing mode: one drawn by
+  // clicks, one taken from a region of one colour, or none; beside the zoom buttons.
+  tk::Button botonDibujarZona{*this, QStringLiteral("botonDibujarZona")};
+  tk::Button botonVarita{*this, QStringLiteral("botonVarita")};
+  tk::Button botonQuitarZona{*this, QStringLiteral("botonQuitarZona")};
+  // Where a missed area lay, in words, over the banner for a moment.
+  tk::Label rotuloDireccion{*this, QStringLiteral("rotuloDireccion")};
+  tk::Timer relojDireccion{2000};
+  // What a click on the picture does while an area is being made.
+  enum class HerramientaDeZona { Ninguna, Poligono, Varita };
+  HerramientaDeZona herramientaDeZona = HerramientaDeZona::Ninguna;
+  // The corners clicked so far, in picture pixels.
+  QList<QPoint> trazoDeZona;
+  // Shift held on the corners: the polygon becomes one more part of the area.
+  bool trazoConMayusculas = false;
+  void alPulsarDibujarZona();
+  void alPulsarVarita();
+  void alPulsarQuitarZona();
+  // A click on the picture while an area is being made: true when it was for it.
+  bool alPulsarImagenConHerramienta(int boton, int mayusculas, float x, float y);
+  bool alTeclearConHerramienta(int tecla);
+  // The polygon clicked closed as the chosen point's area; false while it has
+  // fewer than three corners.
+  bool cierraTrazoDeZona(bool anadir);
+  void dejaHerramientaDeZona();
+  // Every area the state of the window shows, on the layer of marks, and the area
+  // buttons as the chosen point allows.
+  void redibujaZonas();
+  // From picture pixels to pixels of the viewport.
+  QTransform transformacionDeZonas() const;
+  void muestraDireccion(QPointF desde, QPointF hacia);
+
   // Unsaved-changes guard and exit.
   int preguntaSiSeguir(const QString& aviso);
   void alPulsarSalir();
@@ -175,7 +209,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 18> panelEdicion();
+  std::array<tk::Control*, 21> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -337,6 +371,8 @@ class VentanaPrincipal : public tk::Form {
   // The window's side of the test's way of asking, from the test's start.
   std::unique_ptr<FormaEnVentana> formaEnVentana_;
   void conectaZoom();
+  void conectaZonas();
+  void colocaBotonesZona();
   // The zoom control and check box under the viewport, and the saved choice.
   void colocaMandosZoom();
   void muestraZoom();

@@ -60,6 +60,7 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
                                                           : nombre);
   }
+  redibujaZonas();
 }
 
 void VentanaPrincipal::redibujaMarcas() {
@@ -79,6 +80,7 @@ void VentanaPrincipal::redibujaMarcas() {
       marca.setVisible(!examen.enCurso() || !objetivo.esEnlace());
     }
   });
+  redibujaZonas();
   describeMarcadores();
 }
 

@@ -14,7 +14,8 @@ using namespace brisoll::puntos;
 
 namespace brisoll {
 
-void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
+void VentanaPrincipal::alPulsarImagen(int boton, int mayusculas, float x, float y) {
+  if (alPulsarImagenConHerramienta(boton, mayusculas, x, y)) return;
   if (boton == tk::RightButton) {
     marcaLugar.hide();
     return;
@@ -25,6 +26,7 @@ void VentanaPrincipal::alPulsarImagen(int boton, int, float x, float y) {
     listaPuntos.setListIndex(-1);
     // Kept in twips of the picture as it is, whatever the zoom.
     vista.anotaClic(x, y);
+    redibujaZonas();
     if (!cajaNombre.text().isEmpty() && vista.mandosEdicionVisibles) {
       marcaLugar.move(imagen.left() + x - marcaLugar.width() / 2, imagen.top() + y - marcaLugar.height() / 2);
       marcaLugar.show();
@@ -132,6 +134,7 @@ void VentanaPrincipal::alPulsarListaPuntos() {
   restauraColores();
   marcadores[i].setPicture(bolaRoja);
   marcadores[i].setSelected(true);
+  redibujaZonas();
 }
 
 void VentanaPrincipal::alPulsarEliminar() {

@@ -118,6 +118,7 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
 
 bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
   if (!imagen.hasPicture()) return false;
+  if (alTeclearConHerramienta(tecla)) return true;
   const double paso = (mayusculas & 1) != 0 ? PasoLargo : 1;
   double dx = 0;
   double dy = 0;

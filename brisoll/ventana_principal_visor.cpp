@@ -12,6 +12,8 @@ namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
   lugarAlAnadir_.erase(dibujo.punto(i).id);
+  // The areas move with the balls, in the same batch of moves.
+  if (i == 0) marcadores.setAreaTransform(transformacionDeZonas());
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
                      TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
   if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();

@@ -70,6 +70,7 @@ void VentanaPrincipal::colocaMandosZoom() {
     b.boton.setTabStop(false);
     izquierda += b.ancho;
   }
+  colocaBotonesZona();
   muestraZoom();
 }
 

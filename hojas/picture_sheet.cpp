@@ -6,6 +6,9 @@
 #include "hojas/texto.h"
 
 #include <QPagedPaintDevice>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -87,6 +90,50 @@ void lineas(Pagina& pagina, const QList<PuntoDeHoja>& puntos, bool conNombres, d
   }
 }
 
+// Each answer area's outline over the picture, under the circles and names, so
+// that the key shows what counts as the place and not only its point.
+void contornos(Pagina& hoja, const HojaDeImagen& datos, const QRectF& lugar) {
+  if (datos.imagen.isNull()) return;
+  QPainter& p = hoja.pintor();
+  p.save();
+  p.setClipRect(hoja.dispositivo(lugar));
+  p.setRenderHint(QPainter::Antialiasing);
+  const double escala = hoja.dispositivo(lugar.width()) / datos.imagen.width();
+  const QPointF esquina = hoja.dispositivo(lugar.topLeft());
+  const QTransform aLaPagina(escala, 0, 0, escala, esquina.x(), esquina.y());
+  // Drawn twice, white under dark, so that it reads on dark and light colours alike.
+  const QPen claro(QColor(255, 255, 255, 200), hoja.dispositivo(0.9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPen oscuro(QColor(20, 40, 140), hoja.dispositivo(0.4), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setBrush(Qt::NoBrush);
+  for (const PuntoDeHoja& punto : datos.puntos) {
+    for (const comun::Figura& parte : punto.zona.partes) {
+      const QList<QPoint>& v = parte.puntos();
+      QPainterPath camino;
+      switch (parte.forma()) {
+        case comun::Figura::Forma::Circulo:
+          camino.addEllipse(QPointF(v[0]), v[1].x(), v[1].x());
+          break;
+        case comun::Figura::Forma::Rectangulo:
+          camino.addRect(QRectF(v[0], QSizeF(v[1].x(), v[1].y())));
+          break;
+        case comun::Figura::Forma::Poligono: {
+          QPolygonF poligono;
+          for (const QPoint q : v) poligono.append(q);
+          camino.addPolygon(poligono);
+          camino.closeSubpath();
+          break;
+        }
+      }
+      const QPainterPath enLaPagina = aLaPagina.map(camino);
+      for (const QPen& pluma : {claro, oscuro}) {
+        p.setPen(pluma);
+        p.drawPath(enLaPagina);
+      }
+    }
+  }
+  p.restore();
+}
+
 void pagina(Pagina& hoja, const HojaDeImagen& datos, bool clave) {
   hoja.encabezado(clave ? Texto::tr("%1 — Soluciones").arg(datos.titulo) : datos.titulo,
                   clave ? Texto::tr("Los nombres de cada número.")
@@ -100,6 +147,7 @@ void pagina(Pagina& hoja, const HojaDeImagen& datos, bool clave) {
   for (const PuntoDeHoja& punto : datos.puntos)
     centros.append(lugarEnLaPagina(lugar, datos.imagen.size(), punto.lugar));
   const double radio = radioPara(centros);
+  if (clave) contornos(hoja, datos, lugar);
   for (qsizetype i = 0; i < centros.size(); ++i) circulo(hoja, centros[i], radio, int(i + 1));
   if (clave) {
     QList<QSizeF> tamanos;
@@ -118,7 +166,7 @@ void pagina(Pagina& hoja, const HojaDeImagen& datos, bool clave) {
 QList<PuntoDeHoja> puntosDeHoja(const comun::Lamina& lamina) {
   QList<PuntoDeHoja> puntos;
   for (const comun::Objetivo& o : lamina.objetivos())
-    if (!o.esEnlace()) puntos.append({o.nombre, QPointF(o.x, o.y)});
+    if (!o.esEnlace()) puntos.append({o.nombre, QPointF(o.x, o.y), o.zona() ? *o.zona() : comun::Zona{}});
   return puntos;
 }
 

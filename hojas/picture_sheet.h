@@ -2,7 +2,10 @@
 #pragma once
 
 // A worksheet of a picture: page 1 the picture with a numbered circle on each point
-// and numbered lines to write the names on; page 2 the answer key.
+// and numbered lines to write the names on; page 2 the answer key, with each
+// point's answer area outlined.
+
+#include "comun/figura.h"
 
 #include <QImage>
 #include <QList>
@@ -21,6 +24,8 @@ namespace hojas {
 struct PuntoDeHoja {
   QString nombre;
   QPointF lugar;  // in the picture's pixels
+  // Its answer area, in the picture's pixels; no parts for none.
+  comun::Zona zona;
 };
 
 struct HojaDeImagen {

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <QWidget>
+#include <cmath>
 #include <ranges>
 
 namespace tk {
@@ -62,6 +63,7 @@ class MarkLayerWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
+    paintAreas(p, event->rect());
     const double scale = interfaceScale();
     const int focused = owner_->focusedMark();
     for (const auto& mark : owner_->marks_) {
@@ -192,6 +194,52 @@ class MarkLayerWidget : public QWidget {
   }
 
  private:
+  // The areas are drawn once into a picture a little larger than the view, in
+  // pixels of the zoomed picture beneath, and copied from it: a scroll of a few
+  // steps copies instead of drawing thousands of corners again.
+  void paintAreas(QPainter& p, const QRect& exposed) {
+    if (owner_->areas_.empty()) return;
+    const QTransform& t = owner_->areaTransform_;
+    // From the cache's space (the zoomed picture) to this widget.
+    const QPoint shift = QPoint(qRound(t.dx()), qRound(t.dy())) - owner_->origin();
+    const QRect wanted = exposed.translated(-shift);
+    if (!owner_->areaCacheValid_ || !owner_->areaCacheRect_.contains(wanted)) rebuildAreaCache(wanted);
+    p.drawImage(exposed.topLeft(), owner_->areaCache_, exposed.translated(-shift - owner_->areaCacheRect_.topLeft()));
+  }
+
+  void rebuildAreaCache(const QRect& wanted) {
+    const QTransform& t = owner_->areaTransform_;
+    const QTransform scaleOnly(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    QRect all;
+    for (const MarkLayer::Area& area : owner_->areas_) all |= owner_->areaRect(area).translated(-qRound(t.dx()), -qRound(t.dy()));
+    // The view and a margin round it, no larger than the areas themselves.
+    const QWidget* view = parentWidget();
+    const int margin = view ? std::max(view->width(), view->height()) / 4 : 256;
+    QRect cover = wanted.united(view ? QRect(wanted.topLeft(), view->size()) : wanted);
+    cover = cover.adjusted(-margin, -margin, margin, margin) & all;
+    cover |= wanted & all;
+    owner_->areaCacheRect_ = cover.isEmpty() ? wanted : cover;
+    owner_->areaCache_ = QImage(owner_->areaCacheRect_.size(), QImage::Format_ARGB32_Premultiplied);
+    owner_->areaCache_.fill(Qt::transparent);
+    owner_->areaCacheValid_ = true;
+    QPainter c(&owner_->areaCache_);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.setTransform(scaleOnly * QTransform::fromTranslate(-owner_->areaCacheRect_.left(), -owner_->areaCacheRect_.top()));
+    const QRectF inCache = scaleOnly.inverted().mapRect(QRectF(owner_->areaCacheRect_));
+    for (const MarkLayer::Area& area : owner_->areas_) {
+      if (!area.path.controlPointRect().intersects(inCache.adjusted(-2, -2, 2, 2))) continue;
+      if (area.fill.alpha() > 0) c.fillPath(area.path, area.fill);
+      if (area.outline.alpha() > 0) {
+        // Cosmetic: as wide on screen at every zoom.
+        QPen pen(area.outline, area.outlineWidth * interfaceScale());
+        pen.setCosmetic(true);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (area.dashed) pen.setStyle(Qt::DashLine);
+        c.strokePath(area.path, pen);
+      }
+    }
+  }
+
   // The dragged mark stays in place; a dotted outline follows the pointer.
   void startDrag(int index, const QPoint& pos) {
     dragging_ = index;
@@ -557,6 +605,38 @@ void MarkLayer::focusMark(int index) {
 
 QPoint MarkLayer::origin() const { return shownBounds_.topLeft(); }
 
+void MarkLayer::setAreas(std::vector<Area> areas) {
+  areas_ = std::move(areas);
+  areaCacheValid_ = false;
+  if (batching_ > 0) {
+    pendingUpdate_ = true;
+    return;
+  }
+  layOut();
+  view_->update();
+}
+
+void MarkLayer::setAreaTransform(const QTransform& transform) {
+  if (transform == areaTransform_) return;
+  // A scroll moves the areas with the pixels beneath them; a zoom draws them anew.
+  const bool sameScale = transform.m11() == areaTransform_.m11() && transform.m22() == areaTransform_.m22() &&
+                         transform.m12() == areaTransform_.m12() && transform.m21() == areaTransform_.m21();
+  areaTransform_ = transform;
+  if (!sameScale) areaCacheValid_ = false;
+  if (areas_.empty()) return;
+  if (batching_ > 0) {
+    if (!sameScale) pendingUpdate_ = true;
+    return;
+  }
+  layOut();
+  view_->update();
+}
+
+QRect MarkLayer::areaRect(const Area& area) const {
+  const int margin = static_cast<int>(std::ceil(area.outlineWidth * interfaceScale())) + 1;
+  return areaTransform_.mapRect(area.path.controlPointRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
 QRect MarkLayer::localRect(const Mark& mark) const { return mark.pixelRect().translated(-origin()); }
 
 void MarkLayer::markChanged(const Mark& mark, bool placeOrShape) {
@@ -574,6 +654,11 @@ void MarkLayer::layOut() {
   if (batching_ > 0) return;
   QRect bounds;
   QRegion shape;
+  for (const Area& area : areas_) {
+    const QRect r = areaRect(area);
+    bounds |= r;
+    shape += r;
+  }
   for (const auto& mark : marks_) {
     if (!mark->visible_) continue;
     const QRect r = mark->pixelRect();

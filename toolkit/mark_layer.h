@@ -4,11 +4,15 @@
 // Small pictures laid over a larger one (the balls on a map), drawn by one control:
 // each mark is placed in twips of the container as a control would be, is pressed,
 // double-clicked, dragged and reached by the keyboard on its own, and is a button of
-// its own to a screen reader.
+// its own to a screen reader. Beneath the marks, shapes of the larger picture (the
+// answer areas on a map) are drawn translucent, at any zoom; clicks pass through them.
 
 #include "toolkit/control.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPainterPath>
+#include <QTransform>
 #include <QRect>
 #include <QRegion>
 #include <functional>
@@ -111,6 +115,23 @@ class MarkLayer : public Control {
   // The mark being dropped, while a target's onDragDrop runs; -1 otherwise.
   int draggedMark() const { return dragged_; }
 
+  // A shape drawn beneath the marks, in pixels of the picture the layer lies over.
+  struct Area {
+    QPainterPath path;
+    // Transparent for none.
+    QColor fill;
+    QColor outline;
+    // Screen pixels, whatever the zoom; a dashed outline for a shape still drawn.
+    double outlineWidth = 2;
+    bool dashed = false;
+  };
+  void setAreas(std::vector<Area> areas);
+  const std::vector<Area>& areas() const { return areas_; }
+  // From pixels of that picture to pixels of the container: its place and zoom. Set
+  // with the marks' moves inside moveTogether, a scroll draws nothing again.
+  void setAreaTransform(const QTransform& transform);
+  const QTransform& areaTransform() const { return areaTransform_; }
+
   std::function<void(int mark, int button, int shift, float x, float y)> onMouseDown;
   std::function<void(int mark)> onDblClick;
   // A key while a mark has the focus (a Qt::Key and the shift mask of onMouseDown);
@@ -135,7 +156,15 @@ class MarkLayer : public Control {
   // The mark's place inside the layer's widget.
   QRect localRect(const Mark& mark) const;
   QPoint origin() const;
+  // Where an area shows, in pixels of the container.
+  QRect areaRect(const Area& area) const;
   std::vector<std::unique_ptr<Mark>> marks_;
+  std::vector<Area> areas_;
+  QTransform areaTransform_;
+  // The areas as last drawn, and where that lies in pixels of the zoomed picture.
+  QImage areaCache_;
+  QRect areaCacheRect_;
+  bool areaCacheValid_ = false;
   int keyboardMark_ = -1;
   int focusedMark_ = -1;
   int dragged_ = -1;

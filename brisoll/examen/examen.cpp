@@ -23,34 +23,23 @@ int16_t SiguienteSegundo(int16_t segundos) {
   return segundos < INT16_MAX ? static_cast<int16_t>(segundos + 1) : segundos;
 }
 
-double PreguntaMapaMudo::distancia(int punto, double x, double y) const {
-  if (punto < 0 || punto >= static_cast<int>(lugares_.size())) return -1;
-  const Lugar& l = lugares_[static_cast<size_t>(punto)];
-  return std::hypot(x - l.x, y - l.y);
+PreguntaMapaMudo::PreguntaMapaMudo(const std::vector<Lugar>& lugares, double tolerancia) : tolerancia_(tolerancia) {
+  for (const Lugar& l : lugares)
+    objetivos_.emplace_back(l.esEnlace ? QStringLiteral("*") : QString(), static_cast<float>(l.x),
+                            static_cast<int32_t>(std::lround(l.y)));
 }
 
-int PreguntaMapaMudo::masCercano(double x, double y) const {
-  int cercano = -1;
-  double menor = 0;
-  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i) {
-    if (lugares_[static_cast<size_t>(i)].esEnlace) continue;
-    const double d = distancia(i, x, y);
-    if (cercano < 0 || d < menor) {
-      cercano = i;
-      menor = d;
-    }
-  }
-  return cercano;
+comun::Veredicto PreguntaMapaMudo::veredicto(int punto, double x, double y) const {
+  return comun::juzgaClic(objetivos_, punto, {x, y}, tolerancia_);
+}
+
+double PreguntaMapaMudo::distancia(int punto, double x, double y) const {
+  if (punto < 0 || punto >= static_cast<int>(objetivos_.size())) return -1;
+  return veredicto(punto, x, y).distancia;
 }
 
 bool PreguntaMapaMudo::esCorrecta(int punto, const QString&, const Respuesta& respuesta) const {
-  const double d = distancia(punto, respuesta.x, respuesta.y);
-  if (d < 0 || d > tolerancia_) return false;
-  // A tie with another point goes to the student: the click is no nearer it.
-  for (int i = 0; i < static_cast<int>(lugares_.size()); ++i)
-    if (i != punto && !lugares_[static_cast<size_t>(i)].esEnlace && distancia(i, respuesta.x, respuesta.y) < d)
-      return false;
-  return true;
+  return veredicto(punto, respuesta.x, respuesta.y).correcto;
 }
 
 QString PreguntaEscribirNombre::enunciado(const QString&) const { return Texto::tr("¿Qué punto es este?"); }

@@ -7,6 +7,7 @@
 // with its partner on screen, in one registry (brisoll/formas_de_preguntar.h).
 
 #include "comun/quiz_math.h"
+#include "comun/veredicto.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,24 +66,27 @@ struct Lugar {
   bool esEnlace = false;
 };
 
-// No marker is shown: the student clicks the place named on the bare picture. The
-// click is right within the tolerance of the asked point and no nearer another
-// plain point, so that two close points are told apart at every zoom.
+// No marker is shown: the student clicks the place named on the bare picture. A
+// point with an area is answered anywhere in it; elsewhere the click is right
+// within the tolerance of the asked area or point and no nearer another, so that
+// two close points are told apart at every zoom.
 class PreguntaMapaMudo final : public FormaDePreguntar {
  public:
-  PreguntaMapaMudo(std::vector<Lugar> lugares, double tolerancia = ToleranciaPorDefecto)
-      : lugares_(std::move(lugares)), tolerancia_(tolerancia) {}
+  PreguntaMapaMudo(std::vector<comun::Objetivo> objetivos, double tolerancia = ToleranciaPorDefecto)
+      : objetivos_(std::move(objetivos)), tolerancia_(tolerancia) {}
+  PreguntaMapaMudo(const std::vector<Lugar>& lugares, double tolerancia = ToleranciaPorDefecto);
   ModoTest modo() const override { return ModoTest::MapaMudo; }
   QString enunciado(const QString& nombre) const override { return nombre; }
   bool esCorrecta(int punto, const QString& nombre, const Respuesta& respuesta) const override;
-  // From the click to point `punto`, in picture pixels; -1 for no such point.
+  // The verdict of a click on point `punto`, with the point clicked.
+  comun::Veredicto veredicto(int punto, double x, double y) const;
+  // From the click to point `punto`'s area or place, in picture pixels; -1 for no
+  // such point.
   double distancia(int punto, double x, double y) const;
   double tolerancia() const { return tolerancia_; }
-  // The plain point nearest the click, or -1 when there is none.
-  int masCercano(double x, double y) const;
 
  private:
-  std::vector<Lugar> lugares_;
+  std::vector<comun::Objetivo> objetivos_;
   double tolerancia_;
 };
 

@@ -136,6 +136,41 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
   EXPECT_TRUE(ficha.contains("Nombre:"));
 }
 
+TEST_F(Ficha, LaClaveMarcaElContornoDeCadaZona) {
+  writeJpeg("mapa.jpg", 400, 300, Verde);
+  writeBytes("mapa.PTS", "\"Lago\",100.,230\r\n\"Isla\",300.,60\r\n");
+  writeBytes("mapa.ZON", "\"Lago\",rectangle,40,200;120,60\n");
+  start();
+  form->abreImagen(path("mapa.jpg"));
+  ASSERT_NE(form->dibujo.punto(0).zona(), nullptr);
+  services.printPdf = path("ficha.pdf");
+  QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(services.printed.size(), 1);
+
+  const QRectF lugar = hojas::lugarDeLaImagen(210, 297, {400, 300}, 2);
+  // Across the rectangle's left and top edges, away from the circle.
+  const QPointF izquierda = hojas::lugarEnLaPagina(lugar, {400, 300}, {40, 250});
+  const QPointF arriba = hojas::lugarEnLaPagina(lugar, {400, 300}, {140, 200});
+  // The outline's blue, found across each edge, which the green map has none of.
+  const auto azulEntre = [](const QImage& hoja, QPoint desde, QPoint hasta) {
+    const int pasos = std::max(std::abs(hasta.x() - desde.x()), std::abs(hasta.y() - desde.y())) + 1;
+    for (int i = 0; i <= pasos; ++i) {
+      const QColor c = hoja.pixelColor(desde + (hasta - desde) * i / pasos);
+      if (c.blue() > 90 && c.blue() > c.green() + 40) return true;
+    }
+    return false;
+  };
+  for (int numero : {1, 2}) {
+    SCOPED_TRACE(numero);
+    const QImage hoja = pagina(numero);
+    const bool izquierdo = azulEntre(hoja, aPixeles(izquierda - QPointF(0.6, 0)), aPixeles(izquierda + QPointF(0.6, 0)));
+    const bool deArriba = azulEntre(hoja, aPixeles(arriba - QPointF(0, 0.6)), aPixeles(arriba + QPointF(0, 0.6)));
+    // Only the key shows it: the worksheet gives no area away.
+    EXPECT_EQ(izquierdo, numero == 2);
+    EXPECT_EQ(deArriba, numero == 2);
+  }
+}
+
 TEST_F(Ficha, SinPuntosQuePreguntarOEnUnTestNoSeImprime) {
   writeJpeg("solo_enlaces.jpg", 100, 100, Verde);
   writeBytes("solo_enlaces.PTS", "\"*otra.gif\",30.,60\r\n");
@@ -269,7 +304,7 @@ TEST(Orientacion, UnaImagenAnchaConPocosPuntosVaEnHojaApaisada) {
     hoja.imagen = QImage(caso.imagen, QImage::Format_RGB32);
     hoja.imagen.fill(Qt::white);
     for (qsizetype i = 0; i < caso.puntos; ++i)
-      hoja.puntos.append({QStringLiteral("P%1").arg(i), QPointF(double(i) * 60 + 10, 50)});
+      hoja.puntos.append({QStringLiteral("P%1").arg(i), QPointF(double(i) * 60 + 10, 50), {}});
     hojas::dibujaHojaDeImagen(pdf, hoja);
     EXPECT_EQ(pdf.pageLayout().orientation(), caso.apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
   }

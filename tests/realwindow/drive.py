@@ -1073,6 +1073,7 @@ def main():
         sys.exit(143)
     signal.signal(signal.SIGTERM, interrupted)
     import alphabets
+    import answer_areas
     import kept_work
     import learning  # their steps build on this module's helpers
     import ways_of_asking
@@ -1097,6 +1098,8 @@ def main():
          ["due line", "F2"]),
         (True, "brisoll ways of asking", lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
          ["blank map", "typed name"]),
+        (False, "brisoll answer areas", lambda pending: answer_areas.drawn_and_wand_areas(suite, pending),
+         ["drawn", "wand", "read back", "blank map"]),
         (True, "definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
          ["history locked", "run stored at exit"]),
         (False, "definiciones in Russian", lambda pending: alphabets.russian_vocabulary(suite, pending),
@@ -1104,6 +1107,10 @@ def main():
         (True, "brisoll failed picture", lambda pending: kept_work.failed_picture_keeps_points_unsaved(suite, pending),
          ["points still unsaved"]),
     ]
+    # REALWINDOW_ONLY="ways of asking" runs the sessions whose name holds it, while one is worked on.
+    only = os.environ.get("REALWINDOW_ONLY")
+    if only:
+        sessions = [s for s in sessions if only in s[1]]
     try:
         # REALWINDOW_ONLY, while working on one session, runs the sessions whose name holds it.
         only = os.environ.get("REALWINDOW_ONLY", "")
