@@ -280,6 +280,7 @@ ContenidoDeLeccion contenidoDeLeccion(const comun::Lamina& lamina) {
     const QFileInfo info(grafico);
     incluye(enLaCarpeta(info.dir(), QFileInfo(comun::NombreArchivoPuntos(info.fileName())).fileName()));
     incluye(enLaCarpeta(info.dir(), info.fileName().chopped(4) + QStringLiteral(".DEF")));
+    incluye(enLaCarpeta(info.dir(), info.fileName().chopped(4) + QStringLiteral(".ZON")));
     incluye(comun::buscaArchivoSinMayusculas(info.dir().path(), QStringLiteral("comun.def")));
   };
 
