@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comun/lamina.h"
 
+#include "comun/archivo_zonas.h"
 #include "comun/bounded_read.h"
 #include "comun/deffile.h"
 #include "comun/points_file.h"
+#include "comun/texto.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +56,10 @@ QString Lamina::archivoDePuntos() const {
   return imagenActual.isEmpty() ? QString() : NombreArchivoPuntos(imagenActual);
 }
 
+bool Lamina::hayZonas() const {
+  return std::any_of(objetivos_.begin(), objetivos_.end(), [](const Objetivo& o) { return o.zona() != nullptr; });
+}
+
 int Lamina::anade(const Objetivo& objetivo) {
   recuerdaAntesDeEditar();
   Objetivo nuevo = objetivo;
@@ -91,15 +97,35 @@ void Lamina::renombra(int i, const QString& nombre) {
   hayCambios = true;
 }
 
+void Lamina::ponZona(int i, const Zona& zona) {
+  if (i < 0 || i >= cuantos() || zona.partes.empty()) return;
+  Objetivo& o = objetivos_[static_cast<size_t>(i)];
+  if (o.zona() != nullptr && *o.zona() == zona) return;
+  recuerdaAntesDeEditar();
+  objetivos_[static_cast<size_t>(i)].geometria = zona;
+  alCambiar.avisa();
+  hayCambios = true;
+}
+
+void Lamina::quitaZona(int i) {
+  if (i < 0 || i >= cuantos() || objetivos_[static_cast<size_t>(i)].zona() == nullptr) return;
+  recuerdaAntesDeEditar();
+  objetivos_[static_cast<size_t>(i)].geometria = EnSuLugar{};
+  alCambiar.avisa();
+  hayCambios = true;
+}
+
 void Lamina::vacia() {
   olvidaEdiciones();
   objetivos_.clear();
+  zonasSaltadas_.clear();
   alCambiar.avisa();
 }
 
 void Lamina::pon(const QList<Objetivo>& nuevos) {
   olvidaEdiciones();
   objetivos_.clear();
+  zonasSaltadas_.clear();
   for (const Objetivo& o : nuevos) {
     if (lleno()) break;
     objetivos_.push_back(o);
@@ -152,6 +178,8 @@ void Lamina::olvidaEdiciones() {
 
 bool Lamina::lee(const QString& archivoPuntos) {
   olvidaEdiciones();
+  avisoDeZonas.clear();
+  zonasSaltadas_.clear();
   const QFileInfo info(archivoPuntos);
   if (archivoPuntos.isEmpty() || !info.exists() || info.isHidden()) return true;
   const LecturaAcotada leido = leeArchivoAcotado(archivoPuntos, LimiteArchivoPuntos);
@@ -175,13 +203,44 @@ bool Lamina::lee(const QString& archivoPuntos) {
     o.id = nuevoId();
     objetivos_.push_back(o);
   }
+  leeZonas(NombreArchivoZonas(archivoPuntos));
   alCambiar.avisa();
   return entero;
+}
+
+void Lamina::leeZonas(const QString& archivoZonas) {
+  const QFileInfo info(archivoZonas);
+  if (!info.exists() || info.isHidden()) return;
+  const LecturaAcotada leido = leeArchivoAcotado(archivoZonas, LimiteArchivoZonas);
+  if (!leido.leida()) {
+    avisoDeZonas = Texto::tr("No se han podido leer las zonas de %1: %2")
+                       .arg(info.fileName(), leido.error.isEmpty() ? Texto::tr("no es un archivo de zonas") : leido.error);
+    return;
+  }
+  const LecturaDeZonas lectura =
+      LeeZonas(leido.datos, [this](const QString& nombre) { return busca(nombre) >= 0; }, archivoZonas);
+  for (const ParteDeZona& parte : lectura.partes) {
+    Objetivo& o = objetivos_[static_cast<size_t>(busca(parte.nombre))];
+    if (o.zona() == nullptr) o.geometria = Zona{};
+    std::get<Zona>(o.geometria).partes.push_back(parte.figura);
+  }
+  zonasSaltadas_ = lectura.saltadas;
+  avisoDeZonas = lectura.aviso;
 }
 
 QByteArray Lamina::registros() const {
   QByteArray datos;
   for (const Objetivo& o : objetivos_) datos += RegistroDePunto(o.nombre, o.x, o.y);
+  return datos;
+}
+
+QByteArray Lamina::lineasDeZonas() const {
+  QByteArray datos;
+  for (const Objetivo& o : objetivos_)
+    if (const Zona* zona = o.zona())
+      for (const Figura& parte : zona->partes) datos += LineaDeZona(o.nombre, parte);
+  if (!objetivos_.empty())
+    for (const QString& linea : zonasSaltadas_) datos += (linea + QStringLiteral("\r\n")).toUtf8();
   return datos;
 }
 
@@ -192,12 +251,24 @@ bool Lamina::graba() {
     return true;
   }
   const QString nombre = archivoDePuntos();
+  // The areas are written aside first, so that a disk that refuses them leaves
+  // both files as they were.
+  const QString nombreZonas = NombreArchivoZonas(imagenActual);
+  const QByteArray zonas = lineasDeZonas();
+  QSaveFile archivoZonas(nombreZonas);
+  if (!zonas.isEmpty() && (!archivoZonas.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+                           archivoZonas.write(zonas) != zonas.size()))
+    return false;
+  const auto terminaZonas = [&] {
+    if (!zonas.isEmpty()) return archivoZonas.commit();
+    return !QFileInfo::exists(nombreZonas) || QFile::remove(nombreZonas);
+  };
   if (objetivos_.empty()) {
     // Creating the file first makes the removal fail only where writing would.
     QFile archivo(nombre);
     if (!archivo.open(QIODevice::WriteOnly)) return false;
     archivo.close();
-    if (!archivo.remove()) return false;
+    if (!archivo.remove() || !terminaZonas()) return false;
     olvidaEdiciones();
     hayCambios = false;
     return true;
@@ -208,7 +279,7 @@ bool Lamina::graba() {
   // Unbuffered, because a buffered save file misses a write that fails while
   // flushing (a full disk) and commits a truncated file.
   if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || archivo.write(datos) != datos.size() ||
-      !archivo.commit())
+      !archivo.commit() || !terminaZonas())
     return false;
   olvidaEdiciones();
   hayCambios = false;

@@ -7,6 +7,7 @@
 // all read a picture's targets from here.
 
 #include "comun/aviso.h"
+#include "comun/figura.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,12 +20,11 @@
 
 namespace comun {
 
-// Where an answer counts. Today a target is answered at its place alone; a circle, a
-// rectangle, a polygon or several of them are further alternatives of this variant.
+// Where an answer counts: at the target's place alone, or anywhere in its area.
 struct EnSuLugar {
   bool operator==(const EnSuLugar&) const = default;
 };
-using Geometria = std::variant<EnSuLugar>;
+using Geometria = std::variant<EnSuLugar, Zona>;
 
 // A named place on the picture, in picture pixels.
 struct Objetivo {
@@ -41,6 +41,8 @@ struct Objetivo {
   int id = 0;
   // A name beginning with "*" links to another picture, a text or a sound.
   bool esEnlace() const { return nombre.startsWith(QLatin1Char('*')); }
+  // Its area, or nullptr when it is answered at its place.
+  const Zona* zona() const { return std::get_if<Zona>(&geometria); }
 };
 
 class Lamina {
@@ -52,6 +54,9 @@ class Lamina {
 
   // The picture on show, by its absolute path; empty for none.
   QString imagenActual;
+  // Why lines of the areas file were left out when it was last read; empty when
+  // none was. The window tells it once.
+  QString avisoDeZonas;
   // Targets added or removed since the points file was last read or written. Every
   // assignment is told to its listeners (the recovery copy).
   BanderaVigilada hayCambios;
@@ -78,6 +83,8 @@ class Lamina {
   QStringList nombresPreguntables() const;
   // The points file of the picture on show; empty with no picture.
   QString archivoDePuntos() const;
+  // Whether any target has an area.
+  bool hayZonas() const;
 
   // Appends a target, unsaved; the caller has checked that there is room. Returns
   // its index.
@@ -87,6 +94,10 @@ class Lamina {
   // Puts target `i` at another place, or gives it another name; unsaved.
   void mueve(int i, float x, int32_t y);
   void renombra(int i, const QString& nombre);
+  // Gives target `i` an area, or takes it away so that it is answered at its place
+  // again; unsaved, undone as any other edit.
+  void ponZona(int i, const Zona& zona);
+  void quitaZona(int i);
   // No target at all; whether that is unsaved is the caller's to say. Forgets what
   // could be undone, as reading and writing the points file do.
   void vacia();
@@ -108,16 +119,19 @@ class Lamina {
   void olvidaEdiciones();
   // Appends the targets of a points file, up to the capacity; a missing or hidden
   // file has none. False when the file cannot be read or a record is damaged, with
-  // the targets read before it kept.
+  // the targets read before it kept. The areas file beside it gives their areas.
   bool lee(const QString& archivoPuntos);
   // The same from the points file of the picture on show.
   bool leeArchivoDePuntos() { return lee(archivoDePuntos()); }
-  // Writes the points file beside the picture on show (removes it when there are
-  // no targets), whole or not at all, and clears the unsaved flag and the edits.
-  // False when the disk refused, with the flag as it was.
+  // Writes the points file and the areas file beside the picture on show (removes
+  // each when it would be empty), whole or not at all, and clears the unsaved flag
+  // and the edits. False when the disk refused, with the flag as it was.
   bool graba();
   // The points file's bytes for the targets in use.
   QByteArray registros() const;
+  // The areas file's bytes: every part of every area, then the lines left out when
+  // it was read.
+  QByteArray lineasDeZonas() const;
 
  private:
   struct Estado {
@@ -129,7 +143,10 @@ class Lamina {
   // Kept before every edit; a new edit drops what was undone.
   void recuerdaAntesDeEditar();
   int nuevoId() { return ++ultimoId_; }
+  void leeZonas(const QString& archivoZonas);
   std::vector<Objetivo> objetivos_;
+  // Lines of the areas file that were not understood, written back as they stood.
+  QStringList zonasSaltadas_;
   std::vector<Estado> hechos_;
   std::vector<Estado> deshechos_;
   int ultimoId_ = 0;

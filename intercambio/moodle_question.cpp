@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intercambio/moodle_question.h"
 
+#include "comun/archivo_zonas.h"
+
 #include "comun/bounded_read.h"
 #include "comun/lamina.h"
 #include "comun/points_file.h"
@@ -160,7 +162,7 @@ void leePregunta(QXmlStreamReader& xml, LecturaDeMoodle& lectura) {
       continue;
     }
     QString porQue;
-    const std::optional<ZonaDeMoodle> zona = ZonaDeMoodle::lee(suelta.forma, suelta.coordenadas, &porQue);
+    const std::optional<comun::Figura> zona = comun::Figura::lee(suelta.forma, suelta.coordenadas, &porQue);
     if (!zona) {
       lectura.avisos << Texto::tr("%1: la zona %2 no se ha leído: %3.").arg(titulo).arg(suelta.numero).arg(porQue);
       continue;
@@ -367,10 +369,22 @@ QString exportaAMoodle(const QString& imagen, const QString& destino, double tol
       if (avisos) *avisos << Texto::tr("«%1» está fuera de la imagen y no va en la pregunta.").arg(registro.nombre);
       continue;
     }
+    // A marker counts in every zone of its name only once all are filled: an area of
+    // several parts sends its largest, where the point is asked.
+    if (const comun::Zona* zona = registro.zona()) {
+      const auto mayor = std::max_element(zona->partes.begin(), zona->partes.end(), [](const auto& a, const auto& b) {
+        return qint64(a.limites().width()) * a.limites().height() < qint64(b.limites().width()) * b.limites().height();
+      });
+      const comun::Figura enviada = mayor->escalada(escala);
+      if (enviada.dentroDe(enviado.width(), enviado.height())) {
+        pregunta.marcas.append({registro.nombre, enviada});
+        continue;
+      }
+    }
     // Moodle wants the whole circle's right and bottom on the picture.
     const int radio = std::max(
         1, std::min({static_cast<int>(std::lround(tolerancia * escala)), enviado.width() - x, enviado.height() - y}));
-    pregunta.marcas.append({registro.nombre, ZonaDeMoodle::circulo(QPoint(x, y), radio)});
+    pregunta.marcas.append({registro.nombre, comun::Figura::circulo(QPoint(x, y), radio)});
   }
   if (pregunta.marcas.isEmpty()) return Texto::tr("La imagen %1 no tiene puntos que preguntar.").arg(info.fileName());
   return guarda(destino, escribeMoodleXml({pregunta}));
@@ -442,7 +456,6 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
     const QString ruta = destino.filePath(base + extension);
 
     comun::Lamina lamina;
-    QByteArray zonas;
     QStringList usados;
     QMap<int, int> radios;  // how many circles have each radius; 0 for another shape
     for (qsizetype i = 0; i < pregunta.marcas.size(); ++i) {
@@ -466,14 +479,12 @@ ImportacionDeMoodle importaDeMoodle(const QString& xml, const QString& carpeta) 
       for (int n = 2; usados.contains(nombre, Qt::CaseInsensitive); ++n)
         nombre = QStringLiteral("%1 (%2)").arg(propio).arg(n);
       usados << nombre;
-      lamina.anade({nombre, float(x), y});
-      zonas +=
-          QStringLiteral("\"%1\",%2,%3\r\n").arg(nombre, marca.zona.nombreDeForma(), marca.zona.coordenadas()).toUtf8();
-      ++radios[marca.zona.forma() == ZonaDeMoodle::Forma::Circulo ? marca.zona.limites().width() / 2 : 0];
+      lamina.ponZona(lamina.anade({nombre, float(x), y}), comun::Zona{{marca.zona}});
+      ++radios[marca.zona.forma() == comun::Figura::Forma::Circulo ? marca.zona.limites().width() / 2 : 0];
     }
     for (const auto& [archivoDestino, datos] :
          {std::pair{ruta, imagen}, std::pair{comun::NombreArchivoPuntos(ruta), lamina.registros()},
-          std::pair{ruta.chopped(4) + QStringLiteral(".ZON"), zonas}}) {
+          std::pair{comun::NombreArchivoZonas(ruta), lamina.lineasDeZonas()}}) {
       const QString error = guarda(archivoDestino, datos);
       if (!error.isEmpty()) {
         importacion.error = error;

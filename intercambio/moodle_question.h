@@ -6,7 +6,7 @@
 // so that a lesson goes into a school's question bank and a teacher's questions
 // come into the program.
 
-#include "intercambio/drop_zone.h"
+#include "comun/figura.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +17,7 @@ namespace intercambio {
 
 struct MarcaDeMoodle {
   QString nombre;
-  ZonaDeMoodle zona;
+  comun::Figura zona;
 };
 
 struct PreguntaDeMoodle {

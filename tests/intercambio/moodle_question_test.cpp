@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moodle's drag-and-drop markers questions: the drop zones' own rules, a picture
-// and its points exported and held to the format's rules by a reader of this
-// test's own, then imported back; and the questions teachers bring, broken ones
-// included.
+// Moodle's drag-and-drop markers questions: a picture and its points exported and
+// held to the format's rules by a reader of this test's own, then imported back;
+// and the questions teachers bring, broken ones included. The drop zones' own rules
+// are the shapes' (tests/comun/figura_test.cpp).
 
 #include "intercambio/moodle_question.h"
-#include "intercambio/drop_zone.h"
+#include "comun/figura.h"
 
 #include "comun/points_file.h"
 #include "nombre_de_fila.h"
@@ -23,66 +23,6 @@
 using namespace intercambio;
 
 namespace {
-
-// ---- The zones' rules ----
-
-struct CasoZona {
-  const char* nombre;
-  const char* forma;
-  const char* coordenadas;
-  const char* escritas;  // as written back; null when Moodle refuses the text
-};
-
-class LecturaDeZona : public testing::TestWithParam<CasoZona> {};
-
-TEST_P(LecturaDeZona, SigueLasReglasDeMoodle) {
-  const CasoZona& caso = GetParam();
-  QString porQue;
-  const std::optional<ZonaDeMoodle> zona = ZonaDeMoodle::lee(caso.forma, caso.coordenadas, &porQue);
-  if (!caso.escritas) {
-    EXPECT_FALSE(zona.has_value()) << zona->coordenadas().toStdString();
-    EXPECT_FALSE(porQue.isEmpty());
-    return;
-  }
-  ASSERT_TRUE(zona.has_value()) << porQue.toStdString();
-  EXPECT_EQ(zona->nombreDeForma(), QString::fromLatin1(caso.forma).trimmed());
-  EXPECT_EQ(zona->coordenadas(), QString::fromLatin1(caso.escritas));
-}
-
-INSTANTIATE_TEST_SUITE_P(Zonas, LecturaDeZona,
-                         testing::Values(CasoZona{"Circulo", "circle", "322,213;10", "322,213;10"},
-                                         CasoZona{"EspaciosAlrededor", "circle", " 322 , 213 ;\n10 ", "322,213;10"},
-                                         CasoZona{"Rectangulo", "rectangle", "10,20;30,40", "10,20;30,40"},
-                                         CasoZona{"Poligono", "polygon", "0,0;10,0;10,10", "0,0;10,0;10,10"},
-                                         CasoZona{"PoligonoCerradoSobreSuPrimeraEsquina", "polygon",
-                                                  "0,0;10,0;10,10;0,0", "0,0;10,0;10,10"},
-                                         CasoZona{"Negativo", "circle", "-1,2;3", nullptr},
-                                         CasoZona{"Decimal", "circle", "1.5,2;3", nullptr},
-                                         CasoZona{"SinPuntoYComa", "circle", "1,2,3", nullptr},
-                                         CasoZona{"DemasiadasPartes", "rectangle", "1,2;3,4;5,6", nullptr},
-                                         CasoZona{"RectanguloSinAlto", "rectangle", "1,2;3", nullptr},
-                                         CasoZona{"PoligonoDeDosEsquinas", "polygon", "0,0;10,10", nullptr},
-                                         CasoZona{"PoligonoQueRepiteEsquina", "polygon", "0,0;10,0;10,0;5,5", nullptr},
-                                         CasoZona{"FormaDesconocida", "ellipse", "1,2;3", nullptr},
-                                         CasoZona{"Letras", "circle", "a,b;c", nullptr},
-                                         CasoZona{"NumeroEnorme", "circle", "99999999999,1;1", nullptr}),
-                         nombreDeFila<CasoZona>);
-
-TEST(ZonaDeMoodle, UnBordeCuentaDentroYElCentroCaeDentro) {
-  const ZonaDeMoodle rectangulo = ZonaDeMoodle::rectangulo(QRect(10, 20, 30, 40));
-  EXPECT_TRUE(rectangulo.contiene({40, 60}));
-  EXPECT_FALSE(rectangulo.contiene({40.5, 60}));
-  EXPECT_EQ(rectangulo.centro(), QPointF(25, 40));
-  const ZonaDeMoodle circulo = ZonaDeMoodle::circulo({50, 50}, 10);
-  EXPECT_TRUE(circulo.contiene({60, 50}));
-  EXPECT_FALSE(circulo.contiene({58, 58}));
-  // A C whose middle and centroid both lie in its mouth: its point still falls inside.
-  const ZonaDeMoodle ce =
-      ZonaDeMoodle::poligono({{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 80}, {100, 80}, {100, 100}, {0, 100}});
-  EXPECT_FALSE(ce.contiene({50, 50}));
-  EXPECT_TRUE(ce.contiene(ce.centro())) << ce.centro().x() << "," << ce.centro().y();
-  EXPECT_TRUE(ce.contiene({100, 10})) << "an edge counts as inside";
-}
 
 // ---- The format's rules, read by this test alone ----
 
@@ -273,9 +213,9 @@ TEST(PreguntaDeMoodle, LasZonasDeCadaFormaVuelvenComoEran) {
   QBuffer buffer(&pregunta.imagen);
   buffer.open(QIODevice::WriteOnly);
   plano.save(&buffer, "PNG");
-  pregunta.marcas = {{QStringLiteral("Estación"), ZonaDeMoodle::circulo({20, 20}, 10)},
-                     {QStringLiteral("Plaza"), ZonaDeMoodle::rectangulo(QRect(50, 10, 40, 30))},
-                     {QStringLiteral("Estación"), ZonaDeMoodle::poligono({{120, 10}, {190, 20}, {150, 90}})}};
+  pregunta.marcas = {{QStringLiteral("Estación"), comun::Figura::circulo({20, 20}, 10)},
+                     {QStringLiteral("Plaza"), comun::Figura::rectangulo(QRect(50, 10, 40, 30))},
+                     {QStringLiteral("Estación"), comun::Figura::poligono({{120, 10}, {190, 20}, {150, 90}})}};
   const QByteArray xml = escribeMoodleXml({pregunta});
   EXPECT_EQ(incumplimientos(xml), QStringList());
   const LecturaDeMoodle lectura = leeMoodleXml(xml);
@@ -303,6 +243,22 @@ TEST(PreguntaDeMoodle, UnaImagenMayorQueLaDeMoodleSeReduceConSusZonas) {
   EXPECT_EQ(QImage::fromData(lectura.preguntas[0].imagen).size(), QSize(AnchoMaximoMoodle, 150));
   EXPECT_EQ(lectura.preguntas[0].marcas[0].zona.coordenadas(), QStringLiteral("300,75;20"));
   EXPECT_EQ(lectura.preguntas[0].marcas[1].zona.coordenadas(), QStringLiteral("595,145;5"));
+}
+
+TEST(PreguntaDeMoodle, UnPuntoConZonaLaEnviaReducidaYSuParteMayorSiTieneVarias) {
+  Leccion leccion(QSize(1200, 300), "\"Centro\",600,150\r\n\"Islas\",100,100\r\n");
+  QFile zonas(leccion.imagen.chopped(4) + QStringLiteral(".ZON"));
+  ASSERT_TRUE(zonas.open(QIODevice::WriteOnly));
+  zonas.write("\"Centro\",polygon,500,100;700,100;600,200\n\"Islas\",circle,100,100;4\n"
+              "\"Islas\",rectangle,0,0;40,20\n");
+  zonas.close();
+  const QString xml = leccion.carpeta.filePath(QStringLiteral("zonas.xml"));
+  ASSERT_EQ(exportaAMoodle(leccion.imagen, xml, 40), QString());
+  const LecturaDeMoodle lectura = leeMoodleXml(leido(xml));
+  ASSERT_EQ(lectura.preguntas.size(), 1);
+  ASSERT_EQ(lectura.preguntas[0].marcas.size(), 2);
+  EXPECT_EQ(lectura.preguntas[0].marcas[0].zona.coordenadas(), QStringLiteral("250,50;350,50;300,100"));
+  EXPECT_EQ(lectura.preguntas[0].marcas[1].zona.coordenadas(), QStringLiteral("0,0;20,10"));
 }
 
 TEST(PreguntaDeMoodle, LoQueUnProfesorTraeSeImportaSinPerderNiEscribirFuera) {

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "intercambio/drop_zone.h"
+#include "comun/figura.h"
 
-#include "intercambio/texto.h"
+#include "comun/texto.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-namespace intercambio {
+namespace comun {
 
 namespace {
 
@@ -41,29 +42,32 @@ double aLaIzquierda(QPointF a, QPointF b, QPointF p) {
 
 }  // namespace
 
-ZonaDeMoodle ZonaDeMoodle::circulo(QPoint centro, int radio) {
-  ZonaDeMoodle zona;
+Figura Figura::circulo(QPoint centro, int radio) {
+  Figura zona;
   zona.forma_ = Forma::Circulo;
   zona.puntos_ = {centro, QPoint(radio, 0)};
+  zona.calculaLimites();
   return zona;
 }
 
-ZonaDeMoodle ZonaDeMoodle::rectangulo(QRect rectangulo) {
-  ZonaDeMoodle zona;
+Figura Figura::rectangulo(QRect rectangulo) {
+  Figura zona;
   zona.forma_ = Forma::Rectangulo;
   zona.puntos_ = {rectangulo.topLeft(), QPoint(rectangulo.width(), rectangulo.height())};
+  zona.calculaLimites();
   return zona;
 }
 
-ZonaDeMoodle ZonaDeMoodle::poligono(const QList<QPoint>& vertices) {
-  ZonaDeMoodle zona;
+Figura Figura::poligono(const QList<QPoint>& vertices) {
+  Figura zona;
   zona.forma_ = Forma::Poligono;
   zona.puntos_ = vertices;
+  zona.calculaLimites();
   return zona;
 }
 
-std::optional<ZonaDeMoodle> ZonaDeMoodle::lee(const QString& forma, const QString& coordenadas, QString* porQue) {
-  const auto falla = [&](const QString& motivo) -> std::optional<ZonaDeMoodle> {
+std::optional<Figura> Figura::lee(const QString& forma, const QString& coordenadas, QString* porQue) {
+  const auto falla = [&](const QString& motivo) -> std::optional<Figura> {
     if (porQue) *porQue = motivo;
     return std::nullopt;
   };
@@ -101,7 +105,7 @@ std::optional<ZonaDeMoodle> ZonaDeMoodle::lee(const QString& forma, const QStrin
   return falla(Texto::tr("la forma «%1» no es circle, rectangle ni polygon").arg(forma));
 }
 
-QString ZonaDeMoodle::nombreDeForma() const {
+QString Figura::nombreDeForma() const {
   switch (forma_) {
     case Forma::Circulo:
       return QStringLiteral("circle");
@@ -113,7 +117,7 @@ QString ZonaDeMoodle::nombreDeForma() const {
   return {};
 }
 
-QString ZonaDeMoodle::coordenadas() const {
+QString Figura::coordenadas() const {
   const auto dos = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
   switch (forma_) {
     case Forma::Circulo:
@@ -129,7 +133,8 @@ QString ZonaDeMoodle::coordenadas() const {
   return {};
 }
 
-bool ZonaDeMoodle::contiene(QPointF p) const {
+bool Figura::contiene(QPointF p) const {
+  if (p.x() < caja_.left() || p.x() > caja_.right() || p.y() < caja_.top() || p.y() > caja_.bottom()) return false;
   switch (forma_) {
     case Forma::Circulo:
       return std::hypot(p.x() - puntos_[0].x(), p.y() - puntos_[0].y()) <= puntos_[1].x();
@@ -159,32 +164,74 @@ bool ZonaDeMoodle::contiene(QPointF p) const {
   return false;
 }
 
-QRect ZonaDeMoodle::limites() const {
+void Figura::calculaLimites() {
   switch (forma_) {
     case Forma::Circulo: {
       const int r = puntos_[1].x();
-      return {QPoint(puntos_[0].x() - r, puntos_[0].y() - r), QPoint(puntos_[0].x() + r, puntos_[0].y() + r)};
+      caja_ = {QPoint(puntos_[0].x() - r, puntos_[0].y() - r), QPoint(puntos_[0].x() + r, puntos_[0].y() + r)};
+      return;
     }
     case Forma::Rectangulo:
-      return {puntos_[0], puntos_[0] + puntos_[1]};
+      caja_ = {puntos_[0], puntos_[0] + puntos_[1]};
+      return;
     case Forma::Poligono: {
-      QRect caja(puntos_[0], puntos_[0]);
-      for (const QPoint p : puntos_)
-        caja = QRect(QPoint(std::min(caja.left(), p.x()), std::min(caja.top(), p.y())),
-                     QPoint(std::max(caja.right(), p.x()), std::max(caja.bottom(), p.y())));
-      return caja;
+      int izquierda = puntos_[0].x();
+      int derecha = izquierda;
+      int arriba = puntos_[0].y();
+      int abajo = arriba;
+      for (const QPoint p : puntos_) {
+        izquierda = std::min(izquierda, p.x());
+        derecha = std::max(derecha, p.x());
+        arriba = std::min(arriba, p.y());
+        abajo = std::max(abajo, p.y());
+      }
+      caja_ = {QPoint(izquierda, arriba), QPoint(derecha, abajo)};
+      return;
     }
   }
-  return {};
 }
 
-bool ZonaDeMoodle::dentroDe(int ancho, int alto) const {
+double Figura::distanciaAlBorde(QPointF p) const {
+  switch (forma_) {
+    case Forma::Circulo:
+      return std::abs(std::hypot(p.x() - puntos_[0].x(), p.y() - puntos_[0].y()) - puntos_[1].x());
+    case Forma::Rectangulo: {
+      const double x0 = puntos_[0].x();
+      const double y0 = puntos_[0].y();
+      const double x1 = x0 + puntos_[1].x();
+      const double y1 = y0 + puntos_[1].y();
+      const double fuera = std::hypot(std::max({x0 - p.x(), 0.0, p.x() - x1}), std::max({y0 - p.y(), 0.0, p.y() - y1}));
+      if (fuera > 0) return fuera;
+      return std::min({p.x() - x0, x1 - p.x(), p.y() - y0, y1 - p.y()});
+    }
+    case Forma::Poligono: {
+      double menor2 = std::numeric_limits<double>::infinity();
+      const qsizetype n = puntos_.size();
+      for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = puntos_[i];
+        const QPointF b = puntos_[i + 1 < n ? i + 1 : 0];
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double largo2 = dx * dx + dy * dy;
+        double t = largo2 > 0 ? ((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / largo2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double ex = a.x() + t * dx - p.x();
+        const double ey = a.y() + t * dy - p.y();
+        menor2 = std::min(menor2, ex * ex + ey * ey);
+      }
+      return std::sqrt(menor2);
+    }
+  }
+  return 0;
+}
+
+bool Figura::dentroDe(int ancho, int alto) const {
   const QRect caja = limites();
   // Moodle measures only the far edges; the near ones cannot be below 0 as written.
   return caja.right() <= ancho && caja.bottom() <= alto;
 }
 
-QPointF ZonaDeMoodle::centro() const {
+QPointF Figura::centro() const {
   const QRect caja = limites();
   const QPointF medio((caja.left() + caja.right()) / 2.0, (caja.top() + caja.bottom()) / 2.0);
   if (forma_ != Forma::Poligono) return medio;
@@ -218,7 +265,7 @@ QPointF ZonaDeMoodle::centro() const {
   return puntos_[0];
 }
 
-ZonaDeMoodle ZonaDeMoodle::escalada(double factor) const {
+Figura Figura::escalada(double factor) const {
   const auto escala = [factor](QPoint p) { return QPoint(redondea(p.x() * factor), redondea(p.y() * factor)); };
   switch (forma_) {
     case Forma::Circulo:
@@ -242,4 +289,27 @@ ZonaDeMoodle ZonaDeMoodle::escalada(double factor) const {
   return *this;
 }
 
-}  // namespace intercambio
+bool Zona::contiene(QPointF punto) const {
+  return std::any_of(partes.begin(), partes.end(), [punto](const Figura& f) { return f.contiene(punto); });
+}
+
+double Zona::distanciaAlBorde(QPointF punto, double cota) const {
+  double menor = std::numeric_limits<double>::infinity();
+  for (const Figura& f : partes) {
+    // The box is never farther than the outline.
+    const QRect caja = f.limites();
+    const double hastaCaja = std::hypot(std::max({caja.left() - punto.x(), 0.0, punto.x() - caja.right()}),
+                                        std::max({caja.top() - punto.y(), 0.0, punto.y() - caja.bottom()}));
+    if (hastaCaja > std::min(menor, cota)) continue;
+    menor = std::min(menor, f.distanciaAlBorde(punto));
+  }
+  return menor;
+}
+
+QRect Zona::limites() const {
+  QRect caja;
+  for (const Figura& f : partes) caja = caja.isNull() ? f.limites() : caja.united(f.limites());
+  return caja;
+}
+
+}  // namespace comun
