@@ -98,6 +98,10 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
     EXPECT_EQ(form->dibujo.cuantos(), 5);
     EXPECT_EQ(readBytes(QString(carpeta) + "/mapa.DEF"), readBytes("origen/mapa.DEF"));
     EXPECT_EQ(readBytes(QString(carpeta) + "/mapa.ZON"), readBytes("origen/mapa.ZON"));
+    // The lesson opens with its areas: a blank-map test on it answers by them.
+    const comun::Zona* zona = form->dibujo.objetivos()[0].zona();
+    ASSERT_NE(zona, nullptr);
+    EXPECT_TRUE(zona->contiene(QPointF(36, 20)));
   }
   EXPECT_EQ(services.messageBoxes.size(), 1);
 }
