@@ -143,7 +143,8 @@ def main():
         finally:
             driver.quit()
         rows = [(f"first question after opening ({demo.stat().st_size // 1024} KB page)", openings, 300),
-                (f"... the Europe map with areas ({europe.stat().st_size // 1024} KB page)", openings_with_areas, 300),
+                (f"first question, Europe with areas ({europe.stat().st_size // 1024} KB page)", openings_with_areas,
+                 300),
                 ("a tap's verdict, 50 balls", taps, 16),
                 ("a blank-map click's verdict, the world's areas", verdicts, 16)]
         print(f"{'budget':48} {'median ms':>10} {'worst ms':>9} {'limit':>6}")
