@@ -74,7 +74,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   form->abreImagen(path("origen/mapa.jpg"));
   ASSERT_EQ(form->dibujo.cuantos(), 5);
   ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
-  services.fileDialogAnswers.push_back(path("entrega/capitales"));
+  services.fileDialogAnswers.emplace_back(path("entrega/capitales"));
   tktest::click(form->leccion.exportarLeccion);
 
   EXPECT_EQ(entradasDe(path("entrega/capitales.zip")),
@@ -88,7 +88,7 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
 
   for (const char* carpeta : {"entrega/capitales", "entrega/capitales (2)"}) {
     SCOPED_TRACE(carpeta);
-    services.fileDialogAnswers.push_back(path("entrega/capitales.zip"));
+    services.fileDialogAnswers.emplace_back(path("entrega/capitales.zip"));
     tktest::click(form->leccion.abrirLeccion);
     EXPECT_EQ(todoLoQueHay(path(carpeta)),
               QStringList({"COMUN.DEF", "Rios.txt", "mapa.DEF", "mapa.PTS", "mapa.ZON", "mapa.jpg", "sub",

@@ -107,7 +107,7 @@ bool leeWav(const QByteArray& d, Wav& w) {
   quint32 bytesPorSegundo = 0;
   while (pos + 8 <= d.size()) {
     const QByteArray id = d.mid(pos, 4);
-    const quint32 tam = qFromLittleEndian<quint32>(d.constData() + pos + 4);
+    const auto tam = qFromLittleEndian<quint32>(d.constData() + pos + 4);
     const char* c = d.constData() + pos + 8;
     if (id == "fmt " && tam >= 16 && pos + 8 + 16 <= d.size()) {
       w.formato = qFromLittleEndian<quint16>(c);
