@@ -642,9 +642,9 @@
     zonaMostrada.style.height = imagen.naturalHeight * zoom + 'px';
   }
 
-  // After a wrong blank-map click the banner says for a moment where the place was,
-  // then asks the next question.
-  const DURACION_RUMBO = 1800;
+  // After a wrong blank-map click on an area the banner says for a moment where the
+  // area was, as long as the program says it, then asks the next question.
+  const DURACION_RUMBO = 2500;
   let temporizadorRumbo = 0;
 
   function muestraRumbo(rumbo) {
@@ -788,7 +788,7 @@
         pintaMarcador(preguntado, acierto ? leccion.bolas.azul : leccion.bolas.roja);
         if (!acierto) senalaFallo(preguntado, [x, y], lugar);
         respondida(preguntado, acierto);
-        if (!acierto && !test.terminado) muestraRumbo(rumboDe(lugar[0] - x, lugar[1] - y));
+        if (!acierto && !test.terminado && puntos[preguntado].zona) muestraRumbo(rumboDe(lugar[0] - x, lugar[1] - y));
       },
     },
     // One ball shows at a time, ringed, and the pupil types its name.

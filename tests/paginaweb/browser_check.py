@@ -516,10 +516,6 @@ def blank_map(driver, page, downloads):
             line = driver.find_element(By.ID, "lineaFallo").is_displayed()
             if n < 3:
                 check(line != answers, "a line runs from a wrong click to the point, and none after a right one")
-                # After a wrong one the banner says for a moment where the point was.
-                check(answers or text(driver, "cartel").startswith("Estaba al "),
-                      f"the banner says where {asked} was: {text(driver, 'cartel')}")
-                wait_for(lambda: text(driver, "cartel") in THREE, 5)
         check(text(driver, "cartel") == TEST_FINALIZADO, f"blank map run {run_number} finishes")
         lines = [li.text for li in driver.find_elements(By.CSS_SELECTOR, "#listaRespuestas li")]
         check(all(" px)" in line for line in lines), f"each blank-map answer shows its distance: {lines}")
@@ -634,12 +630,11 @@ def shared_tables(driver, page):
 
 # ---- Answer areas: the shared table's picture, its points and its .ZON lines ----
 
-# The first question is answered wrong: in the horseshoe's top for the square, in the
-# square for any other; then the banner says where the place asked lay.
+# An area missed: in the horseshoe's top for the square, in the square for any other;
+# then the banner says where the area asked lay.
 WRONG_CLICK = {"Cuadrado": (500, 120)}
 WRONG_CLICK_ELSEWHERE = (120, 280)
-DIRECTION = {"Cuadrado": "Estaba al oeste", "Herradura": "Estaba al este", "Islas": "Estaba al este",
-             "Faro": "Estaba al sur", "Puerto": "Estaba al este", "Capital": "Estaba al norte"}
+DIRECTION = {"Cuadrado": "Estaba al oeste", "Herradura": "Estaba al este", "Islas": "Estaba al este"}
 # A right click for each: in an area far from its point, or at the point itself.
 RIGHT_CLICK = {"Cuadrado": (110, 290), "Herradura": (575, 250), "Islas": (745, 435), "Faro": (205, 500),
                "Puerto": (330, 330), "Capital": (150, 150)}
@@ -680,42 +675,45 @@ def answer_areas(driver):
         open_page(driver, page, width, height)
         start_test(driver, "Mapa mudo")
         at_full_size(driver)
-        asked = text(driver, "cartel")
-        x, y = WRONG_CLICK.get(asked, WRONG_CLICK_ELSEWHERE)
-        click_at(driver, *picture_place(driver, x, y))
-        has_area = any(line.startswith(f'"{asked}",') for line in table["zon"])
-        check(right_answers(driver) == 0 and area_shown(driver) == ("fallo" if has_area else None),
-              f"a click in another's area is wrong for {asked}, its area red if it has one")
-        check(text(driver, "cartel") == DIRECTION.get(asked),
-              f"the banner says where {asked} was: {text(driver, 'cartel')}")
-        check(driver.find_element(By.ID, "lineaFallo").is_displayed(), "a line runs from the wrong click")
-        if width == 1024:
-            # A click while the banner says where the place was brings the question back, and answers nothing.
-            click_at(driver, *picture_place(driver, *RIGHT_CLICK["Cuadrado"]))
-            check(text(driver, "cartel") in RIGHT_CLICK and text(driver, "cifraPregunta") == "2",
-                  f"a click during the direction is no answer, and the next question shows: "
-                  f"{text(driver, 'cartel')}")
-            screenshot_only(driver, width, height, f"zonas-{width}-fallo.png")
-        else:
-            screenshot_only(driver, width, height, f"zonas-{width}-fallo.png")
-            check(wait_for(lambda: text(driver, "cartel") in RIGHT_CLICK, 5),
-                  "after a moment the banner asks the next question by itself")
+        # The first area asked is missed, in another's area; every other question is answered right.
         right = 0
+        missed = False
         shot = False
-        for n in range(2, 7):
+        for n in range(1, 7):
             asked = text(driver, "cartel")
             if asked not in RIGHT_CLICK:
                 check(False, f"question {n} names a point of the lesson: {asked}")
                 break
+            has_area = any(line.startswith(f'"{asked}",') for line in table["zon"])
+            if has_area and not missed:
+                missed = True
+                click_at(driver, *picture_place(driver, *WRONG_CLICK.get(asked, WRONG_CLICK_ELSEWHERE)))
+                check(right_answers(driver) == right and area_shown(driver) == "fallo",
+                      f"a click in another's area is wrong for {asked}, and its area shows red")
+                check(text(driver, "cartel") == DIRECTION[asked],
+                      f"the banner says where {asked} was: {text(driver, 'cartel')}")
+                check(driver.find_element(By.ID, "lineaFallo").is_displayed(), "a line runs from the wrong click")
+                if width == 1024:
+                    # A click while the banner says where the area was brings the question back, and answers nothing.
+                    click_at(driver, *picture_place(driver, *RIGHT_CLICK["Cuadrado"]))
+                    check(text(driver, "cartel") in RIGHT_CLICK and text(driver, "cifraPregunta") == str(n + 1),
+                          f"a click during the direction is no answer, and the next question shows: "
+                          f"{text(driver, 'cartel')}")
+                    screenshot_only(driver, width, height, f"zonas-{width}-fallo.png")
+                else:
+                    screenshot_only(driver, width, height, f"zonas-{width}-fallo.png")
+                    check(wait_for(lambda: text(driver, "cartel") in RIGHT_CLICK, 5),
+                          "after a moment the banner asks the next question by itself")
+                continue
             click_at(driver, *picture_place(driver, *RIGHT_CLICK[asked]))
             right += 1
             check(right_answers(driver) == right, f"a click at {RIGHT_CLICK[asked]} is right for {asked}")
-            has_area = any(line.startswith(f'"{asked}",') for line in table["zon"])
             check(area_shown(driver) == ("acierto" if has_area else None),
                   f"after a right answer {asked}'s area shows blue, and only one with an area")
             if has_area and not shot and n < 6:
                 screenshot_only(driver, width, height, f"zonas-{width}-acierto.png")
                 shot = True
+        check(missed, "an area was asked and missed before the test ended")
         lines = [li.text for li in driver.find_elements(By.CSS_SELECTOR, "#listaRespuestas li")]
         check(any(", Cuadrado (" in line or ", Herradura (" in line for line in lines),
               f"the results name the area clicked in: {lines}")
