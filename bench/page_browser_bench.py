@@ -4,8 +4,11 @@
   - the first test question on screen after opening the demonstration's page
     (about 414 KB): from the start of the page's loading to the question shown,
     the click on TEST included; budget 300 ms;
+  - the same on the Europe sample, whose countries are answer areas; budget 300 ms;
   - a tap's verdict on a page of 50 balls: from the click to the counters updated
-    and the next frame drawn; budget 16 ms.
+    and the next frame drawn; budget 16 ms;
+  - a blank-map click's verdict on the world sample's continents and oceans (about
+    400 parts of areas), measured the same way; budget 16 ms.
 
 Usage: bench/page_browser_bench.py BRISOLL [REPETITIONS]
 Prints one row per budget with the median and the worst of the repetitions.
@@ -79,6 +82,30 @@ def tap_verdict(driver):
         });""")
 
 
+def blank_map_verdict(driver):
+    """One blank-map click in the middle of the view, timed; a wrong one's note in the
+    banner is then cleared by a click of its own, which is no answer and not timed."""
+    spent = driver.execute_script("""
+        const vista = document.getElementById('vista');
+        const caja = vista.getBoundingClientRect();
+        const clic = () => vista.dispatchEvent(new MouseEvent('click', { bubbles: true, detail: 1,
+          clientX: caja.left + caja.width * Math.random(), clientY: caja.top + caja.height * Math.random() }));
+        const antes = document.getElementById('cifraPregunta').textContent;
+        return new Promise((hecho) => {
+          const desde = performance.now();
+          clic();
+          if (document.getElementById('cifraPregunta').textContent === antes &&
+              document.getElementById('cartel').textContent !== '') throw new Error('no verdict');
+          requestAnimationFrame(() => hecho(performance.now() - desde));
+        });""")
+    if driver.find_element(By.ID, "cartel").text.startswith("Estaba"):
+        driver.find_element(By.ID, "vista").click()
+    if driver.find_element(By.ID, "dialogoResultados").get_attribute("open") is not None:
+        driver.find_element(By.ID, "botonCerrarResultados").click()
+        driver.find_element(By.ID, "botonReiniciarTest").click()
+    return spent
+
+
 def main():
     work = Path(tempfile.mkdtemp(prefix="pagina-banco-"))
     try:
@@ -91,6 +118,10 @@ def main():
             f'"Punto {i}",{40 + (i % 10) * 75},{40 + (i // 10) * 110}\r\n' for i in range(50)).encode("cp1252"))
         fifty = work / "cincuenta.html"
         export(folder / "cincuenta.gif", fifty)
+        europe = work / "europa.html"
+        export(top / "samples" / "Demo" / "Europa.gif", europe)
+        world = work / "mundo.html"
+        export(top / "samples" / "Mundo.jpg", world)
 
         driver = browser(work / "perfil")
         try:
@@ -98,15 +129,24 @@ def main():
             driver.get(demo.as_uri())
             driver.execute_script("localStorage.setItem('brisoll-alumno', 'Banco');")
             openings = [first_question(driver, demo) for _ in range(repetitions)]
+            openings_with_areas = [first_question(driver, europe) for _ in range(repetitions)]
             taps = []
             for _ in range(max(1, repetitions // 5)):
                 driver.get(fifty.as_uri())
                 driver.find_element(By.ID, "botonTest").click()
                 taps += [tap_verdict(driver) for _ in range(5)]
+            driver.get(world.as_uri())
+            driver.execute_script("const s = document.getElementById('selectorForma');"
+                                  "s.value = 'Mapa mudo'; s.dispatchEvent(new Event('change'));")
+            driver.find_element(By.ID, "botonTest").click()
+            verdicts = [blank_map_verdict(driver) for _ in range(max(5, repetitions))]
         finally:
             driver.quit()
         rows = [(f"first question after opening ({demo.stat().st_size // 1024} KB page)", openings, 300),
-                ("a tap's verdict, 50 balls", taps, 16)]
+                (f"first question, Europe with areas ({europe.stat().st_size // 1024} KB page)", openings_with_areas,
+                 300),
+                ("a tap's verdict, 50 balls", taps, 16),
+                ("a blank-map click's verdict, the world's areas", verdicts, 16)]
         print(f"{'budget':48} {'median ms':>10} {'worst ms':>9} {'limit':>6}")
         worst = 0
         for name, times, limit in rows:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intercambio/lesson_package.h"
 
+#include "comun/archivo_zonas.h"
 #include "comun/bounded_read.h"
 #include "comun/deffile.h"
 #include "comun/lamina.h"
@@ -280,6 +281,7 @@ ContenidoDeLeccion contenidoDeLeccion(const comun::Lamina& lamina) {
     const QFileInfo info(grafico);
     incluye(enLaCarpeta(info.dir(), QFileInfo(comun::NombreArchivoPuntos(info.fileName())).fileName()));
     incluye(enLaCarpeta(info.dir(), info.fileName().chopped(4) + QStringLiteral(".DEF")));
+    incluye(enLaCarpeta(info.dir(), QFileInfo(comun::NombreArchivoZonas(info.fileName())).fileName()));
     incluye(comun::buscaArchivoSinMayusculas(info.dir().path(), QStringLiteral("comun.def")));
   };
 

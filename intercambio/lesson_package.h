@@ -30,8 +30,8 @@ struct ContenidoDeLeccion {
 };
 
 // What a lesson of the picture on show carries: the picture, its points file, its
-// texts and the common texts of its folder, and every file its links open in that
-// folder, a linked picture with its own points and texts.
+// answer areas, its texts and the common texts of its folder, and every file its
+// links open in that folder, a linked picture with its own points, areas and texts.
 ContenidoDeLeccion contenidoDeLeccion(const comun::Lamina& lamina);
 
 // Empty when written; otherwise what went wrong, for the user. The archive

@@ -37,6 +37,7 @@ QList<PuntoDePagina> puntosDe(const comun::Lamina& lamina) {
     punto.nombre = o.nombre;
     punto.x = o.x;
     punto.y = o.y;
+    if (const comun::Zona* zona = o.zona()) punto.zona = *zona;
     puntos.append(punto);
   }
   return puntos;
@@ -113,10 +114,33 @@ QString uriDeDatos(const QByteArray& tipo, const QByteArray& datos) {
   return QStringLiteral("data:%1;base64,%2").arg(QString::fromLatin1(tipo), base64(datos));
 }
 
+// An area as the page's code reads it: one object a part, its numbers as the file gives them.
+QJsonArray jsonDeZona(const comun::Zona& zona) {
+  QJsonArray partes;
+  for (const comun::Figura& figura : zona.partes) {
+    QJsonArray numeros;
+    for (const QPoint& p : figura.puntos()) numeros << p.x() << p.y();
+    switch (figura.forma()) {
+      case comun::Figura::Forma::Circulo:
+        numeros.removeLast();  // a circle's size is its radius alone
+        partes.append(QJsonObject{{QStringLiteral("circulo"), numeros}});
+        break;
+      case comun::Figura::Forma::Rectangulo:
+        partes.append(QJsonObject{{QStringLiteral("rectangulo"), numeros}});
+        break;
+      case comun::Figura::Forma::Poligono:
+        partes.append(QJsonObject{{QStringLiteral("poligono"), numeros}});
+        break;
+    }
+  }
+  return partes;
+}
+
 QJsonObject jsonDePunto(const PuntoDePagina& p) {
   QJsonObject punto{{QStringLiteral("nombre"), p.nombre},
                     {QStringLiteral("x"), static_cast<double>(p.x)},
                     {QStringLiteral("y"), p.y}};
+  if (p.zona && !p.zona->partes.empty()) punto[QStringLiteral("zona")] = jsonDeZona(*p.zona);
   if (p.texto) {
     punto[QStringLiteral("texto")] = *p.texto;
     if (p.textoComun) punto[QStringLiteral("origen")] = QStringLiteral(" (Comun.def)");

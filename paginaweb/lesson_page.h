@@ -6,6 +6,8 @@
 // the test, with the desktop program's rules, written in the page's own code.
 // Qt Core only: the command line exports without a window.
 
+#include "comun/figura.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,6 +24,8 @@ struct PuntoDePagina {
   QString nombre;
   float x = 0;
   int32_t y = 0;
+  // Where a blank-map click answers it, when it has an area.
+  std::optional<comun::Zona> zona;
   // The point's text from the picture's definitions, else from "comun.def", whose
   // origin is then named after the title as the program names it.
   std::optional<QString> texto;

@@ -10,7 +10,8 @@ and the cities below.  Pictures are rendered by ImageMagick's convert from a
 drawing in its MVG language; the greeting is spoken by espeak-ng and tidied
 by sox.  The files are written beside this script, the demonstration in Demo/.
 With --overlay, a copy of every picture with its points drawn on it is also
-written into DIR, to check by eye that each point sits on its place.
+written into DIR, to check by eye that each point sits on its place, and one
+with the answer areas of its points (the .ZON file beside the picture).
 """
 import json
 import math
@@ -420,6 +421,236 @@ def overlay(picture, points, target):
                    check=True)
 
 
+# ---------------------------------------------------------------- answer areas
+
+# A part narrower than this is an island too small to click: it becomes a
+# circle, at least MIN_RADIUS pixels wide so that it stays easy to hit.
+SMALL_PART = 14
+MIN_RADIUS = 7
+# A speck of a few pixels beside a larger part adds nothing a pupil could aim at.
+SPECK = 4
+MAX_VERTICES = 240
+
+
+class Zones:
+    """The answer areas of a map's points.
+
+    Each area is painted in a grey of its own on a picture laid out like the
+    map and drawn by the same projection, without antialiasing; every
+    connected patch of that grey becomes one part of the area, its outline
+    traced and simplified.  Holes (lakes, islands in a sea) are left in."""
+
+    def __init__(self, width, height, scale=1.0):
+        self.width, self.height = width, height
+        self.drawing = Drawing(width, height, '#000000', zoom=scale)
+        self.names = []
+        self.circles = []
+        self.seas = set()
+
+    def grey(self, name):
+        if name is None:
+            return '#000000'
+        if name not in self.names:
+            self.names.append(name)
+            if len(self.names) > 255:
+                raise ValueError('more areas than greys')
+        i = self.names.index(name) + 1
+        return '#%02x%02x%02x' % (i, i, i)
+
+    def sea(self, name):
+        """Marks name as a sea: water that the land cut off from it in its
+        corner of the map is no part of it."""
+        self.seas.add(name)
+
+    def paint(self, name, polygons):
+        """Paints the polygons (lists of rings) as part of name's area; None clears."""
+        for rings in polygons:
+            self.drawing.path(rings, fill=self.grey(name))
+
+    def circle(self, name, x, y, r):
+        """A place too small for the map's data, given as a circle."""
+        self.grey(name)
+        self.circles.append((name, x, y, r))
+
+    def render(self):
+        d = self.drawing
+        with tempfile.TemporaryDirectory() as tmp:
+            mvg = os.path.join(tmp, 'zones.mvg')
+            with open(mvg, 'w', encoding='utf-8') as f:
+                f.write('\n'.join(d.ops) + '\n')
+            raw = subprocess.run(['convert', '+antialias', '-size', f'{d.width}x{d.height}',
+                                  'mvg:' + mvg, '-colorspace', 'gray', '-depth', '8', 'gray:-'],
+                                 check=True, capture_output=True).stdout
+        if len(raw) != d.width * d.height:
+            raise ValueError('the areas picture came back the wrong size')
+        return raw
+
+    def parts(self):
+        """Each name's parts, largest first: ('polygon', [(x, y), ...]) or ('circle', (x, y, r))."""
+        img = self.render()
+        w, h, k = self.drawing.width, self.drawing.height, self.drawing.zoom
+        seen = bytearray(len(img))
+        found = {}
+        for start in range(len(img)):
+            level = img[start]
+            if not level or seen[start]:
+                continue
+            # The first pixel met in reading order is the part's top left one,
+            # so its top edge lies on the part's outer outline.
+            seen[start] = 1
+            stack = [start]
+            count = 0
+            x0, y0, x1, y1 = w, h, 0, 0
+            while stack:
+                i = stack.pop()
+                count += 1
+                y, x = divmod(i, w)
+                x0, x1, y0, y1 = min(x0, x), max(x1, x), min(y0, y), max(y1, y)
+                for j in ((i - 1) if x > 0 else -1, (i + 1) if x < w - 1 else -1, i - w, i + w):
+                    if 0 <= j < len(img) and not seen[j] and img[j] == level:
+                        seen[j] = 1
+                        stack.append(j)
+            name = self.names[level - 1]
+            size = max(x1 - x0 + 1, y1 - y0 + 1) / k
+            if size < SMALL_PART:
+                cx, cy = (x0 + x1 + 1) / 2 / k, (y0 + y1 + 1) / 2 / k
+                r = max(MIN_RADIUS, math.ceil(size * 0.75))
+                found.setdefault(name, []).append((count / k / k, ('circle', (round(cx), round(cy), r))))
+                continue
+            ring = simplify_ring(trace_outline(img, w, h, start, level), 1.0 * k)
+            ring = self.in_picture([(x / k, y / k) for x, y in ring])
+            if len(ring) >= 3:
+                found.setdefault(name, []).append((count / k / k, ('polygon', ring)))
+        for name, x, y, r in self.circles:
+            found.setdefault(name, []).append((math.pi * r * r, ('circle', (round(x), round(y), r))))
+        out = {}
+        for name, parts in found.items():
+            parts.sort(key=lambda p: -p[0])
+            largest = parts[0][0]
+            least = largest / 20 if name in self.seas else SPECK
+            out[name] = [shape for n, shape in parts if n >= least or n == largest]
+        return out
+
+    def in_picture(self, ring):
+        pts = []
+        for x, y in ring:
+            p = (min(max(round(x), 0), self.width - 1), min(max(round(y), 0), self.height - 1))
+            if not pts or pts[-1] != p:
+                pts.append(p)
+        while len(pts) > 1 and pts[0] == pts[-1]:
+            pts.pop()
+        return pts
+
+
+def trace_outline(img, w, h, start, level):
+    """The outer outline of the patch of level whose top left pixel is start,
+    along the pixels' edges, as the corners where it turns.
+
+    The outline keeps the patch on its right and turns right wherever two
+    pixels touch only at a corner, so such pixels stay apart as they did
+    when the patch was found."""
+    def inside(x, y):
+        return 0 <= x < w and 0 <= y < h and img[y * w + x] == level
+
+    # East, south, west, north, in the picture's coordinates (y down); for
+    # each, the pixels ahead on the right and on the left of the corner reached.
+    steps = ((1, 0), (0, 1), (-1, 0), (0, -1))
+    ahead = (((0, 0), (0, -1)), ((-1, 0), (0, 0)), ((-1, -1), (-1, 0)), ((0, -1), (-1, -1)))
+    sy, sx = divmod(start, w)
+    x, y, d = sx, sy, 0
+    corners = [(x, y)]
+    while True:
+        x, y = x + steps[d][0], y + steps[d][1]
+        (rx, ry), (lx, ly) = ahead[d]
+        if not inside(x + rx, y + ry):
+            turn = (d + 1) % 4
+        elif inside(x + lx, y + ly):
+            turn = (d + 3) % 4
+        else:
+            turn = d
+        if (x, y) == (sx, sy) and turn == 0:
+            return corners
+        if turn != d:
+            corners.append((x, y))
+        d = turn
+
+
+def simplify_ring(ring, tolerance):
+    """Douglas-Peucker on a closed ring, the tolerance raised until the ring
+    has at most MAX_VERTICES corners."""
+    if len(ring) <= 3:
+        return ring
+    # Split at the corner farthest from the first, so both halves are open lines.
+    far = max(range(len(ring)), key=lambda i: (ring[i][0] - ring[0][0]) ** 2 + (ring[i][1] - ring[0][1]) ** 2)
+    while True:
+        out = simplify_line(ring[:far + 1], tolerance)[:-1] + simplify_line(ring[far:] + ring[:1], tolerance)[:-1]
+        if len(out) <= MAX_VERTICES:
+            return out
+        tolerance *= 1.4
+
+
+def simplify_line(pts, tolerance):
+    keep = [False] * len(pts)
+    keep[0] = keep[-1] = True
+    stack = [(0, len(pts) - 1)]
+    while stack:
+        a, b = stack.pop()
+        (ax, ay), (bx, by) = pts[a], pts[b]
+        dx, dy = bx - ax, by - ay
+        length = math.hypot(dx, dy)
+        worst, at = 0.0, -1
+        for i in range(a + 1, b):
+            px, py = pts[i]
+            dist = (abs(dx * (py - ay) - dy * (px - ax)) / length) if length else math.hypot(px - ax, py - ay)
+            if dist > worst:
+                worst, at = dist, i
+        if worst > tolerance:
+            keep[at] = True
+            stack += [(a, at), (at, b)]
+    return [p for p, k in zip(pts, keep) if k]
+
+
+def write_zones(path, parts, points):
+    """Writes an areas file: one line per part, in UTF-8, each naming a point of the picture."""
+    names = {n for n, _, _ in points}
+    lines = []
+    for name, shapes in parts.items():
+        if name not in names or name.startswith('*'):
+            raise ValueError(f'{path}: an area for {name}, which is no point of the picture')
+        for kind, shape in shapes:
+            if kind == 'circle':
+                x, y, r = shape
+                coords = f'{x},{y};{r}'
+            else:
+                coords = ';'.join(f'{x},{y}' for x, y in shape)
+            lines.append(f'"{name}",{kind},{coords}\r\n')
+    with open(path, 'wb') as f:
+        f.write(''.join(lines).encode('utf-8'))
+
+
+def zones_overlay(picture, parts, target):
+    """A copy of the picture with every area drawn over it, each in a colour of its own."""
+    rng = random.Random(1)
+    ops = []
+    for name, shapes in parts.items():
+        colour = '#%02x%02x%02x' % tuple(rng.randrange(40, 220) for _ in range(3))
+        ops += ['-fill', colour + '60', '-stroke', colour, '-strokewidth', '2']
+        for kind, shape in shapes:
+            if kind == 'circle':
+                x, y, r = shape
+                ops += ['-draw', f'circle {x},{y} {x + r},{y}']
+            else:
+                ops += ['-draw', 'polygon ' + ' '.join(f'{x},{y}' for x, y in shape)]
+        kind, shape = shapes[0]
+        x, y = (shape[0], shape[1]) if kind == 'circle' else shape[0]
+        if kind != 'circle':
+            x = sum(p[0] for p in shape) / len(shape)
+            y = sum(p[1] for p in shape) / len(shape)
+        ops += ['-fill', '#000000', '-stroke', 'none', '-pointsize', '13', '-draw', f'text {x:.0f},{y:.0f} {q(name)}']
+    subprocess.run(['convert', picture + ('[0]' if picture.endswith('.gif') else ''), *ops, target],
+                   check=True)
+
+
 # ---------------------------------------------------------------- Spain
 
 # Capitals of the autonomous communities and the two autonomous cities.
@@ -636,6 +867,26 @@ ETIQUETAS_FUERA = {
 }
 # Territories drawn as part of the country they belong to.
 MISMO_PAIS = {'N. Cyprus': 'Cyprus'}
+# The map asks for countries by their capitals: a capital's answer area is its
+# whole country, as the map colours it.
+PAIS_DE_CAPITAL = {
+    'Lisboa': ['Portugal'], 'Madrid': ['Spain'], 'Andorra la Vieja': ['Andorra'],
+    'París': ['France'], 'Londres': ['United Kingdom'], 'Dublín': ['Ireland'],
+    'Bruselas': ['Belgium'], 'Ámsterdam': ['Netherlands'], 'Luxemburgo': ['Luxembourg'],
+    'Berna': ['Switzerland'], 'Vaduz': ['Liechtenstein'], 'Roma': ['Italy'],
+    'San Marino': ['San Marino'], 'La Valeta': ['Malta'], 'Berlín': ['Germany'],
+    'Copenhague': ['Denmark'], 'Oslo': ['Norway'], 'Estocolmo': ['Sweden'],
+    'Helsinki': ['Finland', 'Åland'], 'Reikiavik': ['Iceland'], 'Tallin': ['Estonia'],
+    'Riga': ['Latvia'], 'Vilna': ['Lithuania'], 'Varsovia': ['Poland'], 'Praga': ['Czechia'],
+    'Viena': ['Austria'], 'Bratislava': ['Slovakia'], 'Budapest': ['Hungary'],
+    'Liubliana': ['Slovenia'], 'Zagreb': ['Croatia'], 'Sarajevo': ['Bosnia and Herz.'],
+    'Belgrado': ['Serbia'], 'Podgorica': ['Montenegro'], 'Tirana': ['Albania'],
+    'Skopie': ['Macedonia'], 'Atenas': ['Greece'], 'Sofía': ['Bulgaria'],
+    'Bucarest': ['Romania'], 'Chisináu': ['Moldova'], 'Kiev': ['Ukraine'],
+    'Minsk': ['Belarus'], 'Moscú': ['Russia'], 'Nicosia': ['Cyprus', 'N. Cyprus'],
+}
+# Countries too small for the map's data: a circle round the capital.
+PAISES_DIMINUTOS = {'Mónaco': 8}
 PASTELS = ['#f6dfa4', '#cfe6b3', '#f4c9c0', '#d7d0ec', '#bfe0df', '#f1d3e6']
 
 
@@ -786,7 +1037,15 @@ def mapa_europa():
     link_caption(d, back[1], back[2], ['Volver al mapa', 'de España'])
     scale_bar(d, 70, 1540, km, 500, 100, 14)
     north_arrow(d, 420, 1560)
-    return d, points
+
+    zones = Zones(w, h)
+    for capital, countries in PAIS_DE_CAPITAL.items():
+        for c in countries:
+            zones.paint(capital, geo.polygons(c))
+    for name, x, y in points:
+        if name in PAISES_DIMINUTOS:
+            zones.circle(name, x, y, PAISES_DIMINUTOS[name])
+    return d, points, zones
 
 
 # ---------------------------------------------------------------- the world
@@ -811,6 +1070,130 @@ PUNTOS_MUNDO = [
     ('Nueva Delhi', 77.2090, 28.6139), ('Pekín', 116.4074, 39.9042), ('Tokio', 139.6917, 35.6895),
     ('Canberra', 149.1300, -35.2809),
 ]
+
+
+# The continents' countries; every other country is in Asia, but for the few
+# that belong to none.
+CONTINENTES = {
+    'América del Norte': [
+        'United States of America', 'Canada', 'Mexico', 'Greenland', 'Guatemala', 'Belize',
+        'Honduras', 'El Salvador', 'Nicaragua', 'Costa Rica', 'Panama', 'Cuba', 'Jamaica', 'Haiti',
+        'Dominican Rep.', 'Puerto Rico', 'Bahamas', 'Cayman Is.', 'U.S. Virgin Is.', 'Dominica',
+        'Saint Lucia', 'Grenada', 'Barbados', 'Trinidad and Tobago', 'Curaçao',
+        'St. Pierre and Miquelon'],
+    'América del Sur': [
+        'Colombia', 'Venezuela', 'Guyana', 'Suriname', 'Ecuador', 'Peru', 'Brazil', 'Bolivia',
+        'Paraguay', 'Chile', 'Argentina', 'Uruguay', 'Falkland Is.', 'S. Geo. and the Is.'],
+    'África': [
+        'Algeria', 'Angola', 'Benin', 'Botswana', 'Burkina Faso', 'Burundi', 'Cabo Verde',
+        'Cameroon', 'Central African Rep.', 'Chad', 'Comoros', 'Congo', "Côte d'Ivoire",
+        'Dem. Rep. Congo', 'Djibouti', 'Egypt', 'Eq. Guinea', 'Eritrea', 'Ethiopia', 'Gabon',
+        'Gambia', 'Ghana', 'Guinea', 'Guinea-Bissau', 'Kenya', 'Lesotho', 'Liberia', 'Libya',
+        'Madagascar', 'Malawi', 'Mali', 'Mauritania', 'Mauritius', 'Morocco', 'Mozambique',
+        'Namibia', 'Niger', 'Nigeria', 'Rwanda', 'S. Sudan', 'Senegal', 'Seychelles',
+        'Sierra Leone', 'Somalia', 'Somaliland', 'South Africa', 'Sudan', 'São Tomé and Principe',
+        'Tanzania', 'Togo', 'Tunisia', 'Uganda', 'W. Sahara', 'Zambia', 'Zimbabwe', 'eSwatini'],
+    'Oceanía': [
+        'Australia', 'New Zealand', 'Papua New Guinea', 'Fiji', 'Solomon Is.', 'Vanuatu',
+        'New Caledonia', 'Samoa', 'American Samoa', 'Tonga', 'Kiribati', 'Marshall Is.', 'Palau',
+        'Guam', 'Fr. Polynesia'],
+    'Europa': [
+        'Albania', 'Andorra', 'Austria', 'Belarus', 'Belgium', 'Bosnia and Herz.', 'Bulgaria',
+        'Croatia', 'Cyprus', 'N. Cyprus', 'Czechia', 'Denmark', 'Estonia', 'Faeroe Is.', 'Finland',
+        'France', 'Germany', 'Greece', 'Hungary', 'Iceland', 'Ireland', 'Isle of Man', 'Italy',
+        'Jersey', 'Kosovo', 'Latvia', 'Lithuania', 'Luxembourg', 'Macedonia', 'Moldova',
+        'Montenegro', 'Netherlands', 'Norway', 'Poland', 'Portugal', 'Romania', 'Serbia',
+        'Slovakia', 'Slovenia', 'Spain', 'Sweden', 'Switzerland', 'Ukraine', 'United Kingdom',
+        'Åland'],
+    'Antártida': ['Antarctica'],
+}
+SIN_CONTINENTE = {'Fr. S. Antarctic Lands', 'Heard I. and McDonald Is.'}
+# Countries with land far from home: each piece goes to the continent it lies on.
+ULTRAMAR = {'France', 'Netherlands', 'Norway', 'United States of America'}
+# Russia is in Europe west of the Urals, taken as this meridian.
+URALES = 60.0
+
+# The oceans and the sea, as corners in longitude and latitude.  Each is cut
+# from the others along the usual lines (Cape Horn, Cape Agulhas, Tasmania,
+# the Indonesian islands, the Arctic Circle, 60 degrees south, Gibraltar);
+# where a corner falls inland, the land cuts the water off anyway.
+MARES = [
+    ('Océano Atlántico', [(-67, -60), (20, -60), (20, 30), (-5.6, 30), (-5.6, 37.5), (-1, 42.9),
+                          (3, 45), (9, 52), (10, 66), (-70, 66), (-70, 50), (-100, 50),
+                          (-100, 8), (-77.3, 7.2), (-75, -5), (-69, -18), (-69.5, -30),
+                          (-71, -40), (-72, -50), (-67, -56)]),
+    ('Océano Pacífico', [(-180, -60), (-67, -60), (-67, -56), (-72, -50), (-71, -40),
+                         (-69.5, -30), (-69, -18), (-75, -5), (-77.3, 7.2), (-95, 18),
+                         (-103, 25), (-110, 50), (-110, 66), (-180, 66)]),
+    ('Océano Pacífico', [(147, -60), (180, -60), (180, 66), (100, 66), (100, 6), (103.5, 1.3),
+                         (105.8, -5.9), (115, -8.7), (125, -9), (130, -9), (142, -10.5),
+                         (147, -44)]),
+    ('Océano Índico', [(20, -60), (147, -60), (147, -44), (142, -10.5), (130, -9), (125, -9),
+                       (115, -8.7), (105.8, -5.9), (103.5, 1.3), (100, 6), (100, 30), (20, 30)]),
+    ('Mar Mediterráneo', [(-5.6, 30), (37, 30), (37, 40), (26.5, 40.3), (26, 46), (-5.6, 46)]),
+    ('Océano Glacial Ártico', [(-180, 66), (180, 66), (180, 90), (-180, 90)]),
+    ('Océano Glacial Antártico', [(-180, -90), (180, -90), (180, -60), (-180, -60)]),
+]
+
+
+def geo_ring(project, corners, step=1.0):
+    """A ring through the corners, along the parallels and meridians between them."""
+    out = []
+    for (lon0, lat0), (lon1, lat1) in zip(corners, corners[1:] + corners[:1]):
+        n = max(1, math.ceil(max(abs(lon1 - lon0), abs(lat1 - lat0)) / step))
+        out += [project(lon0 + (lon1 - lon0) * i / n, lat0 + (lat1 - lat0) * i / n) for i in range(n)]
+    return out
+
+
+def west_of(ring, lon):
+    """The part of a ring west of a meridian (Sutherland and Hodgman), with
+    longitudes past the 180th meridian carried on eastwards."""
+    ring = [(x + 360 if x < 0 else x, y) for x, y in ring]
+    out = []
+    for (x0, y0), (x1, y1) in zip(ring, ring[1:] + ring[:1]):
+        if x0 <= lon:
+            out.append((x0, y0))
+        if (x0 <= lon) != (x1 <= lon):
+            out.append((lon, y0 + (y1 - y0) * (lon - x0) / (x1 - x0)))
+    return out
+
+
+def continente_de_pieza(lon, lat):
+    if lat < -45:
+        return None
+    if lon > 150 or (lon < -140 and lat > 45):
+        return 'América del Norte'  # Alaska and the Aleutians
+    if lon < -140 and lat < 30:
+        return 'Oceanía'
+    if lon < -30:
+        return 'América del Sur' if lat < 10 else 'América del Norte'
+    if lat > 35:
+        return 'Europa'
+    return 'África' if lon < 60 else 'Oceanía'
+
+
+def zonas_mundo(geo, project, w, h, cap):
+    zones = Zones(w, h)
+    for name, corners in MARES:
+        zones.paint(name, [[geo_ring(project, corners)]])
+        zones.sea(name)
+    continent = {c: name for name, countries in CONTINENTES.items() for c in countries}
+    for c in geo.countries():
+        if c in SIN_CONTINENTE:
+            zones.paint(None, geo.polygons(c))
+        elif c in ULTRAMAR:
+            for where in ('Europa', 'América del Norte', 'América del Sur', 'África', 'Oceanía', None):
+                zones.paint(where, geo.polygons(c, lambda lon, lat, where=where:
+                                                continente_de_pieza(lon, lat) == where))
+        else:
+            zones.paint(continent.get(c, 'Asia'), geo.polygons(c))
+    zones.paint('Antártida', [[cap]])
+    for poly in geo.data['countries']['Russia']:
+        rings = [west_of(ring_points(r, geo.data['arcs']), URALES) for r in poly]
+        rings = [[project(x, y) for x, y in r] for r in rings if len(r) >= 3]
+        if rings:
+            zones.paint('Europa', [rings])
+    return zones
 
 
 def mapa_mundo():
@@ -846,7 +1229,7 @@ def mapa_mundo():
     d.text(40, 70, 'EL MUNDO', 52, SERIF_BOLD, '#7a2a1a', anchor='start', spacing=10)
     d.text(42, 106, 'Continentes, océanos y algunas capitales', 22, SANS, INK, anchor='start')
     points = [(n, *map(round, project(lon, lat))) for n, lon, lat in PUNTOS_MUNDO]
-    return d, points
+    return d, points, zonas_mundo(geo, project, w, h, cap)
 
 
 # ---------------------------------------------------------------- the solar system
@@ -1077,10 +1460,13 @@ def main():
                                 (mapa_europa, os.path.join(DEMO, 'Europa.gif'), as_gif),
                                 (mapa_mundo, os.path.join(HERE, 'Mundo.jpg'), as_jpeg),
                                 (sistema_solar, os.path.join(HERE, 'Planetas.gif'), as_gif)]:
-        d, points = draw()
+        d, points, *zones = draw()
         write(d, target)
         write_points(target[:-4] + '.PTS', points, (d.width, d.height))
-        pictures.append((target, points))
+        areas = zones[0].parts() if zones else {}
+        if areas:
+            write_zones(target[:-4] + '.ZON', areas, points)
+        pictures.append((target, points, areas))
 
     write_definitions(os.path.join(DEMO, 'Inicio.DEF'), TEXTOS_INICIO)
     write_definitions(os.path.join(DEMO, 'comun.def'), TEXTOS_COMUNES)
@@ -1091,9 +1477,11 @@ def main():
 
     if overlay_dir:
         os.makedirs(overlay_dir, exist_ok=True)
-        for picture, pts in pictures:
+        for picture, pts, areas in pictures:
             name = os.path.splitext(os.path.basename(picture))[0]
             overlay(picture, pts, os.path.join(overlay_dir, name + '.png'))
+            if areas:
+                zones_overlay(picture, areas, os.path.join(overlay_dir, name + '-zonas.png'))
 
 
 if __name__ == '__main__':

@@ -1938,6 +1938,38 @@ Click a name to open it.</translation>
         <translation>This is how it is spelt</translation>
     </message>
     <message>
+        <source>Estaba al norte</source>
+        <translation>It was to the north</translation>
+    </message>
+    <message>
+        <source>Estaba al noreste</source>
+        <translation>It was to the north-east</translation>
+    </message>
+    <message>
+        <source>Estaba al este</source>
+        <translation>It was to the east</translation>
+    </message>
+    <message>
+        <source>Estaba al sureste</source>
+        <translation>It was to the south-east</translation>
+    </message>
+    <message>
+        <source>Estaba al sur</source>
+        <translation>It was to the south</translation>
+    </message>
+    <message>
+        <source>Estaba al suroeste</source>
+        <translation>It was to the south-west</translation>
+    </message>
+    <message>
+        <source>Estaba al oeste</source>
+        <translation>It was to the west</translation>
+    </message>
+    <message>
+        <source>Estaba al noroeste</source>
+        <translation>It was to the north-west</translation>
+    </message>
+    <message>
         <source>%1. %2 aciertos de %3.</source>
         <translation>%1. %2 right out of %3.</translation>
     </message>

@@ -43,6 +43,123 @@
 
   const esEnlace = (nombre) => nombre.startsWith('*');
 
+  // ---- Answer areas: on a blank map a country, a sea or a region takes every click
+  // inside it. An area is a list of parts: {circulo: [x, y, r]}, {rectangulo: [x, y,
+  // ancho, alto]} or {poligono: [x1, y1, x2, y2, ...]}, in picture pixels ----
+
+  // Non-zero winding, so that a polygon drawn over itself has no hole; the edge is inside.
+  function dentroDePoligono(v, x, y) {
+    let vueltas = 0;
+    for (let i = 0; i < v.length; i += 2) {
+      const j = (i + 2) % v.length;
+      const [ax, ay, bx, by] = [v[i], v[i + 1], v[j], v[j + 1]];
+      const cruz = (bx - ax) * (y - ay) - (x - ax) * (by - ay);
+      if (cruz === 0 && x >= Math.min(ax, bx) && x <= Math.max(ax, bx) && y >= Math.min(ay, by) &&
+        y <= Math.max(ay, by)) return true;
+      if (ay <= y) {
+        if (by > y && cruz > 0) vueltas += 1;
+      } else if (by <= y && cruz < 0) {
+        vueltas -= 1;
+      }
+    }
+    return vueltas !== 0;
+  }
+
+  function cercanoEnSegmento(x, y, ax, ay, bx, by) {
+    const dx = bx - ax;
+    const dy = by - ay;
+    const largo = dx * dx + dy * dy;
+    const t = largo > 0 ? Math.min(1, Math.max(0, ((x - ax) * dx + (y - ay) * dy) / largo)) : 0;
+    return [ax + t * dx, ay + t * dy];
+  }
+
+  function contieneParte(parte, x, y) {
+    if (parte.circulo) {
+      const [cx, cy, r] = parte.circulo;
+      return Math.hypot(x - cx, y - cy) <= r;
+    }
+    if (parte.rectangulo) {
+      const [rx, ry, ancho, alto] = parte.rectangulo;
+      return x >= rx && x <= rx + ancho && y >= ry && y <= ry + alto;
+    }
+    return dentroDePoligono(parte.poligono, x, y);
+  }
+
+  const contiene = (zona, x, y) => zona.some((parte) => contieneParte(parte, x, y));
+
+  // The place on a part's outline nearest to (x, y), inside or out.
+  function bordeDeParte(parte, x, y) {
+    if (parte.circulo) {
+      const [cx, cy, r] = parte.circulo;
+      const d = Math.hypot(x - cx, y - cy);
+      return d > 0 ? [cx + ((x - cx) * r) / d, cy + ((y - cy) * r) / d] : [cx + r, cy];
+    }
+    const v = parte.rectangulo
+      ? (([rx, ry, an, al]) => [rx, ry, rx + an, ry, rx + an, ry + al, rx, ry + al])(parte.rectangulo)
+      : parte.poligono;
+    let mejor = [v[0], v[1]];
+    for (let i = 0; i < v.length; i += 2) {
+      const j = (i + 2) % v.length;
+      const c = cercanoEnSegmento(x, y, v[i], v[i + 1], v[j], v[j + 1]);
+      if (Math.hypot(x - c[0], y - c[1]) < Math.hypot(x - mejor[0], y - mejor[1])) mejor = c;
+    }
+    return mejor;
+  }
+
+  // The place on an area's outline nearest to (x, y), and how far it is, inside or out.
+  function bordeDeZona(zona, x, y) {
+    let lugar = null;
+    let distancia = Infinity;
+    for (const parte of zona) {
+      const c = bordeDeParte(parte, x, y);
+      const d = Math.hypot(x - c[0], y - c[1]);
+      if (d < distancia) {
+        lugar = c;
+        distancia = d;
+      }
+    }
+    return { lugar, distancia };
+  }
+
+  // The blank-map verdict on a click at (x, y), in picture pixels, for point k, by
+  // the program's own rule. A click inside any part of the asked area is right, one
+  // inside another's area wrong. Elsewhere it is right within the tolerance of the
+  // asked area's edge, or of its point when it has none, and no nearer any other
+  // area's edge or point; a tie goes to the pupil. Links never answer. `pulsado` is
+  // the point the click was meant for, -1 for none; `lugar` is where the line to the
+  // asked place ends.
+  function veredictoMapaMudo(puntos, k, x, y, tolerancia) {
+    const pedido = puntos[k];
+    if (pedido.zona && contiene(pedido.zona, x, y)) return { acierto: true, pulsado: k, distancia: 0, lugar: [x, y] };
+    const hasta = (p) => (p.zona ? bordeDeZona(p.zona, x, y).distancia : Math.hypot(x - p.x, y - p.y));
+    const { lugar, distancia } = pedido.zona ? bordeDeZona(pedido.zona, x, y)
+      : { lugar: [pedido.x, pedido.y], distancia: hasta(pedido) };
+    const dentroDe = puntos.findIndex((p, i) => i !== k && !esEnlace(p.nombre) && p.zona && contiene(p.zona, x, y));
+    if (pedido.zona && dentroDe >= 0) return { acierto: false, pulsado: dentroDe, distancia, lugar };
+    // Only a point nearer than the asked one, and within the tolerance, takes the click.
+    let cercano = -1;
+    let menor = Math.min(distancia, tolerancia);
+    puntos.forEach((p, i) => {
+      if (i === k || esEnlace(p.nombre)) return;
+      const d = hasta(p);
+      if (d < menor || (cercano < 0 && d === menor && d < distancia)) {
+        cercano = i;
+        menor = d;
+      }
+    });
+    const acierto = distancia <= tolerancia && cercano < 0;
+    return { acierto, pulsado: acierto ? k : dentroDe >= 0 ? dentroDe : cercano, distancia, lugar };
+  }
+
+  // Where the place missed lay from the click, in words, north being up.
+  const RUMBOS = ['{{Estaba al este}}', '{{Estaba al noreste}}', '{{Estaba al norte}}', '{{Estaba al noroeste}}',
+    '{{Estaba al oeste}}', '{{Estaba al suroeste}}', '{{Estaba al sur}}', '{{Estaba al sureste}}'];
+  function rumboDe(dx, dy) {
+    if (dx === 0 && dy === 0) return '';
+    const octavo = Math.round(Math.atan2(-dy, dx) / (Math.PI / 4));
+    return RUMBOS[(octavo + 8) % 8];
+  }
+
   // ---- A typed name as the program compares it: ends trimmed, case folded fully,
   // and accents dropped from Latin, Greek and Cyrillic letters only, where they are
   // marks on a letter; in other scripts a mark can be the letter that tells two
@@ -448,24 +565,29 @@
   lienzo.appendChild(lineaFallo);
   let puntoFallado = -1;
   let clicFallado = null;
+  let lugarFallado = null;
 
   function colocaRotuloFallado() {
+    colocaZona();
     if (puntoFallado < 0 || !imagenActual.puntos[puntoFallado]) return;
     const p = imagenActual.puntos[puntoFallado];
     rotuloFallado.style.left = p.x * zoom + 14 + 'px';
     rotuloFallado.style.top = p.y * zoom - 10 + 'px';
     if (!clicFallado) return;
-    const dx = (p.x - clicFallado[0]) * zoom;
-    const dy = (p.y - clicFallado[1]) * zoom;
+    const [lx, ly] = lugarFallado || [p.x, p.y];
+    const dx = (lx - clicFallado[0]) * zoom;
+    const dy = (ly - clicFallado[1]) * zoom;
     lineaFallo.style.left = clicFallado[0] * zoom + 'px';
     lineaFallo.style.top = clicFallado[1] * zoom + 'px';
     lineaFallo.style.width = Math.hypot(dx, dy) + 'px';
     lineaFallo.style.transform = `rotate(${Math.atan2(dy, dx)}rad)`;
   }
 
-  function senalaFallo(i, clic) {
+  // `lugar`: where the line ends, the place of an area nearest the click; the point by default.
+  function senalaFallo(i, clic, lugar) {
     puntoFallado = i;
     clicFallado = clic || null;
+    lugarFallado = lugar || null;
     rotuloFallado.textContent = imagenActual.puntos[i].nombre;
     rotuloFallado.hidden = false;
     lineaFallo.hidden = !clicFallado;
@@ -475,8 +597,67 @@
   function ocultaRotuloFallado() {
     puntoFallado = -1;
     clicFallado = null;
+    lugarFallado = null;
     rotuloFallado.hidden = true;
     lineaFallo.hidden = true;
+    zonaMostrada.replaceChildren();
+    zonaMostrada.setAttribute('visibility', 'hidden');
+    clearTimeout(temporizadorRumbo);
+    temporizadorRumbo = 0;
+  }
+
+  // The asked area after a blank-map answer, drawn over the picture at any zoom.
+  const SVG = 'http://www.w3.org/2000/svg';
+  const zonaMostrada = document.createElementNS(SVG, 'svg');
+  zonaMostrada.id = 'zonaMostrada';
+  zonaMostrada.setAttribute('visibility', 'hidden');
+  zonaMostrada.setAttribute('aria-hidden', 'true');
+  lienzo.insertBefore(zonaMostrada, imagen.nextSibling);
+
+  function muestraZona(zona, acierto) {
+    const partes = zona.map((parte) => {
+      let forma;
+      if (parte.circulo) {
+        forma = document.createElementNS(SVG, 'circle');
+        ['cx', 'cy', 'r'].forEach((a, n) => forma.setAttribute(a, parte.circulo[n]));
+      } else if (parte.rectangulo) {
+        forma = document.createElementNS(SVG, 'rect');
+        ['x', 'y', 'width', 'height'].forEach((a, n) => forma.setAttribute(a, parte.rectangulo[n]));
+      } else {
+        forma = document.createElementNS(SVG, 'polygon');
+        forma.setAttribute('points', parte.poligono.join(' '));
+      }
+      return forma;
+    });
+    zonaMostrada.replaceChildren(...partes);
+    zonaMostrada.setAttribute('class', acierto ? 'acierto' : 'fallo');
+    zonaMostrada.setAttribute('visibility', 'visible');
+    colocaZona();
+  }
+
+  function colocaZona() {
+    if (!imagen.naturalWidth) return;
+    zonaMostrada.setAttribute('viewBox', `0 0 ${imagen.naturalWidth} ${imagen.naturalHeight}`);
+    zonaMostrada.style.width = imagen.naturalWidth * zoom + 'px';
+    zonaMostrada.style.height = imagen.naturalHeight * zoom + 'px';
+  }
+
+  // After a wrong blank-map click on an area the banner says for a moment where the
+  // area was, as long as the program says it, then asks the next question.
+  const DURACION_RUMBO = 2500;
+  let temporizadorRumbo = 0;
+
+  function muestraRumbo(rumbo) {
+    if (!rumbo) return;
+    cartel.textContent = rumbo;
+    anuncio.textContent = rumbo + ' ' + anuncio.textContent;
+    temporizadorRumbo = setTimeout(terminaRumbo, DURACION_RUMBO);
+  }
+
+  function terminaRumbo() {
+    clearTimeout(temporizadorRumbo);
+    temporizadorRumbo = 0;
+    if (test && !test.terminado && test.actual >= 0) formaDePreguntar.pregunta(test.actual);
   }
 
   // ---- Texts and links, outside a test ----
@@ -589,24 +770,25 @@
       alPulsarMarcador() {},
       alPulsarImagen(x, y) {
         if (test.terminado) return;
+        // A click while the banner says where the last place was only brings the question back.
+        if (temporizadorRumbo) {
+          terminaRumbo();
+          return;
+        }
         const puntos = imagenActual.puntos;
         const preguntado = test.actual;
-        const distancia = (p) => Math.hypot(x - p.x, y - p.y);
-        const suya = distancia(puntos[preguntado]);
-        let cercano = -1;
-        puntos.forEach((p, i) => {
-          if (!esEnlace(p.nombre) && (cercano < 0 || distancia(p) < distancia(puntos[cercano]))) cercano = i;
-        });
         const tolerancia = imagenActual.tolerancia > 0 ? imagenActual.tolerancia : TOLERANCIA_POR_DEFECTO;
-        const acierto = suya <= tolerancia &&
-          puntos.every((p, i) => i === preguntado || esEnlace(p.nombre) || distancia(p) >= suya);
+        const { acierto, pulsado, distancia, lugar } = veredictoMapaMudo(puntos, preguntado, x, y, tolerancia);
         puntosAmarillos();
         for (const m of marcadores) m.hidden = true;
-        test.responde(cercano < 0 ? '' : puntos[cercano].nombre, acierto, suya);
-        marcadores[preguntado].hidden = false;
+        test.responde(pulsado < 0 ? '' : puntos[pulsado].nombre, acierto, distancia);
+        // An area shows itself, blue or red, in place of its ball.
+        if (puntos[preguntado].zona) muestraZona(puntos[preguntado].zona, acierto);
+        else marcadores[preguntado].hidden = false;
         pintaMarcador(preguntado, acierto ? leccion.bolas.azul : leccion.bolas.roja);
-        if (!acierto) senalaFallo(preguntado, [x, y]);
+        if (!acierto) senalaFallo(preguntado, [x, y], lugar);
         respondida(preguntado, acierto);
+        if (!acierto && !test.terminado && puntos[preguntado].zona) muestraRumbo(rumboDe(lugar[0] - x, lugar[1] - y));
       },
     },
     // One ball shows at a time, ringed, and the pupil types its name.
@@ -1051,6 +1233,15 @@
   if (leccion.pruebas === true) {
     window.pruebasDePagina = {
       mismoNombre,
+      // The verdict on a click at (x, y) of the picture on show for the point named.
+      veredictoMapaMudo(nombre, x, y) {
+        const puntos = imagenActual.puntos;
+        const k = puntos.findIndex((p) => p.nombre === nombre);
+        const tolerancia = imagenActual.tolerancia > 0 ? imagenActual.tolerancia : TOLERANCIA_POR_DEFECTO;
+        const { acierto, pulsado } = veredictoMapaMudo(puntos, k, x, y, tolerancia);
+        return { acierto, pulsado: pulsado < 0 ? null : puntos[pulsado].nombre };
+      },
+      rumboDe,
       repite,
       vence,
       recuerdoEl,

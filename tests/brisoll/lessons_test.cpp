@@ -56,6 +56,8 @@ class Leccion : public VentanaPrincipalTest {
                "\"Madrid\",30.,20\r\n\"*sub/otra.gif\",10.,10\r\n\"*Rios.txt\",20.,5\r\n"
                "\"*../fuera.txt\",5.,5\r\n\"*falta.wav\",6.,6\r\n");
     writeBytes("origen/mapa.DEF", "\"Madrid\",\"Capital\"\r\n");
+    writeBytes("origen/mapa.ZON", "\"Madrid\",circle,30,20;8\r\n");
+    writeBytes("origen/sub/OTRA.zon", "\"Pico\",rectangle,0,0;3,3\r\n");
     writeBytes("origen/COMUN.DEF", "\"Rios\",\"Agua\"\r\n");
     writeBytes("origen/Rios.txt", "Ebro\r\n");
     writeBytes("origen/sub/otra.PTS", "\"Pico\",1.,1\r\n");
@@ -72,12 +74,12 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   form->abreImagen(path("origen/mapa.jpg"));
   ASSERT_EQ(form->dibujo.cuantos(), 5);
   ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
-  services.fileDialogAnswers.push_back(path("entrega/capitales"));
+  services.fileDialogAnswers.emplace_back(path("entrega/capitales"));
   tktest::click(form->leccion.exportarLeccion);
 
   EXPECT_EQ(entradasDe(path("entrega/capitales.zip")),
-            QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.DEF", "COMUN.DEF", "Rios.txt", "sub/otra.gif", "sub/otra.PTS",
-                           "sub/comun.def"}));
+            QSet<QString>({"mapa.jpg", "mapa.PTS", "mapa.ZON", "mapa.DEF", "COMUN.DEF", "Rios.txt", "sub/otra.gif",
+                           "sub/otra.PTS", "sub/OTRA.zon", "sub/comun.def"}));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains("../fuera.txt"));
   EXPECT_TRUE(services.messageBoxes[0].text.contains("falta.wav"));
@@ -86,14 +88,20 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
 
   for (const char* carpeta : {"entrega/capitales", "entrega/capitales (2)"}) {
     SCOPED_TRACE(carpeta);
-    services.fileDialogAnswers.push_back(path("entrega/capitales.zip"));
+    services.fileDialogAnswers.emplace_back(path("entrega/capitales.zip"));
     tktest::click(form->leccion.abrirLeccion);
-    EXPECT_EQ(todoLoQueHay(path(carpeta)), QStringList({"COMUN.DEF", "Rios.txt", "mapa.DEF", "mapa.PTS", "mapa.jpg",
-                                                        "sub", "sub/comun.def", "sub/otra.PTS", "sub/otra.gif"}));
+    EXPECT_EQ(todoLoQueHay(path(carpeta)),
+              QStringList({"COMUN.DEF", "Rios.txt", "mapa.DEF", "mapa.PTS", "mapa.ZON", "mapa.jpg", "sub",
+                           "sub/OTRA.zon", "sub/comun.def", "sub/otra.PTS", "sub/otra.gif"}));
     EXPECT_EQ(QFileInfo(form->dibujo.imagenActual).fileName(), "mapa.jpg");
     EXPECT_EQ(QDir::currentPath(), path(carpeta));
     EXPECT_EQ(form->dibujo.cuantos(), 5);
     EXPECT_EQ(readBytes(QString(carpeta) + "/mapa.DEF"), readBytes("origen/mapa.DEF"));
+    EXPECT_EQ(readBytes(QString(carpeta) + "/mapa.ZON"), readBytes("origen/mapa.ZON"));
+    // The lesson opens with its areas: a blank-map test on it answers by them.
+    const comun::Zona* zona = form->dibujo.objetivos()[0].zona();
+    ASSERT_NE(zona, nullptr);
+    EXPECT_TRUE(zona->contiene(QPointF(36, 20)));
   }
   EXPECT_EQ(services.messageBoxes.size(), 1);
 }

@@ -41,8 +41,8 @@ for program in brisoll definiciones; do
 done
 
 for file in Demo/Inicio.gif Demo/Inicio.PTS Demo/Inicio.DEF Demo/comun.def Demo/Glosario.def \
-            Demo/Europa.gif Demo/Europa.PTS Demo/Rios.txt Demo/Saludo.wav \
-            Mundo.jpg Mundo.PTS Planetas.gif Planetas.PTS Planetas.DEF; do
+            Demo/Europa.gif Demo/Europa.PTS Demo/Europa.ZON Demo/Rios.txt Demo/Saludo.wav \
+            Mundo.jpg Mundo.PTS Mundo.ZON Planetas.gif Planetas.PTS Planetas.DEF; do
   check "samples hold $file, unchanged" cmp "$source/samples/$file" "$samples/$file"
 done
 # The generator and its map data are for developers, not users.

@@ -4,6 +4,7 @@
 // have written it, and every point, link and text must lead somewhere.
 
 #include "comun/deffile.h"
+#include "comun/lamina.h"
 #include "comun/points_file.h"
 #include "comun/windows1252.h"
 
@@ -106,7 +107,7 @@ bool leeWav(const QByteArray& d, Wav& w) {
   quint32 bytesPorSegundo = 0;
   while (pos + 8 <= d.size()) {
     const QByteArray id = d.mid(pos, 4);
-    const quint32 tam = qFromLittleEndian<quint32>(d.constData() + pos + 4);
+    const auto tam = qFromLittleEndian<quint32>(d.constData() + pos + 4);
     const char* c = d.constData() + pos + 8;
     if (id == "fmt " && tam >= 16 && pos + 8 + 16 <= d.size()) {
       w.formato = qFromLittleEndian<quint16>(c);
@@ -209,6 +210,37 @@ INSTANTIATE_TEST_SUITE_P(Graficos, Muestras,
                                            Grafico{"Mundo", "Mundo.jpg", true},
                                            Grafico{"Planetas", "Planetas.gif", false}),
                          [](const auto& p) { return std::string(p.param.nombre); });
+
+// The maps answer their countries, continents and seas by area: each area is read
+// whole and holds its own point, so that it lies where the map draws its place.
+TEST(Zonas, EveryAreaOfTheMapsIsReadWholeAndHoldsItsPoint) {
+  struct Mapa {
+    const char* ruta;
+    int conZona;  // the points answered by area
+  };
+  for (const Mapa& mapa : {Mapa{"Demo/Europa.gif", 44}, Mapa{"Mundo.jpg", 13}}) {
+    SCOPED_TRACE(mapa.ruta);
+    const QString ruta = kMuestras + '/' + QString::fromLatin1(mapa.ruta);
+    const QSize tam = QImageReader(ruta).size();
+    const Lamina lamina = Lamina::deImagen(ruta);
+    EXPECT_EQ(lamina.avisoDeZonas, QString());
+    int conZona = 0;
+    for (const Objetivo& o : lamina.objetivos()) {
+      const Zona* zona = o.zona();
+      if (zona == nullptr) continue;
+      SCOPED_TRACE(o.nombre.toStdString());
+      ++conZona;
+      EXPECT_FALSE(o.esEnlace());
+      // A capital on the coast may sit a pixel or two off its simplified shore.
+      EXPECT_LE(zona->distancia(QPointF(o.x, o.y)), 3.0);
+      for (const Figura& parte : zona->partes) EXPECT_TRUE(parte.dentroDe(tam.width(), tam.height()));
+    }
+    EXPECT_EQ(conZona, mapa.conZona);
+  }
+  // Pictures without areas are answered at their points, as ever.
+  EXPECT_FALSE(QFileInfo::exists(kMuestras + QStringLiteral("/Demo/Inicio.ZON")));
+  EXPECT_FALSE(QFileInfo::exists(kMuestras + QStringLiteral("/Planetas.ZON")));
+}
 
 TEST(Demostracion, ShowsEveryKindOfLinkAndBothSourcesOfText) {
   const QString demo = kMuestras + QStringLiteral("/Demo/");

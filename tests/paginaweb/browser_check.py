@@ -9,14 +9,16 @@ answered right and wrong; taps and clicks at each ball's middle answer that ball
 at phone and at desktop size; pinch and drag move the picture; the schedule kept in
 the browser offers a review once the page's clock is moved on; the saved file holds
 every run since the last one saved and says where it went. The shared tables of
-typed answers and of the memory model run through the page's own code.
+typed answers, of the memory model and of blank-map clicks on answer areas run
+through the page's own code; a blank-map test on areas shows the area asked and,
+after a wrong click, where it was.
 
 The glossary page too: the search finds terms as the program does, and the quiz
 scores typed answers by its rules.
 
 Usage: browser_check.py <brisoll> <picture> <work folder> <screenshots folder>
                         <glossary page writer> <definitions file> <memory model cases>
-                        <typed answer cases>
+                        <typed answer cases> <blank-map area cases>
 Exits 77 (skipped) when the browser or its driver is missing."""
 
 import json
@@ -43,8 +45,8 @@ except ImportError:
     print("SKIP python3-selenium is not installed")
     sys.exit(SKIP)
 
-brisoll, picture, work, screens, glossary_writer, glossary, fsrs_cases, typed_cases = (
-    Path(a) for a in sys.argv[1:9])
+brisoll, picture, work, screens, glossary_writer, glossary, fsrs_cases, typed_cases, area_cases = (
+    Path(a) for a in sys.argv[1:10])
 failures = []
 
 
@@ -626,6 +628,99 @@ def shared_tables(driver, page):
               f"the page's memory model replays '{case['nombre']}' as the program does: {got} {wanted}")
 
 
+# ---- Answer areas: the shared table's picture, its points and its .ZON lines ----
+
+# An area missed: in the horseshoe's top for the square, in the square for any other;
+# then the banner says where the area asked lay.
+WRONG_CLICK = {"Cuadrado": (500, 120)}
+WRONG_CLICK_ELSEWHERE = (120, 280)
+DIRECTION = {"Cuadrado": "Estaba al oeste", "Herradura": "Estaba al este", "Islas": "Estaba al este"}
+# A right click for each: in an area far from its point, or at the point itself.
+RIGHT_CLICK = {"Cuadrado": (110, 290), "Herradura": (575, 250), "Islas": (745, 435), "Faro": (205, 500),
+               "Puerto": (330, 330), "Capital": (150, 150)}
+
+
+def export_areas():
+    table = json.loads(area_cases.read_text(encoding="utf-8"))
+    folder = work / "zonas"
+    folder.mkdir(exist_ok=True)
+    shutil.copy(picture, folder / "zonas.gif")
+    (folder / "zonas.PTS").write_bytes("".join(
+        f'"{p["name"]}",{p["x"]},{p["y"]}\r\n' for p in table["points"]).encode("cp1252"))
+    (folder / "zonas.ZON").write_bytes("".join(line + "\r\n" for line in table["zon"]).encode("utf-8"))
+    env = dict(os.environ, BRISOLL_PAGINA_DE_PRUEBAS="1", XDG_CONFIG_HOME=str(work / "config-zonas"))
+    page = work / "zonas.html"
+    exported = run(brisoll, "--exportar-pagina-web", folder / "zonas.gif", page, env=env)
+    check(exported.returncode == 0, f"the lesson with areas is exported: {exported.stderr}")
+    return table, page
+
+
+def area_shown(driver):
+    return driver.execute_script(
+        "const z = document.getElementById('zonaMostrada');"
+        "return z.getAttribute('visibility') === 'visible' ? z.getAttribute('class') : null;")
+
+
+def answer_areas(driver):
+    table, page = export_areas()
+    open_page(driver, page, 1280, 800)
+    for case in table["cases"]:
+        got = driver.execute_script("return window.pruebasDePagina.veredictoMapaMudo(...arguments);",
+                                    case["asked"], *case["click"])
+        check(got == {"acierto": case["right"], "pulsado": case["clicked"]},
+              f"on the page a click {case['what']} for {case['asked']} at {case['click']} is "
+              f"{'right' if case['right'] else 'wrong'}, on {case['clicked']}: {got}")
+
+    for width, height in ((1024, 768), (1920, 1080)):
+        open_page(driver, page, width, height)
+        start_test(driver, "Mapa mudo")
+        at_full_size(driver)
+        # The first area asked is missed, in another's area; every other question is answered right.
+        right = 0
+        missed = False
+        shot = False
+        for n in range(1, 7):
+            asked = text(driver, "cartel")
+            if asked not in RIGHT_CLICK:
+                check(False, f"question {n} names a point of the lesson: {asked}")
+                break
+            has_area = any(line.startswith(f'"{asked}",') for line in table["zon"])
+            if has_area and not missed:
+                missed = True
+                click_at(driver, *picture_place(driver, *WRONG_CLICK.get(asked, WRONG_CLICK_ELSEWHERE)))
+                check(right_answers(driver) == right and area_shown(driver) == "fallo",
+                      f"a click in another's area is wrong for {asked}, and its area shows red")
+                check(text(driver, "cartel") == DIRECTION[asked],
+                      f"the banner says where {asked} was: {text(driver, 'cartel')}")
+                check(driver.find_element(By.ID, "lineaFallo").is_displayed(), "a line runs from the wrong click")
+                if width == 1024:
+                    # A click while the banner says where the area was brings the question back, and answers nothing.
+                    click_at(driver, *picture_place(driver, *RIGHT_CLICK["Cuadrado"]))
+                    check(text(driver, "cartel") in RIGHT_CLICK and text(driver, "cifraPregunta") == str(n + 1),
+                          f"a click during the direction is no answer, and the next question shows: "
+                          f"{text(driver, 'cartel')}")
+                    screenshot_only(driver, width, height, f"zonas-{width}-fallo.png")
+                else:
+                    screenshot_only(driver, width, height, f"zonas-{width}-fallo.png")
+                    check(wait_for(lambda: text(driver, "cartel") in RIGHT_CLICK, 5),
+                          "after a moment the banner asks the next question by itself")
+                continue
+            click_at(driver, *picture_place(driver, *RIGHT_CLICK[asked]))
+            right += 1
+            check(right_answers(driver) == right, f"a click at {RIGHT_CLICK[asked]} is right for {asked}")
+            check(area_shown(driver) == ("acierto" if has_area else None),
+                  f"after a right answer {asked}'s area shows blue, and only one with an area")
+            if has_area and not shot and n < 6:
+                screenshot_only(driver, width, height, f"zonas-{width}-acierto.png")
+                shot = True
+        check(missed, "an area was asked and missed before the test ended")
+        lines = [li.text for li in driver.find_elements(By.CSS_SELECTOR, "#listaRespuestas li")]
+        check(any(", Cuadrado (" in line or ", Herradura (" in line for line in lines),
+              f"the results name the area clicked in: {lines}")
+        close_results(driver)
+        driver.find_element(By.ID, "botonTerminarTest").click()
+
+
 def storage(driver):
     return driver.execute_script("""
         const r = {}; for (let i = 0; i < localStorage.length; i++) { const k = localStorage.key(i);
@@ -760,7 +855,7 @@ def lesson_of_three(driver, downloads):
     # A part that breaks is one failure; the parts after it still run.
     parts = [(shared_tables, page), (fair_taps, page), (pinch_and_drag, page), (blank_map, page, downloads),
              (typed_names, page), (review_at_home, page, downloads), (long_name, page, downloads),
-             (english_file_name, downloads)]
+             (english_file_name, downloads), (answer_areas,)]
     for part, *arguments in parts:
         if part is review_at_home:
             driver.execute_script("localStorage.clear();")

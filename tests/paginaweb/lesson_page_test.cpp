@@ -123,6 +123,24 @@ TEST_F(PaginaTest, CarriesThePicturesPointsTextsAndLinksAsData) {
     EXPECT_TRUE(buho.toString().startsWith(QStringLiteral("data:image/gif;base64,R0lGOD")));
 }
 
+TEST_F(PaginaTest, CarriesEachPointsAnswerAreaPartByPart) {
+  // Two parts of one area, a polygon, and a line naming no point, which is left out.
+  escribe(QStringLiteral("leccion/Mapa.ZON"), QStringLiteral("\"Río Ebro\",circle,10,20;6\r\n"
+                                                             "\"Río Ebro\",rectangle,30,0;5,4\r\n"
+                                                             "\"@CODIGO@ <!--\",polygon,0,0;9,0;9,9;0,9\r\n"
+                                                             "\"Nadie\",circle,1,1;1\r\n")
+                                                  .toUtf8());
+  const QJsonObject primera =
+      datosDe(escribePagina(reuneLeccion(mapa()))).value(QStringLiteral("imagenes")).toArray()[0].toObject();
+  const auto zona = [&](int i) { return punto(primera, i).value(QStringLiteral("zona")).toArray(); };
+  EXPECT_EQ(zona(0), (QJsonArray{QJsonObject{{QStringLiteral("circulo"), QJsonArray{10, 20, 6}}},
+                                 QJsonObject{{QStringLiteral("rectangulo"), QJsonArray{30, 0, 5, 4}}}}));
+  EXPECT_EQ(zona(2), (QJsonArray{QJsonObject{{QStringLiteral("poligono"), QJsonArray{0, 0, 9, 0, 9, 9, 0, 9}}}}));
+  // A point without an area is answered at its place, as on a picture with no areas file.
+  EXPECT_FALSE(punto(primera, 1).contains(QStringLiteral("zona")));
+  EXPECT_FALSE(punto(primera, 3).contains(QStringLiteral("zona")));
+}
+
 TEST_F(PaginaTest, TheLessonsTextNeverBecomesMarkupOrCode) {
   const QByteArray pagina = escribePagina(reuneLeccion(mapa()));
   // Two scripts, each closed once: a point's name closes none.
