@@ -120,8 +120,8 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, cons
 }
 
 void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo,
-                        double distancia) {
-  respuestas_.append({pregunta, respuesta, acierto, segundo, distancia});
+                        double distancia, double tolerancia) {
+  respuestas_.append({pregunta, respuesta, acierto, segundo, distancia, false, tolerancia});
 }
 
 void Seguimiento::anotaNoLoSe(const QString& pregunta, int segundo) {

@@ -17,10 +17,10 @@ void Muestra(const Controles& controles, bool visible) {
 }
 }  // namespace
 
-std::array<tk::Control*, 18> VentanaPrincipal::panelEdicion() {
+std::array<tk::Control*, 19> VentanaPrincipal::panelEdicion() {
   return {&cajaNombre,    &rotuloNombre, &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,   &botonGrabarPuntos,
           &botonEliminar, &botonTest,    &botonZuvovidodara, &listaPuntos,   &listaUnidades, &listaCarpetas,
-          &listaArchivos, &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo,     &botonClase};
+          &listaArchivos, &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo,     &botonClase, &repaso.botonRepaso};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
@@ -37,6 +37,7 @@ void VentanaPrincipal::alPulsarMandos() {
   else
     Muestra(panelEdicion(), muestra);
   vista.alternaMandos(enTest);
+  if (enTest) muestraMandosDelTest();
   botonMandos.setCaption(muestra ? Texto::tr("Ocultar Mandos") : Texto::tr("Mostrar Mandos"));
   const bool ensancha = !muestra;
   if (ensancha) {
