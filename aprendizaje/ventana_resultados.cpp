@@ -15,7 +15,6 @@ namespace aprendizaje {
 VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResultados")) {
   setCaption(Texto::tr("Resultados"));
   setBorder(FixedDialog);
-  setClientSize(6630, 5160);
   resumen.setGeometry(120, 120, 6390, 285);
   resumen.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   listaRespuestas.setGeometry(120, 480, 6390, 3960);
@@ -48,18 +47,21 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
 }
 
 // Four buttons share the row as they always have; "Ver en la imagen" takes a fifth
-// place only for a program with a picture.
+// place, in a window as much wider, only for a program with a picture.
 void VentanaResultados::colocaBotones() {
   const bool conImagen = static_cast<bool>(onPintaFallos);
-  const double ancho = conImagen ? 1200 : 1500;
-  const double paso = conImagen ? 1297.5 : 1630;
+  const double ancho = conImagen ? 8010 : 6630;
+  setClientSize(ancho, 5160);
+  resumen.setWidth(ancho - 240);
+  listaRespuestas.setWidth(ancho - 240);
+  const double paso = (ancho - 240 - 1500) / (conImagen ? 4 : 3);
   double left = 120;
   for (tk::Button* b : {&botonRepetirFallos, &botonRepaso, &botonVerEnImagen, &botonProgreso, &botonCerrar}) {
     if (b == &botonVerEnImagen && !conImagen) {
       b->hide();
       continue;
     }
-    b->setGeometry(left, 4620, ancho, 375);
+    b->setGeometry(left, 4620, 1500, 375);
     b->show();
     left += paso;
   }

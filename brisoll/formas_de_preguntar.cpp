@@ -122,7 +122,11 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
     }
     v.cajaRespuesta.setVisible(true);
     v.cajaRespuesta.setEnabled(esperando);
-    if (esperando) v.cajaRespuesta.setFocus();
+    if (!esperando) return;
+    // The ball to name may lie outside the part of the picture in view.
+    const tk::Mark& bola = v.marcadores[v.examen.preguntaActual()];
+    v.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
+    v.cajaRespuesta.setFocus();
   }
 
   // While a correction is read, a click anywhere brings the next question.
@@ -228,8 +232,10 @@ void FormaEnVentana::alPulsarImagen(int, double, double) {
 void FormaEnVentana::alTeclearRespuesta(int&) {}
 
 void FormaEnVentana::muestraSolucion(int punto) {
-  v.marcadores[punto].setPicture(v.bolaRoja);
-  v.marcadores[punto].show();
+  tk::Mark& bola = v.marcadores[punto];
+  bola.setPicture(v.bolaRoja);
+  bola.show();
+  v.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
   v.senalaFallo(punto);
 }
 

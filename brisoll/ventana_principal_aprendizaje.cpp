@@ -121,6 +121,8 @@ QImage VentanaPrincipal::pintaFallos() const {
       p.setPen(QPen(naranja, std::max(2.0, radio / 3)));
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(donde, radio * 1.4, radio * 1.4);
+      p.setPen(QPen(naranja, std::max(1.5, radio / 4), Qt::DashLine));
+      p.drawLine(donde, lugar);
       rotula(donde, pulsado.nombre, QColor(0x80, 0x40, 0x00));
     }
     p.setPen(QPen(Qt::black, 1.5));

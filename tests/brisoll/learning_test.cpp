@@ -408,6 +408,12 @@ TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
   EXPECT_TRUE(resultados().listaRespuestas.list(1).contains(QStringLiteral(", a 300 px (tolerancia 40 px) (0 s)")))
       << resultados().listaRespuestas.list(1).toStdString();
   EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("1 acierto de 2 (50 %) en 0 segundos · Mapa mudo"));
+  // The line of the missed click lies above the name beside the red ball, which it may cross.
+  ASSERT_TRUE(tktest::onScreen(f.lineaFallo));
+  ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
+  const QObjectList& hermanos = f.lineaFallo.widget()->parentWidget()->children();
+  ASSERT_EQ(f.rotuloFallado.widget()->parentWidget(), f.lineaFallo.widget()->parentWidget());
+  EXPECT_GT(hermanos.indexOf(f.lineaFallo.widget()), hermanos.indexOf(f.rotuloFallado.widget()));
 
   tktest::click(resultados().botonRepetirFallos);
   EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo) << "the missed point is asked the same way";
