@@ -1095,6 +1095,8 @@ def main():
         (False, "brisoll review", lambda pending: learning.due_line_and_review(suite, pending), ["Repaso", "due line"]),
         (True, "brisoll ways of asking", lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
          ["blank map", "typed name"]),
+        (False, "brisoll pupil's day", lambda pending: pupils_day.pupils_day(suite, pending),
+         ["due line review", "Repaso", "No lo sé", "correction", "Ver en la imagen"]),
         (True, "definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
          ["history locked", "run stored at exit"]),
         (False, "definiciones in Russian", lambda pending: alphabets.russian_vocabulary(suite, pending),
