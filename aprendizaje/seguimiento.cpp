@@ -119,8 +119,8 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, cons
   resultados.hide();
 }
 
-void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo,
-                        double distancia, double tolerancia) {
+void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia,
+                        double tolerancia) {
   respuestas_.append({pregunta, respuesta, acierto, segundo, distancia, false, tolerancia});
 }
 

@@ -59,9 +59,8 @@ void VentanaFallosEnImagen::imprime() {
   const QImage dibujo = dibujo_;
   const QString titulo = titulo_;
   const QStringList lineas = lineas_;
-  tk::services().print(Texto::tr("Fallos de %1").arg(titulo), [&](QPagedPaintDevice& pagina) {
-    dibujaFallosEnPagina(pagina, dibujo, titulo, lineas);
-  });
+  tk::services().print(Texto::tr("Fallos de %1").arg(titulo),
+                       [&](QPagedPaintDevice& pagina) { dibujaFallosEnPagina(pagina, dibujo, titulo, lineas); });
 }
 
 void dibujaFallosEnPagina(QPagedPaintDevice& pagina, const QImage& dibujo, const QString& titulo,

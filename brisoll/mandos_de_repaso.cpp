@@ -23,8 +23,9 @@ MandosDeRepaso::MandosDeRepaso(tk::Form& ventana)
       teclaNoLoSe(ventana, QStringLiteral("?")) {
   const tk::Font grande{QStringLiteral("MS Sans Serif"), 9.75, true};
   botonRepaso.setCaption(Texto::tr("Repaso"));
-  describe(botonRepaso,
-           Texto::tr("Un test de lo que toca repasar hoy en esta imagen, lo más atrasado primero, y luego algo nuevo."));
+  describe(
+      botonRepaso,
+      Texto::tr("Un test de lo que toca repasar hoy en esta imagen, lo más atrasado primero, y luego algo nuevo."));
   botonRepaso.setBackColor(QColor(255, 192, 255));
   botonRepaso.setFont(grande);
   botonNoLoSe.setCaption(Texto::tr("No lo sé"));

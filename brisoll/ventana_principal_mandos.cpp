@@ -18,9 +18,10 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 19> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,    &rotuloNombre, &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,   &botonGrabarPuntos,
-          &botonEliminar, &botonTest,    &botonZuvovidodara, &listaPuntos,   &listaUnidades, &listaCarpetas,
-          &listaArchivos, &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo,     &botonClase, &repaso.botonRepaso};
+  return {&cajaNombre,        &rotuloNombre,  &rotuloMemorizados, &cuentaPuntos,      &botonAnadir,
+          &botonGrabarPuntos, &botonEliminar, &botonTest,         &botonZuvovidodara, &listaPuntos,
+          &listaUnidades,     &listaCarpetas, &listaArchivos,     &fondoDatos,        &fondoArchivos,
+          &leccion.boton,     &marcoModo,     &botonClase,        &repaso.botonRepaso};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {

@@ -66,9 +66,8 @@ void VentanaPrincipal::actualizaBotonRepaso() {
   // During a test the button is hidden; it is weighed again when the test is left.
   if (examen.enCurso()) return;
   const QStringList nombres = dibujo.nombresPreguntables();
-  repaso.botonRepaso.setEnabled(
-      !dibujo.imagenActual.isEmpty() && !nombres.isEmpty() &&
-      seguimiento.hayRepasoPara(dibujo.imagenActual, nombres, NombreDeModo(modoElegido())));
+  repaso.botonRepaso.setEnabled(!dibujo.imagenActual.isEmpty() && !nombres.isEmpty() &&
+                                seguimiento.hayRepasoPara(dibujo.imagenActual, nombres, NombreDeModo(modoElegido())));
 }
 
 void VentanaPrincipal::alPulsarRepaso() {

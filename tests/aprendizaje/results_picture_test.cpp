@@ -28,8 +28,8 @@ TEST(LineaDeRespuesta, ABlankMapClickTellsItsDistanceTheToleranceAndANearerPoint
     const char* linea;
   } casos[] = {
       {"right", respuesta("Atenas", "Atenas", true, 12.4, 40), "1. Atenas: acierto, a 12 px (tolerancia 40 px) (4 s)"},
-      {"too far, nearest the point asked: no name given again",
-       respuesta("Atenas", "Atenas", false, 46, 40), "1. Atenas: fallo, a 46 px (tolerancia 40 px) (4 s)"},
+      {"too far, nearest the point asked: no name given again", respuesta("Atenas", "Atenas", false, 46, 40),
+       "1. Atenas: fallo, a 46 px (tolerancia 40 px) (4 s)"},
       {"nearer another point", respuesta("Atenas", "Esparta", false, 46, 40),
        "1. Atenas: fallo, más cerca de Esparta, a 46 px (tolerancia 40 px) (4 s)"},
       {"no plain point at all", respuesta("Atenas", "", false, 46, 40),

@@ -1075,6 +1075,7 @@ def main():
     import alphabets
     import kept_work
     import learning  # their steps build on this module's helpers
+    import pupils_day
     import ways_of_asking
     # An English run takes the sessions that reach the most windows, dialogs and
     # messages, within the time of one run: the zoom, the lesson, the review and the
