@@ -50,18 +50,22 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
 // place, in a window as much wider, only for a program with a picture.
 void VentanaResultados::colocaBotones() {
   const bool conImagen = static_cast<bool>(onPintaFallos);
-  const double ancho = conImagen ? 8010 : 6630;
+  // Still in the right half of a 1024-pixel screen, clear of the test's panel.
+  const double ancho = conImagen ? 7500 : 6630;
+  const double boton = conImagen ? 1380 : 1500;
   setClientSize(ancho, 5160);
   resumen.setWidth(ancho - 240);
   listaRespuestas.setWidth(ancho - 240);
-  const double paso = (ancho - 240 - 1500) / (conImagen ? 4 : 3);
+  const double paso = (ancho - 240 - boton) / (conImagen ? 4 : 3);
   double left = 120;
   for (tk::Button* b : {&botonRepetirFallos, &botonRepaso, &botonVerEnImagen, &botonProgreso, &botonCerrar}) {
     if (b == &botonVerEnImagen && !conImagen) {
+      // Its size kept for when a program with a picture shows it.
+      b->setGeometry(left, 4620, 1380, 375);
       b->hide();
       continue;
     }
-    b->setGeometry(left, 4620, 1500, 375);
+    b->setGeometry(left, 4620, boton, 375);
     b->show();
     left += paso;
   }

@@ -14,7 +14,7 @@ from drive import (BUTTON, ROW, SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, Picture
                    key, press, px, rect, visible_windows, wait_named, wait_until, window_gone)
 
 # Brisoll's results have room for "Ver en la imagen".
-RESULTS_SIZE = (px(8010), px(5160))
+RESULTS_SIZE = (px(7500), px(5160))
 PROGRESS_SIZE = (px(15000), px(8130))
 # Where the chart is drawn in the progress window: its lines' colours are looked for there.
 CHART = rect(120, 480, 10260, 4800)

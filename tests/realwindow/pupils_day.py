@@ -11,6 +11,7 @@ import sqlite3
 import time
 
 from languages import RESULTS, title, title_start, tr
+from learning import link_columns
 from drive import (BUTTON, ROW, WINDOW_TIMEOUT, START_TIMEOUT, Picture, banner, click, figure_under, find_picture,
                    grab, key, press, visible_windows, wait_named, wait_until, window_gone)
 from ways_of_asking import choose
@@ -115,9 +116,9 @@ def day_steps(suite, pending):
     press(b, "Planetas.gif", ROW)
     line = b.ui.where(lambda name: "Acebo.gif" in name, LABEL)
     r.require("the due line names Acebo.gif", line is not None)
-    suite.shot("day-due-line")
-    # The link is the line's last words.
-    click(line[0] + line[2] - 30, line[1] + line[3] // 2)
+    columns = wait_until(lambda: link_columns(suite.shot("day-due-line"), line) or None, WINDOW_TIMEOUT, 0.3)
+    r.require("the due line shows Acebo.gif as a link", columns is not None, f"no link's blue in {line}")
+    click((columns[0] + columns[-1]) // 2, line[1] + line[3] // 2)
     top = banner(b)
     r.require("a test starts from the due line", b.ui.find(tr("Terminar Test"), BUTTON) is not None)
     found = wait_until(lambda: find_picture(suite.shot("day-review"), acebo, predicted), WINDOW_TIMEOUT, 0.2)
