@@ -119,9 +119,9 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, cons
   resultados.hide();
 }
 
-void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo,
-                        double distancia) {
-  respuestas_.append({pregunta, respuesta, acierto, segundo, distancia});
+void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia,
+                        double tolerancia) {
+  respuestas_.append({pregunta, respuesta, acierto, segundo, distancia, false, tolerancia});
 }
 
 void Seguimiento::anotaNoLoSe(const QString& pregunta, int segundo) {

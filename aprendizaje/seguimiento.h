@@ -49,8 +49,10 @@ class Seguimiento {
   // A test begins on this file, whose askable points or terms are `nombres`.
   // `modo` is how it asks, stored with the run.
   void comienza(const QString& ruta, const QStringList& nombres, const QString& modo = QStringLiteral("Con marcas"));
-  // `distancia`: from a blank-map click to the point asked, in picture pixels; -1 for none.
-  void anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia = -1);
+  // `distancia`: from a blank-map click to the point asked, in picture pixels, and
+  // `tolerancia` the one in force; -1 for none.
+  void anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia = -1,
+             double tolerancia = -1);
   // The user said "No lo sé" to this question: a miss, stored marked as such.
   void anotaNoLoSe(const QString& pregunta, int segundo);
   // Seconds since the test began, for a program that keeps no count of its own.

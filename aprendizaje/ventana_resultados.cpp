@@ -5,6 +5,8 @@
 #include "toolkit/services.h"
 #include "translations/cuenta.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,21 +15,20 @@ namespace aprendizaje {
 VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResultados")) {
   setCaption(Texto::tr("Resultados"));
   setBorder(FixedDialog);
-  setClientSize(6630, 5160);
   resumen.setGeometry(120, 120, 6390, 285);
   resumen.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
   listaRespuestas.setGeometry(120, 480, 6390, 3960);
-  botonRepetirFallos.setGeometry(120, 4620, 1500, 375);
   botonRepetirFallos.setCaption(Texto::tr("Repetir fallos"));
   botonRepetirFallos.setToolTip(Texto::tr("Un test de los puntos fallados, cada uno una vez."));
-  botonRepaso.setGeometry(1750, 4620, 1500, 375);
   botonRepaso.setCaption(Texto::tr("Repaso"));
   botonRepaso.setToolTip(Texto::tr("Un test de lo que toca repasar hoy, lo más atrasado primero, y luego algo nuevo."));
-  botonProgreso.setGeometry(3380, 4620, 1500, 375);
   botonProgreso.setCaption(Texto::tr("Progreso"));
-  botonCerrar.setGeometry(5010, 4620, 1500, 375);
   botonCerrar.setCaption(Texto::tr("Cerrar"));
-  setTabOrder({&listaRespuestas, &botonRepetirFallos, &botonRepaso, &botonProgreso, &botonCerrar});
+  botonVerEnImagen.setCaption(Texto::tr("Ver en la imagen"));
+  botonVerEnImagen.setToolTip(Texto::tr("La imagen con cada punto fallado en rojo y lo que se pulsó en su lugar."));
+  colocaBotones();
+  setTabOrder({&listaRespuestas, &botonRepetirFallos, &botonRepaso, &botonVerEnImagen, &botonProgreso, &botonCerrar});
+  botonVerEnImagen.onClick = [this] { verEnImagen(); };
 
   botonRepetirFallos.onClick = [this] {
     hide();
@@ -43,6 +44,44 @@ VentanaResultados::VentanaResultados() : tk::Form(QStringLiteral("VentanaResulta
   botonCerrar.onClick = [this] { hide(); };
   teclaProgreso.onActivated = [this] { botonProgreso.click(); };
   teclaCerrar.onActivated = [this] { botonCerrar.click(); };
+}
+
+// Four buttons share the row as they always have; "Ver en la imagen" takes a fifth
+// place, in a window as much wider, only for a program with a picture.
+void VentanaResultados::colocaBotones() {
+  const bool conImagen = static_cast<bool>(onPintaFallos);
+  // Still in the right half of a 1024-pixel screen, clear of the test's panel.
+  const double ancho = conImagen ? 7500 : 6630;
+  const double boton = conImagen ? 1380 : 1500;
+  setClientSize(ancho, 5160);
+  resumen.setWidth(ancho - 240);
+  listaRespuestas.setWidth(ancho - 240);
+  const double paso = (ancho - 240 - boton) / (conImagen ? 4 : 3);
+  double left = 120;
+  for (tk::Button* b : {&botonRepetirFallos, &botonRepaso, &botonVerEnImagen, &botonProgreso, &botonCerrar}) {
+    if (b == &botonVerEnImagen && !conImagen) {
+      // Its size kept for when a program with a picture shows it.
+      b->setGeometry(left, 4620, 1380, 375);
+      b->hide();
+      continue;
+    }
+    b->setGeometry(left, 4620, boton, 375);
+    b->show();
+    left += paso;
+  }
+}
+
+void VentanaResultados::verEnImagen() {
+  if (!onPintaFallos) return;
+  const QImage dibujo = onPintaFallos();
+  if (dibujo.isNull()) {
+    tk::MsgBox(Texto::tr("La imagen de este test ya no está abierta."), tk::Buttons::Ok, tk::Icon::None,
+               Texto::tr("Ver en la imagen"));
+    return;
+  }
+  QStringList lineas{resumen.caption()};
+  for (int i = 0; i < listaRespuestas.listCount(); ++i) lineas.append(listaRespuestas.list(i));
+  fallosEnImagen.muestra(dibujo, titulo_, lineas);
 }
 
 QString cuenta(int n, const char* singular, const char* plural) {
@@ -67,13 +106,25 @@ QString enSuDireccion(const QString& texto) {
 }
 
 QString lineaDeRespuesta(int numero, const historial::Respuesta& respuesta, int segundosAntes) {
-  // A blank-map click tells how far it fell, in pixels of the picture.
-  const QString lejos =
-      respuesta.distancia < 0 ? QString() : Texto::tr(", a %1 px").arg(std::lround(respuesta.distancia));
+  // A blank-map click tells how far it fell from the point asked, in pixels of the
+  // picture, and how far it could have fallen.
+  const bool enMapa = respuesta.distancia >= 0;
+  QString lejos;
+  if (enMapa) {
+    lejos = Texto::tr(", a %1 px").arg(std::lround(respuesta.distancia));
+    if (respuesta.tolerancia >= 0) lejos += Texto::tr(" (tolerancia %1 px)").arg(std::lround(respuesta.tolerancia));
+  }
   const QString tiempo = Texto::tr(" (%1 s)").arg(respuesta.segundo - segundosAntes);
   const QString pregunta = enSuDireccion(respuesta.pregunta);
   if (respuesta.acierto) return Texto::tr("%1. %2: acierto").arg(numero).arg(pregunta) + lejos + tiempo;
   if (respuesta.noLoSabia) return Texto::tr("%1. %2: no lo sabía").arg(numero).arg(pregunta) + tiempo;
+  if (enMapa) {
+    // The nearest point is named only when it is another one: the click was nearer it.
+    if (respuesta.respuesta.isEmpty() || respuesta.respuesta == respuesta.pregunta)
+      return Texto::tr("%1. %2: fallo").arg(numero).arg(pregunta) + lejos + tiempo;
+    return Texto::tr("%1. %2: fallo, más cerca de %3").arg(numero).arg(pregunta, enSuDireccion(respuesta.respuesta)) +
+           lejos + tiempo;
+  }
   const QString dada = respuesta.respuesta.isEmpty() ? Texto::tr("(nada)") : enSuDireccion(respuesta.respuesta);
   return Texto::tr("%1. %2: fallo, %3").arg(numero).arg(pregunta, dada) + lejos + tiempo;
 }
@@ -95,6 +146,8 @@ void VentanaResultados::muestra(const historial::Ejecucion& e) {
   if (!e.alumno.isEmpty()) resumen.setCaption(Texto::tr("%1: %2").arg(e.alumno, resumen.caption()));
   listaRespuestas.clear();
   fallos_.clear();
+  titulo_ = QFileInfo(e.ruta).completeBaseName();
+  colocaBotones();
   int antes = 0;
   for (int i = 0; i < e.respuestas.size(); ++i) {
     const historial::Respuesta& r = e.respuestas[i];
@@ -103,6 +156,7 @@ void VentanaResultados::muestra(const historial::Ejecucion& e) {
     if (!r.acierto && !fallos_.contains(r.pregunta)) fallos_.append(r.pregunta);
   }
   botonRepetirFallos.setEnabled(!fallos_.isEmpty());
+  botonVerEnImagen.setEnabled(!fallos_.isEmpty());
   // At the right of the screen: the test's panel and buttons stay in view at the
   // left of the main window.
   if (!visible()) {

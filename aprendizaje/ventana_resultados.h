@@ -5,6 +5,7 @@
 // the answer given and when, and the ways to go on practising.
 
 #include "aprendizaje/texto.h"
+#include "aprendizaje/ventana_fallos_en_imagen.h"
 #include "historial/history.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -20,6 +21,8 @@ class VentanaResultados : public tk::Form {
   tk::ListBox listaRespuestas{*this, QStringLiteral("listaRespuestas")};
   tk::Button botonRepetirFallos{*this, QStringLiteral("botonRepetirFallos")};
   tk::Button botonRepaso{*this, QStringLiteral("botonRepaso")};
+  // Shown when the program can draw the misses on its picture.
+  tk::Button botonVerEnImagen{*this, QStringLiteral("botonVerEnImagen")};
   tk::Button botonProgreso{*this, QStringLiteral("botonProgreso")};
   tk::Button botonCerrar{*this, QStringLiteral("botonCerrar")};
   // F2 opens the progress here as in the main window; Escape closes.
@@ -33,9 +36,16 @@ class VentanaResultados : public tk::Form {
   std::function<void()> onRepetirFallos;
   std::function<void()> onRepaso;
   std::function<void()> onProgreso;
+  // The program's picture with the misses of the run on show drawn on it; unset or
+  // a null picture where there is none.
+  std::function<QImage()> onPintaFallos;
+  VentanaFallosEnImagen fallosEnImagen;
+  void verEnImagen();
 
  private:
+  void colocaBotones();
   QStringList fallos_;
+  QString titulo_;
 };
 
 // "1 acierto", "2 aciertos": Spanish picks its form here, and a catalogue gives each

@@ -14,6 +14,7 @@ namespace brisoll {
 namespace {
 
 constexpr int TeclaEnter = 13;
+constexpr int TeclaNoLoSe = '?';
 const QColor AzulAcierto(0x00, 0x30, 0xc0);
 const QColor RojoFallo(0xc0, 0x00, 0x00);
 
@@ -94,7 +95,12 @@ class MapaMudoEnVentana final : public FormaEnVentana {
       v.muestraDireccion({respuesta.x, respuesta.y}, destino({respuesta.x, respuesta.y}));
     }
     v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre,
-                     correcta, veredicto.distancia);
+                     correcta, veredicto.distancia, mapa.tolerancia());
+  }
+
+  void muestraSolucion(int punto) override {
+    v.examen.puntoRespondido = punto;
+    FormaEnVentana::muestraSolucion(punto);
   }
 
   void recolocaSenales() override {
@@ -134,10 +140,30 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
     v.redibujaZonas();
     v.cajaRespuesta.setVisible(true);
     v.cajaRespuesta.setEnabled(esperando);
-    if (esperando) v.cajaRespuesta.setFocus();
+    if (!esperando) return;
+    // The ball to name may lie outside the part of the picture in view.
+    const tk::Mark& bola = v.marcadores[v.examen.preguntaActual()];
+    v.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
+    v.cajaRespuesta.setFocus();
   }
 
-  void alPulsarMarca(int, int, double, double) override { v.cajaRespuesta.setFocus(); }
+  // While a correction is read, a click anywhere brings the next question.
+  void alPulsarMarca(int, int, double, double) override {
+    if (v.examen.enCorreccion())
+      v.alPulsarSiguiente();
+    else
+      v.cajaRespuesta.setFocus();
+  }
+
+  void alPulsarImagen(int boton, double x, double y) override {
+    if (v.examen.enCorreccion()) {
+      if (boton == tk::LeftButton) v.alPulsarSiguiente();
+      return;
+    }
+    FormaEnVentana::alPulsarImagen(boton, x, y);
+  }
+
+  bool corrigeAntesDeSeguir() const override { return true; }
 
   void zonasVisibles(std::vector<tk::MarkLayer::Area>& zonas) const override {
     if (v.examen.terminado()) return;
@@ -146,21 +172,51 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
   }
 
   void alTeclearRespuesta(int& tecla) override {
+    if (v.examen.enCorreccion()) {
+      // What is typed while the right name is read is no answer to the next question.
+      const bool intro = tecla == TeclaEnter;
+      tecla = 0;
+      if (intro) v.alPulsarSiguiente();
+      return;
+    }
+    // Only in an empty box: "?" may end a name typed in full.
+    if (tecla == TeclaNoLoSe && v.cajaRespuesta.text().isEmpty()) {
+      tecla = 0;
+      v.alPulsarNoLoSe();
+      return;
+    }
     if (tecla != TeclaEnter) return;
     tecla = 0;
     const QString escrito = v.cajaRespuesta.text().trimmed();
-    if (escrito.isEmpty() || !v.examen.enCurso() || v.examen.terminado()) return;
+    if (escrito.isEmpty() || !v.examen.esperaRespuesta()) return;
     const int q = v.examen.preguntaActual();
     const QString preguntado = v.examen.nombrePreguntado();
     Respuesta respuesta;
     respuesta.escrito = escrito;
     const bool correcta = v.examen.responde(respuesta);
-    v.rotuloSolucion.setCaption(v.dibujo.punto(q).nombre);
+    muestraNombre(q, correcta);
+    v.cajaRespuesta.setText(QString());
+    if (!correcta) {
+      // The asked ball stays, red, with its right name beside it.
+      v.marcadores[q].setPicture(v.bolaRoja);
+      v.senalaFallo(q);
+    }
+    v.anotaRespuesta(preguntado, escrito, correcta);
+  }
+
+  void muestraSolucion(int punto) override {
+    FormaEnVentana::muestraSolucion(punto);
+    muestraNombre(punto, false);
+    v.cajaRespuesta.setText(QString());
+    v.cajaRespuesta.setFocus();
+  }
+
+  // The right spelling under the answer box, blue when it was given, red when not.
+  void muestraNombre(int punto, bool correcta) {
+    v.rotuloSolucion.setCaption(v.dibujo.punto(punto).nombre);
     v.rotuloSolucion.setForeColor(correcta ? AzulAcierto : RojoFallo);
     v.rotuloSolucion.setToolTip(correcta ? Texto::tr("Acierto") : Texto::tr("Así se escribe"));
     v.rotuloSolucion.show();
-    v.cajaRespuesta.setText(QString());
-    v.anotaRespuesta(preguntado, escrito, correcta);
   }
 
   // The point to name is shown, not named: its number and rough place.
@@ -198,6 +254,14 @@ void FormaEnVentana::alPulsarImagen(int, double, double) {
 }
 
 void FormaEnVentana::alTeclearRespuesta(int&) {}
+
+void FormaEnVentana::muestraSolucion(int punto) {
+  tk::Mark& bola = v.marcadores[punto];
+  bola.setPicture(v.bolaRoja);
+  bola.show();
+  v.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
+  v.senalaFallo(punto);
+}
 
 std::span<const FormaRegistrada> FormasDePreguntar() { return Registro; }
 

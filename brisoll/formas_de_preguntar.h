@@ -40,6 +40,10 @@ class FormaEnVentana {
   virtual void alTeclearRespuesta(int& tecla);
   // What a screen reader hears after the question, when the banner is not enough.
   virtual QString paraElLector() const { return {}; }
+  // "No lo sé": where the point `punto` lies and its name, shown as a miss shows them.
+  virtual void muestraSolucion(int punto);
+  // After a miss the correction waits, alone, for the pupil to ask for the next question.
+  virtual bool corrigeAntesDeSeguir() const { return false; }
   // The signs of the last verdict, placed again after the picture moved.
   virtual void recolocaSenales() {}
   // The answer areas on show while the question waits or after its verdict.

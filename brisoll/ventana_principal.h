@@ -9,6 +9,7 @@
 #include "brisoll/editor_texto.h"
 #include "brisoll/examen/examen.h"
 #include "brisoll/formas_de_preguntar.h"
+#include "brisoll/mandos_de_repaso.h"
 #include "brisoll/menu_leccion.h"
 #include "brisoll/puntos/carpetas.h"
 #include "brisoll/puntos/colocacion.h"
@@ -105,6 +106,8 @@ class VentanaPrincipal : public tk::Form {
   MenuLeccion leccion{*this};
   // The teacher's class on the picture on show, beside the lesson's menu.
   tk::Button botonClase{*this, QStringLiteral("botonClase")};
+  // "Repaso" under "Clase"; "No lo sé" and the correction's controls during a test.
+  MandosDeRepaso repaso{*this};
   tk::Timer reloj{1000};
   // Help into the order of adding a point: a hint beside the name box when the
   // picture is clicked with no name typed, gone after a few seconds.
@@ -209,7 +212,7 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarMandos();
   // The editing column that test mode and "Ocultar Mandos" put away, and the test
   // panel that takes its place.
-  std::array<tk::Control*, 21> panelEdicion();
+  std::array<tk::Control*, 22> panelEdicion();
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
@@ -287,15 +290,29 @@ class VentanaPrincipal : public tk::Form {
   void alTicReloj();
   void siguientePregunta();
   // After any way of asking has judged an answer: the history, the counters, the owl
-  // and the next question. A distance of -1 is none.
-  void anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta, double distancia = -1);
+  // and the next question. A distance or tolerance of -1 is none.
+  void anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta, double distancia = -1,
+                      double tolerancia = -1);
   void muestraBuho(bool correcta);
+  // "No lo sé", by its button or "?": the answer shown, the question missed.
+  void alPulsarNoLoSe();
+  // The correction has been read: the next question, or the end.
+  void alPulsarSiguiente();
+  // "Repaso" in editing: what is due or new today on this picture, most overdue first.
+  void alPulsarRepaso();
+  // Enables "Repaso" when this picture has something due or new for today.
+  void actualizaBotonRepaso();
+  // "No lo sé", "Siguiente" and the pause's choice, as the test stands.
+  void muestraMandosDelTest();
   // The owls are decoded when the first test begins: until then nobody sees them.
   void cargaBuhos();
   void alPulsarCasillaBuho();
   // Results, repetition and progress around the test.
   void preguntaSolo(const QStringList& nombres, bool enOrden = false);
   void senalaFallo(int punto);
+  // The picture of the last test with its misses drawn on it; null when another
+  // picture is open now.
+  QImage pintaFallos() const;
   void colocaRotuloFallado();
   // The last verdict's signs gone: the solution, the line of a missed click.
   void borraSenalesDelModo();
@@ -355,6 +372,12 @@ class VentanaPrincipal : public tk::Form {
   void conectaLineaRepaso();
   void colocaLineaRepaso();
   void actualizaLineasRepaso();
+  // After an answer's verdict is counted: the next question, or a correction that
+  // waits for it; the run stored at the end.
+  void trasVeredicto(bool correcta, const QString& veredicto, bool esperaCorreccion);
+  // A test left before its end keeps the answers given so far, marked unfinished.
+  void guardaTestSinTerminar();
+  void conectaRepasoYNoLoSe();
   // A file named in a due line: a picture here, a glossary in the companion.
   void abreParaRepasar(historial::Programa programa, const QString& ruta);
   // Starts the companion program, which opens any file named in `argumentos`.

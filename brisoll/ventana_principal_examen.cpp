@@ -38,6 +38,9 @@ void VentanaPrincipal::alPulsarReiniciarTest() {
 }
 
 void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
+  // "Reiniciar Test" or a review started mid-test: the answers given count for the schedule.
+  guardaTestSinTerminar();
+  repaso.relojCorreccion.setEnabled(false);
   cargaBuhos();
   // The owl greets the test with the percentage the previous one ended at, so it
   // comments before the score starts again.
@@ -67,9 +70,30 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   cifrasTest[2].setCaption(QStringLiteral("0"));
   seguimiento.comienza(dibujo.imagenActual, dibujo.nombresPreguntables(), NombreDeModo(modo));
   redibujaMarcas();
+  muestraMandosDelTest();
+}
+
+void VentanaPrincipal::guardaTestSinTerminar() {
+  if (!examen.enCurso() || examen.terminado() || !seguimiento.hayRespuestasSinGuardar()) return;
+  const Puntuacion& m = examen.puntuacion;
+  // Every question answered, the last correction still on show: the test is whole.
+  if (examen.enCorreccion() && !examen.quedanPreguntas())
+    seguimiento.termina(m.aciertos, m.porcentaje, m.segundos, false);
+  else
+    seguimiento.dejaSinTerminar(m.aciertos, m.porcentaje, m.segundos);
+}
+
+void VentanaPrincipal::muestraMandosDelTest() {
+  const bool enTest = examen.enCurso() && vista.mandosVisibles(true);
+  repaso.botonNoLoSe.setVisible(enTest && !examen.enCorreccion());
+  repaso.botonNoLoSe.setEnabled(examen.esperaRespuesta());
+  repaso.botonSiguiente.setVisible(enTest && examen.enCorreccion());
+  repaso.casillaSiguienteSola.setVisible(enTest && formaEnVentana_ && formaEnVentana_->corrigeAntesDeSeguir());
 }
 
 void VentanaPrincipal::saleDeModoTest() {
+  guardaTestSinTerminar();
+  repaso.relojCorreccion.setEnabled(false);
   examen.abandona();
   borraSenalesDelModo();
   cajaRespuesta.hide();
@@ -85,6 +109,8 @@ void VentanaPrincipal::saleDeModoTest() {
   for (int i = 0; i < dibujo.cuantos(); ++i)
     if (dibujo.punto(i).esEnlace()) marcadores[i].setPicture(bolaAzul);
   redibujaMarcas();
+  muestraMandosDelTest();
+  repaso.relojBotonRepaso.setEnabled(true);
 }
 
 void VentanaPrincipal::alTicReloj() {

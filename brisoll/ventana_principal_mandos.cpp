@@ -17,11 +17,12 @@ void Muestra(const Controles& controles, bool visible) {
 }
 }  // namespace
 
-std::array<tk::Control*, 21> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,    &rotuloNombre, &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,   &botonGrabarPuntos,
-          &botonEliminar, &botonTest,    &botonZuvovidodara, &listaPuntos,   &listaUnidades, &listaCarpetas,
-          &listaArchivos, &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo,     &botonClase,
-          &botonDibujarZona, &botonVarita, &botonQuitarZona};
+std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
+  return {&cajaNombre,        &rotuloNombre,   &rotuloMemorizados, &cuentaPuntos,       &botonAnadir,
+          &botonGrabarPuntos, &botonEliminar,  &botonTest,         &botonZuvovidodara,  &listaPuntos,
+          &listaUnidades,     &listaCarpetas,  &listaArchivos,     &fondoDatos,         &fondoArchivos,
+          &leccion.boton,     &marcoModo,      &botonClase,        &repaso.botonRepaso, &botonDibujarZona,
+          &botonVarita,       &botonQuitarZona};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
@@ -38,6 +39,7 @@ void VentanaPrincipal::alPulsarMandos() {
   else
     Muestra(panelEdicion(), muestra);
   vista.alternaMandos(enTest);
+  if (enTest) muestraMandosDelTest();
   botonMandos.setCaption(muestra ? Texto::tr("Ocultar Mandos") : Texto::tr("Mostrar Mandos"));
   const bool ensancha = !muestra;
   if (ensancha) {

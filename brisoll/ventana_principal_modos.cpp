@@ -79,7 +79,11 @@ ModoTest VentanaPrincipal::modoElegido() const {
   return formas.front().modo;
 }
 
-void VentanaPrincipal::alElegirModo(ModoTest modo) { preferencias().setValue(ClaveModo, NombreDeModo(modo)); }
+void VentanaPrincipal::alElegirModo(ModoTest modo) {
+  preferencias().setValue(ClaveModo, NombreDeModo(modo));
+  // What is due is kept for each way of asking.
+  repaso.relojBotonRepaso.setEnabled(true);
+}
 
 double VentanaPrincipal::tolerancia() const {
   return dibujo.imagenActual.isEmpty() ? ToleranciaPorDefecto : toleranciaDe(dibujo.imagenActual);

@@ -12,6 +12,7 @@ void VentanaPrincipal::siguientePregunta() {
   if (examen.siguientePregunta()) cifrasTest[0].setCaption(QString::number(examen.puntuacion.numPregunta));
   cartel.setCaption(examen.enunciado());
   formaEnVentana_->muestraPregunta();
+  muestraMandosDelTest();
   anunciaPregunta();
 }
 
@@ -35,9 +36,26 @@ void VentanaPrincipal::anunciaPregunta() {
 }
 
 void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta,
-                                      double distancia) {
+                                      double distancia, double tolerancia) {
+  seguimiento.anota(preguntado, respondido, correcta, examen.puntuacion.segundos, distancia, tolerancia);
+  trasVeredicto(correcta, correcta ? Texto::tr("Acierto") : Texto::tr("Fallo"),
+                !correcta && formaEnVentana_->corrigeAntesDeSeguir());
+}
+
+void VentanaPrincipal::alPulsarNoLoSe() {
+  if (!examen.esperaRespuesta()) return;
+  restauraColores();
+  borraSenalesDelModo();
+  const int q = examen.preguntaActual();
+  const QString preguntado = examen.nombrePreguntado();
+  examen.noLoSe();
+  seguimiento.anotaNoLoSe(preguntado, examen.puntuacion.segundos);
+  formaEnVentana_->muestraSolucion(q);
+  trasVeredicto(false, Texto::tr("No lo sabías. Era %1").arg(preguntado), formaEnVentana_->corrigeAntesDeSeguir());
+}
+
+void VentanaPrincipal::trasVeredicto(bool correcta, const QString& veredicto, bool esperaCorreccion) {
   const Puntuacion& m = examen.puntuacion;
-  seguimiento.anota(preguntado, respondido, correcta, m.segundos, distancia);
   cifrasTest[0].setCaption(QString::number(m.numPregunta));
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
@@ -45,9 +63,30 @@ void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& 
   examen.veredictoParaLector =
       translations::cuenta("brisoll", m.aciertos, QT_TRANSLATE_N_NOOP("brisoll", "%1. %n acierto de %2."),
                            QT_TRANSLATE_N_NOOP("brisoll", "%1. %n aciertos de %2."))
-          .arg(correcta ? Texto::tr("Acierto") : Texto::tr("Fallo"))
+          .arg(veredicto)
           .arg(m.numPregunta);
+  if (esperaCorreccion) {
+    // The correction stays alone on screen until the pupil asks for the next question.
+    examen.esperaSiguiente();
+    muestraMandosDelTest();
+    repaso.relojCorreccion.setEnabled(repaso.casillaSiguienteSola.value() != 0);
+    anunciaAlLector(examen.veredictoParaLector + QLatin1Char(' ') +
+                    Texto::tr("Pulsa Intro o «Siguiente» para la siguiente pregunta."));
+    examen.veredictoParaLector.clear();
+    return;
+  }
   siguientePregunta();
+  if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
+}
+
+void VentanaPrincipal::alPulsarSiguiente() {
+  repaso.relojCorreccion.setEnabled(false);
+  if (!examen.enCorreccion()) return;
+  // The red ball and the right name go with the question they correct.
+  restauraColores();
+  borraSenalesDelModo();
+  siguientePregunta();
+  const Puntuacion& m = examen.puntuacion;
   if (examen.terminado()) seguimiento.termina(m.aciertos, m.porcentaje, m.segundos);
 }
 

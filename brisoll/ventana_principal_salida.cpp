@@ -31,6 +31,8 @@ bool VentanaPrincipal::alPedirCierre() {
 }
 
 void VentanaPrincipal::descarga() {
+  // Leaving the program mid-test is leaving the test: its answers count.
+  guardaTestSinTerminar();
   visorTexto.hide();
   tk::services().endProgram();
 }

@@ -27,6 +27,9 @@ struct Respuesta {
   // The user said "No lo sé" instead of answering: a miss in the score and for the
   // schedule, shown apart from a wrong answer.
   bool noLoSabia = false;
+  // The blank map's tolerance in force for that click, for the results shown after
+  // the test; -1 where it is not known (it is not stored).
+  double tolerancia = -1;
 };
 
 // The program a run belongs to: a picture's points or a glossary's terms.

@@ -125,6 +125,10 @@ constexpr const char* TextosDeLaPagina[] = {
     QT_TRANSLATE_NOOP("paginaweb", "La plataforma no ha guardado %1 (error %2: %3). El test sigue."),
     QT_TRANSLATE_NOOP("paginaweb", "el comienzo"),
     QT_TRANSLATE_NOOP("paginaweb", "los resultados"),
+    QT_TRANSLATE_NOOP("paginaweb", "No lo sé"),
+    QT_TRANSLATE_NOOP("paginaweb", "Muestra el punto y cuenta la pregunta como fallada (tecla ?)."),
+    QT_TRANSLATE_NOOP("paginaweb", "No lo sabías. Era %1"),
+    QT_TRANSLATE_NOOP("paginaweb", "%1: no lo sabía (%2 s)"),
 };
 
 // Puts each {{text}} of a page file in the user's language, escaped for where it

@@ -186,11 +186,16 @@ LecturaResultado leeEjecucion(const QJsonObject& o, const QString& ruta, const Q
     const auto respuesta = texto(x, QStringLiteral("respuesta"));
     const auto segundo = entero(x, QStringLiteral("segundo"), segundoAnterior, e.segundos);
     const QJsonValue acierto = x.value(QStringLiteral("acierto"));
+    const QJsonValue noLoSe = x.value(QStringLiteral("noLoSabia"));
     bien = valor.isObject() && pregunta && respuesta && segundo && acierto.isBool() && puntos.contains(*pregunta) &&
-           !preguntados.contains(*pregunta);
+           !preguntados.contains(*pregunta) && (noLoSe.isUndefined() || noLoSe.isBool());
     if (!bien) break;
+    const bool noLoSabia = noLoSe.toBool(false);
     double distancia = -1;
-    if (conMarcas) {
+    if (noLoSabia) {
+      // "No lo sé" in any way of asking: nothing given, and a miss.
+      bien = respuesta->isEmpty() && !acierto.toBool();
+    } else if (conMarcas) {
       bien = puntos.contains(*respuesta) && acierto.toBool() == (*pregunta == *respuesta);
     } else if (mapaMudo) {
       // The nearest point to the click, or none; a right click no farther than the
@@ -207,7 +212,7 @@ LecturaResultado leeEjecucion(const QJsonObject& o, const QString& ruta, const Q
     preguntados.insert(*pregunta);
     segundoAnterior = *segundo;
     if (acierto.toBool()) ++correctas;
-    e.respuestas.append({*pregunta, *respuesta, acierto.toBool(), *segundo, distancia});
+    e.respuestas.append({*pregunta, *respuesta, acierto.toBool(), *segundo, distancia, noLoSabia});
   }
   bien = bien && correctas == e.aciertos && e.porcentaje == comun::porcentajeAciertos(e.aciertos, e.preguntas);
   const QString digesto = bien ? digestoDe(textoVerificado(r, *fecha)) : QString();

@@ -351,6 +351,54 @@ Click a name to open it.</translation>
         <source>%1. %2: no lo sabía</source>
         <translation>%1. %2: didn&apos;t know</translation>
     </message>
+    <message>
+        <source>Ver en la imagen</source>
+        <translation>Show on picture</translation>
+    </message>
+    <message>
+        <source>Rojo: punto fallado. Línea: del clic a su lugar. Naranja: punto pulsado.</source>
+        <translation>Red: point missed. Line: from the click to its place. Orange: point clicked.</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF la imagen con los fallos y la lista de respuestas.</source>
+        <translation>Prints the picture with the misses and the list of answers, or saves them as PDF.</translation>
+    </message>
+    <message>
+        <source>Ver en la imagen: %1</source>
+        <translation>Show on picture: %1</translation>
+    </message>
+    <message>
+        <source>Imagen con los fallos</source>
+        <translation>Picture with the misses</translation>
+    </message>
+    <message>
+        <source>Fallos de %1</source>
+        <translation>Misses in %1</translation>
+    </message>
+    <message>
+        <source>La imagen con cada punto fallado en rojo y lo que se pulsó en su lugar.</source>
+        <translation>The picture with each point missed in red, and what was clicked instead.</translation>
+    </message>
+    <message>
+        <source>La imagen de este test ya no está abierta.</source>
+        <translation>The picture of this test is no longer open.</translation>
+    </message>
+    <message>
+        <source> (tolerancia %1 px)</source>
+        <translation> (tolerance %1 px)</translation>
+    </message>
+    <message>
+        <source>%1. %2: fallo</source>
+        <translation>%1. %2: wrong</translation>
+    </message>
+    <message>
+        <source>%1. %2: fallo, más cerca de %3</source>
+        <translation>%1. %2: wrong, nearer %3</translation>
+    </message>
 </context>
 <context>
     <name>brisoll</name>
@@ -1265,6 +1313,46 @@ Click a name to open it.</translation>
         <source>Lecciones y preguntas de Moodle (*.zip;*.xml)|*.zip;*.xml|</source>
         <translation>Lessons and Moodle questions (*.zip;*.xml)|*.zip;*.xml|</translation>
     </message>
+    <message>
+        <source>Repaso</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Un test de lo que toca repasar hoy en esta imagen, lo más atrasado primero, y luego algo nuevo.</source>
+        <translation>A test of what is due today on this picture, the most overdue first, then something new.</translation>
+    </message>
+    <message>
+        <source>No lo sé</source>
+        <translation>I don&apos;t know</translation>
+    </message>
+    <message>
+        <source>Muestra el punto y cuenta la pregunta como fallada (tecla ?).</source>
+        <translation>Shows the point and counts the question as missed (key ?).</translation>
+    </message>
+    <message>
+        <source>Siguiente</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>La siguiente pregunta, como Intro en la respuesta.</source>
+        <translation>The next question, as Enter in the answer does.</translation>
+    </message>
+    <message>
+        <source>Seguir solo a los 2 s</source>
+        <translation>Go on after 2 s</translation>
+    </message>
+    <message>
+        <source>Tras un fallo, la siguiente pregunta llega sola a los 2 segundos, sin Intro ni clic.</source>
+        <translation>After a miss, the next question comes by itself after 2 seconds, with no Enter or click.</translation>
+    </message>
+    <message>
+        <source>No lo sabías. Era %1</source>
+        <translation>You didn&apos;t know. It was %1</translation>
+    </message>
+    <message>
+        <source>Pulsa Intro o «Siguiente» para la siguiente pregunta.</source>
+        <translation>Press Enter or “Next” for the next question.</translation>
+    </message>
 </context>
 <context>
     <name>comun</name>
@@ -2112,6 +2200,22 @@ Click a name to open it.</translation>
     <message>
         <source>los resultados</source>
         <translation>the results</translation>
+    </message>
+    <message>
+        <source>No lo sé</source>
+        <translation>I don&apos;t know</translation>
+    </message>
+    <message>
+        <source>Muestra el punto y cuenta la pregunta como fallada (tecla ?).</source>
+        <translation>Shows the point and counts the question as missed (key ?).</translation>
+    </message>
+    <message>
+        <source>No lo sabías. Era %1</source>
+        <translation>You didn&apos;t know. It was %1</translation>
+    </message>
+    <message>
+        <source>%1: no lo sabía (%2 s)</source>
+        <translation>%1: didn&apos;t know (%2 s)</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,9 @@ void Examen::cambiaForma(std::unique_ptr<FormaDePreguntar> forma) {
 void Examen::comienza(const QStringList& nombres) {
   enCurso_ = true;
   terminado_ = false;
+  enCorreccion_ = false;
   puntuacion = Puntuacion{};
+  fallos.clear();
   preguntaActual_ = 0;
   nombres_ = nombres;
   preguntado_.assign(nombres.size(), false);
@@ -78,7 +80,14 @@ void Examen::preguntaSolo(const QStringList& nombres, bool enOrden) {
 
 bool Examen::preguntado(int punto) const { return punto < 0 || punto >= nombres_.size() || preguntado_[punto]; }
 
+bool Examen::quedanPreguntas() const {
+  for (int i = 0; i < numPuntos(); ++i)
+    if (!preguntado_[i] && !EsEnlace(nombres_[i])) return true;
+  return false;
+}
+
 bool Examen::siguientePregunta() {
+  enCorreccion_ = false;
   const int n = numPuntos();
   int enlaces = 0;
   int libres = 0;
@@ -107,9 +116,17 @@ bool Examen::siguientePregunta() {
 
 bool Examen::responde(const Respuesta& respuesta) {
   const bool correcta = forma_->esCorrecta(preguntaActual_, nombrePreguntado(), respuesta);
-  if (correcta) ++puntuacion.aciertos;
+  if (correcta)
+    ++puntuacion.aciertos;
+  else
+    fallos.push_back({preguntaActual_, respuesta.punto, modo() == ModoTest::MapaMudo, respuesta.x, respuesta.y});
   puntuacion.porcentaje = comun::porcentajeAciertos(puntuacion.aciertos, puntuacion.numPregunta);
   return correcta;
+}
+
+void Examen::noLoSe() {
+  fallos.push_back({preguntaActual_});
+  puntuacion.porcentaje = comun::porcentajeAciertos(puntuacion.aciertos, puntuacion.numPregunta);
 }
 
 void Examen::cuentaSegundo() {

@@ -98,6 +98,16 @@ class PreguntaEscribirNombre final : public FormaDePreguntar {
   bool esCorrecta(int punto, const QString& nombre, const Respuesta& respuesta) const override;
 };
 
+// A question missed, as the picture can show it: the point asked and, when the
+// answer pointed somewhere, the marker clicked or the place clicked, in picture pixels.
+struct Fallo {
+  int punto = -1;
+  int pulsado = -1;
+  bool conClic = false;
+  double x = 0;
+  double y = 0;
+};
+
 // The figures the test panel shows.
 struct Puntuacion {
   // Asked so far, the one on show included.
@@ -129,16 +139,29 @@ class Examen {
   // Judges an answer to the question on show and counts it; the owl's comment and
   // the next question are the caller's to ask for.
   bool responde(const Respuesta& respuesta);
+  // The student said they do not know the point on show: a miss, with no answer.
+  void noLoSe();
+  // The verdict of the last answer stays on show, and no answer is taken, until the
+  // next question is asked for.
+  void esperaSiguiente() { enCorreccion_ = enCurso_ && !terminado_; }
+  bool enCorreccion() const { return enCorreccion_; }
+  // A question is on show and takes an answer.
+  bool esperaRespuesta() const { return enCurso_ && !terminado_ && !enCorreccion_ && puntuacion.numPregunta > 0; }
   // One more second, while a question is on show.
   void cuentaSegundo();
   // The test is left, finished or not.
-  void abandona() { enCurso_ = false; }
+  void abandona() {
+    enCurso_ = false;
+    enCorreccion_ = false;
+  }
 
   bool enCurso() const { return enCurso_; }
   bool terminado() const { return terminado_; }
   // The point asked now, by its index among the names the test began with.
   int preguntaActual() const { return preguntaActual_; }
   QString nombrePreguntado() const { return nombres_.value(preguntaActual_); }
+  // Whether a point of the test is still to be asked after the one on show.
+  bool quedanPreguntas() const;
   // A point outside the test counts as asked.
   bool preguntado(int punto) const;
   int numPuntos() const { return static_cast<int>(nombres_.size()); }
@@ -160,6 +183,8 @@ class Examen {
   // with the next question. -1 is no point.
   int puntoFallado = -1;
   int puntoRespondido = -1;
+  // The questions missed in the test, in the order asked, for the picture of them.
+  std::vector<Fallo> fallos;
   double clicMapaX = 0;
   double clicMapaY = 0;
   QString veredictoParaLector;
@@ -168,6 +193,7 @@ class Examen {
   std::unique_ptr<FormaDePreguntar> forma_;
   bool enCurso_ = false;
   bool terminado_ = false;
+  bool enCorreccion_ = false;
   QStringList nombres_;
   std::vector<bool> preguntado_;
   int preguntaActual_ = 0;

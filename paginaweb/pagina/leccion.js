@@ -248,6 +248,12 @@
       return { indice: this.actual, acierto };
     }
 
+    // "No lo sé" to the pending question: a miss with nothing given, kept marked.
+    noLoSe() {
+      this.responde('', false);
+      this.respuestas[this.respuestas.length - 1].noLoSabia = true;
+    }
+
     tic() {
       if (this.segundos < SEGUNDOS_MAXIMOS) this.segundos += 1;
     }
@@ -836,19 +842,46 @@
 
   // After every answer: the counters, the owl, the answer kept for the schedule, the
   // verdict said to a screen reader with the next question.
-  function respondida(preguntado, acierto) {
+  function respondida(preguntado, acierto, noLoSabia) {
     memoriaDeImagen(test.imagen).respuestas.push([test.nombres[preguntado], formaDePreguntar.nombre, ahora(),
       acierto ? 1 : 0]);
     guardaMemoria(test.imagen);
     muestraCifras();
     muestraBuho(acierto);
-    const veredicto = formato('{{%1. %2 aciertos de %3.}}', acierto ? '{{Acierto}}' : '{{Fallo}}', test.aciertos,
-      test.numPregunta);
+    const palabra = acierto ? '{{Acierto}}' : (noLoSabia ? formato('{{No lo sabías. Era %1}}',
+      test.nombres[preguntado]) : '{{Fallo}}');
+    const veredicto = formato('{{%1. %2 aciertos de %3.}}', palabra, test.aciertos, test.numPregunta);
     siguientePregunta();
     anuncio.textContent = veredicto + ' ' + (test.terminado
       ? formato('{{Fin del test. %1 aciertos de %2, %3 por ciento.}}', test.aciertos, test.numPregunta, test.porcentaje)
       : formato('{{Pregunta %1: %2}}', test.numPregunta, cartel.textContent));
   }
+
+  // "No lo sé", by its button or "?", in every way of asking: the point shown as a
+  // miss shows it, a miss in the score and for the schedule, told apart in the results.
+  function noLoSe() {
+    if (!test || test.terminado || test.actual < 0) return;
+    const preguntado = test.actual;
+    const nombre = test.nombres[preguntado];
+    puntosAmarillos();
+    ocultaRotuloFallado();
+    test.noLoSe();
+    if (formaDePreguntar === formasDePreguntar.mapaMudo) {
+      for (const m of marcadores) m.hidden = true;
+      marcadores[preguntado].hidden = false;
+    }
+    if (formaDePreguntar === formasDePreguntar.escribirNombre) {
+      rotuloSolucion.textContent = nombre;
+      rotuloSolucion.className = 'fallo';
+      rotuloSolucion.title = '{{Así se escribe}}';
+      rotuloSolucion.hidden = false;
+      cajaRespuesta.value = '';
+    }
+    pintaMarcador(preguntado, leccion.bolas.roja);
+    senalaFallo(preguntado);
+    respondida(preguntado, false, true);
+  }
+  $('botonNoLoSe').addEventListener('click', noLoSe);
 
   function siguientePregunta() {
     const k = test.siguiente();
@@ -860,6 +893,7 @@
     cartel.textContent = TEST_FINALIZADO;
     anilla(-1);
     cajaRespuesta.disabled = true;
+    $('botonNoLoSe').disabled = true;
     if (test.respuestas.length > 0) {
       anotaEjecucion();
       informaPlataforma();
@@ -885,6 +919,7 @@
     formaDePreguntar.empieza();
     $('cifraSegundos').textContent = '0';
     $('botonVerResultados').hidden = true;
+    $('botonNoLoSe').disabled = false;
     muestraCifras();
     $('panelTest').hidden = false;
     $('botonTest').hidden = true;
@@ -922,6 +957,12 @@
   }, 1000);
 
   cajaRespuesta.addEventListener('keydown', (e) => {
+    // Only in an empty box: "?" may end a name typed in full.
+    if (e.key === '?' && cajaRespuesta.value === '' && !e.isComposing) {
+      e.preventDefault();
+      noLoSe();
+      return;
+    }
     if (e.key !== 'Enter' || e.isComposing) return;
     e.preventDefault();
     if (test && formaDePreguntar.alEscribir) formaDePreguntar.alEscribir(cajaRespuesta.value.trim());
@@ -1073,7 +1114,9 @@
       const li = document.createElement('li');
       const dada = r.respuesta === '' ? '{{(nada)}}' : r.respuesta;
       const segundos = r.segundo - antes;
-      if (r.distancia !== undefined) {
+      if (r.noLoSabia) {
+        li.textContent = formato('{{%1: no lo sabía (%2 s)}}', r.pregunta, segundos);
+      } else if (r.distancia !== undefined) {
         const pixeles = Math.round(r.distancia);
         li.textContent = r.acierto ? formato('{{%1: acierto (%2 s, a %3 px)}}', r.pregunta, segundos, pixeles)
           : formato('{{%1: fallo, %2 (%3 s, a %4 px)}}', r.pregunta, dada, segundos, pixeles);
@@ -1081,7 +1124,7 @@
         li.textContent = r.acierto ? formato('{{%1: acierto (%2 s)}}', r.pregunta, segundos)
           : formato('{{%1: fallo, %2 (%3 s)}}', r.pregunta, dada, segundos);
       }
-      li.className = r.acierto ? 'acierto' : 'fallo';
+      li.className = r.acierto ? 'acierto' : (r.noLoSabia ? 'noLoSabia' : 'fallo');
       antes = r.segundo;
       lista.appendChild(li);
     }
@@ -1205,6 +1248,7 @@
       '-': () => amplia(-1),
       0: () => cambiaZoom(1, ...centroVista()),
       9: ajustaALaVista,
+      '?': noLoSe,
       ArrowLeft: () => desplaza(paso, 0),
       ArrowRight: () => desplaza(-paso, 0),
       ArrowUp: () => desplaza(0, paso),

@@ -111,6 +111,10 @@ TEST_F(LineaEnVentana, ATestWithTwoMissesIsNamedAndTheNameOpensThePicture) {
   f.lineaRepaso.clickLink(QStringLiteral("0"));
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
   EXPECT_EQ(f.dibujo.cuantos(), 3);
+  // Its review at once: the two points missed, and nothing else.
+  EXPECT_TRUE(f.examen.enCurso());
+  juega("RR");
+  EXPECT_EQ(f.cartel.caption(), Finalizado);
 }
 
 TEST_F(LineaEnVentana, AGlossaryIsOpenedInTheCompanionAndTheWelcomeOpensAPicture) {

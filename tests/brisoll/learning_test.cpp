@@ -403,10 +403,17 @@ TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
     tktest::mouseDown(f.imagen, tk::LeftButton, p.x * 15, (p.y + dy) * 15);
   }
   ASSERT_TRUE(resultados().visible());
-  EXPECT_EQ(resultados().listaRespuestas.list(0), QStringLiteral("1. %1: acierto, a 20 px (0 s)").arg(asked[0]));
-  EXPECT_TRUE(resultados().listaRespuestas.list(1).contains(QStringLiteral(", a 300 px (0 s)")))
+  EXPECT_EQ(resultados().listaRespuestas.list(0),
+            QStringLiteral("1. %1: acierto, a 20 px (tolerancia 40 px) (0 s)").arg(asked[0]));
+  EXPECT_TRUE(resultados().listaRespuestas.list(1).contains(QStringLiteral(", a 300 px (tolerancia 40 px) (0 s)")))
       << resultados().listaRespuestas.list(1).toStdString();
   EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("1 acierto de 2 (50 %) en 0 segundos · Mapa mudo"));
+  // The line of the missed click lies above the name beside the red ball, which it may cross.
+  ASSERT_TRUE(tktest::onScreen(f.lineaFallo));
+  ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
+  const QObjectList& hermanos = f.lineaFallo.widget()->parentWidget()->children();
+  ASSERT_EQ(f.rotuloFallado.widget()->parentWidget(), f.lineaFallo.widget()->parentWidget());
+  EXPECT_GT(hermanos.indexOf(f.lineaFallo.widget()), hermanos.indexOf(f.rotuloFallado.widget()));
 
   tktest::click(resultados().botonRepetirFallos);
   EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo) << "the missed point is asked the same way";
@@ -420,3 +427,224 @@ TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
   EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 0) << "no run asked with markers";
   EXPECT_EQ(f.seguimiento.progreso.grafica.moreSeriesCount(), 1);
 }
+
+namespace {
+
+class DiaDelAlumno : public Aprendizaje {
+ protected:
+  // Two runs stored as the days before yesterday and yesterday would be: P3 missed
+  // the first day, P7 right then but missed the second, so P3 is the more overdue.
+  void dosDiasAntes(const QStringList& nombres) {
+    historial::Historial antes(path(QStringLiteral("datos/historial.sqlite")));
+    for (int dia : {2, 1}) {
+      historial::Ejecucion e;
+      e.ruta = path(QStringLiteral("mapa.jpg"));
+      e.huella = historial::huellaDe(nombres);
+      e.fecha = QDateTime::currentDateTime().addDays(-dia);
+      for (const QString& n : nombres) {
+        const bool falla = (dia == 2 && n == QStringLiteral("P3")) || (dia == 1 && n == QStringLiteral("P7"));
+        if (dia == 1 && n == QStringLiteral("P3")) continue;
+        e.respuestas.append({n, n, !falla, 1});
+      }
+      e.preguntas = static_cast<int>(e.respuestas.size());
+      ASSERT_TRUE(antes.guarda(e));
+    }
+  }
+  QStringList catorce() const {
+    QStringList nombres;
+    for (int i = 0; i < 14; ++i) nombres << QStringLiteral("P%1").arg(i);
+    return nombres;
+  }
+  QList<historial::Ejecucion> guardadas() {
+    historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+    return leido.ejecuciones(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg")));
+  }
+  // Each point answered, with its counts of answers, misses and "No lo sé".
+  QStringList balances() {
+    historial::Historial leido(path(QStringLiteral("datos/historial.sqlite")));
+    QStringList lineas;
+    for (const historial::Balance& b : leido.balances(historial::Programa::Brisoll, path(QStringLiteral("mapa.jpg"))))
+      lineas << QStringLiteral("%1 %2 %3 %4").arg(b.pregunta).arg(b.veces).arg(b.fallos).arg(b.noLoSabia);
+    lineas.sort();
+    return lineas;
+  }
+  // Lets the zero-time timer that weighs "Repaso" run.
+  void asienta() { QTest::qWait(1); }
+};
+
+TEST_F(DiaDelAlumno, RepasoInTheMainWindowAsksWhatIsDueMostOverdueFirstAndIsHiddenInATest) {
+  const QStringList nombres = catorce();
+  dosDiasAntes(nombres);
+  VentanaPrincipal& f = abre(nombres);
+  asienta();
+  ASSERT_TRUE(tktest::onScreen(f.repaso.botonRepaso));
+  EXPECT_TRUE(f.repaso.botonRepaso.enabled());
+  // Under "Clase", inside the column.
+  EXPECT_GE(f.repaso.botonRepaso.top(), f.botonClase.top() + f.botonClase.height());
+  EXPECT_LE(f.repaso.botonRepaso.left() + f.repaso.botonRepaso.width(), f.visor.left());
+  tktest::click(f.repaso.botonRepaso);
+  EXPECT_FALSE(tktest::onScreen(f.repaso.botonRepaso));
+  EXPECT_FALSE(tktest::onScreen(f.botonTest));
+  const QStringList asked = juegaTodo("RRRRRRRRRRRRRR");
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("P3"), QStringLiteral("P7")}));
+  EXPECT_EQ(f.cartel.caption(), Finalizado);
+  tktest::click(f.botonTerminarTest);
+  asienta();
+  ASSERT_TRUE(tktest::onScreen(f.repaso.botonRepaso));
+  EXPECT_FALSE(f.repaso.botonRepaso.enabled()) << "everything answered today";
+}
+
+TEST_F(DiaDelAlumno, ThePictureNamedInTheDueLineStartsItsReview) {
+  const QStringList nombres = catorce();
+  dosDiasAntes(nombres);
+  VentanaPrincipal& f = abre(nombres);
+  cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});
+  f.seguimiento.cuentaRepasoDeNuevo();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.lineaRepaso.caption().contains(QStringLiteral("mapa.jpg")); }));
+  f.lineaRepaso.clickLink(QStringLiteral("0"));
+  EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
+  ASSERT_TRUE(f.examen.enCurso());
+  EXPECT_EQ(f.cartel.caption(), QStringLiteral("P3"));
+}
+
+TEST_F(DiaDelAlumno, ATestLeftPartWayKeepsItsAnswersMarkedUnfinished) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  tktest::click(f.botonTest);
+  tktest::click(f.botonTerminarTest);
+  EXPECT_TRUE(guardadas().isEmpty()) << "nothing answered, nothing kept";
+  tktest::click(f.botonTest);
+  responde(true);
+  responde(false);
+  tktest::click(f.botonTerminarTest);
+  EXPECT_FALSE(resultados().visible()) << "the described test shows no results when left";
+  const QList<historial::Ejecucion> runs = guardadas();
+  ASSERT_EQ(runs.size(), 1);
+  EXPECT_FALSE(runs[0].terminada);
+  EXPECT_EQ(runs[0].aciertos, 1);
+  EXPECT_EQ(balances().size(), 2) << "both answers kept";
+  // "Reiniciar Test" leaves a test too.
+  tktest::click(f.botonTest);
+  responde(true);
+  tktest::click(f.botonReiniciarTest);
+  EXPECT_EQ(guardadas().size(), 2);
+}
+
+TEST_F(DiaDelAlumno, NoLoSeInEveryWayOfAskingShowsThePointCountsAMissAndIsStoredApart) {
+  for (ModoTest modo : {ModoTest::ConMarcas, ModoTest::MapaMudo, ModoTest::EscribirNombre}) {
+    for (bool tecla : {false, true}) {
+      SCOPED_TRACE(std::string(tecla ? "key ? in " : "button in ") + std::to_string(static_cast<int>(modo)));
+      VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+      f.opcionesModo[static_cast<int>(modo)].setValue(true);
+      tktest::click(f.botonTest);
+      ASSERT_TRUE(tktest::onScreen(f.repaso.botonNoLoSe));
+      // Under the test's figures and buttons, inside the column.
+      EXPECT_GT(f.repaso.botonNoLoSe.top(), f.botonTerminarTest.top() + f.botonTerminarTest.height());
+      EXPECT_LE(f.repaso.botonNoLoSe.left() + f.repaso.botonNoLoSe.width(), f.visor.left());
+      const int q = f.examen.preguntaActual();
+      const QString nombre = f.examen.nombrePreguntado();
+      if (!tecla) {
+        tktest::click(f.repaso.botonNoLoSe);
+      } else if (modo == ModoTest::EscribirNombre) {
+        tktest::type(f.cajaRespuesta, QStringLiteral("?"));
+        EXPECT_TRUE(f.cajaRespuesta.text().isEmpty());
+      } else {
+        // The key as the shortcut map sees it; the real keyboard's Shift is the
+        // real-window suite's to press.
+        f.imagen.setFocus();
+        tktest::pressKey(Qt::Key_Question);
+      }
+      EXPECT_EQ(f.cifrasTest[1].caption(), QStringLiteral("0"));
+      EXPECT_EQ(f.cifrasTest[2].caption(), QStringLiteral("0"));
+      EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
+      EXPECT_TRUE(tktest::onScreen(f.marcadores[q])) << "the point is shown";
+      ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
+      EXPECT_EQ(f.rotuloFallado.caption(), nombre);
+      if (modo == ModoTest::EscribirNombre) {
+        EXPECT_TRUE(f.examen.enCorreccion()) << "the name is read before the next question";
+        EXPECT_TRUE(tktest::onScreen(f.repaso.botonSiguiente));
+        EXPECT_FALSE(tktest::onScreen(f.repaso.botonNoLoSe));
+        tktest::pressEnter(f.cajaRespuesta);
+      }
+      EXPECT_EQ(f.examen.puntuacion.numPregunta, 2);
+      tktest::click(f.botonTerminarTest);
+      EXPECT_EQ(guardadas().size(), 1);
+      EXPECT_EQ(balances(), QStringList{QStringLiteral("%1 1 1 1").arg(nombre)}) << "a miss, marked apart";
+      form.reset();
+      QFile::remove(path(QStringLiteral("datos/historial.sqlite")));
+    }
+  }
+}
+
+TEST_F(DiaDelAlumno, ATypedMissKeepsTheRedBallAndItsNameAloneUntilEnterAClickOrTwoSeconds) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  f.opcionesModo[static_cast<int>(ModoTest::EscribirNombre)].setValue(true);
+  if (f.repaso.casillaSiguienteSola.value() != 0) tktest::click(f.repaso.casillaSiguienteSola);
+  tktest::click(f.botonTest);
+  EXPECT_TRUE(tktest::onScreen(f.repaso.casillaSiguienteSola));
+  for (int paso = 0; paso < 3; ++paso) {
+    SCOPED_TRACE(paso);
+    const int q = f.examen.preguntaActual();
+    const QString banner = f.cartel.caption();
+    tktest::type(f.cajaRespuesta, QStringLiteral("Nada"));
+    tktest::pressEnter(f.cajaRespuesta);
+    // The correction, and nothing of the next question.
+    EXPECT_EQ(f.examen.preguntaActual(), q);
+    EXPECT_EQ(f.cartel.caption(), banner);
+    EXPECT_EQ(f.cifrasTest[0].caption(), QString::number(paso + 1));
+    EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tktest::onScreen(f.marcadores[i]), i == q) << i;
+    EXPECT_EQ(f.rotuloFallado.caption(), f.dibujo.punto(q).nombre);
+    EXPECT_TRUE(tktest::onScreen(f.rotuloFallado));
+    EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.punto(q).nombre);
+    // Typing while the correction is read answers nothing.
+    tktest::type(f.cajaRespuesta, QStringLiteral("Ebro"));
+    EXPECT_TRUE(f.cajaRespuesta.text().isEmpty());
+    if (paso == 0) {
+      tktest::pressEnter(f.cajaRespuesta);
+    } else if (paso == 1) {
+      tktest::mouseDown(f.imagen, tk::LeftButton, 900, 900);
+    } else {
+      tktest::click(f.repaso.casillaSiguienteSola);
+      EXPECT_TRUE(aprendizaje::siguienteSolaTrasFallo()) << "kept for both programs";
+      ASSERT_TRUE(f.repaso.relojCorreccion.enabled());
+      f.repaso.relojCorreccion.onTimer();
+      tktest::click(f.repaso.casillaSiguienteSola);
+    }
+    EXPECT_FALSE(f.examen.enCorreccion());
+    EXPECT_FALSE(tktest::onScreen(f.rotuloFallado)) << "the correction goes with its question";
+    EXPECT_FALSE(tktest::onScreen(f.rotuloSolucion));
+  }
+  EXPECT_EQ(f.cartel.caption(), Finalizado);
+  EXPECT_TRUE(resultados().visible());
+}
+
+TEST_F(DiaDelAlumno, TheResultsShowTheMissesOnThePicture) {
+  VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
+  tktest::click(f.botonTest);
+  const int fallado = preguntado();
+  const int pulsado = responde(false);
+  juegaTodo("RR");
+  ASSERT_TRUE(resultados().visible());
+  ASSERT_TRUE(tktest::onScreen(resultados().botonVerEnImagen));
+  tktest::click(resultados().botonVerEnImagen);
+  const aprendizaje::VentanaFallosEnImagen& v = resultados().fallosEnImagen;
+  ASSERT_TRUE(v.visible());
+  const QImage dibujo = v.imagen.picture();
+  ASSERT_EQ(dibujo.size(), QSize(600, 420)) << "the picture at its own size";
+  const comun::Objetivo& rojo = f.dibujo.punto(fallado);
+  const QColor centro = dibujo.pixelColor(static_cast<int>(rojo.x), rojo.y);
+  EXPECT_GT(centro.red(), 150);
+  EXPECT_LT(centro.green(), 60) << "the missed point in red";
+  const comun::Objetivo& naranja = f.dibujo.punto(pulsado);
+  bool anillo = false;
+  for (int dx = -12; dx <= 12 && !anillo; ++dx) {
+    const QColor c = dibujo.pixelColor(static_cast<int>(naranja.x) + dx, naranja.y);
+    anillo = c.red() > 200 && c.green() > 100 && c.green() < 180 && c.blue() < 60;
+  }
+  EXPECT_TRUE(anillo) << "the marker clicked instead is ringed";
+  // Another picture opened meanwhile: its points are not those of the test.
+  cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});
+  EXPECT_TRUE(f.pintaFallos().isNull());
+}
+
+}  // namespace

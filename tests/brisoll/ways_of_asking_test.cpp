@@ -181,6 +181,9 @@ TEST_F(WaysOfAsking, TypedNameShowsOnePointAndTakesEnter) {
   tktest::pressEnter(f.cajaRespuesta);
   EXPECT_EQ(cifras(), "2 1 50");
   EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.punto(q).nombre);
+  // A miss's correction is read before the test goes on, here to its end.
+  EXPECT_NE(f.cartel.caption(), Finalizado);
+  tktest::pressEnter(f.cajaRespuesta);
   EXPECT_EQ(f.cartel.caption(), Finalizado);
   EXPECT_TRUE(marcadoresALaVista().isEmpty());
   tktest::click(f.botonTerminarTest);

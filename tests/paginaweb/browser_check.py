@@ -610,6 +610,68 @@ def typed_names(driver, page):
     driver.find_element(By.ID, "botonTerminarTest").click()
 
 
+def dont_know(driver, page, downloads):
+    # "No lo sé" in every way of asking: by "?" then by the button, a miss shown and
+    # saved apart, which the program reads back as such.
+    for way in ("Con marcas", "Mapa mudo", "Escribir nombre"):
+        driver.execute_script("localStorage.clear();")
+        for old in downloads.glob("*.json"):
+            old.unlink()
+        open_page(driver, page, 1280, 800)
+        start_test(driver, way)
+        at_full_size(driver)
+        unknown = []
+        for n in range(1, 3):
+            asked = text(driver, "cartel") if way != "Escribir nombre" else driver.execute_script(
+                "const p = JSON.parse(document.getElementById('leccion').textContent).imagenes[0].puntos;"
+                "return p[[...document.querySelectorAll('.marcador')].findIndex((m) => !m.hidden)].nombre;")
+            unknown.append(asked)
+            if n == 1:
+                target = driver.find_element(By.ID, "cajaRespuesta") if way == "Escribir nombre" \
+                    else driver.find_element(By.TAG_NAME, "body")
+                target.send_keys("?")
+            else:
+                driver.find_element(By.ID, "botonNoLoSe").click()
+            check(text(driver, "cifraPregunta") == str(n + 1) and right_answers(driver) == 0,
+                  f"{way}: 'No lo sé' {'by ?' if n == 1 else 'by its button'} is a miss and the test goes on")
+            check(driver.find_element(By.ID, "rotuloFallado").text == asked,
+                  f"{way}: the point not known is named on the picture")
+        if way == "Escribir nombre":
+            box = driver.find_element(By.ID, "cajaRespuesta")
+            box.send_keys("Nada\n")
+        elif way == "Mapa mudo":
+            asked = text(driver, "cartel")
+            click_at(driver, *picture_place(driver, *THREE[NEAR_A if asked == FAR else FAR]))
+        else:
+            asked = text(driver, "cartel")
+            click_at(driver, *ball_centre(driver, next(p for p in THREE if p != asked)))
+        check(text(driver, "cartel") == TEST_FINALIZADO, f"{way}: the test ends")
+        items = driver.execute_script(
+            "return [...document.querySelectorAll('#listaRespuestas li')].map((li) => [li.className, li.textContent]);")
+        apart = [t for c, t in items if c == "noLoSabia"]
+        check(len(apart) == 2 and all("no lo sabía" in t for t in apart) and
+              sum(1 for c, _ in items if c == "fallo") == 1,
+              f"{way}: the results show 'no lo sabía' apart from the miss: {items}")
+        if way == "Con marcas":
+            screenshot_only(driver, 1280, 800, "tres-escritorio-no-lo-se.png")
+        driver.find_element(By.ID, "botonGuardarResultados").click()
+        saved = saved_file(downloads)
+        close_results(driver)
+        driver.find_element(By.ID, "botonTerminarTest").click()
+        if saved is None:
+            continue
+        answers = json.loads(saved.read_text(encoding="utf-8"))["respuestas"]
+        check([a["pregunta"] for a in answers if a.get("noLoSabia") is True] == unknown,
+              f"{way}: the file marks what was not known: {answers}")
+        history = f"historial-no-lo-se-{len(way)}.sqlite"
+        imported, _ = import_runs(saved, history)
+        check(imported.returncode == 0 and "Resultados nuevos: 1." in imported.stdout,
+              f"{way}: the program takes the file: {imported.stdout} {imported.stderr}")
+        with sqlite3.connect(work / history) as db:
+            marked = db.execute("SELECT COUNT(*) FROM respuesta WHERE nolosabia = 1 AND acierto = 0").fetchone()[0]
+        check(marked == 2, f"{way}: the history marks both as 'no lo sabía': {marked}")
+
+
 def shared_tables(driver, page):
     open_page(driver, page, 1280, 800)
     for case in json.loads(typed_cases.read_text(encoding="utf-8")):
@@ -854,8 +916,8 @@ def lesson_of_three(driver, downloads):
           "a page made for pupils opens nothing to the tests")
     # A part that breaks is one failure; the parts after it still run.
     parts = [(shared_tables, page), (fair_taps, page), (pinch_and_drag, page), (blank_map, page, downloads),
-             (typed_names, page), (review_at_home, page, downloads), (long_name, page, downloads),
-             (english_file_name, downloads), (answer_areas,)]
+             (typed_names, page), (dont_know, page, downloads), (review_at_home, page, downloads),
+             (long_name, page, downloads), (english_file_name, downloads), (answer_areas,)]
     for part, *arguments in parts:
         if part is review_at_home:
             driver.execute_script("localStorage.clear();")

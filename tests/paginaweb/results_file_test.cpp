@@ -111,6 +111,51 @@ TEST(ResultadoDeAlumno, APageFileReadsBackWithEveryAnswer) {
   EXPECT_TRUE(r.clave.startsWith(r.codigo.left(4) + r.codigo.mid(5)));
 }
 
+TEST(ResultadoDeAlumno, ANoLoSeAnswerIsAMissMarkedApartInEveryWayOfAsking) {
+  for (const char* modo : {"Con marcas", "Mapa mudo", "Escribir nombre"}) {
+    SCOPED_TRACE(modo);
+    QJsonObject o = resultadoValido();
+    o[QStringLiteral("modo")] = QString::fromUtf8(modo);
+    o[QStringLiteral("tolerancia")] = 40;
+    const auto noLoSe = [](QJsonObject& r) {
+      r[QStringLiteral("respuesta")] = QString();
+      r[QStringLiteral("acierto")] = false;
+      r[QStringLiteral("noLoSabia")] = true;
+    };
+    // The others as the way of asking gives them: a blank map's with their distance.
+    for (int i : {0, 2})
+      cambiaRespuesta(o, i, [&](QJsonObject& r) {
+        if (QString::fromUtf8(modo) == QStringLiteral("Mapa mudo")) r[QStringLiteral("distancia")] = 3.5;
+      });
+    cambiaRespuesta(o, 1, noLoSe);
+    const LecturaResultado lectura = leeResultado(bytes(o), Ruta, Puntos);
+    ASSERT_EQ(lectura.error, QString());
+    const QList<historial::Respuesta>& respuestas = lectura.resultado.ejecucion.respuestas;
+    ASSERT_EQ(respuestas.size(), 3);
+    EXPECT_TRUE(respuestas[1].noLoSabia);
+    EXPECT_FALSE(respuestas[1].acierto);
+    EXPECT_FALSE(respuestas[0].noLoSabia);
+    EXPECT_EQ(lectura.resultado.ejecucion.aciertos, 2);
+  }
+  // "No lo sé" with an answer given, right, or not a yes or no is no page's.
+  for (const auto& cambio : std::initializer_list<std::function<void(QJsonObject&)>>{
+           [](QJsonObject& r) { r[QStringLiteral("noLoSabia")] = true; },
+           [](QJsonObject& r) {
+             r[QStringLiteral("respuesta")] = QString();
+             r[QStringLiteral("acierto")] = true;
+             r[QStringLiteral("noLoSabia")] = true;
+           },
+           [](QJsonObject& r) {
+             r[QStringLiteral("respuesta")] = QString();
+             r[QStringLiteral("acierto")] = false;
+             r[QStringLiteral("noLoSabia")] = 1;
+           }}) {
+    QJsonObject o = resultadoValido();
+    cambiaRespuesta(o, 1, cambio);
+    EXPECT_FALSE(leeResultado(bytes(o), Ruta, Puntos).error.isEmpty());
+  }
+}
+
 TEST(ResultadoDeAlumno, TheSameRunGivesTheSameKeyHoweverTheFileIsLaidOut) {
   const QJsonObject o = resultadoValido();
   const LecturaResultado junto = leeResultado(QJsonDocument(o).toJson(QJsonDocument::Compact), Ruta, Puntos);

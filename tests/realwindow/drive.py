@@ -1076,6 +1076,7 @@ def main():
     import answer_areas
     import kept_work
     import learning  # their steps build on this module's helpers
+    import pupils_day
     import ways_of_asking
     # An English run takes the sessions that reach the most windows, dialogs and
     # messages, within the time of one run: the zoom, the lesson, the review and the
@@ -1100,6 +1101,8 @@ def main():
          ["blank map", "typed name"]),
         (False, "brisoll answer areas", lambda pending: answer_areas.drawn_and_wand_areas(suite, pending),
          ["drawn", "wand", "read back", "blank map"]),
+        (False, "brisoll pupil's day", lambda pending: pupils_day.pupils_day(suite, pending),
+         ["due line review", "Repaso", "No lo sé", "correction", "Ver en la imagen"]),
         (True, "definiciones history", lambda pending: kept_work.unsaved_quiz_while_locked(suite, pending),
          ["history locked", "run stored at exit"]),
         (False, "definiciones in Russian", lambda pending: alphabets.russian_vocabulary(suite, pending),

@@ -17,7 +17,8 @@ from languages import RESULTS, title, title_start, tr
 from drive import (BUTTON, ROW, SCREEN_W, WINDOW_TIMEOUT, START_TIMEOUT, Picture, banner, click, find_picture, grab,
                    key, press, px, rect, spot, type_text, visible_windows, wait_named, wait_until, window_gone)
 
-RESULTS_SIZE = (px(6630), px(5160))
+# Brisoll's results have room for "Ver en la imagen".
+RESULTS_SIZE = (px(7500), px(5160))
 PROGRESS_SIZE = (px(15000), px(8130))
 # Where the chart is drawn in the progress window: its lines' colours are looked for there.
 CHART = rect(120, 480, 10260, 4800)

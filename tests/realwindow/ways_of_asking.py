@@ -112,11 +112,18 @@ def blank_map_and_typed_name(suite, pending):
     r.check("an empty Enter is no answer", ticked(b, seconds()) and grab(question) == figure)
     type_text("ALFA ")
     key("Return")
+    # A miss's right name is read before the next question, which the next Enter brings.
+    if not wait_until(lambda: grab(question) != figure, 2):
+        suite.shot("typed-name-corrected")
+        key("Return")
     r.require("a typed name answers", answered(figure))
     suite.shot("typed-name-answered")
     type_text("alfa")
     key("Return")
-    results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
+    results = wait_named(b, title_start(RESULTS), 2)
+    if results is None:
+        key("Return")
+        results = wait_named(b, title_start(RESULTS), WINDOW_TIMEOUT)
     suite.shot("typed-name-results")
     r.check("\"Escribir nombre\" ends in the results window with one right name of two",
             results is not None and results.title == tr(RESULTS, 1, 2), f"found {results!r}")

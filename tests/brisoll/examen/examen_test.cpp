@@ -238,3 +238,69 @@ TEST(Examen, TypedNamesIgnoreCaseAccentsAndEndSpaces) {
     EXPECT_EQ(forma.esCorrecta(0, QString::fromUtf8(row.nombre), r), row.correcta);
   }
 }
+
+TEST(Examen, NoLoSeIsAMissWithNoAnswerAndACorrectionTakesNoAnswer) {
+  Examen e;
+  e.comienza({"Madrid", "Sevilla", "Toledo"});
+  EXPECT_FALSE(e.esperaRespuesta()) << "no question is on show before the first is drawn";
+  ASSERT_TRUE(e.siguientePregunta());
+  EXPECT_TRUE(e.esperaRespuesta());
+  e.responde({e.preguntaActual(), e.nombrePreguntado()});
+  ASSERT_TRUE(e.siguientePregunta());
+  const int sinSaber = e.preguntaActual();
+  e.noLoSe();
+  EXPECT_EQ(e.puntuacion.aciertos, 1);
+  EXPECT_EQ(e.puntuacion.porcentaje, 50) << "a miss in the score";
+  e.esperaSiguiente();
+  EXPECT_TRUE(e.enCorreccion());
+  EXPECT_FALSE(e.esperaRespuesta()) << "the correction takes no answer";
+  EXPECT_TRUE(e.quedanPreguntas());
+  ASSERT_TRUE(e.siguientePregunta());
+  EXPECT_FALSE(e.enCorreccion());
+  EXPECT_FALSE(e.quedanPreguntas());
+  ASSERT_EQ(e.fallos.size(), 1u);
+  EXPECT_EQ(e.fallos[0].punto, sinSaber);
+  EXPECT_EQ(e.fallos[0].pulsado, -1) << "nothing was pointed at";
+  EXPECT_FALSE(e.fallos[0].conClic);
+  e.abandona();
+  EXPECT_FALSE(e.esperaRespuesta());
+  e.esperaSiguiente();
+  EXPECT_FALSE(e.enCorreccion()) << "no correction outside a test";
+}
+
+TEST(Examen, EachMissKeepsWhatTheAnswerPointedAtForThePicture) {
+  // A marker test keeps the marker clicked; a blank map the place; a typed name nothing.
+  Examen conMarcas;
+  conMarcas.comienza({"Madrid", "Sevilla"});
+  ASSERT_TRUE(conMarcas.siguientePregunta());
+  const int otro = 1 - conMarcas.preguntaActual();
+  conMarcas.responde({otro, otro == 0 ? QStringLiteral("Madrid") : QStringLiteral("Sevilla")});
+  ASSERT_EQ(conMarcas.fallos.size(), 1u);
+  EXPECT_EQ(conMarcas.fallos[0].pulsado, otro);
+  EXPECT_FALSE(conMarcas.fallos[0].conClic);
+
+  Examen mapa(std::make_unique<PreguntaMapaMudo>(std::vector<Lugar>{{10, 10}, {300, 300}}, 20));
+  mapa.comienza({"Madrid", "Sevilla"});
+  ASSERT_TRUE(mapa.siguientePregunta());
+  Respuesta clic;
+  clic.x = 150;
+  clic.y = 40;
+  EXPECT_FALSE(mapa.responde(clic));
+  ASSERT_EQ(mapa.fallos.size(), 1u);
+  EXPECT_TRUE(mapa.fallos[0].conClic);
+  EXPECT_EQ(mapa.fallos[0].x, 150);
+  EXPECT_EQ(mapa.fallos[0].y, 40);
+  EXPECT_EQ(mapa.fallos[0].punto, mapa.preguntaActual());
+  mapa.comienza({"Madrid", "Sevilla"});
+  EXPECT_TRUE(mapa.fallos.empty()) << "a new test starts with no misses";
+
+  Examen escrito(std::make_unique<PreguntaEscribirNombre>());
+  escrito.comienza({"Madrid"});
+  ASSERT_TRUE(escrito.siguientePregunta());
+  Respuesta tecleada;
+  tecleada.escrito = QStringLiteral("Toledo");
+  EXPECT_FALSE(escrito.responde(tecleada));
+  ASSERT_EQ(escrito.fallos.size(), 1u);
+  EXPECT_EQ(escrito.fallos[0].pulsado, -1);
+  EXPECT_FALSE(escrito.fallos[0].conClic);
+}
