@@ -224,18 +224,27 @@ int main(int argc, char** argv) {
   timed(QStringLiteral("  Qt's reader alone, GIF 12 MP"), QStringLiteral("BM_QImageReader/gif_12mp"),
         QStringLiteral("giftopnm"), QStringLiteral("BM_Giftopnm/gif_12mp"), 0);
   peakMemory();
+  // Held to Qt's own scroll area showing the same picture, which shifts the window's
+  // stored pixels as any scrolling Qt program does; a bare drawImage of the viewport
+  // is shown beside it, for information.
   timed(QStringLiteral("Scroll step down, 48 MP, 50 markers, 1920x1080"), QStringLiteral("BM_ScrollStep/down"),
-        QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 1.3);
-  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_ScrollStep/down"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 1.3, Clock::Cpu);
-  timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 1.3);
-  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 1.3, Clock::Cpu);
-  timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 1.3);
-  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
-        QStringLiteral("BM_DrawImageFloor"), 1.3, Clock::Cpu);
+        QStringLiteral("Qt's QScrollArea"), QStringLiteral("BM_QtScrollStep/down"), 1.0);
+  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_ScrollStep/down"), QStringLiteral("Qt's QScrollArea"),
+        QStringLiteral("BM_QtScrollStep/down"), 1.0, Clock::Cpu);
+  timed(QStringLiteral("  beside a bare drawImage"), QStringLiteral("BM_ScrollStep/down"), QStringLiteral("drawImage"),
+        QStringLiteral("BM_DrawImageFloor"), 0);
+  timed(QStringLiteral("Scroll step across, same"), QStringLiteral("BM_ScrollStep/across"),
+        QStringLiteral("Qt's QScrollArea"), QStringLiteral("BM_QtScrollStep/across"), 1.0);
+  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_ScrollStep/across"), QStringLiteral("Qt's QScrollArea"),
+        QStringLiteral("BM_QtScrollStep/across"), 1.0, Clock::Cpu);
+  timed(QStringLiteral("  beside a bare drawImage"), QStringLiteral("BM_ScrollStep/across"),
+        QStringLiteral("drawImage"), QStringLiteral("BM_DrawImageFloor"), 0);
+  timed(QStringLiteral("Full repaint of the viewport"), QStringLiteral("BM_FullRepaint"),
+        QStringLiteral("Qt's QScrollArea"), QStringLiteral("BM_QtFullRepaint"), 1.0);
+  timed(QStringLiteral("  CPU time"), QStringLiteral("BM_FullRepaint"), QStringLiteral("Qt's QScrollArea"),
+        QStringLiteral("BM_QtFullRepaint"), 1.0, Clock::Cpu);
+  timed(QStringLiteral("  beside a bare drawImage"), QStringLiteral("BM_FullRepaint"), QStringLiteral("drawImage"),
+        QStringLiteral("BM_DrawImageFloor"), 0);
   timed(QStringLiteral("Zoom step 50 % <-> 59 %, same"), QStringLiteral("BM_ZoomStep"),
         QStringLiteral("scaled drawImage"), QStringLiteral("BM_ScaledDrawImageFloor"), 1.5);
   timed(QStringLiteral("Start-up to main window painted"), QStringLiteral("BM_StartBrisoll"),
@@ -244,8 +253,11 @@ int main(int argc, char** argv) {
            2);
   absolute(QStringLiteral("Load the translation at start-up, Spanish"), QStringLiteral("BM_LoadTranslation/spanish"),
            2);
+  // A sorted list cannot be shown before its terms are read, decoded and sorted.
   timed(QStringLiteral("Open glossary, 1001 records"), QStringLiteral("BM_OpenGlossary"),
-        QStringLiteral("read + decode"), QStringLiteral("BM_ReadAndDecode"), 1.3);
+        QStringLiteral("read + decode + sort"), QStringLiteral("BM_ReadDecodeAndSort"), 1.3);
+  timed(QStringLiteral("  beside reading and decoding alone"), QStringLiteral("BM_OpenGlossary"),
+        QStringLiteral("read + decode"), QStringLiteral("BM_ReadAndDecode"), 0);
   absolute(QStringLiteral("Search keystroke, 1001 terms"), QStringLiteral("BM_SearchKeystroke"), 1.0);
   timed(QStringLiteral("Save glossary (Grabar en Archivo)"), QStringLiteral("BM_SaveGlossary"),
         QStringLiteral("write bytes"), QStringLiteral("BM_WriteBytes"), 1.3);

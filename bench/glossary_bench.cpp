@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zuvovidodara with a glossary of 1001 records: opening it beside reading and
-// decoding its bytes alone, one keystroke of the incremental search, and saving.
+// Zuvovidodara with a glossary of 1001 records: opening it beside reading, decoding
+// and sorting its terms alone, one keystroke of the incremental search, and saving.
 
 #include "bench/common.h"
 #include "comun/deffile.h"
@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <QCollator>
 #include <QFile>
 #include <QSaveFile>
 #include <QTest>
@@ -68,6 +69,27 @@ void BM_ReadAndDecode(benchmark::State& state) {
     const QString text = desdeWindows1252(file.readAll());
     benchmark::DoNotOptimize(text.constData());
   }
+}
+
+// The floor a sorted list needs: the records read and decoded, and their terms put
+// in the list's order, Spanish in any letter case, with nothing else.
+void BM_ReadDecodeAndSort(benchmark::State& state) {
+  const QString path = bench::data(Glossary);
+  QCollator spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+  spanish.setCaseSensitivity(Qt::CaseInsensitive);
+  qsizetype sorted = 0;
+  for (auto _ : state) {
+    LectorDef reader;
+    if (!reader.open(path)) return state.SkipWithError("the glossary file is missing");
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(1001);
+    FichaDef record;
+    while (reader.next(record)) keys.push_back(spanish.sortKey(record.Termino));
+    std::sort(keys.begin(), keys.end(),
+              [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    sorted = qsizetype(keys.size());
+  }
+  if (sorted != 1001) state.SkipWithError("the floor did not read the 1001 terms");
 }
 
 QString withoutLeadingSpaces(const QString& text) {
@@ -160,6 +182,7 @@ void BM_ReadKvtmlNewLanguageEachEntry(benchmark::State& state) {
 BENCHMARK(BM_ReadKvtmlNewLanguageEachEntry)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGlossary)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecode)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDecodeAndSort)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveGlossary)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBytes)->UseRealTime()->Unit(benchmark::kMillisecond);

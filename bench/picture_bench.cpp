@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading pictures beside the decoders' own command-line tools, and scrolling and
-// repainting a large picture beside a bare QPainter::drawImage of what is visible.
+// repainting a large picture beside Qt's own scroll area showing the same picture.
 
 #include "bench/brisoll_fixture.h"
 #include "bench/common.h"
@@ -8,8 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <QBackingStore>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace brisoll;
 using namespace brisoll::examen;
@@ -50,7 +53,12 @@ struct Viewing {
   PaintCounter* picturePaints = nullptr;
   PaintCounter* markerPaints = nullptr;
   bool ready = false;
+  // Where the picture's top left corner stands off the viewport's at the two bar
+  // positions a scroll step moves between, so that Qt's scroll area takes the same step.
+  QPoint firstStep, secondStep;
 };
+
+QPoint pictureOffset(const VentanaPrincipal& form) { return {-form.imagen.widget()->x(), -form.imagen.widget()->y()}; }
 
 Viewing& viewing() {
   static Viewing v = [] {
@@ -65,6 +73,17 @@ Viewing& viewing() {
     // Point 49 stands low on the right, on show at every scroll position used.
     made.markerPaints = new PaintCounter(made.form->marcadores.widget());
     QCoreApplication::processEvents();
+    for (int value : {1, 2}) {
+      made.form->barraHorizontal.setValue(value);
+      made.form->barraVertical.setValue(value);
+      QCoreApplication::processEvents();
+      (value == 1 ? made.firstStep : made.secondStep) = pictureOffset(*made.form);
+    }
+    made.form->barraHorizontal.setValue(0);
+    made.form->barraVertical.setValue(0);
+    QCoreApplication::processEvents();
+    made.ready = made.ready && made.firstStep.x() > 0 && made.firstStep.y() > 0 &&
+                 made.secondStep.x() > made.firstStep.x() && made.secondStep.y() > made.firstStep.y();
     return made;
   }();
   return v;
@@ -199,6 +218,71 @@ void BM_DrawImageFloor(benchmark::State& state) {
   benchmark::DoNotOptimize(target.constBits());
 }
 
+// The floor a peer would recognise: Qt's own scroll area holding a label with the
+// same picture as a pixmap, in a viewport of the same size, as Qt's image viewer
+// example shows a picture.
+struct QtViewer {
+  QScrollArea* area = nullptr;
+  QLabel* label = nullptr;
+  PaintCounter* paints = nullptr;
+  bool ready = false;
+};
+
+QtViewer& qtViewer() {
+  static QtViewer v = [] {
+    QtViewer made;
+    const Viewing& brisoll = viewing();
+    if (!brisoll.ready) return made;
+    made.area = new QScrollArea;
+    made.area->setFrameShape(QFrame::NoFrame);
+    made.area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    made.area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    made.label = new QLabel;
+    made.label->setPixmap(QPixmap::fromImage(brisoll.form->imagen.picture()));
+    made.area->setWidget(made.label);
+    made.area->resize(Viewport + QSize(made.area->verticalScrollBar()->sizeHint().width(),
+                                       made.area->horizontalScrollBar()->sizeHint().height()));
+    made.area->show();
+    QCoreApplication::processEvents();
+    made.paints = new PaintCounter(made.label);
+    made.ready =
+        made.area->viewport()->size() == Viewport && made.label->size() == brisoll.form->imagen.picture().size();
+    return made;
+  }();
+  return v;
+}
+
+void BM_QtScrollStep(benchmark::State& state, bool vertical) {
+  const Viewing& brisoll = viewing();
+  QtViewer& v = qtViewer();
+  if (!v.ready) return state.SkipWithError("Qt's scroll area did not show the large picture in a 1920x1080 viewport");
+  QScrollBar* bar = vertical ? v.area->verticalScrollBar() : v.area->horizontalScrollBar();
+  const int first = vertical ? brisoll.firstStep.y() : brisoll.firstStep.x();
+  const int second = vertical ? brisoll.secondStep.y() : brisoll.secondStep.x();
+  const int before = v.paints->paints;
+  int value = first;
+  bar->setValue(value);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    value = value == first ? second : first;
+    bar->setValue(value);
+    QCoreApplication::processEvents();
+  }
+  const bool moved = v.label->pos() == (vertical ? QPoint(0, -value) : QPoint(-value, 0));
+  bar->setValue(0);
+  QCoreApplication::processEvents();
+  if (v.paints->paints - before < state.iterations() || !moved)
+    state.SkipWithError("a step of Qt's scroll area left the picture unpainted or in the wrong place");
+}
+
+void BM_QtFullRepaint(benchmark::State& state) {
+  QtViewer& v = qtViewer();
+  if (!v.ready) return state.SkipWithError("Qt's scroll area did not show the large picture in a 1920x1080 viewport");
+  const int before = v.paints->paints;
+  for (auto _ : state) v.label->repaint();
+  if (v.paints->paints - before < state.iterations()) state.SkipWithError("the repaint left the picture unpainted");
+}
+
 // Zoomed to `zoom` around the viewport's centre, from 100 %.
 void zoomCentred(VentanaPrincipal& form, double zoom) {
   form.vuelveATamanoReal();
@@ -277,6 +361,12 @@ BENCHMARK_CAPTURE(BM_QImageReader, gif_12mp, "gif_12mp.gif")->UseRealTime()->Uni
 BENCHMARK_CAPTURE(BM_ScrollStep, down, true)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScrollStep, across, false)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaint)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QtScrollStep, down, true)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QtScrollStep, across, false)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFullRepaint)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawImageFloor)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaledDrawImageFloor)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

@@ -33,9 +33,11 @@ if [ "${1:-}" = check ]; then
   shift
 fi
 
+# The libraries under the targets as unity sources: the same code instrumented,
+# compiled from nothing in far less time.
 if [ "$check" = 0 ] && [ ! -f "$build/build.ninja" ]; then
   CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISOLL_FUZZ=ON -DBRISOLL_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi

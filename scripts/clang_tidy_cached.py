@@ -93,13 +93,14 @@ def main():
                 return None
         except OSError:
             return None
-        # Another clone or build folder of the same sources shares the result.
+        # Another clone or build folder of the same sources shares the result: paths
+        # are named, and ordered, as they read inside the tree, wherever it lies.
         same = lambda text: text.replace(build, "<build>").replace(top, "<top>")
         digest = hashlib.sha256()
         for part in (version, settings, same(command), same(entry["file"])):
             digest.update(part.encode() + b"\0")
-        for path in sorted(set(read + [entry["file"]])):
-            digest.update(same(path).encode() + b"\0" + hashes.of_file(path).encode() + b"\0")
+        for name, path in sorted({(same(path), path) for path in read + [entry["file"]]}):
+            digest.update(name.encode() + b"\0" + hashes.of_file(path).encode() + b"\0")
         return digest.hexdigest()
 
     committed = set()

@@ -7,8 +7,10 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-gate/tsan}
+# The libraries as unity sources, as in the sanitizer build: the same code checked,
+# compiled from nothing in far less time.
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_WERROR=ON \
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_WERROR=ON -DBRISOLL_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=thread -fno-omit-frame-pointer" >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target thread_tests

@@ -7,12 +7,39 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QStorageInfo>
 #include <QStyle>
 
 namespace tk {
+
+// ---------------------------------------------------------------- icons
+
+namespace {
+// The style's own folder and drive icon. Without a desktop icon theme the style reads
+// its PNG files without naming their format, which loads every image plugin installed
+// to probe them, at start-up; read here as the PNG they are, they load none.
+QIcon styleIcon(QStyle::StandardPixmap which, const QString& themeName, const QString& file) {
+  if (QGuiApplication::desktopSettingsAware() && QIcon::hasThemeIcon(themeName))
+    return QApplication::style()->standardIcon(which);
+  QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-16.png").arg(file), "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  return image.isNull() ? QApplication::style()->standardIcon(which) : QIcon(QPixmap::fromImage(image));
+}
+}  // namespace
+
+QIcon folderIcon(bool open) {
+  return open ? styleIcon(QStyle::SP_DirOpenIcon, QStringLiteral("folder-open"), QStringLiteral("diropen"))
+              : styleIcon(QStyle::SP_DirClosedIcon, QStringLiteral("folder"), QStringLiteral("dirclosed"));
+}
+
+QIcon driveIcon() {
+  return styleIcon(QStyle::SP_DriveHDIcon, QStringLiteral("drive-harddisk"), QStringLiteral("harddrive"));
+}
 
 // ---------------------------------------------------------------- volumes
 
@@ -77,7 +104,7 @@ void DriveList::refresh() {
   volumes_ = mountedVolumes();
   const QSignalBlocker blocker(box_);
   box_->clear();
-  const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+  const QIcon icon = driveIcon();
   for (const Volume& v : volumes_) box_->addItem(icon, v.display());
   index_ = 0;
   for (int i = 0; i < volumes_.size(); ++i)
@@ -165,9 +192,8 @@ void DirList::refresh() {
   const QSignalBlocker blocker(list_);
   list_->clear();
   rowPaths_.clear();
-  QStyle* style = QApplication::style();
-  const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon open = folderIcon(true);
+  const QIcon closed = folderIcon(false);
 
   QStringList chain;
   for (QDir dir(path_);;) {

@@ -10,11 +10,17 @@
 #include <functional>
 
 class QComboBox;
+class QIcon;
 class QListWidget;
 
 namespace tk {
 
 class ChoiceList;
+
+// The style's icons of an open or a closed folder and of a drive, as the lists show
+// them, read without loading an image plugin.
+QIcon folderIcon(bool open);
+QIcon driveIcon();
 
 struct Volume {
   QString root;   // mount point, the volume's "drive"

@@ -8,8 +8,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
@@ -173,7 +175,16 @@ void Form::setBackColor(const QColor& color) {
 
 void Form::setIcon(const QStringList& resources) {
   QIcon icon;
-  for (const QString& resource : resources) icon.addFile(resource);
+  // Read in the format their names give: QIcon::addFile probes every image plugin
+  // installed with each file, which loads them all while the first window opens.
+  // A reader also loads them all to look for a missing file under other suffixes.
+  for (const QString& resource : resources) {
+    if (!QFileInfo::exists(resource)) continue;
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   widget_->setWindowIcon(icon);
 }
 

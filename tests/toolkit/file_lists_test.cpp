@@ -3,15 +3,23 @@
 
 #include "toolkit/file_lists.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tk;
 
 namespace {
+
+bool imagePluginLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
 
 class FileListsTest : public ToolkitTest {
  protected:
@@ -165,5 +173,25 @@ TEST_F(FileListsTest, FocusArrivingAtAListChoosesNothing) {
     EXPECT_EQ(names.listIndex(), 0);
     tktest::clickFile(files, QStringLiteral("rio.jpg"));
     EXPECT_EQ(raised, 2);
+  }
+}
+
+// Start-up shows a folder list: its icons must not load every image plugin installed,
+// and must still be the style's own pictures.
+TEST_F(FileListsTest, FolderAndDriveIconsAreTheStylesOwnAndLoadNoImagePlugin) {
+  if (imagePluginLoaded()) GTEST_SKIP() << "an image plugin was loaded before the test (run it alone, as CTest does)";
+  DriveList drives(form, QStringLiteral("drives"));
+  DirList dirs(form, QStringLiteral("folders"));
+  ASSERT_TRUE(dirs.setPath(root.filePath(QStringLiteral("Geo"))));
+  const QIcon shown[] = {folderIcon(true), folderIcon(false), driveIcon()};
+  EXPECT_FALSE(imagePluginLoaded());
+
+  const QStyle::StandardPixmap style[] = {QStyle::SP_DirOpenIcon, QStyle::SP_DirClosedIcon, QStyle::SP_DriveHDIcon};
+  for (int i = 0; i < 3; ++i) {
+    const QImage ours = shown[i].pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage theirs =
+        QApplication::style()->standardIcon(style[i]).pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(ours.isNull()) << i;
+    EXPECT_EQ(ours, theirs) << i;
   }
 }

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDropEvent>
+#include <QFile>
+#include <QIcon>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -64,4 +66,21 @@ TEST_F(ToolkitTest, AWindowTakesFilesDroppedOnItWhenItAsks) {
   EXPECT_TRUE(form.widget()->acceptDrops());
   EXPECT_TRUE(drop());
   EXPECT_EQ(dropped, QStringList{QStringLiteral("/tmp/clase/ana.json")});
+}
+
+// The window's icon is set while the first window opens: its PNG pictures must be
+// read without loading every image plugin installed.
+TEST_F(ToolkitTest, TheWindowIconTakesEverySizeWithoutLoadingAnImagePlugin) {
+  auto pluginLoaded = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+  };
+  if (pluginLoaded()) GTEST_SKIP() << "an image plugin was loaded before the test (run it alone, as CTest does)";
+  // Pictures that Qt itself holds: writing new ones would load the plugins.
+  const QStringList files = {QStringLiteral(":/qt-project.org/styles/commonstyle/images/diropen-16.png"),
+                             QStringLiteral(":/qt-project.org/styles/commonstyle/images/diropen-32.png"),
+                             QStringLiteral(":/missing-48.png")};
+  form.setIcon(files);
+  EXPECT_FALSE(pluginLoaded());
+  EXPECT_EQ(form.widget()->windowIcon().availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
 }
