@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aprendizaje/conteo_de_repaso.h"
 
+#include "historial/fitted_weights.h"
 #include "historial/fsrs.h"
 #include "historial/stored_answers.h"
 
@@ -11,9 +12,14 @@ namespace aprendizaje {
 
 namespace {
 
-historial::Memorias lee(const ConteoDeRepaso::Peticion& peticion) {
-  return historial::memorias(
-      historial::historiasDe(peticion.historial, peticion.enEspera, std::nullopt, std::nullopt, peticion.alumno));
+// The pupil's own weights, once fitted, say when each item falls due.
+ConteoDeRepaso::Cuenta lee(const ConteoDeRepaso::Peticion& peticion) {
+  ConteoDeRepaso::Cuenta cuenta;
+  cuenta.parametros = historial::pesosEnUso(historial::leePesos(peticion.historial, peticion.alumno));
+  cuenta.memorias = historial::memorias(
+      historial::historiasDe(peticion.historial, peticion.enEspera, std::nullopt, std::nullopt, peticion.alumno),
+      cuenta.parametros);
+  return cuenta;
 }
 
 qint64 tamano(const QString& historial) {
@@ -43,11 +49,11 @@ void ConteoDeRepaso::cuenta() {
     return;
   }
   hilo_ = std::thread([this, peticion = std::move(peticion)] {
-    historial::Memorias memorias = lee(peticion);
+    Cuenta leida = lee(peticion);
 #ifndef __clang_analyzer__
     // The analyzer takes the call object queued here for a leak; Qt frees it once run.
     QMetaObject::invokeMethod(
-        &receptor_, [this, memorias = std::move(memorias)]() mutable { recibe(std::move(memorias)); },
+        &receptor_, [this, leida = std::move(leida)]() mutable { recibe(std::move(leida)); },
         Qt::QueuedConnection);
 #endif
   });
@@ -58,18 +64,19 @@ void ConteoDeRepaso::olvida() {
   cuenta();
 }
 
-void ConteoDeRepaso::recibe(historial::Memorias memorias) {
+void ConteoDeRepaso::recibe(Cuenta leida) {
   hilo_.join();
   // A run ended or the pupil changed while it read: what it read may be short of them.
   if (otraVez_) {
     cuenta();
     return;
   }
-  aterriza(std::move(memorias));
+  aterriza(std::move(leida));
 }
 
-void ConteoDeRepaso::aterriza(historial::Memorias memorias) {
-  memorias_ = std::move(memorias);
+void ConteoDeRepaso::aterriza(Cuenta leida) {
+  memorias_ = std::move(leida.memorias);
+  parametros_ = leida.parametros;
   if (onCuenta) onCuenta();
 }
 
@@ -80,7 +87,7 @@ void ConteoDeRepaso::anade(const historial::Ejecucion& ejecucion) {
   for (const historial::Respuesta& r : ejecucion.respuestas) {
     elemento.pregunta = r.pregunta;
     historial::Memoria& m = (*memorias_)[elemento];
-    m = historial::anade(m, {ejecucion.fecha.toLocalTime(), r.acierto});
+    m = historial::anade(m, {ejecucion.fecha.toLocalTime(), r.acierto}, parametros_);
   }
 }
 

@@ -24,6 +24,11 @@ class ConteoDeRepaso {
     QString alumno;
     QList<historial::Ejecucion> enEspera;
   };
+  // What a count reads: the memories, and the weights they were reckoned with.
+  struct Cuenta {
+    historial::Memorias memorias;
+    historial::ParametrosFsrs parametros;
+  };
 
   // A history this small (with its write-ahead log) is read within a frame: at
   // once, on the caller's thread.
@@ -46,18 +51,21 @@ class ConteoDeRepaso {
   void anade(const historial::Ejecucion& ejecucion);
   // Nothing until the first count has landed.
   const historial::Memorias* memorias() const { return memorias_ ? &*memorias_ : nullptr; }
+  // The weights of the pupil counted: their own once fitted, else the defaults.
+  const historial::ParametrosFsrs& parametros() const { return parametros_; }
   bool contando() const { return hilo_.joinable(); }
 
   // On the window's thread, when a count has landed.
   std::function<void()> onCuenta;
 
  private:
-  void recibe(historial::Memorias memorias);
-  void aterriza(historial::Memorias memorias);
+  void recibe(Cuenta leida);
+  void aterriza(Cuenta leida);
 
   std::function<Peticion()> pide_;
   qint64 alMomento_;
   std::optional<historial::Memorias> memorias_;
+  historial::ParametrosFsrs parametros_;
   // The pupil the memories held are of.
   QString alumno_;
   bool otraVez_ = false;

@@ -76,9 +76,9 @@ LineaDeRepaso::LineaDeRepaso(tk::Container& parent, const QString& name) : tk::L
 
 void LineaDeRepaso::actualiza(const historial::Historias& historias) { actualiza(historial::memorias(historias)); }
 
-void LineaDeRepaso::actualiza(const historial::Memorias& memorias) {
+void LineaDeRepaso::actualiza(const historial::Memorias& memorias, const historial::ParametrosFsrs& parametros) {
   QList<historial::VencidosEnArchivo> vencidos =
-      historial::vencidosPorArchivo(memorias, QDate::currentDate(), opcionesDeRepaso().retencion);
+      historial::vencidosPorArchivo(memorias, QDate::currentDate(), opcionesDeRepaso().retencion, parametros);
   // A file moved or deleted since, or a glossary never saved, cannot be opened.
   vencidos.removeIf([](const historial::VencidosEnArchivo& v) { return !QFileInfo(v.ruta).isFile(); });
   muestra(vencidos, !memorias.isEmpty());

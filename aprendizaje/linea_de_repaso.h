@@ -31,8 +31,8 @@ class LineaDeRepaso : public tk::LinkLabel {
 
   // Counts again from every answer of both programs.
   void actualiza(const historial::Historias& historias);
-  // Counts from the memories those answers leave.
-  void actualiza(const historial::Memorias& memorias);
+  // Counts from the memories those answers leave, reckoned with these weights.
+  void actualiza(const historial::Memorias& memorias, const historial::ParametrosFsrs& parametros = {});
   // Shows counts made elsewhere, as another window's line did.
   void muestra(const QList<historial::VencidosEnArchivo>& vencidos, bool conHistoria);
   const QList<historial::VencidosEnArchivo>& vencidos() const { return vencidos_; }

@@ -105,6 +105,8 @@ class Seguimiento {
   // was counted before meanwhile, or nothing before the first count, which
   // `onCambiaRepaso` follows).
   const historial::Memorias* memoriasDeRepaso();
+  // The weights those memories were reckoned with: the pupil's own once fitted.
+  const historial::ParametrosFsrs& parametrosDeRepaso() const { return conteo_.parametros(); }
   // Runs came into the history from elsewhere (the other program, an import):
   // the due line is counted again, away from the window.
   void cuentaRepasoDeNuevo() { conteo_.cuenta(); }

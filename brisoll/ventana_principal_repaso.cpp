@@ -58,7 +58,7 @@ void VentanaPrincipal::actualizaLineasRepaso() {
   // Nothing yet while the history is read away from the window: the count's end calls again.
   const historial::Memorias* memorias = seguimiento.memoriasDeRepaso();
   if (memorias == nullptr) return;
-  lineaRepaso.actualiza(*memorias);
+  lineaRepaso.actualiza(*memorias, seguimiento.parametrosDeRepaso());
   bienvenida.lineaRepaso.muestra(lineaRepaso.vencidos(), lineaRepaso.conHistoria());
 }
 

@@ -5,6 +5,8 @@
 
 #include "aprendizaje/conteo_de_repaso.h"
 
+#include "historial/fitted_weights.h"
+#include "historial/fsrs_fit.h"
 #include "historial/stored_answers.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +125,37 @@ TEST_F(ConteoTest, ARunEndedDuringACountIsCountedAndOneEndedAfterIsAddedAtOnce) 
   conteo.anade(ejecucion(QStringLiteral("/a.gif"), QDateTime::currentDateTime(), QStringLiteral("Luis"),
                          {{QStringLiteral("Tajo"), false}}));
   EXPECT_EQ(*conteo.memorias(), antes);
+}
+
+// Tajo, right yesterday, is due in about two days by the starting weights; Ana's own,
+// with a first "Good" remembered for a tenth of a day, make it due today as well.
+TEST_F(ConteoTest, ThePupilsOwnWeightsSayWhatIsDue) {
+  const auto vencidosDeA = [&] {
+    const QList<VencidosEnArchivo> v =
+        vencidosPorArchivo(*conteo.memorias(), QDate::currentDate(), 0.90, conteo.parametros());
+    return v.isEmpty() ? 0 : v.first().cuantos;
+  };
+  conteo.cuenta();
+  ASSERT_TRUE(esperaA(conteo));
+  ASSERT_NE(conteo.memorias(), nullptr);
+  EXPECT_EQ(conteo.parametros().w, ParametrosFsrs{}.w);
+  EXPECT_EQ(vencidosDeA(), 1) << "Ebro alone";
+
+  Ajuste propio;
+  propio.nivel = NivelDeAjuste::Iniciales;
+  propio.casos = 80;
+  propio.parametros.w[2] = 0.1;
+  propio.perdida = 0.29;
+  propio.perdidaDePartida = 0.33;
+  ASSERT_TRUE(guardaPesos(ruta, QStringLiteral("Ana"), propio));
+  conteo.olvida();
+  ASSERT_TRUE(esperaA(conteo));
+  ASSERT_NE(conteo.memorias(), nullptr);
+  EXPECT_DOUBLE_EQ(conteo.parametros().w[2], 0.1);
+  EXPECT_EQ(vencidosDeA(), 2) << "Ebro and Tajo";
+
+  // A run ended meanwhile goes on the memories with the same weights.
+  conteo.anade(ejecucion(QStringLiteral("/a.gif"), QDateTime::currentDateTime().addDays(-1), QStringLiteral("Ana"),
+                         {{QStringLiteral("Sil"), true}}));
+  EXPECT_EQ(vencidosDeA(), 3);
 }
