@@ -93,8 +93,8 @@ class MapaMudoEnVentana final : public FormaEnVentana {
       v.lineaFallo.show();
       v.muestraDireccion({respuesta.x, respuesta.y}, destino({respuesta.x, respuesta.y}));
     }
-    v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre,
-                     correcta, veredicto.distancia);
+    v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre, correcta,
+                     veredicto.distancia);
   }
 
   void recolocaSenales() override {

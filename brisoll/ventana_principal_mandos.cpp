@@ -18,10 +18,10 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 21> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,    &rotuloNombre, &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,   &botonGrabarPuntos,
-          &botonEliminar, &botonTest,    &botonZuvovidodara, &listaPuntos,   &listaUnidades, &listaCarpetas,
-          &listaArchivos, &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo,     &botonClase,
-          &botonDibujarZona, &botonVarita, &botonQuitarZona};
+  return {&cajaNombre,       &rotuloNombre, &rotuloMemorizados, &cuentaPuntos,  &botonAnadir,   &botonGrabarPuntos,
+          &botonEliminar,    &botonTest,    &botonZuvovidodara, &listaPuntos,   &listaUnidades, &listaCarpetas,
+          &listaArchivos,    &fondoDatos,   &fondoArchivos,     &leccion.boton, &marcoModo,     &botonClase,
+          &botonDibujarZona, &botonVarita,  &botonQuitarZona};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
