@@ -9,8 +9,8 @@
 #include "brisoll/zona_en_pantalla.h"
 #include "comun/veredicto.h"
 
-#include <QPainter>
 #include <benchmark/benchmark.h>
+#include <QPainter>
 #include <cmath>
 #include <numbers>
 

@@ -79,7 +79,11 @@ void VentanaPrincipal::colocaBotonesZona() {
 
 QTransform VentanaPrincipal::transformacionDeZonas() const {
   const double pixeles = vista.zoom * tk::twipsToPixels(tk::TwipsPerPixel * 1000) / 1000.0;
-  return {pixeles, 0, 0, pixeles, static_cast<double>(tk::twipsToPixels(imagen.left())),
+  return {pixeles,
+          0,
+          0,
+          pixeles,
+          static_cast<double>(tk::twipsToPixels(imagen.left())),
           static_cast<double>(tk::twipsToPixels(imagen.top()))};
 }
 

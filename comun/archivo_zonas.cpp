@@ -26,7 +26,8 @@ LecturaDeZonas LeeZonas(const QByteArray& datos, const std::function<bool(const 
     if (!linea.trimmed().startsWith(QLatin1Char('"')) || cierre <= linea.indexOf(QLatin1Char('"')) || coma < 0) {
       porQue = Texto::tr("no tiene la forma \"nombre\",figura,coordenadas");
     } else {
-      const QString nombre = linea.mid(linea.indexOf(QLatin1Char('"')) + 1, cierre - linea.indexOf(QLatin1Char('"')) - 1);
+      const QString nombre =
+          linea.mid(linea.indexOf(QLatin1Char('"')) + 1, cierre - linea.indexOf(QLatin1Char('"')) - 1);
       const std::optional<Figura> figura =
           Figura::lee(linea.mid(cierre + 2, coma - cierre - 2), linea.mid(coma + 1), &porQue);
       if (figura && !existe(nombre)) porQue = Texto::tr("no hay ningún punto «%1» en la imagen").arg(nombre);

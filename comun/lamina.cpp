@@ -213,12 +213,13 @@ void Lamina::leeZonas(const QString& archivoZonas) {
   if (!info.exists() || info.isHidden()) return;
   const LecturaAcotada leido = leeArchivoAcotado(archivoZonas, LimiteArchivoZonas);
   if (!leido.leida()) {
-    avisoDeZonas = Texto::tr("No se han podido leer las zonas de %1: %2")
-                       .arg(info.fileName(), leido.error.isEmpty() ? Texto::tr("no es un archivo de zonas") : leido.error);
+    avisoDeZonas =
+        Texto::tr("No se han podido leer las zonas de %1: %2")
+            .arg(info.fileName(), leido.error.isEmpty() ? Texto::tr("no es un archivo de zonas") : leido.error);
     return;
   }
-  const LecturaDeZonas lectura =
-      LeeZonas(leido.datos, [this](const QString& nombre) { return busca(nombre) >= 0; }, archivoZonas);
+  const LecturaDeZonas lectura = LeeZonas(
+      leido.datos, [this](const QString& nombre) { return busca(nombre) >= 0; }, archivoZonas);
   for (const ParteDeZona& parte : lectura.partes) {
     Objetivo& o = objetivos_[static_cast<size_t>(busca(parte.nombre))];
     if (o.zona() == nullptr) o.geometria = Zona{};
@@ -256,8 +257,8 @@ bool Lamina::graba() {
   const QString nombreZonas = NombreArchivoZonas(imagenActual);
   const QByteArray zonas = lineasDeZonas();
   QSaveFile archivoZonas(nombreZonas);
-  if (!zonas.isEmpty() && (!archivoZonas.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-                           archivoZonas.write(zonas) != zonas.size()))
+  if (!zonas.isEmpty() &&
+      (!archivoZonas.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || archivoZonas.write(zonas) != zonas.size()))
     return false;
   const auto terminaZonas = [&] {
     if (!zonas.isEmpty()) return archivoZonas.commit();

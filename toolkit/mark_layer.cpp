@@ -211,7 +211,8 @@ class MarkLayerWidget : public QWidget {
     const QTransform& t = owner_->areaTransform_;
     const QTransform scaleOnly(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
     QRect all;
-    for (const MarkLayer::Area& area : owner_->areas_) all |= owner_->areaRect(area).translated(-qRound(t.dx()), -qRound(t.dy()));
+    for (const MarkLayer::Area& area : owner_->areas_)
+      all |= owner_->areaRect(area).translated(-qRound(t.dx()), -qRound(t.dy()));
     // The view and a margin round it, no larger than the areas themselves.
     const QWidget* view = parentWidget();
     const int margin = view ? std::max(view->width(), view->height()) / 4 : 256;
@@ -224,7 +225,8 @@ class MarkLayerWidget : public QWidget {
     owner_->areaCacheValid_ = true;
     QPainter c(&owner_->areaCache_);
     c.setRenderHint(QPainter::Antialiasing);
-    c.setTransform(scaleOnly * QTransform::fromTranslate(-owner_->areaCacheRect_.left(), -owner_->areaCacheRect_.top()));
+    c.setTransform(scaleOnly *
+                   QTransform::fromTranslate(-owner_->areaCacheRect_.left(), -owner_->areaCacheRect_.top()));
     const QRectF inCache = scaleOnly.inverted().mapRect(QRectF(owner_->areaCacheRect_));
     for (const MarkLayer::Area& area : owner_->areas_) {
       if (!area.path.controlPointRect().intersects(inCache.adjusted(-2, -2, 2, 2))) continue;
@@ -634,7 +636,9 @@ void MarkLayer::setAreaTransform(const QTransform& transform) {
 
 QRect MarkLayer::areaRect(const Area& area) const {
   const int margin = static_cast<int>(std::ceil(area.outlineWidth * interfaceScale())) + 1;
-  return areaTransform_.mapRect(area.path.controlPointRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+  return areaTransform_.mapRect(area.path.controlPointRect())
+      .toAlignedRect()
+      .adjusted(-margin, -margin, margin, margin);
 }
 
 QRect MarkLayer::localRect(const Mark& mark) const { return mark.pixelRect().translated(-origin()); }

@@ -12,9 +12,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
-#include <QTransform>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 #include <functional>
 #include <memory>
 #include <vector>

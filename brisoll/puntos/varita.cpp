@@ -23,7 +23,8 @@ class Region {
       const QList<QRgb> tabla = fuente.colorTable();
       const QRgb base = tabla.value(fuente.pixelIndex(semilla));
       std::array<bool, 256> admitido{};
-      for (qsizetype i = 0; i < tabla.size() && i < 256; ++i) admitido[static_cast<size_t>(i)] = cerca(tabla[i], base, tolerancia);
+      for (qsizetype i = 0; i < tabla.size() && i < 256; ++i)
+        admitido[static_cast<size_t>(i)] = cerca(tabla[i], base, tolerancia);
       llena(semilla, [&](int y) {
         const uchar* fila = fuente.constScanLine(y);
         return [fila, &admitido](int x) { return admitido[fila[x]]; };

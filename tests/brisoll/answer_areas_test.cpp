@@ -176,9 +176,9 @@ TEST_F(AnswerAreas, TheDirectionIsOneOfEightWithNorthUp) {
     QPointF hacia;
     const char* texto;
   } filas[] = {
-      {{0, -10}, "Estaba al norte"}, {{10, -10}, "Estaba al noreste"}, {{10, 0}, "Estaba al este"},
-      {{10, 10}, "Estaba al sureste"}, {{0, 10}, "Estaba al sur"},     {{-10, 10}, "Estaba al suroeste"},
-      {{-10, 0}, "Estaba al oeste"}, {{-10, -10}, "Estaba al noroeste"}, {{10, -3}, "Estaba al este"},
+      {{0, -10}, "Estaba al norte"},   {{10, -10}, "Estaba al noreste"},   {{10, 0}, "Estaba al este"},
+      {{10, 10}, "Estaba al sureste"}, {{0, 10}, "Estaba al sur"},         {{-10, 10}, "Estaba al suroeste"},
+      {{-10, 0}, "Estaba al oeste"},   {{-10, -10}, "Estaba al noroeste"}, {{10, -3}, "Estaba al este"},
   };
   for (const auto& fila : filas) {
     f.muestraDireccion({100, 100}, QPointF(100, 100) + fila.hacia);

@@ -163,7 +163,8 @@ TEST_F(Ficha, LaClaveMarcaElContornoDeCadaZona) {
   for (int numero : {1, 2}) {
     SCOPED_TRACE(numero);
     const QImage hoja = pagina(numero);
-    const bool izquierdo = azulEntre(hoja, aPixeles(izquierda - QPointF(0.6, 0)), aPixeles(izquierda + QPointF(0.6, 0)));
+    const bool izquierdo =
+        azulEntre(hoja, aPixeles(izquierda - QPointF(0.6, 0)), aPixeles(izquierda + QPointF(0.6, 0)));
     const bool deArriba = azulEntre(hoja, aPixeles(arriba - QPointF(0, 0.6)), aPixeles(arriba + QPointF(0, 0.6)));
     // Only the key shows it: the worksheet gives no area away.
     EXPECT_EQ(izquierdo, numero == 2);

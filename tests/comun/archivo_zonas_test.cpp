@@ -77,8 +77,8 @@ TEST(ArchivoDeZonas, BadLinesAreLeftOutWithOneMessageAndKept) {
     // Saving keeps what could not be read, so that nothing typed by hand is lost.
     lamina.hayCambios = true;
     ASSERT_TRUE(lamina.graba());
-    EXPECT_EQ(Lee(dir.filePath("Europa.ZON")), "\"Francia\",circle,100,100;30\r\n\"Faro\",polygon,0,0;10,0;10,10\r\n" +
-                                                   mala.linea + "\r\nbasura\r\n");
+    EXPECT_EQ(Lee(dir.filePath("Europa.ZON")),
+              "\"Francia\",circle,100,100;30\r\n\"Faro\",polygon,0,0;10,0;10,10\r\n" + mala.linea + "\r\nbasura\r\n");
   }
 }
 

@@ -36,8 +36,8 @@ TEST(Veredicto, EveryRowOfTheSharedTableIsJudgedAsItSays) {
       if (objetivos[i].nombre == nombre) return static_cast<int>(i);
     return -1;
   };
-  const LecturaDeZonas lectura =
-      LeeZonas(zon, [&](const QString& nombre) { return indice(nombre) >= 0; }, QStringLiteral("tabla.ZON"));
+  const LecturaDeZonas lectura = LeeZonas(
+      zon, [&](const QString& nombre) { return indice(nombre) >= 0; }, QStringLiteral("tabla.ZON"));
   ASSERT_TRUE(lectura.aviso.isEmpty()) << lectura.aviso.toStdString();
   for (const ParteDeZona& parte : lectura.partes) {
     Objetivo& o = objetivos[static_cast<size_t>(indice(parte.nombre))];

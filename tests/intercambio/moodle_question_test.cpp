@@ -249,8 +249,9 @@ TEST(PreguntaDeMoodle, UnPuntoConZonaLaEnviaReducidaYSuParteMayorSiTieneVarias) 
   Leccion leccion(QSize(1200, 300), "\"Centro\",600,150\r\n\"Islas\",100,100\r\n");
   QFile zonas(leccion.imagen.chopped(4) + QStringLiteral(".ZON"));
   ASSERT_TRUE(zonas.open(QIODevice::WriteOnly));
-  zonas.write("\"Centro\",polygon,500,100;700,100;600,200\n\"Islas\",circle,100,100;4\n"
-              "\"Islas\",rectangle,0,0;40,20\n");
+  zonas.write(
+      "\"Centro\",polygon,500,100;700,100;600,200\n\"Islas\",circle,100,100;4\n"
+      "\"Islas\",rectangle,0,0;40,20\n");
   zonas.close();
   const QString xml = leccion.carpeta.filePath(QStringLiteral("zonas.xml"));
   ASSERT_EQ(exportaAMoodle(leccion.imagen, xml, 40), QString());

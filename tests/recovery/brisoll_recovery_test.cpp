@@ -202,6 +202,28 @@ TEST_F(BrisollRecovery, ARestoredNameWithADoubleQuoteIsSavedAsTheNameBoxWouldHav
   EXPECT_EQ(saved.readAll(), QByteArray("\"R\xEDo 'Mi\xF1o'\",10.5,20\r\n"));
 }
 
+TEST_F(BrisollRecovery, AnAreaGoesIntoTheCopyAndComesBackToBeSaved) {
+  VentanaPrincipal& f = withUnsavedPoint();
+  f.dibujo.ponZona(0, Zona{{Figura::rectangulo(QRect(5, 6, 30, 20)), Figura::circulo({100, 90}, 8)}});
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QJsonArray puntos = work().value(QStringLiteral("puntos")).toArray();
+        return !puntos.isEmpty() && puntos.at(0).toObject().contains(QStringLiteral("zona"));
+      },
+      copyDueMs));
+  crashBrisoll();
+
+  services.messageBoxAnswers = {tk::ResultOk};
+  VentanaPrincipal& g = startBrisoll();
+  ASSERT_EQ(pointNames(), QStringList{QStringLiteral("Lugo")});
+  ASSERT_NE(g.dibujo.punto(0).zona(), nullptr);
+  EXPECT_EQ(g.dibujo.punto(0).zona()->partes.size(), 2U);
+  tktest::click(g.botonGrabarPuntos);
+  QFile saved(path(QStringLiteral("mapa.ZON")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("\"Lugo\",rectangle,5,6;30,20\r\n\"Lugo\",circle,100,90;8\r\n"));
+}
+
 TEST_F(BrisollRecovery, RestoredNamesThePointsFileCannotHoldAreToldOfAndKeepTheCopyUntilMended) {
   const auto point = [](const QString& name, int x) {
     return QJsonObject{{QStringLiteral("nombre"), name}, {QStringLiteral("x"), x}, {QStringLiteral("y"), 20}};
