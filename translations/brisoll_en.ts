@@ -1353,12 +1353,120 @@ Click a name to open it.</translation>
         <source>Pulsa Intro o «Siguiente» para la siguiente pregunta.</source>
         <translation>Press Enter or “Next” for the next question.</translation>
     </message>
+    <message>
+        <source>Dibujar Zona</source>
+        <translation>Draw Area</translation>
+    </message>
+    <message>
+        <source>Dibuja la zona del punto elegido pulsando sus esquinas en la imagen: Intro o doble clic la cierra, Esc la deja, el botón derecho quita la última esquina. Con Mayús se añade como otra parte.</source>
+        <translation>Draws the chosen point&apos;s area by clicking its corners on the picture: Enter or a double click closes it, Esc gives it up, the right button removes the last corner. With Shift it is added as another part.</translation>
+    </message>
+    <message>
+        <source>Varita</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Toma como zona del punto elegido la región de un color que se pulse en la imagen. Con Mayús se añade como otra parte.</source>
+        <translation>Takes the region of one colour clicked on the picture as the chosen point&apos;s area. With Shift it is added as another part.</translation>
+    </message>
+    <message>
+        <source>Quitar Zona</source>
+        <translation>Remove Area</translation>
+    </message>
+    <message>
+        <source>Quita la zona del punto elegido.</source>
+        <translation>Removes the chosen point&apos;s area.</translation>
+    </message>
+    <message>
+        <source>Pulse las esquinas de la zona; Intro o doble clic para cerrarla, Esc para dejarla</source>
+        <translation>Click the area&apos;s corners; Enter or a double click to close it, Esc to give it up</translation>
+    </message>
+    <message>
+        <source>Pulse dentro de la región de la zona; Esc para dejarlo</source>
+        <translation>Click inside the area&apos;s region; Esc to give it up</translation>
+    </message>
+    <message>
+        <source>Estaba al este</source>
+        <translation>It was to the east</translation>
+    </message>
+    <message>
+        <source>Estaba al noreste</source>
+        <translation>It was to the northeast</translation>
+    </message>
+    <message>
+        <source>Estaba al norte</source>
+        <translation>It was to the north</translation>
+    </message>
+    <message>
+        <source>Estaba al noroeste</source>
+        <translation>It was to the northwest</translation>
+    </message>
+    <message>
+        <source>Estaba al oeste</source>
+        <translation>It was to the west</translation>
+    </message>
+    <message>
+        <source>Estaba al suroeste</source>
+        <translation>It was to the southwest</translation>
+    </message>
+    <message>
+        <source>Estaba al sur</source>
+        <translation>It was to the south</translation>
+    </message>
+    <message>
+        <source>Estaba al sureste</source>
+        <translation>It was to the southeast</translation>
+    </message>
 </context>
 <context>
     <name>comun</name>
     <message>
         <source>Test  Finalizado</source>
         <translation>Test  Finished</translation>
+    </message>
+    <message>
+        <source>no tiene la forma &quot;nombre&quot;,figura,coordenadas</source>
+        <translation>it is not of the form &quot;name&quot;,shape,coordinates</translation>
+    </message>
+    <message>
+        <source>no hay ningún punto «%1» en la imagen</source>
+        <translation>the picture has no point “%1”</translation>
+    </message>
+    <message>
+        <source>Se han dejado fuera líneas de %1 que no se entienden; la primera es la %2: %3.</source>
+        <translation>Lines of %1 that could not be understood were left out; the first is line %2: %3.</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene la forma «x,y;r» o «x,y;ancho,alto»</source>
+        <translation>“%1” is not of the form “x,y;r” or “x,y;width,height”</translation>
+    </message>
+    <message>
+        <source>«%1» no son dos números enteros sin signo</source>
+        <translation>“%1” is not two unsigned whole numbers</translation>
+    </message>
+    <message>
+        <source>«%1» no es un radio entero sin signo</source>
+        <translation>“%1” is not an unsigned whole radius</translation>
+    </message>
+    <message>
+        <source>el polígono repite seguida la esquina %1</source>
+        <translation>the polygon repeats the corner %1 in a row</translation>
+    </message>
+    <message>
+        <source>un polígono necesita al menos tres esquinas</source>
+        <translation>a polygon needs at least three corners</translation>
+    </message>
+    <message>
+        <source>la forma «%1» no es circle, rectangle ni polygon</source>
+        <translation>the shape “%1” is not circle, rectangle or polygon</translation>
+    </message>
+    <message>
+        <source>No se han podido leer las zonas de %1: %2</source>
+        <translation>The areas of %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>no es un archivo de zonas</source>
+        <translation>it is not an areas file</translation>
     </message>
 </context>
 <context>
@@ -1539,30 +1647,6 @@ Click a name to open it.</translation>
     <message>
         <source>El archivo es KVTML %1; solo se leen archivos KVTML 1 y 2.</source>
         <translation>The file is KVTML %1; only KVTML 1 and 2 files can be read.</translation>
-    </message>
-    <message>
-        <source>«%1» no tiene la forma «x,y;r» o «x,y;ancho,alto»</source>
-        <translation>“%1” is not of the form “x,y;r” or “x,y;width,height”</translation>
-    </message>
-    <message>
-        <source>«%1» no son dos números enteros sin signo</source>
-        <translation>“%1” is not two unsigned whole numbers</translation>
-    </message>
-    <message>
-        <source>«%1» no es un radio entero sin signo</source>
-        <translation>“%1” is not an unsigned whole radius</translation>
-    </message>
-    <message>
-        <source>el polígono repite seguida la esquina %1</source>
-        <translation>the polygon repeats the corner %1 in a row</translation>
-    </message>
-    <message>
-        <source>un polígono necesita al menos tres esquinas</source>
-        <translation>a polygon needs at least three corners</translation>
-    </message>
-    <message>
-        <source>la forma «%1» no es circle, rectangle ni polygon</source>
-        <translation>the shape “%1” is not circle, rectangle or polygon</translation>
     </message>
     <message>
         <source>(sin nombre)</source>
