@@ -89,6 +89,9 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
     ErrorCarga();
   else if (cajaNombre.visible())
     cajaNombre.setFocus();
+  // Lines of the areas file left out are told once; the rest of it is in use.
+  if (!dibujo.avisoDeZonas.isEmpty())
+    tk::MsgBox(dibujo.avisoDeZonas, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
   return true;
 }
 

@@ -170,6 +170,17 @@ TEST_F(AnswerAreas, TheBlankMapJudgesByTheAreaAndShowsWhereItLay) {
   EXPECT_EQ(f.marcadores.areas()[0].fill.alpha(), 0);
 }
 
+TEST_F(AnswerAreas, ABadLineOfTheAreasFileIsToldOnceAndTheOthersAreUsed) {
+  writeBytes(QStringLiteral("plano.ZON"),
+             "\"Rojo\",rectangle,50,50;200,150\n\"Nadie\",circle,1,1;1\n\"Verde\",elipse,1,1;1\n");
+  const qsizetype antes = services.messageBoxes.size();
+  VentanaPrincipal& f = abreConRegiones();
+  ASSERT_EQ(services.messageBoxes.size(), antes + 1);
+  EXPECT_TRUE(services.messageBoxes.last().text.contains(QStringLiteral("plano.ZON")));
+  EXPECT_TRUE(services.messageBoxes.last().text.contains(QStringLiteral("la 2:")));
+  EXPECT_NE(f.dibujo.punto(0).zona(), nullptr);
+}
+
 TEST_F(AnswerAreas, TheDirectionIsOneOfEightWithNorthUp) {
   VentanaPrincipal& f = abreConRegiones();
   const struct {
