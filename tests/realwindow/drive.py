@@ -1110,10 +1110,6 @@ def main():
         (True, "brisoll failed picture", lambda pending: kept_work.failed_picture_keeps_points_unsaved(suite, pending),
          ["points still unsaved"]),
     ]
-    # REALWINDOW_ONLY="ways of asking" runs the sessions whose name holds it, while one is worked on.
-    only = os.environ.get("REALWINDOW_ONLY")
-    if only:
-        sessions = [s for s in sessions if only in s[1]]
     try:
         # REALWINDOW_ONLY, while working on one session, runs the sessions whose name holds it.
         only = os.environ.get("REALWINDOW_ONLY", "")
