@@ -53,8 +53,7 @@ void ConteoDeRepaso::cuenta() {
 #ifndef __clang_analyzer__
     // The analyzer takes the call object queued here for a leak; Qt frees it once run.
     QMetaObject::invokeMethod(
-        &receptor_, [this, leida = std::move(leida)]() mutable { recibe(std::move(leida)); },
-        Qt::QueuedConnection);
+        &receptor_, [this, leida = std::move(leida)]() mutable { recibe(std::move(leida)); }, Qt::QueuedConnection);
 #endif
   });
 }

@@ -94,8 +94,8 @@ class MapaMudoEnVentana final : public FormaEnVentana {
       v.lineaFallo.show();
       v.muestraDireccion({respuesta.x, respuesta.y}, destino({respuesta.x, respuesta.y}));
     }
-    v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre,
-                     correcta, veredicto.distancia, mapa.tolerancia());
+    v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre, correcta,
+                     veredicto.distancia, mapa.tolerancia());
   }
 
   void muestraSolucion(int punto) override {

@@ -32,7 +32,8 @@ void VentanaGlosario::conectaLineaRepaso() {
 
 void VentanaGlosario::actualizaLineaRepaso() {
   // Nothing yet while the history is read away from the window: the count's end calls again.
-  if (const historial::Memorias* memorias = seguimiento.memoriasDeRepaso()) lineaRepaso.actualiza(*memorias, seguimiento.parametrosDeRepaso());
+  if (const historial::Memorias* memorias = seguimiento.memoriasDeRepaso())
+    lineaRepaso.actualiza(*memorias, seguimiento.parametrosDeRepaso());
   // A run stored, another pupil chosen, the settings changed: "Repaso" too.
   relojBotonRepaso.setEnabled(true);
 }
