@@ -1096,7 +1096,7 @@ def main():
          ["results window", "Repetir fallos", "progress chart"]),
         (False, "brisoll review", lambda pending: learning.due_line_and_review(suite, pending), ["Repaso", "due line"]),
         (False, "brisoll home answers", lambda pending: learning.web_answers_reach_the_pupil(suite, pending),
-         ["due line", "F2"]),
+         ["due line", "F2", "Repaso"]),
         (True, "brisoll ways of asking", lambda pending: ways_of_asking.blank_map_and_typed_name(suite, pending),
          ["blank map", "typed name"]),
         (False, "brisoll answer areas", lambda pending: answer_areas.drawn_and_wand_areas(suite, pending),

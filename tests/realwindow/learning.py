@@ -2,7 +2,9 @@
 """The learning loop in the real Brisoll: a test with one wrong answer brings the
 results window, "Repetir fallos" asks only the missed point, and F2 shows the
 progress chart of both runs; after a test with two misses "Repaso" asks those two
-first, and the line of what is due names their picture and opens it."""
+first, and the line of what is due names their picture and opens it. Answers a
+pupil gave on the lesson's web page, once imported, reach that pupil's due line, F2
+and "Repaso"."""
 
 import json
 import os
@@ -290,3 +292,15 @@ def home_steps(suite, pending):
     r.check("F2 lists Beta, missed at home twice, among Ana's most missed", missed is not None)
     press(b, "Cerrar", inside=progress.title)
     r.require("\"Cerrar\" closes the progress window", window_gone(b.pid, progress))
+
+    # Beta, missed at home in both runs, is the most overdue: the review asks it first.
+    top = banner(b)
+    press(b, "Repaso")
+    r.require("\"Repaso\" starts a review", b.ui.find(tr("Terminar Test"), BUTTON) is not None)
+    first = wait_until(lambda: next((n for n, _, _ in HOME_POINTS
+                                     if b.ui.where(lambda name, n=n: name == n, ("label",), timeout=0) == top), None),
+                       WINDOW_TIMEOUT, 0.2)
+    suite.shot("home-review")
+    pending.remove("Repaso")
+    r.check("Ana's \"Repaso\" asks first Beta, which she missed at home", first == "Beta", f"asked {first}")
+    press(b, "Terminar Test")
