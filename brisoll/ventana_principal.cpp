@@ -2,6 +2,7 @@
 #include "brisoll/ventana_principal.h"
 
 #include "brisoll/texto.h"
+#include "brisoll/ventana_clase.h"
 #include "toolkit/services.h"
 
 #include <QDir>

@@ -15,7 +15,6 @@
 #include "brisoll/puntos/colocacion.h"
 #include "brisoll/puntos/vista.h"
 #include "brisoll/ventana_bienvenida.h"
-#include "brisoll/ventana_clase.h"
 #include "brisoll/visor_texto.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
@@ -31,8 +30,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace brisoll {
+
+class VentanaClase;
 
 // The least the main window needs, in twips: the designed width, and the control
 // column's height with the free rows it keeps under the ways of asking.
@@ -51,7 +53,8 @@ class VentanaPrincipal : public tk::Form {
   VisorTexto visorTexto;
   VentanaBienvenida bienvenida;
   EditorTexto editorTexto;
-  VentanaClase ventanaClase;
+  // Built when first opened: the class grid is not needed to start.
+  VentanaClase& ventanaClase();
 
   // Controls, in the order they are stacked: later ones are drawn above.
   tk::Shape fondoDatos{*this, QStringLiteral("fondoDatos")};
@@ -364,6 +367,7 @@ class VentanaPrincipal : public tk::Form {
   QString textoDelPunto(const QString& nombre) const;
 
  private:
+  std::unique_ptr<VentanaClase> ventanaClase_;
   void conectaTeclado();
   // Each feature connects the events it handles.
   void conectaTest();

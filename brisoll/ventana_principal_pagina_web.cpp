@@ -4,7 +4,9 @@
 
 #include "brisoll/preferencias.h"
 #include "brisoll/texto.h"
+#include "brisoll/ventana_clase.h"
 #include "brisoll/ventana_principal.h"
+
 #include "paginaweb/lesson_page.h"
 #include "toolkit/services.h"
 
@@ -28,8 +30,15 @@ void VentanaPrincipal::conectaPaginaWeb() {
   botonClase.setCaption(Texto::tr("Clase"));
   botonClase.setToolTip(Texto::tr("Los resultados de la clase en esta imagen: quién falla qué."));
   botonClase.onClick = [this] { alPulsarClase(); };
-  // The pupils' answers now count in their schedules and the due line.
-  ventanaClase.onNuevosResultados = [this] { seguimiento.cuentaRepasoDeNuevo(); };
+}
+
+VentanaClase& VentanaPrincipal::ventanaClase() {
+  if (!ventanaClase_) {
+    ventanaClase_ = std::make_unique<VentanaClase>();
+    // The pupils' answers now count in their schedules and the due line.
+    ventanaClase_->onNuevosResultados = [this] { seguimiento.cuentaRepasoDeNuevo(); };
+  }
+  return *ventanaClase_;
 }
 
 void VentanaPrincipal::alPulsarExportarPaginaWeb() {
@@ -77,8 +86,8 @@ void VentanaPrincipal::alPulsarImportarResultados() {
       tk::services().openFilesDialog({Texto::tr("Resultados (*.json)|*.json|"),
                                       QFileInfo(dibujo.imagenActual).absolutePath(), Texto::tr("Importar Resultados")});
   if (archivos.isEmpty()) return;
-  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
-  ventanaClase.importa(archivos);
+  ventanaClase().abre(seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
+  ventanaClase().importa(archivos);
 }
 
 void VentanaPrincipal::alPulsarClase() {
@@ -87,7 +96,7 @@ void VentanaPrincipal::alPulsarClase() {
     avisaPagina(Texto::tr("Abre primero la imagen de la lección cuya clase quieres ver."));
     return;
   }
-  ventanaClase.abre(seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
+  ventanaClase().abre(seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
 }
 
 }  // namespace brisoll

@@ -2,6 +2,7 @@
 // The lesson's web page from the main window, and the pupils' results read back
 // into the history with the class window that follows.
 
+#include "brisoll/ventana_clase.h"
 #include "paginaweb/results_file.h"
 #include "ventana_principal_fixture.h"
 
@@ -116,8 +117,8 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
   form->abreImagen(path("mapa.jpg"));
   importa("ana.json");
   // More files at once, as dropped on the class window.
-  form->ventanaClase.importa({path("luis.json"), path("ana.json")});
-  VentanaClase& clase = form->ventanaClase;
+  form->ventanaClase().importa({path("luis.json"), path("ana.json")});
+  VentanaClase& clase = form->ventanaClase();
   EXPECT_TRUE(services.messageBoxes.isEmpty());
   EXPECT_TRUE(clase.informe.visible());
   EXPECT_EQ(clase.informe.rotuloResumen.caption(),
