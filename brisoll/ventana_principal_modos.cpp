@@ -16,7 +16,7 @@ namespace {
 const QString ClaveModo = QStringLiteral("ModoTest");
 // One row per way of asking, then the tolerance's.
 constexpr double AltoDeOpcion = 225;
-constexpr int TeclaEnter = 13;
+constexpr int TeclaEnterEnTolerancia = 13;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void VentanaPrincipal::conectaModos() {
   // Leaving the box, or Enter, shows the value in force again over one refused.
   cajaTolerancia.onLostFocus = [this] { muestraTolerancia(); };
   cajaTolerancia.onKeyPress = [this](int& tecla) {
-    if (tecla == TeclaEnter) muestraTolerancia();
+    if (tecla == TeclaEnterEnTolerancia) muestraTolerancia();
   };
   muestraTolerancia();
 

@@ -15,7 +15,7 @@ namespace brisoll {
 
 namespace {
 
-constexpr int TeclaEnter = Qt::Key_Return;
+constexpr int TeclaRetorno = Qt::Key_Return;
 constexpr int TeclaIntro = Qt::Key_Enter;
 constexpr int TeclaEscape = Qt::Key_Escape;
 
@@ -207,7 +207,7 @@ bool VentanaPrincipal::alTeclearConHerramienta(int tecla) {
     dejaHerramientaDeZona();
     return true;
   }
-  if (herramientaDeZona == HerramientaDeZona::Poligono && (tecla == TeclaEnter || tecla == TeclaIntro)) {
+  if (herramientaDeZona == HerramientaDeZona::Poligono && (tecla == TeclaRetorno || tecla == TeclaIntro)) {
     cierraTrazoDeZona(trazoConMayusculas);
     return true;
   }
