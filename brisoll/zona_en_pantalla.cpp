@@ -36,8 +36,10 @@ tk::MarkLayer::Area AreaDeZona(const comun::Zona& zona, ColorDeZona color) {
   // Translucent enough that the map's own borders and names show through.
   switch (color) {
     case ColorDeZona::Normal:
-      area.fill = QColor(0xff, 0xd0, 0x00, 60);
-      area.outline = QColor(0xa0, 0x78, 0x00);
+      // Every area of a map at once: faint, so that the map still reads as itself.
+      area.fill = QColor(0xff, 0xd0, 0x00, 28);
+      area.outline = QColor(0xa0, 0x78, 0x00, 140);
+      area.outlineWidth = 1;
       break;
     case ColorDeZona::Elegida:
       area.fill = QColor(0xe0, 0x00, 0x00, 60);

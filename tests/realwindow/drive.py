@@ -785,6 +785,9 @@ class Suite:
             return sum(alike(shot.row(inside[0], inside[1] + y, shown), world.row(y)[:shown * 3])
                        for y in range(0, 200, 4))
 
+        # The zoom is judged on the picture's own pixels: its answer areas, drawn over
+        # it, are left out.
+        (self.folder / "Mundo.ZON").unlink(missing_ok=True)
         press(b, "Mundo.jpg", ROW)
         opened = wait_until(lambda: rows_at_origin(self.shot("zoom-world")) > 40, WINDOW_TIMEOUT, 0.2)
         r.require("Mundo.jpg opens at 100 %, its top left corner at the viewport's", opened)
@@ -898,7 +901,8 @@ class Suite:
         except OSError:
             arguments = []
         companion = Started(int(pid))
-        lx, ly, lw, lh = companion.ui.place("", ("list",), inside=tr("Zuvovidodara")) or (win.x, win.y, 0, 0)
+        lx, ly, lw, lh = (companion.ui.place(tr("Términos del glosario"), ("list",), inside=tr("Zuvovidodara"))
+                          or (win.x, win.y, 0, 0))
         shot = self.shot("companion-with-glossary")
         inked = sum(1 for y in range(ly + 4, ly + lh - 4, 2)
                     for pixel in zip(*[iter(shot.row(lx + 4, y, max(lw - 24, 0)))] * 3)
