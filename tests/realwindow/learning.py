@@ -36,14 +36,7 @@ def results_and_progress(suite, pending):
     (suite.folder / "Abeto.PTS").write_bytes(b"".join(b'"%s",%d,%d\r\n' % (n.encode(), x, y)
                                                       for n, x, y in POINTS))
     env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial.sqlite"))
-    b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
-    r.require("brisoll starts", main is not None)
-    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
-                         WINDOW_TIMEOUT)
-    r.require("the welcome window comes up", welcome is not None)
-    press(b, "Aceptar")
-    r.require("the welcome window goes", window_gone(b.pid, welcome))
+    b = past_the_welcome(suite, env)
 
     abeto = Picture(suite.folder / "Abeto.gif")
     predicted = abeto.placement()[0]
@@ -145,14 +138,7 @@ def review_steps(suite, pending):
     (suite.folder / "Abedul.PTS").write_bytes(b"".join(b'"%s",%d,%d\r\n' % (n.encode(), x, y)
                                                        for n, x, y in REVIEW_POINTS))
     env = dict(os.environ, BRISOLL_HISTORIAL=str(suite.work / "historial-repaso.sqlite"))
-    b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
-    r.require("brisoll starts", main is not None)
-    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
-                         WINDOW_TIMEOUT)
-    r.require("the welcome window comes up", welcome is not None)
-    press(b, "Aceptar")
-    r.require("the welcome window goes", window_gone(b.pid, welcome))
+    b = past_the_welcome(suite, env)
 
     abedul = Picture(suite.folder / "Abedul.gif")
     predicted = abedul.placement()[0]
@@ -252,14 +238,7 @@ def home_steps(suite, pending):
     r.require("the teacher imports Ana's results file", imported.returncode == 0,
               imported.stdout + imported.stderr)
 
-    b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
-    r.require("brisoll starts", main is not None)
-    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
-                         WINDOW_TIMEOUT)
-    r.require("the welcome window comes up", welcome is not None)
-    press(b, "Aceptar")
-    r.require("the welcome window goes", window_gone(b.pid, welcome))
+    b = past_the_welcome(suite, env)
 
     # The box reads as the name typed in it once there is one: found while it is empty.
     pupil_box = spot(b, "¿Quién practica?", ("combo box",))
@@ -304,3 +283,17 @@ def home_steps(suite, pending):
     pending.remove("Repaso")
     r.check("Ana's \"Repaso\" asks first Beta, which she missed at home", first == "Beta", f"asked {first}")
     press(b, "Terminar Test")
+
+
+def past_the_welcome(suite, env):
+    """Brisoll started with `env`, its welcome window come and gone by "Aceptar"."""
+    r = suite.report
+    b = suite.start(suite.brisoll, env=env)
+    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
+    r.require("brisoll starts", main is not None)
+    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
+                         WINDOW_TIMEOUT)
+    r.require("the welcome window comes up", welcome is not None)
+    press(b, "Aceptar")
+    r.require("the welcome window goes", window_gone(b.pid, welcome))
+    return b

@@ -11,7 +11,7 @@ import sqlite3
 import time
 
 from languages import RESULTS, title, title_start, tr
-from learning import link_columns
+from learning import link_columns, past_the_welcome
 from drive import (BUTTON, ROW, WINDOW_TIMEOUT, START_TIMEOUT, Picture, banner, click, figure_under, find_picture,
                    grab, key, press, visible_windows, wait_named, wait_until, window_gone)
 from ways_of_asking import choose
@@ -21,17 +21,8 @@ LABEL = ("label",)
 
 
 def start(suite, history):
-    r = suite.report
     env = dict(os.environ, BRISOLL_HISTORIAL=str(history), XDG_CONFIG_HOME=str(suite.work / "ajustes-dia"))
-    b = suite.start(suite.brisoll, env=env)
-    main = wait_named(b, title("Brisoll 2.0"), START_TIMEOUT)
-    r.require("brisoll starts", main is not None)
-    welcome = wait_until(lambda: next((w for w in visible_windows(b.pid) if w.id != main.id), None),
-                         WINDOW_TIMEOUT)
-    r.require("the welcome window comes up", welcome is not None)
-    press(b, "Aceptar")
-    r.require("the welcome window goes", window_gone(b.pid, welcome))
-    return b
+    return past_the_welcome(suite, env)
 
 
 def two_days_back(first, second):
