@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   const QTemporaryDir datos;
   if (qEnvironmentVariableIsEmpty("BRISOLL_HISTORIAL"))
     qputenv("BRISOLL_HISTORIAL", datos.filePath(QStringLiteral("historial.sqlite")).toUtf8());
+  // Nor does it read the user's settings: a pupil or a language chosen in the
+  // programs by hand must not change what a test sees.
+  qputenv("XDG_CONFIG_HOME", datos.filePath(QStringLiteral("config")).toUtf8());
   QApplication app(argc, argv);
   tk::applyLook();
   testing::InitGoogleTest(&argc, argv);
