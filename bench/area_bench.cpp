@@ -140,7 +140,7 @@ VentanaPrincipal* viendo(bool conZonas) {
 void BM_DesplazaConZonas(benchmark::State& state, bool conZonas) {
   VentanaPrincipal* form = viendo(conZonas);
   if (!form) return state.SkipWithError("the large picture or its areas did not load");
-  tk::ScrollBar& bar = form->barraVertical;
+  tk::ScrollBar& bar = form->zoom.barraVertical;
   int value = bar.value();
   for (auto _ : state) {
     value = value == 1 ? 2 : 1;

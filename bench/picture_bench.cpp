@@ -74,13 +74,13 @@ Viewing& viewing() {
     made.markerPaints = new PaintCounter(made.form->marcadores.widget());
     QCoreApplication::processEvents();
     for (int value : {1, 2}) {
-      made.form->barraHorizontal.setValue(value);
-      made.form->barraVertical.setValue(value);
+      made.form->zoom.barraHorizontal.setValue(value);
+      made.form->zoom.barraVertical.setValue(value);
       QCoreApplication::processEvents();
       (value == 1 ? made.firstStep : made.secondStep) = pictureOffset(*made.form);
     }
-    made.form->barraHorizontal.setValue(0);
-    made.form->barraVertical.setValue(0);
+    made.form->zoom.barraHorizontal.setValue(0);
+    made.form->zoom.barraVertical.setValue(0);
     QCoreApplication::processEvents();
     made.ready = made.ready && made.firstStep.x() > 0 && made.firstStep.y() > 0 &&
                  made.secondStep.x() > made.firstStep.x() && made.secondStep.y() > made.firstStep.y();
@@ -165,7 +165,7 @@ void BM_Giftopnm(benchmark::State& state, const char* file) {
 void BM_ScrollStep(benchmark::State& state, bool vertical) {
   Viewing& v = viewing();
   if (!v.ready) return state.SkipWithError("the large picture did not load into a 1920x1080 viewport");
-  tk::ScrollBar& bar = vertical ? v.form->barraVertical : v.form->barraHorizontal;
+  tk::ScrollBar& bar = vertical ? v.form->zoom.barraVertical : v.form->zoom.barraHorizontal;
   const int pictureBefore = v.picturePaints->paints;
   const tk::MarkLayer& layer = v.form->marcadores;
   const tk::Mark& marker = layer[49];
@@ -285,8 +285,8 @@ void BM_QtFullRepaint(benchmark::State& state) {
 
 // Zoomed to `zoom` around the viewport's centre, from 100 %.
 void zoomCentred(VentanaPrincipal& form, double zoom) {
-  form.vuelveATamanoReal();
-  form.cambiaZoom(zoom, form.visor.width() / 2, form.visor.height() / 2);
+  form.zoom.vuelveATamanoReal();
+  form.zoom.cambiaZoom(zoom, form.visor.width() / 2, form.visor.height() / 2);
 }
 
 // One step of the zoom ladder in and out, between 50 % and the next level: the
@@ -299,12 +299,12 @@ void BM_ZoomStep(benchmark::State& state) {
   const int pictureBefore = v.picturePaints->paints;
   int pasos = 1;
   for (auto _ : state) {
-    v.form->ampliaOReduce(pasos);
+    v.form->zoom.ampliaOReduce(pasos);
     pasos = -pasos;
     QCoreApplication::processEvents();
   }
   const bool painted = v.picturePaints->paints - pictureBefore >= state.iterations();
-  v.form->vuelveATamanoReal();
+  v.form->zoom.vuelveATamanoReal();
   QCoreApplication::processEvents();
   if (!painted) state.SkipWithError("a zoom step left the picture unpainted");
 }
@@ -318,7 +318,7 @@ void BM_ScaledDrawImageFloor(benchmark::State& state) {
   const double zoom = v.form->vista.zoom;
   const QRectF source(-v.form->imagen.widget()->x() / zoom, -v.form->imagen.widget()->y() / zoom,
                       Viewport.width() / zoom, Viewport.height() / zoom);
-  v.form->vuelveATamanoReal();
+  v.form->zoom.vuelveATamanoReal();
   QImage target(Viewport, QImage::Format_RGB32);
   const QImage& picture = v.form->imagen.picture();
   for (auto _ : state) {

@@ -143,7 +143,7 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
     if (!esperando) return;
     // The ball to name may lie outside the part of the picture in view.
     const tk::Mark& bola = v.marcadores[v.examen.preguntaActual()];
-    v.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
+    v.zoom.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
     v.cajaRespuesta.setFocus();
   }
 
@@ -259,7 +259,7 @@ void FormaEnVentana::muestraSolucion(int punto) {
   tk::Mark& bola = v.marcadores[punto];
   bola.setPicture(v.bolaRoja);
   bola.show();
-  v.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
+  v.zoom.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
   v.senalaFallo(punto);
 }
 

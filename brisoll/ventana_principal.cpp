@@ -79,8 +79,8 @@ void VentanaPrincipal::disena() {
       {botonZuvovidodara, 45, 7005, 2070, 390, Texto::tr("Permite asociar texto a cada punto.")},
       {visor, 2160, 450, 1350, 2055, {}},
       {listaArchivos, 75, 5580, 1935, 1260, Texto::tr("Archivos gráficos compatibles (Hacer click)")},
-      {barraHorizontal, 2160, 7920, 2055, 255, {}},
-      {barraVertical, 11505, 450, 255, 4815, {}},
+      {zoom.barraHorizontal, 2160, 7920, 2055, 255, {}},
+      {zoom.barraVertical, 11505, 450, 255, 4815, {}},
       {botonMandos, 525, 30, 1575, 375, Texto::tr("Oculta o muestra los botones de mando.")},
       {marcoBuho, 3825, 4125, 1965, 2565, {}},
       {casillaBuho, 225, 225, 1575, 315, {}},
@@ -166,8 +166,6 @@ void VentanaPrincipal::disena() {
   }
 
   listaArchivos.setPattern(QStringLiteral("*.jpg;*.gif"));
-  barraHorizontal.setRange(0, 100);
-  barraVertical.setRange(0, 100);
 
   bolaAzul.loadPicture(QStringLiteral(":/assets/bola_azul.gif"));
   bolaAmarilla.loadPicture(QStringLiteral(":/assets/bola_amarilla.gif"));
@@ -183,7 +181,7 @@ void VentanaPrincipal::disena() {
 
   setTabOrder({&cajaNombre, &botonAnadir, &botonGrabarPuntos, &botonEliminar, &listaCarpetas, &listaUnidades,
                &botonTest, &botonReiniciarTest, &botonTerminarTest, &botonZuvovidodara, &listaArchivos,
-               &barraHorizontal, &barraVertical, &botonMandos, &casillaBuho, &botonSalir, &listaPuntos});
+               &zoom.barraHorizontal, &zoom.barraVertical, &botonMandos, &casillaBuho, &botonSalir, &listaPuntos});
 }
 
 void VentanaPrincipal::conectaEventos() {
@@ -194,9 +192,6 @@ void VentanaPrincipal::conectaEventos() {
   onCloseRequest = [this] { return alPedirCierre(); };
   botonMandos.onClick = [this] { alPulsarMandos(); };
   botonGrabarPuntos.onClick = [this] { alPulsarGrabarPuntos(); };
-  barraHorizontal.onChange = [this] { alMoverBarraHorizontal(); };
-  barraVertical.onChange = [this] { alMoverBarraVertical(); };
-  visor.onWheel = [this](int steps, bool horizontal) { alGirarRueda(steps, horizontal); };
   listaArchivos.onClick = [this] { alPulsarArchivo(); };
   listaCarpetas.onChange = [this] { alCambiarCarpeta(); };
   listaUnidades.onChange = [this] { alCambiarUnidad(); };
@@ -224,10 +219,20 @@ void VentanaPrincipal::conectaEventos() {
   conectaEnlaces();
   conectaAprendizaje();
   conectaCompartir();
-  conectaZoom();
+  // The balls and the cross follow the picture wherever the viewport puts it.
+  zoom.colocaMarcas = [this] {
+    for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
+    if (teclado.cruz.visible()) teclado.colocaCruz();
+  };
+  zoom.redibujaMarcas = [this] { redibujaMarcas(); };
+  // The name box keeps the focus, so that typing goes on after a zoom or a scroll.
+  zoom.devuelveFoco = [this] {
+    if (cajaNombre.visible()) cajaNombre.setFocus();
+  };
+  zoom.conecta();
   conectaZonas();
   conectaModos();
-  conectaTeclado();
+  teclado.conecta();
 
   bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };
@@ -260,13 +265,11 @@ void VentanaPrincipal::ajustaALaPantalla() {
 
   // The viewport fills what the left column leaves.
   visor.setWidth(width() - listaCarpetas.width() - 645);
-  cartel.setWidth(barraVertical.width() + visor.width());
+  cartel.setWidth(zoom.barraVertical.width() + visor.width());
   visor.setHeight(height() - visor.top() - 1095);
-  barraVertical.setHeight(visor.height());
-  barraVertical.setLeft(visor.width() + visor.left() + 15);
-  barraHorizontal.setWidth(visor.width());
-  barraHorizontal.setTop(visor.height() + visor.top() + 15);
-  colocaMandosZoom();
+  zoom.colocaBarras();
+  zoom.colocaMandos();
+  colocaBotonesZona();
   colocaAvisoGrabado();
   colocaLineaRepaso();
   colocaEleccionDeAlumno();
@@ -276,7 +279,7 @@ void VentanaPrincipal::ajustaALaPantalla() {
 // again, and the picture its viewport.
 void VentanaPrincipal::alCambiarEscala() {
   ajustaALaPantalla();
-  if (imagen.hasPicture()) recolocaImagen();
+  if (imagen.hasPicture()) zoom.recolocaImagen();
 }
 
 void VentanaPrincipal::arranca() {
@@ -297,8 +300,8 @@ void VentanaPrincipal::arranca() {
   pistaNombre.hide();
 
   // No picture yet: nothing to scroll.
-  barraHorizontal.setEnabled(false);
-  barraVertical.setEnabled(false);
+  zoom.barraHorizontal.setEnabled(false);
+  zoom.barraVertical.setEnabled(false);
   imagen.setHeight(7305);
   imagen.setWidth(9675);
 
@@ -312,8 +315,8 @@ void VentanaPrincipal::arranca() {
   examen.abandona();
   dibujo.hayCambios = false;
   vista.muestraMandos();
-  barraHorizontal.setEnabled(false);
-  barraVertical.setEnabled(false);
+  zoom.barraHorizontal.setEnabled(false);
+  zoom.barraVertical.setEnabled(false);
 
   // The folder the program was started in.
   QDir::setCurrent(listaCarpetas.path());

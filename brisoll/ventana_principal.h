@@ -9,6 +9,7 @@
 #include "brisoll/editor_texto.h"
 #include "brisoll/examen/examen.h"
 #include "brisoll/formas_de_preguntar.h"
+#include "brisoll/imagen_por_teclado.h"
 #include "brisoll/mandos_de_repaso.h"
 #include "brisoll/menu_leccion.h"
 #include "brisoll/puntos/carpetas.h"
@@ -16,6 +17,7 @@
 #include "brisoll/puntos/vista.h"
 #include "brisoll/ventana_bienvenida.h"
 #include "brisoll/visor_texto.h"
+#include "brisoll/zoom_de_imagen.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/form.h"
@@ -87,18 +89,8 @@ class VentanaPrincipal : public tk::Form {
   tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
   tk::Mark& marcaLugar = marcadores.addMark(QStringLiteral("marcaLugar"));
   tk::FileList listaArchivos{*this, QStringLiteral("listaArchivos")};
-  tk::ScrollBar barraHorizontal{*this, QStringLiteral("barraHorizontal"), tk::ScrollBar::Horizontal};
-  tk::ScrollBar barraVertical{*this, QStringLiteral("barraVertical"), tk::ScrollBar::Vertical};
-  // The zoom of the picture, and whether a picture too large for the view opens
-  // fitted into it; both under the horizontal scroll bar.
-  tk::Label rotuloZoom{*this, QStringLiteral("rotuloZoom")};
-  tk::CheckBox casillaAjustar{*this, QStringLiteral("casillaAjustar")};
-  // The zoom's keys as buttons, left of the check box: reduce, enlarge, the whole
-  // picture, the picture as it is.
-  tk::Button botonReducir{*this, QStringLiteral("botonReducir")};
-  tk::Button botonAmpliar{*this, QStringLiteral("botonAmpliar")};
-  tk::Button botonVerEntera{*this, QStringLiteral("botonVerEntera")};
-  tk::Button botonTamanoReal{*this, QStringLiteral("botonTamanoReal")};
+  // The viewport's scroll bars, the zoom and its controls under them.
+  ZoomDeImagen zoom{*this, visor, imagen, marcadores, marcaLugar, vista};
   tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
   tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
   tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
@@ -147,11 +139,6 @@ class VentanaPrincipal : public tk::Form {
   // The whole interface larger or smaller, for big screens. Ctrl+Shift+= is the
   // picture's Ctrl++ on keyboards whose plus needs Shift.
   tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario, tk::InterfaceScaleKeys::WithoutEqualsKey};
-  tk::Shortcut teclaAmpliar{*this, QStringLiteral("Ctrl++")};
-  tk::Shortcut teclaAmpliarSinMayusculas{*this, QStringLiteral("Ctrl+=")};
-  tk::Shortcut teclaReducir{*this, QStringLiteral("Ctrl+-")};
-  tk::Shortcut teclaTamanoReal{*this, QStringLiteral("Ctrl+0")};
-  tk::Shortcut teclaAjustar{*this, QStringLiteral("Ctrl+9")};
 
   // How a test asks: the choice under "TEST" with the blank map's tolerance beside
   // it; the typed answer's box and the right spelling shown after each answer;
@@ -229,25 +216,8 @@ class VentanaPrincipal : public tk::Form {
   // False when the picture could not be shown and the old one stays, with its points.
   bool cargaImagen(const QString& archivo);
 
-  // Viewport.
-  void recolocaImagen();
+  // The balls in their colours, none chosen.
   void restauraColores();
-  void alMoverBarraHorizontal();
-  void alMoverBarraVertical();
-  void alGirarRueda(int steps, bool horizontal);
-
-  // Zoom. The point of the picture at (xVista, yVista), twips of the viewport,
-  // stays where it is when it can.
-  void cambiaZoom(double nuevo, double xVista, double yVista);
-  void ampliaOReduce(int pasos);
-  void alGirarRuedaConControl(int pasos, double x, double y);
-  // Back to the picture as it is, laid out as a new one.
-  void vuelveATamanoReal();
-  void ajustaALaVista();
-  // The picture dragged by the pointer, by twips of the viewport.
-  void arrastraImagen(double dx, double dy);
-  void alPulsarCasillaAjustar();
-  void alPulsarBotonZoom(const std::function<void()>& cambia);
 
   // Picture browser.
   // Opens a picture named from outside (the command line, a file manager) as if the
@@ -345,30 +315,14 @@ class VentanaPrincipal : public tk::Form {
   void alPulsarImportarResultados();
   void alPulsarClase();
 
-  // The picture by keyboard and to a screen reader. The cross is where the keyboard
-  // marks a place, in picture pixels; the live label says the questions and verdicts.
-  tk::Image cruz{visor, QStringLiteral("cruz")};
-  tk::LiveLabel avisoLector{*this, QStringLiteral("avisoLector")};
-  bool alTeclearEnMarcador(int indice, int tecla, int mayusculas);
-  bool alTeclearEnImagen(int tecla, int mayusculas);
-  void enfocaMarcador(int indice);
-  void muestraCruz();
-  void mueveCruz(double dx, double dy);
-  void colocaCruz();
-  // Scrolls, as little as it can, until the rectangle (twips of the picture as
-  // shown) is in view.
-  void llevaAVista(double left, double top, double width, double height);
-  // Each marker's name, text, place and state as a screen reader tells them; in a
-  // test never the point's name.
-  void describeMarcadores();
-  void anunciaAlLector(const QString& texto);
+  // The picture by keyboard and to a screen reader: the cross and the live label.
+  ImagenPorTeclado teclado{*this, visor, *this};
   // The question on show, after the last answer's verdict, or the test's end.
   void anunciaPregunta();
   QString textoDelPunto(const QString& nombre) const;
 
  private:
   std::unique_ptr<VentanaClase> ventanaClase_;
-  void conectaTeclado();
   // Each feature connects the events it handles.
   void conectaTest();
   void conectaEnlaces();
@@ -397,16 +351,8 @@ class VentanaPrincipal : public tk::Form {
   void muestraTolerancia();
   // The window's side of the test's way of asking, from the test's start.
   std::unique_ptr<FormaEnVentana> formaEnVentana_;
-  void conectaZoom();
   void conectaZonas();
   void colocaBotonesZona();
-  // The zoom control and check box under the viewport, and the saved choice.
-  void colocaMandosZoom();
-  void muestraZoom();
-  // Puts the picture's corner as near (left, top) as scrolling could, and the scroll
-  // bars where that is, without running their handlers.
-  void colocaImagenEnVista(double left, double top);
-  void colocaMarcaLugar();
   void disena();
   void conectaEventos();
   // The common steps of emptying the point set.
@@ -430,9 +376,6 @@ class VentanaPrincipal : public tk::Form {
   // A ball just added stands where the place mark stood until its target is placed
   // again (a zoom, a scroll, a move), by the target's id.
   std::map<int, QPointF> lugarAlAnadir_;
-  // Fits the picture into the viewport; the scroll steps follow its size.
-  void encajaImagen();
-  void desplazaImagen(const std::function<void()>& mueveImagen);
   void colocaMarcador(int i);
 };
 

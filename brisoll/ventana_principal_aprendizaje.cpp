@@ -40,7 +40,7 @@ void VentanaPrincipal::conectaAprendizaje() {
 // Under the zoom controls, at the picture's left edge: a strip no other control
 // uses, in view in editing and in a test alike.
 void VentanaPrincipal::colocaEleccionDeAlumno() {
-  const double debajo = botonReducir.top() + botonReducir.height() + 60;
+  const double debajo = zoom.botonReducir.top() + zoom.botonReducir.height() + 60;
   rotuloAlumno.setGeometry(visor.left(), debajo + 45, 1350, 255);
   rotuloAlumno.setCaption(aprendizaje::PreguntaAlumno());
   cajaAlumno.setGeometry(visor.left() + 1380, debajo, 2700, 330);

@@ -76,13 +76,12 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
     marcadores[i].setPicture(bolaAmarilla);
     marcadores[i].hide();
   }
-  encajaImagen();
+  zoom.encajaImagen();
   vaciaPuntos();
   const bool puntosLeidos = dibujo.leeArchivoDePuntos();
   muestraPuntos();
-  if (casillaAjustar.value() == 1 && (imagen.width() > visor.width() || imagen.height() > visor.height()))
-    ajustaALaVista();
-  muestraZoom();
+  zoom.ajustaAlAbrir();
+  zoom.muestraZoom();
   muestraTolerancia();
   // The old points are gone either way: what is on screen now is the file's.
   if (!puntosLeidos)
@@ -115,12 +114,12 @@ void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
   vista.clicY = anterior.clicY;
   vista.zoom = 1;
   imagen.setScale(1);
-  muestraZoom();
+  zoom.muestraZoom();
   if (anterior.imagen.isNull())
     imagen.clearPicture();
   else
     imagen.setPicture(anterior.imagen);
-  encajaImagen();
+  zoom.encajaImagen();
   muestraPuntos();
   ErrorCarga();
 }

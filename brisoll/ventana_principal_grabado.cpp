@@ -38,7 +38,7 @@ void VentanaPrincipal::alPulsarGrabarPuntos() {
 
 void VentanaPrincipal::colocaAvisoGrabado() {
   const double izquierda = visor.left();
-  avisoGrabado.setGeometry(izquierda, botonReducir.top(), botonReducir.left() - 90 - izquierda, botonReducir.height());
+  avisoGrabado.setGeometry(izquierda, zoom.botonReducir.top(), zoom.botonReducir.left() - 90 - izquierda, zoom.botonReducir.height());
   avisoGrabado.hide();
   relojAvisoGrabado.onTimer = [this] {
     relojAvisoGrabado.setEnabled(false);

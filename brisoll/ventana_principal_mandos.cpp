@@ -44,16 +44,16 @@ void VentanaPrincipal::alPulsarMandos() {
   const bool ensancha = !muestra;
   if (ensancha) {
     visor.setLeft(fondoDatos.left());
-    barraHorizontal.setLeft(fondoDatos.left());
+    zoom.barraHorizontal.setLeft(fondoDatos.left());
     visor.setWidth(rotuloNombre.width() + visor.width() + 300);
-    barraHorizontal.setWidth(visor.width());
+    zoom.barraHorizontal.setWidth(visor.width());
   } else {
     visor.setLeft(cartel.left());
-    barraHorizontal.setLeft(cartel.left());
-    visor.setWidth(cartel.width() - barraVertical.width());
-    barraHorizontal.setWidth(cartel.width() - barraVertical.width());
+    zoom.barraHorizontal.setLeft(cartel.left());
+    visor.setWidth(cartel.width() - zoom.barraVertical.width());
+    zoom.barraHorizontal.setWidth(cartel.width() - zoom.barraVertical.width());
   }
-  recolocaImagen();
+  zoom.recolocaImagen();
 }
 
 }  // namespace brisoll

@@ -81,7 +81,25 @@ void VentanaPrincipal::redibujaMarcas() {
     }
   });
   redibujaZonas();
-  describeMarcadores();
+  teclado.describeMarcadores();
+}
+
+void VentanaPrincipal::colocaMarcador(int i) {
+  lugarAlAnadir_.erase(dibujo.punto(i).id);
+  // The areas move with the balls, in the same batch of moves.
+  if (i == 0) marcadores.setAreaTransform(transformacionDeZonas());
+  marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
+                     TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
+  if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
+  if (lineaFallo.visible() && i == examen.puntoRespondido) formaEnVentana_->recolocaSenales();
+}
+
+void VentanaPrincipal::restauraColores() {
+  rotuloFallado.hide();
+  for (int i = 0; i < marcaLugar.index(); ++i) {
+    marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
+    marcadores[i].setSelected(false);
+  }
 }
 
 }  // namespace brisoll

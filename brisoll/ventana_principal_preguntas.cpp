@@ -32,7 +32,7 @@ void VentanaPrincipal::anunciaPregunta() {
     texto += Texto::tr("Pregunta %1: %2").arg(m.numPregunta).arg(examen.enunciado());
     texto += formaEnVentana_->paraElLector();
   }
-  anunciaAlLector(texto);
+  teclado.anuncia(texto);
 }
 
 void VentanaPrincipal::anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta,
@@ -70,7 +70,7 @@ void VentanaPrincipal::trasVeredicto(bool correcta, const QString& veredicto, bo
     examen.esperaSiguiente();
     muestraMandosDelTest();
     repaso.relojCorreccion.setEnabled(repaso.casillaSiguienteSola.value() != 0);
-    anunciaAlLector(examen.veredictoParaLector + QLatin1Char(' ') +
+    teclado.anuncia(examen.veredictoParaLector + QLatin1Char(' ') +
                     Texto::tr("Pulsa Intro o «Siguiente» para la siguiente pregunta."));
     examen.veredictoParaLector.clear();
     return;

@@ -49,7 +49,7 @@ void VentanaPrincipal::conectaRepasoYNoLoSe() {
 
 void VentanaPrincipal::colocaLineaRepaso() {
   const double izquierda = visor.left();
-  lineaRepaso.setGeometry(izquierda, botonReducir.top(), botonReducir.left() - 90 - izquierda, botonReducir.height());
+  lineaRepaso.setGeometry(izquierda, zoom.botonReducir.top(), zoom.botonReducir.left() - 90 - izquierda, zoom.botonReducir.height());
 }
 
 void VentanaPrincipal::actualizaLineasRepaso() {

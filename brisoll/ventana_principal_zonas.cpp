@@ -49,7 +49,7 @@ void VentanaPrincipal::conectaZonas() {
 
 void VentanaPrincipal::colocaBotonesZona() {
   // In the strip under the zoom buttons, ending where they end.
-  const double debajo = botonReducir.top() + botonReducir.height() + 60;
+  const double debajo = zoom.botonReducir.top() + zoom.botonReducir.height() + 60;
   struct Boton {
     tk::Button& boton;
     double ancho;
@@ -64,7 +64,7 @@ void VentanaPrincipal::colocaBotonesZona() {
                  "añade como otra parte.")},
       {botonQuitarZona, 1260, Texto::tr("Quitar Zona"), Texto::tr("Quita la zona del punto elegido.")},
   };
-  double derecha = rotuloZoom.left() + rotuloZoom.width();
+  double derecha = zoom.rotuloZoom.left() + zoom.rotuloZoom.width();
   double izquierda = derecha;
   for (const Boton& b : botones) izquierda -= b.ancho + 60;
   izquierda += 60;

@@ -91,7 +91,7 @@ TEST_F(AnswerAreas, APolygonIsDrawnByClicksMendedByARightClickAndSavedWithThePoi
   // Escape gives a polygon up; the area stays as it was.
   tktest::click(f.botonDibujarZona);
   pulsaPixel(tk::LeftButton, 1, 1);
-  EXPECT_TRUE(f.alTeclearEnImagen(Qt::Key_Escape, 0));
+  EXPECT_TRUE(f.teclado.alTeclearEnImagen(Qt::Key_Escape, 0));
   EXPECT_TRUE(f.trazoDeZona.isEmpty());
   EXPECT_EQ(f.dibujo.punto(0).zona()->partes.size(), 1U);
 

@@ -104,8 +104,8 @@ TEST_F(BigPicture, TwoHundredMegapixelsShowAtOnceAndATestReachesTheFarCorner) {
 
   // Scrolled to the far corner, the far point's marker stands in the viewport,
   // on its red square.
-  f.barraHorizontal.setValue(f.barraHorizontal.max());
-  f.barraVertical.setValue(f.barraVertical.max());
+  f.zoom.barraHorizontal.setValue(f.zoom.barraHorizontal.max());
+  f.zoom.barraVertical.setValue(f.zoom.barraVertical.max());
   const tk::Mark& lejos = f.marcadores[0];
   EXPECT_GE(lejos.left(), 0);
   EXPECT_LE(lejos.left() + lejos.width(), f.visor.width());
@@ -170,8 +170,8 @@ TEST_F(BigPicture, DataThatFailsLateBringsBackThePictureAndPointsOfBefore) {
 
 TEST_F(BigPicture, OpenedFittedItShowsItsFirstViewWhileTheRestDecodes) {
   VentanaPrincipal& f = start();
-  tktest::click(f.casillaAjustar);
-  ASSERT_EQ(f.casillaAjustar.value(), 1);
+  tktest::click(f.zoom.casillaAjustar);
+  ASSERT_EQ(f.zoom.casillaAjustar.value(), 1);
   writeBytes(QStringLiteral("mural.jpg"), bigJpeg(20000, 10000, {}));
   f.cargaImagen(QStringLiteral("mural.jpg"));
   ASSERT_TRUE(f.imagen.decoding());

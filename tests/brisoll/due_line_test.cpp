@@ -91,9 +91,9 @@ TEST_F(LineaEnVentana, ATestWithTwoMissesIsNamedAndTheNameOpensThePicture) {
   EXPECT_EQ(f.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
   EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), f.lineaRepaso.caption());
   // Under the viewport, left of the zoom buttons, clear of both.
-  EXPECT_EQ(f.lineaRepaso.top(), f.botonReducir.top());
+  EXPECT_EQ(f.lineaRepaso.top(), f.zoom.botonReducir.top());
   EXPECT_GE(f.lineaRepaso.left(), f.visor.left());
-  EXPECT_LT(f.lineaRepaso.left() + f.lineaRepaso.width(), f.botonReducir.left());
+  EXPECT_LT(f.lineaRepaso.left() + f.lineaRepaso.width(), f.zoom.botonReducir.left());
 
   tktest::click(f.botonTerminarTest);
   cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});

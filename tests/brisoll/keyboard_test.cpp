@@ -94,7 +94,7 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   tktest::type(f.cajaNombre, QStringLiteral("Toledo"));
   f.imagen.setFocus();
   tktest::pressKey(Qt::Key_M);
-  ASSERT_TRUE(f.cruz.visible());
+  ASSERT_TRUE(f.teclado.cruz.visible());
   // From the middle of the view: the picture is centred in it, so its middle.
   EXPECT_EQ(f.vista.cruzX, 200);
   EXPECT_EQ(f.vista.cruzY, 150);
@@ -102,7 +102,7 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   tktest::pressKey(Qt::Key_Right);
   tktest::pressKey(Qt::Key_Up);
   tktest::pressKey(Qt::Key_Return);
-  EXPECT_FALSE(f.cruz.visible());
+  EXPECT_FALSE(f.teclado.cruz.visible());
   EXPECT_TRUE(f.marcaLugar.visible());
   EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
   tktest::pressEnter(f.cajaNombre);
@@ -120,7 +120,7 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   for (int i = 0; i < 30; ++i) tktest::pressKey(Qt::Key_Left, true);
   EXPECT_EQ(f.vista.cruzX, 0);
   tktest::pressKey(Qt::Key_Escape);
-  EXPECT_FALSE(f.cruz.visible());
+  EXPECT_FALSE(f.teclado.cruz.visible());
 }
 
 TEST_F(KeyboardTest, AScreenReaderHearsMarkersButNeverTheAnswer) {
@@ -141,9 +141,9 @@ TEST_F(KeyboardTest, AScreenReaderHearsMarkersButNeverTheAnswer) {
     EXPECT_EQ(nameOf(f.marcadores[i]), QStringLiteral("Punto %1").arg(i + 1));
     EXPECT_EQ(accessible(f.marcadores[i])->text(QAccessible::Description), lugares[i]);
   }
-  const QString primera = nameOf(f.avisoLector);
+  const QString primera = nameOf(f.teclado.avisoLector);
   EXPECT_EQ(primera, "Pregunta 1: " + f.examen.nombrePreguntado());
-  EXPECT_EQ(accessible(f.avisoLector)->role(), QAccessible::Notification);
+  EXPECT_EQ(accessible(f.teclado.avisoLector)->role(), QAccessible::Notification);
   // Answered through the reader's press action: right, then wrong, then right.
   for (int pregunta = 1; pregunta <= 3; ++pregunta) {
     const int q = f.examen.preguntaActual();
@@ -152,7 +152,7 @@ TEST_F(KeyboardTest, AScreenReaderHearsMarkersButNeverTheAnswer) {
     ASSERT_NE(accion, nullptr);
     ASSERT_TRUE(accion->actionNames().contains(QAccessibleActionInterface::pressAction()));
     accion->doAction(QAccessibleActionInterface::pressAction());
-    const QString dicho = nameOf(f.avisoLector);
+    const QString dicho = nameOf(f.teclado.avisoLector);
     EXPECT_TRUE(dicho.startsWith(pregunta == 2 ? "Fallo." : "Acierto.")) << dicho.toStdString();
     if (pregunta < 3) {
       EXPECT_TRUE(dicho.endsWith("Pregunta " + QString::number(pregunta + 1) + ": " + f.examen.nombrePreguntado()));
@@ -160,7 +160,7 @@ TEST_F(KeyboardTest, AScreenReaderHearsMarkersButNeverTheAnswer) {
   }
   EXPECT_EQ(f.cifrasTest[1].caption(), "2");
   const QString fin = "Fin del test. 2 aciertos de 3, " + f.cifrasTest[2].caption() + " por ciento.";
-  EXPECT_TRUE(nameOf(f.avisoLector).endsWith(fin)) << nameOf(f.avisoLector).toStdString();
+  EXPECT_TRUE(nameOf(f.teclado.avisoLector).endsWith(fin)) << nameOf(f.teclado.avisoLector).toStdString();
   tktest::click(f.botonTerminarTest);
   EXPECT_EQ(nameOf(f.marcadores[0]), "Madrid");
 }
@@ -169,7 +169,7 @@ TEST_F(KeyboardTest, AWholeTestByEnterOnTheMarkers) {
   VentanaPrincipal& f = startWithPoints();
   tktest::click(f.botonTest);
   for (int i = 0; i < 3; ++i) {
-    f.enfocaMarcador(f.examen.preguntaActual());
+    f.teclado.enfocaMarcador(f.examen.preguntaActual());
     tktest::pressKey(Qt::Key_Enter);
   }
   EXPECT_TRUE(f.examen.terminado());

@@ -49,7 +49,7 @@ TEST_P(Idioma, CaptionsTipsAndPlacesFollowTheLanguage) {
       {f.botonMandos.caption(), "Ocultar Mandos", "Hide Controls"},
       {f.rotuloNombre.caption(), "Nombre del Punto:", "Point Name:"},
       {f.rotulosTest[2].caption(), "Porcentaje Aciertos", "Percent Right"},
-      {f.botonVerEntera.caption(), "Entera", "Fit"},
+      {f.zoom.botonVerEntera.caption(), "Entera", "Fit"},
       {f.leccion.exportarLeccion.caption(), "Exportar Lección", "Export Lesson"},
       {f.opcionesModo[1].caption(), "Mapa mudo", "Blank map"},
       {f.botonTest.toolTip(), "Realiza un test con los puntos memorizados.", "Take a test on the points learnt."},

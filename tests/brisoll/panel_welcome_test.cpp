@@ -17,7 +17,7 @@ struct Geometry {
 };
 
 Geometry viewport(const VentanaPrincipal& f) {
-  return {f.visor.left(), f.visor.width(), f.barraHorizontal.left(), f.barraHorizontal.width()};
+  return {f.visor.left(), f.visor.width(), f.zoom.barraHorizontal.left(), f.zoom.barraHorizontal.width()};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   const Geometry before = viewport(f);
   tktest::type(f.cajaNombre, QStringLiteral("Lago"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 3000, 3000);
-  f.barraHorizontal.setValue(30);
+  f.zoom.barraHorizontal.setValue(30);
 
   tktest::click(f.botonMandos);
   EXPECT_FALSE(f.vista.mandosEdicionVisibles);
@@ -45,7 +45,7 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   EXPECT_EQ(viewport(f), (Geometry{45, 12780 + 1815 + 300, 45, 12780 + 1815 + 300}));
   EXPECT_EQ(f.visor.left() + f.visor.width(), 45 + 14895);
   // The picture is laid out again: back at its corner, the marker with it.
-  EXPECT_EQ(f.barraHorizontal.value(), 0);
+  EXPECT_EQ(f.zoom.barraHorizontal.value(), 0);
   EXPECT_EQ(f.marcadores[0].left(), 1373);
   EXPECT_TRUE(f.marcadores[0].visible());
 

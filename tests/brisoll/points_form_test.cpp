@@ -60,7 +60,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   EXPECT_EQ(f.imagen.width(), 6000);
   EXPECT_EQ(f.imagen.left(), std::trunc((12780 - 6000) / 2.0));
   EXPECT_EQ(f.imagen.top(), std::trunc((9975 - 4500) / 2.0));
-  EXPECT_FALSE(f.barraHorizontal.enabled());
+  EXPECT_FALSE(f.zoom.barraHorizontal.enabled());
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 100 * 15 - 127);
   EXPECT_EQ(f.marcadores[0].top(), f.imagen.top() + 150 * 15 - 127);
   EXPECT_FLOAT_EQ(f.dibujo.punto(1).x, 200.4f);
@@ -185,9 +185,9 @@ TEST_F(PointsTest, WallMapsBeyondQtsDefaultLimitLoad) {
   // A larger picture starts at its corner, both bars on and at 0.
   EXPECT_EQ(f.imagen.left(), 0);
   EXPECT_EQ(f.imagen.top(), 0);
-  EXPECT_TRUE(f.barraHorizontal.enabled());
-  EXPECT_TRUE(f.barraVertical.enabled());
-  EXPECT_EQ(f.barraHorizontal.value(), 0);
+  EXPECT_TRUE(f.zoom.barraHorizontal.enabled());
+  EXPECT_TRUE(f.zoom.barraVertical.enabled());
+  EXPECT_EQ(f.zoom.barraHorizontal.value(), 0);
 }
 
 // ---------------------------------------------------------------- viewport
@@ -205,13 +205,13 @@ TEST_F(PointsTest, ScrollingMovesThePictureAndItsMarkers) {
   const Row rows[] = {{50, -3660, -2287}, {100, -7320, -5947}, {0, 0, 1373}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.value);
-    f.barraHorizontal.setValue(row.value);
+    f.zoom.barraHorizontal.setValue(row.value);
     EXPECT_NEAR(f.imagen.left(), row.imageLeft, 0.01);
     EXPECT_NEAR(f.marcadores[0].left(), row.markerLeft, 0.01);
     EXPECT_EQ(f.marcadores[0].top(), 2123);
   }
   // At 100 the picture's right edge stands 100 twips inside the viewport's.
-  f.barraHorizontal.setValue(100);
+  f.zoom.barraHorizontal.setValue(100);
   EXPECT_NEAR(f.imagen.left() + f.imagen.width(), 12680, 0.01);
 }
 
@@ -224,14 +224,14 @@ TEST_F(PointsTest, ScrollingTakesThePlaceMarkAwayAndFocusesTheNameBox) {
   ASSERT_TRUE(f.marcaLugar.visible());
   f.listaPuntos.setFocus();
   tktest::wheel(f.imagen, 2);
-  EXPECT_GT(f.barraVertical.value(), 0);
+  EXPECT_GT(f.zoom.barraVertical.value(), 0);
   EXPECT_FALSE(f.marcaLugar.visible());
   EXPECT_TRUE(f.cajaNombre.hasFocus());
   EXPECT_EQ(f.vista.clicX, 3000) << "the marked place itself is kept";
   tktest::wheel(f.imagen, 1, true);
-  EXPECT_GT(f.barraHorizontal.value(), 0);
+  EXPECT_GT(f.zoom.barraHorizontal.value(), 0);
   tktest::wheel(f.imagen, -50);
-  EXPECT_EQ(f.barraVertical.value(), 0);
+  EXPECT_EQ(f.zoom.barraVertical.value(), 0);
 }
 
 // ---------------------------------------------------------------- editing
@@ -831,9 +831,9 @@ TEST_F(PointsTest, ASaveIsConfirmedForAFewSecondsNamingTheFile) {
       EXPECT_TRUE(tktest::captionFits(f.avisoGrabado, f.avisoGrabado.caption()));
       EXPECT_EQ(f.avisoGrabado.toolTip(), path(QStringLiteral("mapa.PTS")));
       // Under the viewport, left of the zoom buttons: over no other control.
-      EXPECT_GE(f.avisoGrabado.top(), f.barraHorizontal.top() + f.barraHorizontal.height());
+      EXPECT_GE(f.avisoGrabado.top(), f.zoom.barraHorizontal.top() + f.zoom.barraHorizontal.height());
       EXPECT_GE(f.avisoGrabado.left(), f.visor.left());
-      EXPECT_LE(f.avisoGrabado.left() + f.avisoGrabado.width(), f.botonReducir.left());
+      EXPECT_LE(f.avisoGrabado.left() + f.avisoGrabado.width(), f.zoom.botonReducir.left());
       f.relojAvisoGrabado.onTimer();
       EXPECT_FALSE(f.avisoGrabado.visible());
     }

@@ -68,10 +68,10 @@ TEST_F(StartedForm, ViewportIsLaidOutFromTheScreen) {
     EXPECT_EQ(f.top(), 0);
     EXPECT_EQ(f.visor.width(), row.picture1Width);
     EXPECT_EQ(f.visor.height(), row.picture1Height);
-    EXPECT_EQ(f.barraVertical.left(), row.vscrollLeft);
-    EXPECT_EQ(f.barraVertical.height(), row.picture1Height);
-    EXPECT_EQ(f.barraHorizontal.top(), row.hscrollTop);
-    EXPECT_EQ(f.barraHorizontal.width(), row.picture1Width);
+    EXPECT_EQ(f.zoom.barraVertical.left(), row.vscrollLeft);
+    EXPECT_EQ(f.zoom.barraVertical.height(), row.picture1Height);
+    EXPECT_EQ(f.zoom.barraHorizontal.top(), row.hscrollTop);
+    EXPECT_EQ(f.zoom.barraHorizontal.width(), row.picture1Width);
     EXPECT_EQ(f.cartel.width(), row.bannerWidth);
     EXPECT_EQ(f.imagen.width(), 9675);
     EXPECT_EQ(f.imagen.height(), 7305);
@@ -91,8 +91,8 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   EXPECT_TRUE(f.vista.mandosEdicionVisibles);
   EXPECT_TRUE(f.vista.mandosTestVisibles);
   EXPECT_EQ(f.examen.buho(), 1);
-  EXPECT_FALSE(f.barraHorizontal.enabled());
-  EXPECT_FALSE(f.barraVertical.enabled());
+  EXPECT_FALSE(f.zoom.barraHorizontal.enabled());
+  EXPECT_FALSE(f.zoom.barraVertical.enabled());
   for (int i = 0; i < 50; ++i) {
     EXPECT_FALSE(f.marcadores[i].visible()) << i;
     EXPECT_FALSE(f.dibujo.punto(i).esEnlace()) << i;

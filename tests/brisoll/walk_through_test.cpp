@@ -60,7 +60,7 @@ TEST_F(WalkThrough, FromAClickOnAMarkerToItsVerdict) {
   // 3. The counters, the verdict said with the next question, the banner's next name.
   EXPECT_EQ(f.cifrasTest[1].caption(), "1");
   EXPECT_EQ(f.cifrasTest[0].caption(), "2");
-  EXPECT_EQ(f.avisoLector.text(), "Acierto. 1 acierto de 1. Pregunta 2: " + f.examen.nombrePreguntado());
+  EXPECT_EQ(f.teclado.avisoLector.text(), "Acierto. 1 acierto de 1. Pregunta 2: " + f.examen.nombrePreguntado());
   EXPECT_NE(f.examen.preguntaActual(), q);
   // 4. A miss: the asked point turns red and the end of the test is said with its score.
   const int segunda = f.examen.preguntaActual();
@@ -68,5 +68,5 @@ TEST_F(WalkThrough, FromAClickOnAMarkerToItsVerdict) {
   EXPECT_EQ(colourOf(f.marcadores[segunda]), "red");
   EXPECT_TRUE(f.examen.terminado());
   EXPECT_EQ(f.cartel.caption(), Finalizado);
-  EXPECT_EQ(f.avisoLector.text(), "Fallo. 1 acierto de 2. Fin del test. 1 acierto de 2, 50 por ciento.");
+  EXPECT_EQ(f.teclado.avisoLector.text(), "Fallo. 1 acierto de 2. Fin del test. 1 acierto de 2, 50 por ciento.");
 }

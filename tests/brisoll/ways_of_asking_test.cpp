@@ -112,7 +112,7 @@ TEST_F(WaysOfAsking, BlankMapHidesTheMarkersAndJudgesClicksAtAnyZoom) {
   for (double zoom : {0.5, 1.0, 2.0}) {
     SCOPED_TRACE(zoom);
     VentanaPrincipal& f = abre({"Madrid", "*rio.jpg", "Sevilla", "Toledo"});
-    f.cambiaZoom(zoom, 0, 0);
+    f.zoom.cambiaZoom(zoom, 0, 0);
     ASSERT_EQ(f.vista.zoom, zoom);
     comienza(ModoTest::MapaMudo);
     EXPECT_TRUE(marcadoresALaVista().isEmpty()) << "no marker before the first answer";

@@ -50,28 +50,28 @@ class ZoomTest : public VentanaPrincipalTest {
 
 TEST_F(ZoomTest, BackAtOneHundredPercentEverythingIsAsBefore) {
   VentanaPrincipal& f = abreMapa();
-  EXPECT_EQ(f.rotuloZoom.caption(), QStringLiteral("100 %"));
-  f.barraHorizontal.setValue(50);
-  f.barraVertical.setValue(30);
+  EXPECT_EQ(f.zoom.rotuloZoom.caption(), QStringLiteral("100 %"));
+  f.zoom.barraHorizontal.setValue(50);
+  f.zoom.barraVertical.setValue(30);
   const double left = f.imagen.left(), top = f.imagen.top();
   const double markerLeft = f.marcadores[0].left(), markerTop = f.marcadores[0].top();
   EXPECT_NEAR(left, -50 * (static_cast<float>((21000 - 12780) / 100.0) + 1), 0.01);
 
-  f.ampliaOReduce(4);
-  f.ajustaALaVista();
-  f.vuelveATamanoReal();
+  f.zoom.ampliaOReduce(4);
+  f.zoom.ajustaALaVista();
+  f.zoom.vuelveATamanoReal();
   EXPECT_EQ(f.vista.zoom, 1);
   EXPECT_EQ(f.imagen.width(), 21000);
   EXPECT_EQ(f.imagen.left(), 0);
-  EXPECT_EQ(f.barraHorizontal.value(), 0);
-  EXPECT_TRUE(f.barraHorizontal.enabled());
-  f.barraHorizontal.setValue(50);
-  f.barraVertical.setValue(30);
+  EXPECT_EQ(f.zoom.barraHorizontal.value(), 0);
+  EXPECT_TRUE(f.zoom.barraHorizontal.enabled());
+  f.zoom.barraHorizontal.setValue(50);
+  f.zoom.barraVertical.setValue(30);
   EXPECT_EQ(f.imagen.left(), left);
   EXPECT_EQ(f.imagen.top(), top);
   EXPECT_EQ(f.marcadores[0].left(), markerLeft);
   EXPECT_EQ(f.marcadores[0].top(), markerTop);
-  EXPECT_EQ(f.rotuloZoom.caption(), QStringLiteral("100 %"));
+  EXPECT_EQ(f.zoom.rotuloZoom.caption(), QStringLiteral("100 %"));
 }
 
 TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
@@ -89,7 +89,7 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.zoom);
     VentanaPrincipal& f = abreMapa(400, 300);
-    f.cambiaZoom(row.zoom, 0, 0);
+    f.zoom.cambiaZoom(row.zoom, 0, 0);
     ASSERT_EQ(f.vista.zoom, row.zoom);
     tktest::type(f.cajaNombre, QStringLiteral("Lago"));
     tktest::mouseDown(f.imagen, tk::LeftButton, row.pixelX * 15.0, row.pixelY * 15.0);
@@ -109,7 +109,7 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
 
 TEST_F(ZoomTest, ZoomingKeepsThePointUnderThePointerAndTheMarkersOnTheirPoints) {
   VentanaPrincipal& f = abreMapa();
-  f.barraHorizontal.setValue(20);
+  f.zoom.barraHorizontal.setValue(20);
   const double x = 6000, y = 4000;
   const double enImagenX = (x - f.imagen.left()) / f.vista.zoom, enImagenY = (y - f.imagen.top()) / f.vista.zoom;
   ctrlWheel(4, x, y);
@@ -118,18 +118,18 @@ TEST_F(ZoomTest, ZoomingKeepsThePointUnderThePointerAndTheMarkersOnTheirPoints) 
   EXPECT_NEAR((x - f.imagen.left()) / f.vista.zoom, enImagenX, 0.01);
   EXPECT_NEAR((y - f.imagen.top()) / f.vista.zoom, enImagenY, 0.01);
   expectMarkersOnTheirPoints();
-  EXPECT_EQ(f.rotuloZoom.caption(), QStringLiteral("200 %"));
+  EXPECT_EQ(f.zoom.rotuloZoom.caption(), QStringLiteral("200 %"));
   EXPECT_EQ(f.visor.widget()->accessibleName(), QStringLiteral("Imagen al 200 %"));
   // The scroll bar says where the picture is; moving it scrolls the larger picture.
   const float paso = static_cast<float>((f.imagen.width() - f.visor.width()) / 100.0) + 1;
-  EXPECT_NEAR(f.barraHorizontal.value(), -f.imagen.left() / paso, 0.5);
-  f.barraHorizontal.setValue(100);
+  EXPECT_NEAR(f.zoom.barraHorizontal.value(), -f.imagen.left() / paso, 0.5);
+  f.zoom.barraHorizontal.setValue(100);
   EXPECT_NEAR(f.imagen.left(), -100 * paso, 0.01);
   expectMarkersOnTheirPoints();
 
   ctrlWheel(-12, x, y);
   EXPECT_DOUBLE_EQ(f.vista.zoom, 0.25);
-  EXPECT_FALSE(f.barraHorizontal.enabled()) << "a picture smaller than the view is centred";
+  EXPECT_FALSE(f.zoom.barraHorizontal.enabled()) << "a picture smaller than the view is centred";
   EXPECT_EQ(f.imagen.left(), std::trunc((f.visor.width() - f.imagen.width()) / 2));
   expectMarkersOnTheirPoints();
   ctrlWheel(-20, x, y);
@@ -141,22 +141,22 @@ TEST_F(ZoomTest, ZoomingKeepsThePointUnderThePointerAndTheMarkersOnTheirPoints) 
 
 TEST_F(ZoomTest, FittingShowsTheWholePictureAndOneHundredPercentTheDescribedView) {
   VentanaPrincipal& f = abreMapa(2400, 1400);
-  f.ajustaALaVista();
+  f.zoom.ajustaALaVista();
   EXPECT_LE(f.imagen.width(), f.visor.width());
   EXPECT_LE(f.imagen.height(), f.visor.height());
-  EXPECT_FALSE(f.barraHorizontal.enabled());
-  EXPECT_FALSE(f.barraVertical.enabled());
+  EXPECT_FALSE(f.zoom.barraHorizontal.enabled());
+  EXPECT_FALSE(f.zoom.barraVertical.enabled());
   for (int i = 0; i < f.dibujo.cuantos(); ++i) {
     EXPECT_GE(f.marcadores[i].left() + 127, 0);
     EXPECT_LE(f.marcadores[i].left() + 127, f.visor.width());
     EXPECT_TRUE(f.marcadores[i].visible());
   }
   expectMarkersOnTheirPoints();
-  EXPECT_EQ(f.rotuloZoom.caption(), QStringLiteral("35 %"));
-  f.vuelveATamanoReal();
+  EXPECT_EQ(f.zoom.rotuloZoom.caption(), QStringLiteral("35 %"));
+  f.zoom.vuelveATamanoReal();
   EXPECT_EQ(f.imagen.left(), 0);
   EXPECT_EQ(f.imagen.top(), 0);
-  EXPECT_TRUE(f.barraHorizontal.enabled());
+  EXPECT_TRUE(f.zoom.barraHorizontal.enabled());
   EXPECT_EQ(f.marcadores[0].left(), 1373);
   EXPECT_EQ(f.marcadores[0].top(), 2123);
 }
@@ -172,24 +172,24 @@ TEST_F(ZoomTest, TheMiddleButtonDragsThePicture) {
   EXPECT_EQ(f.imagen.left(), -1500);
   EXPECT_EQ(f.imagen.top(), -750);
   const float paso = static_cast<float>((f.imagen.width() - f.visor.width()) / 100.0) + 1;
-  EXPECT_EQ(f.barraHorizontal.value(), std::lround(1500 / paso));
+  EXPECT_EQ(f.zoom.barraHorizontal.value(), std::lround(1500 / paso));
   expectMarkersOnTheirPoints();
   // It goes no further than the scroll bars go.
   f.imagen.onMiddleDrag(100000, 100000);
   EXPECT_EQ(f.imagen.left(), 0);
-  EXPECT_EQ(f.barraHorizontal.value(), 0);
+  EXPECT_EQ(f.zoom.barraHorizontal.value(), 0);
 }
 
 TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
   VentanaPrincipal& f = abreMapa(2400, 1400);
   EXPECT_EQ(f.vista.zoom, 1);
-  EXPECT_EQ(f.casillaAjustar.value(), 0) << "off until the user asks";
-  tktest::click(f.casillaAjustar);
+  EXPECT_EQ(f.zoom.casillaAjustar.value(), 0) << "off until the user asks";
+  tktest::click(f.zoom.casillaAjustar);
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value(QStringLiteral("AjustarAlAbrir")),
             true);
 
   VentanaPrincipal& g = start();
-  EXPECT_EQ(g.casillaAjustar.value(), 1) << "remembered between runs";
+  EXPECT_EQ(g.zoom.casillaAjustar.value(), 1) << "remembered between runs";
   writeJpeg(QStringLiteral("grande.jpg"), 2400, 1400);
   g.cargaImagen(QStringLiteral("grande.jpg"));
   EXPECT_LT(g.vista.zoom, 1);
@@ -198,7 +198,7 @@ TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
   g.cargaImagen(QStringLiteral("pequeno.jpg"));
   EXPECT_EQ(g.vista.zoom, 1) << "a picture that fits opens as it is";
   EXPECT_EQ(g.imagen.width(), 4500);
-  tktest::click(g.casillaAjustar);
+  tktest::click(g.zoom.casillaAjustar);
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value(QStringLiteral("AjustarAlAbrir")),
             false);
 }
@@ -206,7 +206,7 @@ TEST_F(ZoomTest, FitOnOpeningIsRememberedAndOnlyFitsWhatIsTooLarge) {
 TEST_F(ZoomTest, AZoomedTestJudgesTheMarkerUnderTheClick) {
   VentanaPrincipal& f = abreMapa();
   f.reloj.setEnabled(false);
-  f.cambiaZoom(0.5, 0, 0);
+  f.zoom.cambiaZoom(0.5, 0, 0);
   tktest::click(f.botonTest);
   // The marker the student reaches by pointing at the asked point on screen.
   auto marcadorEn = [&](int punto) {
@@ -234,7 +234,7 @@ TEST_F(ZoomTest, OnBigScreensAFittedMapFillsTheViewportBesideTheSameLeftColumn) 
     writeJpeg(QStringLiteral("espana.jpg"), 800, 600);
     f.cargaImagen(QStringLiteral("espana.jpg"));
     EXPECT_EQ(f.vista.zoom, 1) << "a picture that fits opens as it is";
-    f.ajustaALaVista();
+    f.zoom.ajustaALaVista();
     EXPECT_GT(f.vista.zoom, 1);
     EXPECT_NEAR(f.imagen.height(), f.visor.height(), 15) << "fills the viewport's height";
     EXPECT_LE(f.imagen.width(), f.visor.width());
@@ -254,16 +254,16 @@ TEST_F(ZoomTest, TheZoomButtonsDoWhatTheirKeysDo) {
     const char* zoomAfter;
   };
   const Row rows[] = {
-      {&f.botonAmpliar, "(Ctrl++)", "119 %"},  {&f.botonReducir, "(Ctrl+-)", "100 %"},
-      {&f.botonReducir, "(Ctrl+-)", "84 %"},   {&f.botonTamanoReal, "(Ctrl+0)", "100 %"},
-      {&f.botonVerEntera, "(Ctrl+9)", "35 %"},
+      {&f.zoom.botonAmpliar, "(Ctrl++)", "119 %"},  {&f.zoom.botonReducir, "(Ctrl+-)", "100 %"},
+      {&f.zoom.botonReducir, "(Ctrl+-)", "84 %"},   {&f.zoom.botonTamanoReal, "(Ctrl+0)", "100 %"},
+      {&f.zoom.botonVerEntera, "(Ctrl+9)", "35 %"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key);
     EXPECT_TRUE(row.button->toolTip().endsWith(QString::fromUtf8(row.key)));
     EXPECT_TRUE(tktest::captionFits(*row.button, row.button->caption()));
     tktest::click(*row.button);
-    EXPECT_EQ(f.rotuloZoom.caption(), QString::fromUtf8(row.zoomAfter));
+    EXPECT_EQ(f.zoom.rotuloZoom.caption(), QString::fromUtf8(row.zoomAfter));
     expectMarkersOnTheirPoints();
     EXPECT_TRUE(f.cajaNombre.widget()->hasFocus()) << "typing goes on in the name box";
   }
@@ -273,17 +273,18 @@ TEST_F(ZoomTest, TheZoomButtonsSitUnderTheViewportBesideTheFigureOverNothingElse
   for (const QSizeF screen : {QSizeF(1024, 768), QSizeF(1920, 1080)}) {
     SCOPED_TRACE(screen.width());
     VentanaPrincipal& f = start(screen);
-    const tk::Control* buttons[] = {&f.botonReducir, &f.botonAmpliar, &f.botonVerEntera, &f.botonTamanoReal};
+    const tk::Control* buttons[] = {&f.zoom.botonReducir, &f.zoom.botonAmpliar, &f.zoom.botonVerEntera,
+                                    &f.zoom.botonTamanoReal};
     double right = f.visor.left();
     for (const tk::Control* b : buttons) {
       EXPECT_TRUE(tktest::onScreen(*b));
       EXPECT_GE(b->left(), right) << "in order, none over another";
-      EXPECT_GE(b->top(), f.barraHorizontal.top() + f.barraHorizontal.height());
+      EXPECT_GE(b->top(), f.zoom.barraHorizontal.top() + f.zoom.barraHorizontal.height());
       EXPECT_LE(b->top() + b->height(), f.height());
       right = b->left() + b->width();
     }
-    EXPECT_LE(right, f.casillaAjustar.left());
-    EXPECT_LE(f.casillaAjustar.left() + f.casillaAjustar.width(), f.rotuloZoom.left());
+    EXPECT_LE(right, f.zoom.casillaAjustar.left());
+    EXPECT_LE(f.zoom.casillaAjustar.left() + f.zoom.casillaAjustar.width(), f.zoom.rotuloZoom.left());
   }
 }
 
