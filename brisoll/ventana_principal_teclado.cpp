@@ -54,7 +54,7 @@ void VentanaPrincipal::conectaTeclado() {
   // Qt leaves a control out of reach of Tab out of the order it is given.
   marcadores.setKeyboardMark(vista.marcadorDeTeclado);
   // The controls the described order leaves out follow it, the picture first.
-  const tk::Control* anterior = &listaPuntos;
+  const tk::Control* anterior = &edicion.listaPuntos;
   const auto sigue = [&](const tk::Control& control) {
     setTabOrder({anterior, &control});
     anterior = &control;
@@ -118,7 +118,7 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
 
 bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
   if (!imagen.hasPicture()) return false;
-  if (alTeclearConHerramienta(tecla)) return true;
+  if (zonas.alTeclear(tecla)) return true;
   const double paso = (mayusculas & 1) != 0 ? PasoLargo : 1;
   double dx = 0;
   double dy = 0;
@@ -155,7 +155,7 @@ bool VentanaPrincipal::alTeclearEnImagen(int tecla, int mayusculas) {
       alPulsarImagen(tk::LeftButton, 0, static_cast<float>(vista.cruzX * escala),
                      static_cast<float>(vista.cruzY * escala));
       // The name and "Añadir" come next, by Enter in the name box.
-      if (!examen.enCurso() && cajaNombre.visible()) cajaNombre.setFocus();
+      if (!examen.enCurso() && edicion.cajaNombre.visible()) edicion.cajaNombre.setFocus();
       return true;
     }
   }

@@ -11,7 +11,7 @@ using namespace brisoll::puntos;
 namespace brisoll {
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  lugarAlAnadir_.erase(dibujo.punto(i).id);
+  edicion.lugarAlAnadir.erase(dibujo.punto(i).id);
   // The areas move with the balls, in the same batch of moves.
   if (i == 0) marcadores.setAreaTransform(transformacionDeZonas());
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
@@ -104,7 +104,7 @@ void VentanaPrincipal::desplazaImagen(const std::function<void()>& mueveImagen) 
       for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
     });
   });
-  if (cajaNombre.visible()) cajaNombre.setFocus();
+  if (edicion.cajaNombre.visible()) edicion.cajaNombre.setFocus();
 }
 
 void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {

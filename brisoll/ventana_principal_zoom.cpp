@@ -37,7 +37,7 @@ void VentanaPrincipal::conectaZoom() {
 void VentanaPrincipal::alPulsarBotonZoom(const std::function<void()>& cambia) {
   cambia();
   // The name box keeps the focus, so that typing goes on after a zoom.
-  if (cajaNombre.visible()) cajaNombre.setFocus();
+  if (edicion.cajaNombre.visible()) edicion.cajaNombre.setFocus();
 }
 
 void VentanaPrincipal::colocaMandosZoom() {
@@ -70,13 +70,14 @@ void VentanaPrincipal::colocaMandosZoom() {
     b.boton.setTabStop(false);
     izquierda += b.ancho;
   }
-  colocaBotonesZona();
+  // In the strip under the zoom buttons, ending where they end.
+  zonas.colocaBotones(rotuloZoom.left() + rotuloZoom.width(), botonReducir.top() + botonReducir.height() + 60);
   muestraZoom();
 }
 
 void VentanaPrincipal::alPulsarCasillaAjustar() {
   preferencias().setValue(ClaveAjustar, casillaAjustar.value() == 1);
-  if (cajaNombre.visible()) cajaNombre.setFocus();
+  if (edicion.cajaNombre.visible()) edicion.cajaNombre.setFocus();
 }
 
 void VentanaPrincipal::muestraZoom() {
