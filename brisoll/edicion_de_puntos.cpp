@@ -17,6 +17,16 @@ using namespace brisoll::puntos;
 
 namespace brisoll {
 
+namespace {
+
+// Where a ball let go at (x, y), twips of the picture shown at `zoom`, puts its
+// point: where a click there would have added one.
+comun::Objetivo LugarDeBolaSoltada(float x, float y, double zoom) {
+  return {QString(), PuntoXDesdeTwips(static_cast<float>(x / zoom)), PuntoYDesdeTwips(static_cast<float>(y / zoom))};
+}
+
+}  // namespace
+
 EdicionDePuntos::EdicionDePuntos(VentanaPrincipal& ventana)
     : cajaNombre(ventana, QStringLiteral("cajaNombre")),
       botonAnadir(ventana, QStringLiteral("botonAnadir")),
@@ -109,8 +119,8 @@ void EdicionDePuntos::alSoltarEnImagen(tk::Control& origen, float x, float y) {
     if (v.examen.enCurso()) return;
     // The point goes where the pointer let go, as a new one would from a click there.
     lugarAlAnadir.erase(v.dibujo.punto(arrastrado).id);
-    v.dibujo.mueve(arrastrado, PuntoXDesdeTwips(static_cast<float>(x / v.vista.zoom)),
-                   PuntoYDesdeTwips(static_cast<float>(y / v.vista.zoom)));
+    const comun::Objetivo lugar = LugarDeBolaSoltada(x, y, v.vista.zoom);
+    v.dibujo.mueve(arrastrado, lugar.x, lugar.y);
     return;
   }
   if (arrastrado != v.marcaLugar.index()) return;
