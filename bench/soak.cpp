@@ -160,11 +160,11 @@ int main(int argc, char** argv) {
   bool ok = true;
 
   Phase loading{"picture loads", {}, 0, 0};
-  ok &= run(loading, loads, services, [&](int i) { form->abreImagen(pictures[i % pictures.size()]); });
+  ok &= run(loading, loads, services, [&](int i) { form->navegador.abreImagen(pictures[i % pictures.size()]); });
 
   Phase testing{"tests to the end", {}, 0, 0};
   ok &= run(testing, tests, services, [&](int) {
-    form->abreImagen(work.filePath(QStringLiteral("Mundo.jpg")));
+    form->navegador.abreImagen(work.filePath(QStringLiteral("Mundo.jpg")));
     form->alPulsarTest();
     // Every answer right, so that the test ends after one question per plain point.
     for (int answers = 0; !form->examen.terminado() && answers < 100; ++answers)

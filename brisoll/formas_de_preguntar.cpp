@@ -92,7 +92,7 @@ class MapaMudoEnVentana final : public FormaEnVentana {
       v.examen.clicMapaY = respuesta.y;
       recolocaSenales();
       v.lineaFallo.show();
-      v.muestraDireccion({respuesta.x, respuesta.y}, destino({respuesta.x, respuesta.y}));
+      v.zonas.muestraDireccion({respuesta.x, respuesta.y}, destino({respuesta.x, respuesta.y}));
     }
     v.anotaRespuesta(preguntado, veredicto.clicado < 0 ? QString() : v.dibujo.punto(veredicto.clicado).nombre, correcta,
                      veredicto.distancia, mapa.tolerancia());

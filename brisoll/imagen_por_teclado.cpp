@@ -55,7 +55,7 @@ void ImagenPorTeclado::conecta() {
   // Qt leaves a control out of reach of Tab out of the order it is given.
   v.marcadores.setKeyboardMark(v.vista.marcadorDeTeclado);
   // The controls the described order leaves out follow it, the picture first.
-  const tk::Control* anterior = &v.listaPuntos;
+  const tk::Control* anterior = &v.edicion.listaPuntos;
   const auto sigue = [&](const tk::Control& control) {
     v.setTabOrder({anterior, &control});
     anterior = &control;
@@ -129,7 +129,7 @@ bool ImagenPorTeclado::alTeclearEnMarcador(int indice, int tecla, int mayusculas
 bool ImagenPorTeclado::alTeclearEnImagen(int tecla, int mayusculas) {
   VentanaPrincipal& v = ventana_;
   if (!v.imagen.hasPicture()) return false;
-  if (v.alTeclearConHerramienta(tecla)) return true;
+  if (v.zonas.alTeclear(tecla)) return true;
   const double paso = (mayusculas & 1) != 0 ? PasoLargo : 1;
   double dx = 0;
   double dy = 0;
@@ -165,7 +165,7 @@ bool ImagenPorTeclado::alTeclearEnImagen(int tecla, int mayusculas) {
       cruz.hide();
       v.alPulsarImagen(tk::LeftButton, 0, static_cast<float>(lugar.x()), static_cast<float>(lugar.y()));
       // The name and "Añadir" come next, by Enter in the name box.
-      if (!v.examen.enCurso() && v.cajaNombre.visible()) v.cajaNombre.setFocus();
+      if (!v.examen.enCurso() && v.edicion.cajaNombre.visible()) v.edicion.cajaNombre.setFocus();
       return true;
     }
   }

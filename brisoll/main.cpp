@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
       request->file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
     form.abreLeccion(request->file);
   else if (!request->file.isEmpty())
-    form.abreImagen(request->file);
+    form.navegador.abreImagen(request->file);
   if (tk::programEnding()) return 0;
   const int status = app.exec();
   // Every way out of Brisoll asks about unsaved points first: the user chose to give them up.

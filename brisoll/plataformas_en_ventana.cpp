@@ -30,7 +30,7 @@ bool listaParaExportar(VentanaPrincipal& ventana) {
   if (ventana.preguntaSiSeguir(Texto::tr("Se exporta con los puntos grabados y hay cambios sin salvar. "
                                          "¿Grabar los puntos y seguir?")) == tk::ResultCancel)
     return false;
-  ventana.alPulsarGrabarPuntos();
+  ventana.edicion.alPulsarGrabarPuntos();
   return !ventana.dibujo.hayCambios;
 }
 
@@ -55,7 +55,7 @@ void alPulsarExportarScorm(VentanaPrincipal& ventana) {
     avisa(error);
     return;
   }
-  ventana.confirmaGrabado(Texto::tr("Paquete SCORM grabado en «%1»"), *nombre);
+  ventana.edicion.confirmaGrabado(Texto::tr("Paquete SCORM grabado en «%1»"), *nombre);
   if (!fuera.isEmpty())
     avisa(Texto::tr("El paquete se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
                     "o no existen:\n%1")
@@ -74,7 +74,7 @@ void alPulsarExportarMoodle(VentanaPrincipal& ventana) {
     avisa(error);
     return;
   }
-  ventana.confirmaGrabado(Texto::tr("Pregunta de Moodle grabada en «%1»"), *nombre);
+  ventana.edicion.confirmaGrabado(Texto::tr("Pregunta de Moodle grabada en «%1»"), *nombre);
   if (!avisos.isEmpty()) avisa(avisos.join(QLatin1Char('\n')));
 }
 
@@ -93,7 +93,7 @@ void abrePreguntaMoodle(VentanaPrincipal& ventana, const QString& xml) {
     return;
   }
   if (!importacion.avisos.isEmpty()) avisa(importacion.avisos.join(QLatin1Char('\n')));
-  ventana.abreImagen(importacion.imagenes.constFirst());
+  ventana.navegador.abreImagen(importacion.imagenes.constFirst());
 }
 
 }  // namespace brisoll

@@ -177,7 +177,7 @@ void Recuperacion::ofrece() {
 bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, const QList<comun::Objetivo>& puntos,
                             const QJsonObject& editor) {
   if (!imagen.isEmpty()) {
-    ventana_.abreImagen(imagen);
+    ventana_.navegador.abreImagen(imagen);
     // The picture could not be shown (the user has been told why): its points would have no place.
     if (QFileInfo(ventana_.dibujo.imagenActual).absoluteFilePath() != QFileInfo(imagen).absoluteFilePath()) {
       Error(Texto::tr("La copia de recuperación de «%1» se ha apartado como «%2».")

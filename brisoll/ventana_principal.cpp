@@ -53,17 +53,18 @@ void VentanaPrincipal::disena() {
     QString toolTip;
   };
   const Fila filas[] = {
-      {cajaNombre, 75, 795, 1935, 285, Texto::tr("Nombre del punto de la imagen que se quiere memorizar.")},
-      {botonAnadir, 90, 1170, 975, 375, Texto::tr("Añade el punto a la lista de puntos (No lo graba en disco)")},
-      {rotuloNombre, 105, 555, 1815, 255, {}},
-      {botonGrabarPuntos, 105, 3345, 1920, 375,
+      {edicion.cajaNombre, 75, 795, 1935, 285, Texto::tr("Nombre del punto de la imagen que se quiere memorizar.")},
+      {edicion.botonAnadir, 90, 1170, 975, 375,
+       Texto::tr("Añade el punto a la lista de puntos (No lo graba en disco)")},
+      {edicion.rotuloNombre, 105, 555, 1815, 255, {}},
+      {edicion.botonGrabarPuntos, 105, 3345, 1920, 375,
        Texto::tr("Graba en disco los puntos memorizados, asociándolos a la imagen.")},
-      {rotuloMemorizados, 150, 3000, 1215, 255, {}},
-      {cuentaPuntos, 1410, 2910, 615, 375, Texto::tr("Número de puntos memorizados para esta imagen.")},
-      {botonEliminar, 1050, 1170, 975, 375,
+      {edicion.rotuloMemorizados, 150, 3000, 1215, 255, {}},
+      {edicion.cuentaPuntos, 1410, 2910, 615, 375, Texto::tr("Número de puntos memorizados para esta imagen.")},
+      {edicion.botonEliminar, 1050, 1170, 975, 375,
        Texto::tr("Elimina el punto seleccionado de la lista (No lo borra del disco)")},
-      {listaCarpetas, 90, 4320, 1935, 1215, Texto::tr("Carpetas o directorios")},
-      {listaUnidades, 90, 3975, 1935, 315, Texto::tr("Unidades de disco")},
+      {navegador.listaCarpetas, 90, 4320, 1935, 1215, Texto::tr("Carpetas o directorios")},
+      {navegador.listaUnidades, 90, 3975, 1935, 315, Texto::tr("Unidades de disco")},
       {botonTest, 45, 7440, 2070, 615, Texto::tr("Realiza un test con los puntos memorizados.")},
       {rotulosTest[0], 3840, 600, 1935, 255, {}},
       {rotulosTest[1], 3825, 1425, 1815, 255, {}},
@@ -78,7 +79,7 @@ void VentanaPrincipal::disena() {
       {rotulosTest[3], 3825, 3225, 1815, 195, {}},
       {botonZuvovidodara, 45, 7005, 2070, 390, Texto::tr("Permite asociar texto a cada punto.")},
       {visor, 2160, 450, 1350, 2055, {}},
-      {listaArchivos, 75, 5580, 1935, 1260, Texto::tr("Archivos gráficos compatibles (Hacer click)")},
+      {navegador.listaArchivos, 75, 5580, 1935, 1260, Texto::tr("Archivos gráficos compatibles (Hacer click)")},
       {zoom.barraHorizontal, 2160, 7920, 2055, 255, {}},
       {zoom.barraVertical, 11505, 450, 255, 4815, {}},
       {botonMandos, 525, 30, 1575, 375, Texto::tr("Oculta o muestra los botones de mando.")},
@@ -90,13 +91,13 @@ void VentanaPrincipal::disena() {
       {buhos[3], 150, 750, 1860, 1815, Texto::tr("No quiero verlo")},
       {buhos[4], 75, 1425, 1860, 915, Texto::tr("Me matas")},
       {botonSalir, 60, 30, 435, 375, Texto::tr("Salir del programa.")},
-      {listaPuntos, 90, 1605, 1935, 1230, Texto::tr("Nombre de los puntos en memoria")},
+      {edicion.listaPuntos, 90, 1605, 1935, 1230, Texto::tr("Nombre de los puntos en memoria")},
       {imagen, 120, 240, 975, 975, {}},
       {bolaAzul, 780, 1620, 300, 300, {}},
       {bolaAmarilla, 390, 1605, 300, 300, {}},
       {bolaRoja, 0, 1590, 300, 300, {}},
       {fondoDatos, 45, 465, 2055, 3345, {}},
-      {fondoArchivos, 45, 3915, 2055, 2985, {}},
+      {navegador.fondoArchivos, 45, 3915, 2055, 2985, {}},
   };
   for (const Fila& f : filas) {
     f.control.setGeometry(f.left, f.top, f.width, f.height);
@@ -104,9 +105,9 @@ void VentanaPrincipal::disena() {
   }
 
   const std::pair<tk::Button&, QString> botones[] = {
-      {botonAnadir, Texto::tr("Añadir")},
-      {botonGrabarPuntos, Texto::tr("Grabar Archivo .PTS")},
-      {botonEliminar, Texto::tr("Eliminar")},
+      {edicion.botonAnadir, Texto::tr("Añadir")},
+      {edicion.botonGrabarPuntos, Texto::tr("Grabar Archivo .PTS")},
+      {edicion.botonEliminar, Texto::tr("Eliminar")},
       {botonTest, Texto::tr("TEST")},
       {botonReiniciarTest, Texto::tr("Reiniciar Test")},
       {botonTerminarTest, Texto::tr("Terminar Test")},
@@ -116,9 +117,9 @@ void VentanaPrincipal::disena() {
   };
   for (const auto& [boton, rotulo] : botones) boton.setCaption(rotulo);
   const std::pair<tk::Label&, QString> rotulos[] = {
-      {rotuloNombre, Texto::tr("Nombre del Punto:")},
-      {rotuloMemorizados, Texto::tr("Memorizados:")},
-      {cuentaPuntos, QStringLiteral("0")},
+      {edicion.rotuloNombre, Texto::tr("Nombre del Punto:")},
+      {edicion.rotuloMemorizados, Texto::tr("Memorizados:")},
+      {edicion.cuentaPuntos, QStringLiteral("0")},
       {rotulosTest[0], Texto::tr("Pregunta Nº")},
       {rotulosTest[1], Texto::tr("Número de Aciertos")},
       {rotulosTest[2], Texto::tr("Porcentaje Aciertos")},
@@ -130,7 +131,8 @@ void VentanaPrincipal::disena() {
   casillaBuho.setCaption(Texto::tr("Profesor Buho"));
   casillaBuho.setValue(1);
 
-  for (tk::Button* b : {&botonAnadir, &botonGrabarPuntos, &botonEliminar}) b->setBackColor(GrisBoton);
+  for (tk::Button* b : {&edicion.botonAnadir, &edicion.botonGrabarPuntos, &edicion.botonEliminar})
+    b->setBackColor(GrisBoton);
   for (tk::Button* b : {&botonTest, &botonZuvovidodara}) {
     b->setBackColor(Rosa);
     b->setFont(BotonGrande);
@@ -142,7 +144,7 @@ void VentanaPrincipal::disena() {
   botonSalir.setFont(Salir);
   casillaBuho.setFont(Negrita);
 
-  for (tk::Label* l : {&rotuloNombre, &rotuloMemorizados}) {
+  for (tk::Label* l : {&edicion.rotuloNombre, &edicion.rotuloMemorizados}) {
     l->setFont(Negrita);
     l->setBackColor(GrisOscuro);
     l->setForeColor(AmarilloClaro);
@@ -154,18 +156,17 @@ void VentanaPrincipal::disena() {
     l->setForeColor(AmarilloClaro);
     l->setFont(l == &cartel ? Rotulo : Marcador);
   }
-  cuentaPuntos.setAlignment(tk::Alignment::Center);
-  cuentaPuntos.setBackColor(Negro);
-  cuentaPuntos.setForeColor(AmarilloClaro);
-  cuentaPuntos.setFont(Rotulo);
+  edicion.cuentaPuntos.setAlignment(tk::Alignment::Center);
+  edicion.cuentaPuntos.setBackColor(Negro);
+  edicion.cuentaPuntos.setForeColor(AmarilloClaro);
+  edicion.cuentaPuntos.setFont(Rotulo);
 
-  for (tk::Shape* s : {&fondoDatos, &fondoArchivos}) {
+  for (tk::Shape* s : {&fondoDatos, &navegador.fondoArchivos}) {
     s->setFill(GrisOscuro);
     s->setBorder(Marino, 3);
     s->sendToBack();
   }
 
-  listaArchivos.setPattern(QStringLiteral("*.jpg;*.gif"));
 
   bolaAzul.loadPicture(QStringLiteral(":/assets/bola_azul.gif"));
   bolaAmarilla.loadPicture(QStringLiteral(":/assets/bola_amarilla.gif"));
@@ -179,39 +180,20 @@ void VentanaPrincipal::disena() {
   marcadores[0].move(165, 75);
   marcadores[49].move(15, 15);
 
-  setTabOrder({&cajaNombre, &botonAnadir, &botonGrabarPuntos, &botonEliminar, &listaCarpetas, &listaUnidades,
-               &botonTest, &botonReiniciarTest, &botonTerminarTest, &botonZuvovidodara, &listaArchivos,
-               &zoom.barraHorizontal, &zoom.barraVertical, &botonMandos, &casillaBuho, &botonSalir, &listaPuntos});
+  setTabOrder({&edicion.cajaNombre, &edicion.botonAnadir, &edicion.botonGrabarPuntos, &edicion.botonEliminar,
+               &navegador.listaCarpetas, &navegador.listaUnidades, &botonTest, &botonReiniciarTest, &botonTerminarTest,
+               &botonZuvovidodara, &navegador.listaArchivos, &zoom.barraHorizontal, &zoom.barraVertical, &botonMandos,
+               &casillaBuho, &botonSalir, &edicion.listaPuntos});
 }
 
 void VentanaPrincipal::conectaEventos() {
-  cuentaAlDia_ = dibujo.alCambiar.escucha([this] { muestraCuenta(); });
   marcasAlDia_ = dibujo.alCambiar.escucha([this] { redibujaMarcas(); });
   teclasEscala.onChanged = [this] { alCambiarEscala(); };
   botonSalir.onClick = [this] { alPulsarSalir(); };
   onCloseRequest = [this] { return alPedirCierre(); };
   botonMandos.onClick = [this] { alPulsarMandos(); };
-  botonGrabarPuntos.onClick = [this] { alPulsarGrabarPuntos(); };
-  listaArchivos.onClick = [this] { alPulsarArchivo(); };
-  listaCarpetas.onChange = [this] { alCambiarCarpeta(); };
-  listaUnidades.onChange = [this] { alCambiarUnidad(); };
   imagen.onMouseDown = [this](int b, int s, float x, float y) { alPulsarImagen(b, s, x, y); };
-  imagen.onDragDrop = [this](tk::Control& source, float x, float y) { alSoltarEnImagen(source, x, y); };
-  cajaNombre.setNamedBy(rotuloNombre);
-  cajaNombre.onChange = [this] { alCambiarNombre(); };
-  cajaNombre.onKeyPress = [this](int& tecla) { alTeclearEnNombre(tecla); };
-  for (tk::Shortcut* tecla : {&teclaDeshacer, &teclaRehacer, &teclaRehacerConMayusculas}) tecla->setOverTextBoxes();
-  teclaDeshacer.onActivated = [this] { alPulsarDeshacer(); };
-  teclaRehacer.onActivated = [this] { alPulsarRehacer(); };
-  teclaRehacerConMayusculas.onActivated = [this] { alPulsarRehacer(); };
-  relojPista.onTimer = [this] {
-    relojPista.setEnabled(false);
-    pistaNombre.hide();
-  };
-  botonAnadir.onClick = [this] { alPulsarAnadir(); };
-  listaPuntos.onClick = [this] { alPulsarListaPuntos(); };
-  conectaRenombrar();
-  botonEliminar.onClick = [this] { alPulsarEliminar(); };
+  imagen.onDragDrop = [this](tk::Control& source, float x, float y) { edicion.alSoltarEnImagen(source, x, y); };
   marcadores.onMouseDown = [this](int i, int b, int s, float x, float y) {
     if (i < marcaLugar.index()) alPulsarMarcador(i, b, s, x, y);
   };
@@ -227,10 +209,9 @@ void VentanaPrincipal::conectaEventos() {
   zoom.redibujaMarcas = [this] { redibujaMarcas(); };
   // The name box keeps the focus, so that typing goes on after a zoom or a scroll.
   zoom.devuelveFoco = [this] {
-    if (cajaNombre.visible()) cajaNombre.setFocus();
+    if (edicion.cajaNombre.visible()) edicion.cajaNombre.setFocus();
   };
   zoom.conecta();
-  conectaZonas();
   conectaModos();
   teclado.conecta();
 
@@ -244,11 +225,23 @@ void VentanaPrincipal::conectaEventos() {
   reloj.setEnabled(true);
 }
 
+void VentanaPrincipal::alPulsarImagen(int boton, int mayusculas, float x, float y) {
+  if (zonas.alPulsarImagen(boton, mayusculas, x, y)) return;
+  if (boton == tk::RightButton) {
+    marcaLugar.hide();
+    return;
+  }
+  if (examen.enCurso())
+    formaEnVentana_->alPulsarImagen(boton, x, y);
+  else
+    edicion.alPulsarImagen(x, y);
+}
+
 void VentanaPrincipal::alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y) {
   // While an area is made, a ball is only a place on the picture.
   if (!examen.enCurso() &&
-      alPulsarImagenConHerramienta(boton, mayusculas, static_cast<float>(marcadores[indice].left() + x - imagen.left()),
-                                   static_cast<float>(marcadores[indice].top() + y - imagen.top())))
+      zonas.alPulsarImagen(boton, mayusculas, static_cast<float>(marcadores[indice].left() + x - imagen.left()),
+                           static_cast<float>(marcadores[indice].top() + y - imagen.top())))
     return;
   if (examen.enCurso()) {
     formaEnVentana_->alPulsarMarca(indice, boton, x, y);
@@ -264,13 +257,16 @@ void VentanaPrincipal::ajustaALaPantalla() {
   fitInto(tk::services().availableAreaTwips());
 
   // The viewport fills what the left column leaves.
-  visor.setWidth(width() - listaCarpetas.width() - 645);
+  visor.setWidth(width() - navegador.listaCarpetas.width() - 645);
   cartel.setWidth(zoom.barraVertical.width() + visor.width());
   visor.setHeight(height() - visor.top() - 1095);
   zoom.colocaBarras();
   zoom.colocaMandos();
-  colocaBotonesZona();
-  colocaAvisoGrabado();
+  // In the strip under the zoom buttons, ending where they end.
+  zonas.colocaBotones(zoom.rotuloZoom.left() + zoom.rotuloZoom.width(),
+                      zoom.botonReducir.top() + zoom.botonReducir.height() + 60);
+  edicion.colocaAvisoGrabado(visor.left(), zoom.botonReducir.top(), zoom.botonReducir.left() - 90,
+                             zoom.botonReducir.height());
   colocaLineaRepaso();
   colocaEleccionDeAlumno();
 }
@@ -291,13 +287,7 @@ void VentanaPrincipal::arranca() {
 
   ajustaALaPantalla();
   // Over the picture's edge, level with the name box it speaks of.
-  pistaNombre.setGeometry(visor.left() + 15, cajaNombre.top(), 5400, cajaNombre.height());
-  pistaNombre.setCaption(Texto::tr("Escribe primero el nombre y después pulsa en su lugar"));
-  pistaNombre.setBackColor(AmarilloClaro);
-  pistaNombre.setForeColor(Negro);
-  pistaNombre.setFont(Negrita);
-  pistaNombre.setBorder(true);
-  pistaNombre.hide();
+  edicion.colocaPistaNombre(visor.left() + 15);
 
   // No picture yet: nothing to scroll.
   zoom.barraHorizontal.setEnabled(false);
@@ -319,8 +309,8 @@ void VentanaPrincipal::arranca() {
   zoom.barraVertical.setEnabled(false);
 
   // The folder the program was started in.
-  QDir::setCurrent(listaCarpetas.path());
-  listaArchivos.setPath(listaCarpetas.path());
+  QDir::setCurrent(navegador.listaCarpetas.path());
+  navegador.listaArchivos.setPath(navegador.listaCarpetas.path());
 
   // The test panel and the source pictures stay out of sight.
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
@@ -333,15 +323,15 @@ void VentanaPrincipal::arranca() {
   bolaAzul.hide();
 
   // The test panel takes the place of the data-entry column.
-  for (int i = 0; i < 4; ++i) cifrasTest[i].setLeft(rotuloNombre.left());
-  for (int i = 0; i <= 3; ++i) rotulosTest[i].setLeft(rotuloNombre.left());
-  marcoBuho.setLeft(rotuloNombre.left());
+  for (int i = 0; i < 4; ++i) cifrasTest[i].setLeft(edicion.rotuloNombre.left());
+  for (int i = 0; i <= 3; ++i) rotulosTest[i].setLeft(edicion.rotuloNombre.left());
+  marcoBuho.setLeft(edicion.rotuloNombre.left());
   botonReiniciarTest.setLeft(botonZuvovidodara.left());
   botonTerminarTest.setLeft(botonZuvovidodara.left());
 
-  carpetas.inicio = listaCarpetas.path();
+  navegador.carpetas.inicio = navegador.listaCarpetas.path();
   show();
-  cajaNombre.setFocus();
+  edicion.cajaNombre.setFocus();
 
   // Reading every stored answer waits until the window is on screen: start-up is
   // the window, the counts follow a moment later.

@@ -6,13 +6,15 @@
 
 #include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
+#include "brisoll/edicion_de_puntos.h"
 #include "brisoll/editor_texto.h"
 #include "brisoll/examen/examen.h"
 #include "brisoll/formas_de_preguntar.h"
 #include "brisoll/imagen_por_teclado.h"
+#include "brisoll/herramientas_de_zona.h"
 #include "brisoll/mandos_de_repaso.h"
 #include "brisoll/menu_leccion.h"
-#include "brisoll/puntos/carpetas.h"
+#include "brisoll/navegador_de_imagenes.h"
 #include "brisoll/puntos/colocacion.h"
 #include "brisoll/puntos/vista.h"
 #include "brisoll/ventana_bienvenida.h"
@@ -58,18 +60,15 @@ class VentanaPrincipal : public tk::Form {
   // Built when first opened: the class grid is not needed to start.
   VentanaClase& ventanaClase();
 
+  // The points of the picture on show, the test on them, and what the window shows
+  // of the picture and its panels; first, so that every concern below finds them.
+  comun::Lamina dibujo;
+  examen::Examen examen;
+  puntos::Vista vista;
+
   // Controls, in the order they are stacked: later ones are drawn above.
   tk::Shape fondoDatos{*this, QStringLiteral("fondoDatos")};
-  tk::Shape fondoArchivos{*this, QStringLiteral("fondoArchivos")};
-  tk::TextBox cajaNombre{*this, QStringLiteral("cajaNombre")};
-  tk::Button botonAnadir{*this, QStringLiteral("botonAnadir")};
-  tk::Label rotuloNombre{*this, QStringLiteral("rotuloNombre")};
-  tk::Button botonGrabarPuntos{*this, QStringLiteral("botonGrabarPuntos")};
-  tk::Label rotuloMemorizados{*this, QStringLiteral("rotuloMemorizados")};
-  tk::Label cuentaPuntos{*this, QStringLiteral("cuentaPuntos")};
-  tk::Button botonEliminar{*this, QStringLiteral("botonEliminar")};
-  tk::DirList listaCarpetas{*this, QStringLiteral("listaCarpetas")};
-  tk::DriveList listaUnidades{*this, QStringLiteral("listaUnidades")};
+  NavegadorDeImagenes navegador{*this};
   tk::Button botonTest{*this, QStringLiteral("botonTest")};
   // The test panel: the captions and figures of the question number, the right
   // answers, the percentage and the seconds.
@@ -88,7 +87,6 @@ class VentanaPrincipal : public tk::Form {
   tk::Image bolaAmarilla{visor, QStringLiteral("bolaAmarilla")};
   tk::Image bolaRoja{visor, QStringLiteral("bolaRoja")};
   tk::Mark& marcaLugar = marcadores.addMark(QStringLiteral("marcaLugar"));
-  tk::FileList listaArchivos{*this, QStringLiteral("listaArchivos")};
   // The viewport's scroll bars, the zoom and its controls under them.
   ZoomDeImagen zoom{*this, visor, imagen, marcadores, marcaLugar, vista};
   tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
@@ -96,7 +94,7 @@ class VentanaPrincipal : public tk::Form {
   tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
   tk::ControlArray<tk::Image> buhos{marcoBuho, QStringLiteral("buhos"), 5, tk::Image::Stretch};
   tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
-  tk::ListBox listaPuntos{*this, QStringLiteral("listaPuntos")};
+  EdicionDePuntos edicion{*this};
   // Sharing: a worksheet on paper, lessons in one file, the web page.
   MenuLeccion leccion{*this};
   // The teacher's class on the picture on show, beside the lesson's menu.
@@ -104,27 +102,7 @@ class VentanaPrincipal : public tk::Form {
   // "Repaso" under "Clase"; "No lo sé" and the correction's controls during a test.
   MandosDeRepaso repaso{*this};
   tk::Timer reloj{1000};
-  // Help into the order of adding a point: a hint beside the name box when the
-  // picture is clicked with no name typed, gone after a few seconds.
-  tk::Label pistaNombre{*this, QStringLiteral("pistaNombre")};
-  tk::Timer relojPista{4000};
-  // A few seconds' word that a save went through, naming the file, under the
-  // viewport left of the zoom buttons.
-  tk::Label avisoGrabado{*this, QStringLiteral("avisoGrabado")};
-  tk::Timer relojAvisoGrabado{4000};
-  // Undo and redo of the point edits, whatever control has the focus.
-  tk::Shortcut teclaDeshacer{*this, QStringLiteral("Ctrl+Z")};
-  tk::Shortcut teclaRehacer{*this, QStringLiteral("Ctrl+Y")};
-  tk::Shortcut teclaRehacerConMayusculas{*this, QStringLiteral("Ctrl+Shift+Z")};
-  // Renames the point chosen in the list, in place (F2 alone is the progress).
-  tk::Shortcut teclaRenombrar{*this, QStringLiteral("Shift+F2")};
 
-  // The points of the picture on show, the test on them, what the window shows of
-  // the picture and its panels, and where the browser has been.
-  comun::Lamina dibujo;
-  examen::Examen examen;
-  puntos::Vista vista;
-  puntos::Carpetas carpetas;
   // The name of the point a wrong answer missed, beside its red ball.
   tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
   // The history, the results after a test and the progress (F2).
@@ -154,37 +132,14 @@ class VentanaPrincipal : public tk::Form {
   // The teacher's tolerance for the picture on show, in picture pixels.
   double tolerancia() const;
 
-  // Answer areas, for the point chosen in the list in editing mode: one drawn by
-  // clicks, one taken from a region of one colour, or none; beside the zoom buttons.
-  tk::Button botonDibujarZona{*this, QStringLiteral("botonDibujarZona")};
-  tk::Button botonVarita{*this, QStringLiteral("botonVarita")};
-  tk::Button botonQuitarZona{*this, QStringLiteral("botonQuitarZona")};
-  // Where a missed area lay, in words, over the banner for a moment.
-  tk::Label rotuloDireccion{*this, QStringLiteral("rotuloDireccion")};
-  tk::Timer relojDireccion{2000};
-  // What a click on the picture does while an area is being made.
-  enum class HerramientaDeZona { Ninguna, Poligono, Varita };
-  HerramientaDeZona herramientaDeZona = HerramientaDeZona::Ninguna;
-  // The corners clicked so far, in picture pixels.
-  QList<QPoint> trazoDeZona;
-  // Shift held on the corners: the polygon becomes one more part of the area.
-  bool trazoConMayusculas = false;
-  void alPulsarDibujarZona();
-  void alPulsarVarita();
-  void alPulsarQuitarZona();
-  // A click on the picture while an area is being made: true when it was for it.
-  bool alPulsarImagenConHerramienta(int boton, int mayusculas, float x, float y);
-  bool alTeclearConHerramienta(int tecla);
-  // The polygon clicked closed as the chosen point's area; false while it has
-  // fewer than three corners.
-  bool cierraTrazoDeZona(bool anadir);
-  void dejaHerramientaDeZona();
+  // The answer areas' tools beside the zoom buttons, and the word of where a missed
+  // area lay.
+  HerramientasDeZona zonas{*this};
   // Every area the state of the window shows, on the layer of marks, and the area
   // buttons as the chosen point allows.
   void redibujaZonas();
   // From picture pixels to pixels of the viewport.
   QTransform transformacionDeZonas() const;
-  void muestraDireccion(QPointF desde, QPointF hacia);
 
   // Unsaved-changes guard and exit.
   int preguntaSiSeguir(const QString& aviso);
@@ -206,9 +161,6 @@ class VentanaPrincipal : public tk::Form {
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
-  void alPulsarGrabarPuntos();
-  void confirmaGrabado(const QString& texto, const QString& archivo);
-  void colocaAvisoGrabado();
   void colocaEleccionDeAlumno();
   // The window over the whole screen, and the viewport over what the column leaves.
   void ajustaALaPantalla();
@@ -219,37 +171,19 @@ class VentanaPrincipal : public tk::Form {
   // The balls in their colours, none chosen.
   void restauraColores();
 
-  // Picture browser.
-  // Opens a picture named from outside (the command line, a file manager) as if the
-  // user had browsed to its folder and clicked it.
-  void abreImagen(const QString& ruta);
-  void alPulsarArchivo();
-  void alCambiarCarpeta();
-  void alCambiarUnidad();
-
   // Unsaved points brought back from a recovery copy, in place of those of the
   // picture on show, shown as unsaved.
   void restauraPuntosSinGrabar(const QList<comun::Objetivo>& recuperados);
 
   // Point editing.
   void alPulsarImagen(int boton, int mayusculas, float x, float y);
-  void alSoltarEnImagen(tk::Control& origen, float x, float y);
-  void alCambiarNombre();
-  void alPulsarAnadir();
-  void alPulsarListaPuntos();
-  void alPulsarEliminar();
-  // Enter in the name box adds the point, as "Añadir" does.
-  void alTeclearEnNombre(int& tecla);
-  void muestraPistaNombre();
-  // A ball dragged with Shift held and dropped on the picture.
-  void alSoltarMarcador(int indice, float x, float y);
-  void alPulsarDeshacer();
-  void conectaRenombrar();
-  void alPulsarRenombrar();
-  void alRenombrarPunto(int indice, const QString& escrito);
-  void alPulsarRehacer();
-  // The list, markers and banner after the points changed under them.
-  void muestraPuntosEditados();
+  // The common steps of emptying the point set.
+  void vaciaPuntos();
+  // The list, the markers and the count, from the points in use.
+  void muestraPuntos();
+  // The one place the balls follow the targets and the test: each target's ball at
+  // its place, on show unless a test keeps links away, told to a screen reader.
+  void redibujaMarcas();
 
   // A mouse button on a marker: an answer in test mode, a selection otherwise.
   void alPulsarMarcador(int indice, int boton, int mayusculas, float x, float y);
@@ -351,14 +285,8 @@ class VentanaPrincipal : public tk::Form {
   void muestraTolerancia();
   // The window's side of the test's way of asking, from the test's start.
   std::unique_ptr<FormaEnVentana> formaEnVentana_;
-  void conectaZonas();
-  void colocaBotonesZona();
   void disena();
   void conectaEventos();
-  // The common steps of emptying the point set.
-  void vaciaPuntos();
-  // The list, the markers and the count, from the points in use.
-  void muestraPuntos();
   // What a picture shown a part at a time replaced, for when its file fails late.
   struct EstadoAnterior {
     QImage imagen;
@@ -366,16 +294,7 @@ class VentanaPrincipal : public tk::Form {
     float clicX, clicY;
   };
   void vuelveAlEstadoAnterior(const EstadoAnterior& anterior);
-  // The count beside "Memorizados:", from the points in use, after every change of them.
-  void muestraCuenta();
-  comun::Suscripcion cuentaAlDia_;
-  // The one place the balls follow the targets and the test: each target's ball at
-  // its place, on show unless a test keeps links away, told to a screen reader.
-  void redibujaMarcas();
   comun::Suscripcion marcasAlDia_;
-  // A ball just added stands where the place mark stood until its target is placed
-  // again (a zoom, a scroll, a move), by the target's id.
-  std::map<int, QPointF> lugarAlAnadir_;
   void colocaMarcador(int i);
 };
 

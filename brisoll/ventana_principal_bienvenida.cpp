@@ -26,10 +26,10 @@ void VentanaPrincipal::alPulsarInformacion() {
                Texto::tr("Error"));
   };
   const QString sep = QDir::separator();
-  if (!listaArchivos.setPath(listaArchivos.path() + sep + QStringLiteral("Demo"))) falta();
-  if (!listaCarpetas.setPath(listaArchivos.path())) falta();
-  if (!QDir::setCurrent(listaArchivos.path())) falta();
-  cargaImagen(listaArchivos.path() + sep + QStringLiteral("Inicio.gif"));
+  if (!navegador.listaArchivos.setPath(navegador.listaArchivos.path() + sep + QStringLiteral("Demo"))) falta();
+  if (!navegador.listaCarpetas.setPath(navegador.listaArchivos.path())) falta();
+  if (!QDir::setCurrent(navegador.listaArchivos.path())) falta();
+  cargaImagen(navegador.listaArchivos.path() + sep + QStringLiteral("Inicio.gif"));
   bienvenida.abierta = 0;
   bienvenida.hide();
 }

@@ -86,8 +86,8 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
   // The old points are gone either way: what is on screen now is the file's.
   if (!puntosLeidos)
     ErrorCarga();
-  else if (cajaNombre.visible())
-    cajaNombre.setFocus();
+  else if (edicion.cajaNombre.visible())
+    edicion.cajaNombre.setFocus();
   // Lines of the areas file left out are told once; the rest of it is in use.
   if (!dibujo.avisoDeZonas.isEmpty())
     tk::MsgBox(dibujo.avisoDeZonas, tk::Buttons::Ok, tk::Icon::Exclamation, QStringLiteral("Brisoll"));
@@ -96,14 +96,14 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
 
 void VentanaPrincipal::muestraPuntos() {
   // Every ball is placed again from its target.
-  lugarAlAnadir_.clear();
-  listaPuntos.clear();
+  edicion.lugarAlAnadir.clear();
+  edicion.listaPuntos.clear();
   for (int i = 0; i < dibujo.cuantos(); ++i) {
-    listaPuntos.addItem(dibujo.punto(i).nombre);
+    edicion.listaPuntos.addItem(dibujo.punto(i).nombre);
     colocaMarcador(i);
     marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
   }
-  listaPuntos.setListIndex(-1);
+  edicion.listaPuntos.setListIndex(-1);
   redibujaMarcas();
 }
 
@@ -126,10 +126,8 @@ void VentanaPrincipal::vuelveAlEstadoAnterior(const EstadoAnterior& anterior) {
 
 void VentanaPrincipal::vaciaPuntos() {
   dibujo.vacia();
-  listaPuntos.clear();
-  cajaNombre.setText(QString());
+  edicion.listaPuntos.clear();
+  edicion.cajaNombre.setText(QString());
 }
-
-void VentanaPrincipal::muestraCuenta() { cuentaPuntos.setCaption(QString::number(dibujo.cuantos())); }
 
 }  // namespace brisoll

@@ -19,10 +19,10 @@ void VentanaPrincipal::alDobleClicMarcador(int indice) {
   if (examen.enCurso()) return;
   try {
     marcadores[indice].setPicture(bolaRoja);
-    listaPuntos.setListIndex(indice);
+    edicion.listaPuntos.setListIndex(indice);
     const QString nombre = dibujo.punto(indice).nombre;
     if (!nombre.startsWith(QLatin1Char('*'))) {
-      cajaNombre.setText(nombre);
+      edicion.cajaNombre.setText(nombre);
       muestraTextoDelPunto(nombre);
     } else {
       sigueEnlace(nombre);
@@ -33,11 +33,11 @@ void VentanaPrincipal::alDobleClicMarcador(int indice) {
 }
 
 void VentanaPrincipal::alDobleClicNombre() {
-  cajaNombre.setText(QStringLiteral("*"));
+  edicion.cajaNombre.setText(QStringLiteral("*"));
   const QString referencia = eligeArchivoEnlace();
-  if (!referencia.isEmpty()) cajaNombre.setText(QLatin1Char('*') + referencia);
-  cajaNombre.setFocus();
-  cajaNombre.setSelection(static_cast<int>(cajaNombre.text().size()), 0);
+  if (!referencia.isEmpty()) edicion.cajaNombre.setText(QLatin1Char('*') + referencia);
+  edicion.cajaNombre.setFocus();
+  edicion.cajaNombre.setSelection(static_cast<int>(edicion.cajaNombre.text().size()), 0);
 }
 
 void VentanaPrincipal::sigueEnlace(const QString& enlace) {

@@ -98,7 +98,7 @@ void VentanaPrincipal::saleDeModoTest() {
   borraSenalesDelModo();
   cajaRespuesta.hide();
   seguimiento.resultados.hide();
-  cajaNombre.setText(QString());
+  edicion.cajaNombre.setText(QString());
   cartel.setCaption(QString());
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
   for (int i = 0; i <= 3; ++i) rotulosTest[i].hide();

@@ -46,7 +46,7 @@ void VentanaPrincipal::alPulsarExportarLeccion() {
     avisa(error);
     return;
   }
-  confirmaGrabado(Texto::tr("Lección grabada en «%1»"), *nombre);
+  edicion.confirmaGrabado(Texto::tr("Lección grabada en «%1»"), *nombre);
   if (!contenido.fuera.isEmpty())
     avisa(Texto::tr("La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
                     "o no existen:\n%1")
@@ -76,7 +76,7 @@ void VentanaPrincipal::abreLeccion(const QString& zip) {
         Texto::tr("La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.").arg(desempaquetada.carpeta));
     return;
   }
-  abreImagen(grafico);
+  navegador.abreImagen(grafico);
 }
 
 }  // namespace brisoll

@@ -18,11 +18,28 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,        &rotuloNombre,   &rotuloMemorizados, &cuentaPuntos,       &botonAnadir,
-          &botonGrabarPuntos, &botonEliminar,  &botonTest,         &botonZuvovidodara,  &listaPuntos,
-          &listaUnidades,     &listaCarpetas,  &listaArchivos,     &fondoDatos,         &fondoArchivos,
-          &leccion.boton,     &marcoModo,      &botonClase,        &repaso.botonRepaso, &botonDibujarZona,
-          &botonVarita,       &botonQuitarZona};
+  return {&edicion.cajaNombre,
+          &edicion.rotuloNombre,
+          &edicion.rotuloMemorizados,
+          &edicion.cuentaPuntos,
+          &edicion.botonAnadir,
+          &edicion.botonGrabarPuntos,
+          &edicion.botonEliminar,
+          &botonTest,
+          &botonZuvovidodara,
+          &edicion.listaPuntos,
+          &navegador.listaUnidades,
+          &navegador.listaCarpetas,
+          &navegador.listaArchivos,
+          &fondoDatos,
+          &navegador.fondoArchivos,
+          &leccion.boton,
+          &marcoModo,
+          &botonClase,
+          &repaso.botonRepaso,
+          &zonas.botonDibujarZona,
+          &zonas.botonVarita,
+          &zonas.botonQuitarZona};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
@@ -45,7 +62,7 @@ void VentanaPrincipal::alPulsarMandos() {
   if (ensancha) {
     visor.setLeft(fondoDatos.left());
     zoom.barraHorizontal.setLeft(fondoDatos.left());
-    visor.setWidth(rotuloNombre.width() + visor.width() + 300);
+    visor.setWidth(edicion.rotuloNombre.width() + visor.width() + 300);
     zoom.barraHorizontal.setWidth(visor.width());
   } else {
     visor.setLeft(cartel.left());

@@ -12,9 +12,9 @@ void VentanaPrincipal::conectaEnlaces() {
   marcadores.onDblClick = [this](int i) {
     if (i < marcaLugar.index()) alDobleClicMarcador(i);
   };
-  cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
+  edicion.cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
   botonZuvovidodara.onClick = [this] { alPulsarZuvovidodara(); };
-  listaPuntos.onDblClick = [this] { alDobleClicListaPuntos(); };
+  edicion.listaPuntos.onDblClick = [this] { alDobleClicListaPuntos(); };
 
   visorTexto.botonAceptar.onClick = [this] { visorTexto.alPulsarAceptar(); };
   visorTexto.onCloseRequest = [this] { return visorTexto.alPedirCierre(); };
@@ -48,14 +48,14 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     marcadores[indice].setSelected(true);
-    listaPuntos.setListIndex(indice);
+    edicion.listaPuntos.setListIndex(indice);
     cartel.setCaption(dibujo.punto(indice).nombre);
     editaTextoDelPunto(dibujo.punto(indice).nombre);
   } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
     marcadores[indice].setSelected(true);
-    listaPuntos.setListIndex(indice);
+    edicion.listaPuntos.setListIndex(indice);
     const QString nombre = dibujo.punto(indice).nombre;
     cartel.setCaption(nombre.startsWith(QLatin1Char('*')) ? RotuloDeEnlace(nombre, ComoSeMuestra::AlPulsarMarcador)
                                                           : nombre);
@@ -72,7 +72,7 @@ void VentanaPrincipal::redibujaMarcas() {
         continue;
       }
       const comun::Objetivo& objetivo = dibujo.punto(i);
-      if (const auto anadido = lugarAlAnadir_.find(objetivo.id); anadido != lugarAlAnadir_.end())
+      if (const auto anadido = edicion.lugarAlAnadir.find(objetivo.id); anadido != edicion.lugarAlAnadir.end())
         marca.move(anadido->second.x(), anadido->second.y());
       else
         colocaMarcador(i);
@@ -85,7 +85,7 @@ void VentanaPrincipal::redibujaMarcas() {
 }
 
 void VentanaPrincipal::colocaMarcador(int i) {
-  lugarAlAnadir_.erase(dibujo.punto(i).id);
+  edicion.lugarAlAnadir.erase(dibujo.punto(i).id);
   // The areas move with the balls, in the same batch of moves.
   if (i == 0) marcadores.setAreaTransform(transformacionDeZonas());
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
@@ -100,6 +100,28 @@ void VentanaPrincipal::restauraColores() {
     marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
     marcadores[i].setSelected(false);
   }
+}
+
+QTransform VentanaPrincipal::transformacionDeZonas() const {
+  const double pixeles = vista.zoom * tk::twipsToPixels(tk::TwipsPerPixel * 1000) / 1000.0;
+  return {pixeles,
+          0,
+          0,
+          pixeles,
+          static_cast<double>(tk::twipsToPixels(imagen.left())),
+          static_cast<double>(tk::twipsToPixels(imagen.top()))};
+}
+
+void VentanaPrincipal::redibujaZonas() {
+  std::vector<tk::MarkLayer::Area> areas;
+  if (examen.enCurso()) {
+    if (formaEnVentana_) formaEnVentana_->zonasVisibles(areas);
+  } else {
+    zonas.anadeAreasDeEdicion(areas);
+  }
+  marcadores.setAreaTransform(transformacionDeZonas());
+  marcadores.setAreas(std::move(areas));
+  zonas.actualizaBotones();
 }
 
 }  // namespace brisoll

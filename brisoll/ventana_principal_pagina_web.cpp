@@ -53,7 +53,7 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
     if (preguntaSiSeguir(Texto::tr("La página se hace con los puntos grabados y hay cambios sin salvar. "
                                    "¿Grabar los puntos y seguir?")) == tk::ResultCancel)
       return;
-    alPulsarGrabarPuntos();
+    edicion.alPulsarGrabarPuntos();
     if (dibujo.hayCambios) return;
   }
   const QFileInfo info(dibujo.imagenActual);
@@ -68,7 +68,7 @@ void VentanaPrincipal::alPulsarExportarPaginaWeb() {
     avisaPagina(error);
     return;
   }
-  confirmaGrabado(Texto::tr("Página web grabada en «%1»"), *nombre);
+  edicion.confirmaGrabado(Texto::tr("Página web grabada en «%1»"), *nombre);
   if (!fuera.isEmpty())
     avisaPagina(Texto::tr("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
                           "o no existen:\n%1")

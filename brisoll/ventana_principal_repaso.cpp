@@ -85,7 +85,7 @@ void VentanaPrincipal::abreParaRepasar(historial::Programa programa, const QStri
     return;
   }
   // Any question about unsaved points comes on this path, as for a file in the list.
-  abreImagen(ruta);
+  navegador.abreImagen(ruta);
   // The line said what is due there: its review starts at once, unless the picture
   // stayed closed (the user kept unsaved points, the file failed).
   if (!dibujo.imagenActual.isEmpty() &&

@@ -66,7 +66,7 @@ void VentanaPrincipal::muestraTextoDelPunto(const QString& nombre) {
       visorTexto.cajaTexto.setText(texto);
     }
   }
-  if (cajaNombre.visible()) cajaNombre.setText(QString());
+  if (edicion.cajaNombre.visible()) edicion.cajaNombre.setText(QString());
   cartel.setCaption(nombre);
 }
 
@@ -120,13 +120,14 @@ void VentanaPrincipal::iniciaZuvovidodara(const QStringList& argumentos) {
   if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), argumentos,
                                   carpetaTrabajo, junto))
     return;
-  if (tk::services().startProcess(QDir(carpetas.inicio).filePath(programa), argumentos, carpetaTrabajo, enInicio))
+  if (tk::services().startProcess(QDir(navegador.carpetas.inicio).filePath(programa), argumentos, carpetaTrabajo,
+                                  enInicio))
     return;
   // The button stays silent; whoever started the program from a terminal learns why.
   qWarning().noquote() << Texto::tr("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);
 }
 
 // The text of the name typed, as the list's double click has always looked up.
-void VentanaPrincipal::alDobleClicListaPuntos() { muestraTextoDelPunto(cajaNombre.text()); }
+void VentanaPrincipal::alDobleClicListaPuntos() { muestraTextoDelPunto(edicion.cajaNombre.text()); }
 
 }  // namespace brisoll

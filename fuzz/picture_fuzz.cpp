@@ -56,7 +56,7 @@ class PictureWindow {
       FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(name));
       FUZZ_CHECK(form_.imagen.hasPicture());
       FUZZ_CHECK(form_.imagen.width() == form_.imagen.picture().width() * 15.0);
-      FUZZ_CHECK(form_.dibujo.cuantos() == 0 && form_.listaPuntos.listCount() == 0);
+      FUZZ_CHECK(form_.dibujo.cuantos() == 0 && form_.edicion.listaPuntos.listCount() == 0);
       return;
     }
     FUZZ_CHECK(services_.messageBoxes.size() == 1);
@@ -65,7 +65,7 @@ class PictureWindow {
     FUZZ_CHECK(form_.dibujo.imagenActual == QDir::current().absoluteFilePath(QStringLiteral("base.jpg")));
     FUZZ_CHECK(form_.imagen.width() == 40 * 15.0);
     QStringList names;
-    for (int i = 0; i < form_.listaPuntos.listCount(); ++i) names << form_.listaPuntos.list(i);
+    for (int i = 0; i < form_.edicion.listaPuntos.listCount(); ++i) names << form_.edicion.listaPuntos.list(i);
     FUZZ_CHECK(names == basePoints);
     for (int i = 0; i <= 2; ++i) FUZZ_CHECK(form_.marcadores[i].visible());
   }

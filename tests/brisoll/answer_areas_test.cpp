@@ -34,8 +34,8 @@ class AnswerAreas : public TestMode {
 
   // Chooses point `i` in the list, as a click on its row does.
   void elige(int i) {
-    tktest::clickItem(form->listaPuntos, i);
-    ASSERT_EQ(form->listaPuntos.listIndex(), i);
+    tktest::clickItem(form->edicion.listaPuntos, i);
+    ASSERT_EQ(form->edicion.listaPuntos.listIndex(), i);
   }
 
   void pulsaPixel(int boton, double x, double y) {
@@ -62,20 +62,20 @@ class AnswerAreas : public TestMode {
 
 TEST_F(AnswerAreas, APolygonIsDrawnByClicksMendedByARightClickAndSavedWithThePoints) {
   VentanaPrincipal& f = abreConRegiones();
-  EXPECT_TRUE(tktest::onScreen(f.botonDibujarZona));
-  EXPECT_FALSE(f.botonDibujarZona.enabled()) << "no point chosen yet";
+  EXPECT_TRUE(tktest::onScreen(f.zonas.botonDibujarZona));
+  EXPECT_FALSE(f.zonas.botonDibujarZona.enabled()) << "no point chosen yet";
   elige(0);
-  EXPECT_TRUE(f.botonDibujarZona.enabled());
-  EXPECT_TRUE(f.botonVarita.enabled());
-  EXPECT_FALSE(f.botonQuitarZona.enabled()) << "the point has no area to remove";
+  EXPECT_TRUE(f.zonas.botonDibujarZona.enabled());
+  EXPECT_TRUE(f.zonas.botonVarita.enabled());
+  EXPECT_FALSE(f.zonas.botonQuitarZona.enabled()) << "the point has no area to remove";
 
-  tktest::click(f.botonDibujarZona);
+  tktest::click(f.zonas.botonDibujarZona);
   pulsaPixel(tk::LeftButton, 40, 40);
   pulsaPixel(tk::LeftButton, 260, 40);
   pulsaPixel(tk::LeftButton, 555, 380);
   pulsaPixel(tk::RightButton, 0, 0);
-  EXPECT_EQ(f.trazoDeZona.size(), 2) << "a right click takes the last corner away";
-  EXPECT_FALSE(f.cierraTrazoDeZona(false)) << "two corners enclose nothing";
+  EXPECT_EQ(f.zonas.trazo.size(), 2) << "a right click takes the last corner away";
+  EXPECT_FALSE(f.zonas.cierraTrazo(false)) << "two corners enclose nothing";
   pulsaPixel(tk::LeftButton, 260, 210);
   pulsaPixel(tk::LeftButton, 40, 210);
   EXPECT_FALSE(f.dibujo.hayCambios) << "nothing is the point's until the polygon is closed";
@@ -84,35 +84,35 @@ TEST_F(AnswerAreas, APolygonIsDrawnByClicksMendedByARightClickAndSavedWithThePoi
   ASSERT_NE(f.dibujo.punto(0).zona(), nullptr);
   EXPECT_EQ(f.dibujo.punto(0).zona()->partes[0].coordenadas(), QStringLiteral("40,40;260,40;260,210;40,210"));
   EXPECT_TRUE(f.dibujo.hayCambios);
-  EXPECT_TRUE(f.botonQuitarZona.enabled());
+  EXPECT_TRUE(f.zonas.botonQuitarZona.enabled());
   EXPECT_EQ(f.marcadores.areas().size(), 1U) << "the area shows on the layer of marks";
-  EXPECT_EQ(f.herramientaDeZona, VentanaPrincipal::HerramientaDeZona::Ninguna);
+  EXPECT_EQ(f.zonas.herramienta, HerramientasDeZona::Herramienta::Ninguna);
 
   // Escape gives a polygon up; the area stays as it was.
-  tktest::click(f.botonDibujarZona);
+  tktest::click(f.zonas.botonDibujarZona);
   pulsaPixel(tk::LeftButton, 1, 1);
   EXPECT_TRUE(f.teclado.alTeclearEnImagen(Qt::Key_Escape, 0));
-  EXPECT_TRUE(f.trazoDeZona.isEmpty());
+  EXPECT_TRUE(f.zonas.trazo.isEmpty());
   EXPECT_EQ(f.dibujo.punto(0).zona()->partes.size(), 1U);
 
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("plano.ZON")), "\"Rojo\",polygon,40,40;260,40;260,210;40,210\r\n");
 
-  tktest::click(f.botonQuitarZona);
+  tktest::click(f.zonas.botonQuitarZona);
   EXPECT_EQ(f.dibujo.punto(0).zona(), nullptr);
   EXPECT_TRUE(f.marcadores.areas().empty());
-  f.alPulsarDeshacer();
+  f.edicion.alPulsarDeshacer();
   EXPECT_NE(f.dibujo.punto(0).zona(), nullptr) << "undo brings the area back";
-  f.alPulsarRehacer();
-  tktest::click(f.botonGrabarPuntos);
+  f.edicion.alPulsarRehacer();
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("plano.ZON")))) << "no area left, no file";
 }
 
 TEST_F(AnswerAreas, TheWandTakesAFlatRegionAndShiftAddsAnotherPart) {
   VentanaPrincipal& f = abreConRegiones();
   elige(1);
-  tktest::click(f.botonVarita);
+  tktest::click(f.zonas.botonVarita);
   pulsaPixel(tk::LeftButton, 320, 180);
   const Zona* zona = f.dibujo.punto(1).zona();
   ASSERT_NE(zona, nullptr);
@@ -125,7 +125,7 @@ TEST_F(AnswerAreas, TheWandTakesAFlatRegionAndShiftAddsAnotherPart) {
   EXPECT_TRUE(zona->contiene({400, 125}));
   EXPECT_FALSE(zona->contiene({150, 125})) << "the red region is another";
 
-  tktest::click(f.botonVarita);
+  tktest::click(f.zonas.botonVarita);
   f.alPulsarImagen(tk::LeftButton, 1, 100 * 15 * float(f.vista.zoom), 100 * 15 * float(f.vista.zoom));
   ASSERT_EQ(f.dibujo.punto(1).zona()->partes.size(), 2U) << "Shift adds the red region as a second part";
 }
@@ -142,7 +142,7 @@ TEST_F(AnswerAreas, TheBlankMapJudgesByTheAreaAndShowsWhereItLay) {
   ASSERT_EQ(f.marcadores.areas().size(), 1U);
   EXPECT_EQ(f.marcadores.areas()[0].outline, QColor(0x00, 0x30, 0xc0));
   EXPECT_FALSE(tktest::onScreen(f.marcadores[0]));
-  EXPECT_FALSE(tktest::onScreen(f.rotuloDireccion));
+  EXPECT_FALSE(tktest::onScreen(f.zonas.rotuloDireccion));
   tktest::click(f.botonTerminarTest);
 
   // Wrong, in the other area: red, a line to its edge and the way in words.
@@ -152,8 +152,8 @@ TEST_F(AnswerAreas, TheBlankMapJudgesByTheAreaAndShowsWhereItLay) {
   ASSERT_EQ(f.marcadores.areas().size(), 1U);
   EXPECT_EQ(f.marcadores.areas()[0].outline, QColor(0xc0, 0x00, 0x00));
   EXPECT_TRUE(tktest::onScreen(f.lineaFallo));
-  EXPECT_TRUE(tktest::onScreen(f.rotuloDireccion));
-  EXPECT_EQ(f.rotuloDireccion.caption(), QStringLiteral("Estaba al oeste"));
+  EXPECT_TRUE(tktest::onScreen(f.zonas.rotuloDireccion));
+  EXPECT_EQ(f.zonas.rotuloDireccion.caption(), QStringLiteral("Estaba al oeste"));
   tktest::click(f.botonTerminarTest);
   EXPECT_FALSE(f.marcadores.areas().empty()) << "back in editing, every area shows again";
 
@@ -192,8 +192,8 @@ TEST_F(AnswerAreas, TheDirectionIsOneOfEightWithNorthUp) {
       {{-10, 0}, "Estaba al oeste"},   {{-10, -10}, "Estaba al noroeste"}, {{10, -3}, "Estaba al este"},
   };
   for (const auto& fila : filas) {
-    f.muestraDireccion({100, 100}, QPointF(100, 100) + fila.hacia);
-    EXPECT_EQ(f.rotuloDireccion.caption(), QString::fromUtf8(fila.texto));
+    f.zonas.muestraDireccion({100, 100}, QPointF(100, 100) + fila.hacia);
+    EXPECT_EQ(f.zonas.rotuloDireccion.caption(), QString::fromUtf8(fila.texto));
   }
 }
 

@@ -68,7 +68,7 @@ class BigPicture : public VentanaPrincipalTest {
  protected:
   QStringList nombres() const {
     QStringList n;
-    for (int i = 0; i < form->listaPuntos.listCount(); ++i) n << form->listaPuntos.list(i);
+    for (int i = 0; i < form->edicion.listaPuntos.listCount(); ++i) n << form->edicion.listaPuntos.list(i);
     return n;
   }
   int marcadoresVisibles() const {
@@ -93,7 +93,7 @@ TEST_F(BigPicture, TwoHundredMegapixelsShowAtOnceAndATestReachesTheFarCorner) {
   EXPECT_TRUE(f.imagen.decoding());
   EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mural.jpg")));
   EXPECT_EQ(nombres(), QStringList({"Lejos", "Cerca", "*otro.jpg"}));
-  EXPECT_EQ(f.cuentaPuntos.caption(), "3");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "3");
   EXPECT_EQ(f.imagen.picture().size(), QSize(20000, 10000));
   EXPECT_TRUE(esRojo(f.imagen.widget()->grab(QRect(90, 90, 20, 20)).toImage().pixel(10, 10)));
 
@@ -162,7 +162,7 @@ TEST_F(BigPicture, DataThatFailsLateBringsBackThePictureAndPointsOfBefore) {
     EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("base.jpg")));
     EXPECT_EQ(f.imagen.picture().size(), QSize(300, 200));
     EXPECT_EQ(nombres(), QStringList({"Uno", "Dos"}));
-    EXPECT_EQ(f.cuentaPuntos.caption(), "2");
+    EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "2");
     EXPECT_EQ(marcadoresVisibles(), 2);
     EXPECT_FALSE(f.dibujo.hayCambios);
   }

@@ -97,9 +97,9 @@ TEST_F(LineaEnVentana, ATestWithTwoMissesIsNamedAndTheNameOpensThePicture) {
 
   tktest::click(f.botonTerminarTest);
   cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});
-  f.cajaNombre.setText(QStringLiteral("Miño"));
+  f.edicion.cajaNombre.setText(QStringLiteral("Miño"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 900, 900);
-  tktest::click(f.botonAnadir);
+  tktest::click(f.edicion.botonAnadir);
   ASSERT_TRUE(f.dibujo.hayCambios);
   // Unsaved points are asked about as for any picture opened.
   services.messageBoxAnswers.push_back(tk::ResultCancel);

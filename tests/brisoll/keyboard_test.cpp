@@ -45,7 +45,7 @@ class KeyboardTest : public VentanaPrincipalTest {
 
 TEST_F(KeyboardTest, TabReachesAMarkerAndArrowsWalkTheMarkers) {
   VentanaPrincipal& f = startWithPoints();
-  tktest::pressTab(f.listaPuntos);
+  tktest::pressTab(f.edicion.listaPuntos);
   EXPECT_EQ(tktest::focusedMark(f.marcadores), &f.marcadores[0]);
   const std::pair<int, const tk::Mark*> steps[] = {
       {Qt::Key_Up, &f.marcadores[2]},    {Qt::Key_Up, &f.marcadores[2]},   {Qt::Key_Down, &f.marcadores[0]},
@@ -57,21 +57,21 @@ TEST_F(KeyboardTest, TabReachesAMarkerAndArrowsWalkTheMarkers) {
   }
   // Tab comes back to the marker the keyboard was last on, and goes on to the picture.
   tktest::pressKey(Qt::Key_Right);
-  tktest::pressTab(f.listaPuntos);
+  tktest::pressTab(f.edicion.listaPuntos);
   EXPECT_EQ(focused(f), "marcadores(1)");
   tktest::pressKey(Qt::Key_Tab);
   EXPECT_EQ(focused(f), "imagen");
   // A click on the picture leaves the keyboard where it was.
-  f.cajaNombre.setFocus();
+  f.edicion.cajaNombre.setFocus();
   tktest::mouseDown(f.imagen, tk::LeftButton, 150, 150);
-  EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
+  EXPECT_EQ(f.focusedControl(), &f.edicion.cajaNombre);
 }
 
 TEST_F(KeyboardTest, EnterSelectsAndTheOtherKeysActAsTheMouse) {
   VentanaPrincipal& f = startWithPoints();
   f.marcadores[0].setFocus();
   tktest::pressKey(Qt::Key_Return);
-  EXPECT_EQ(f.listaPuntos.listIndex(), 0);
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 0);
   EXPECT_EQ(f.cartel.caption(), "Madrid");
   EXPECT_TRUE(accessible(f.marcadores[0])->state().selected);
   EXPECT_FALSE(accessible(f.marcadores[1])->state().selected);
@@ -86,12 +86,12 @@ TEST_F(KeyboardTest, EnterSelectsAndTheOtherKeysActAsTheMouse) {
   EXPECT_FALSE(f.editorTexto.visible());
   tktest::pressKey(Qt::Key_F10, true);
   EXPECT_TRUE(f.editorTexto.visible());
-  EXPECT_EQ(f.listaPuntos.listIndex(), 1);
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 1);
 }
 
 TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   VentanaPrincipal& f = startWithPoints();
-  tktest::type(f.cajaNombre, QStringLiteral("Toledo"));
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Toledo"));
   f.imagen.setFocus();
   tktest::pressKey(Qt::Key_M);
   ASSERT_TRUE(f.teclado.cruz.visible());
@@ -104,14 +104,14 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   tktest::pressKey(Qt::Key_Return);
   EXPECT_FALSE(f.teclado.cruz.visible());
   EXPECT_TRUE(f.marcaLugar.visible());
-  EXPECT_EQ(f.focusedControl(), &f.cajaNombre);
-  tktest::pressEnter(f.cajaNombre);
+  EXPECT_EQ(f.focusedControl(), &f.edicion.cajaNombre);
+  tktest::pressEnter(f.edicion.cajaNombre);
   ASSERT_EQ(f.dibujo.cuantos(), 4);
   EXPECT_EQ(f.dibujo.punto(3).nombre, "Toledo");
   EXPECT_EQ(f.dibujo.punto(3).x, 211);
   EXPECT_EQ(f.dibujo.punto(3).y, 149);
   EXPECT_EQ(nameOf(f.marcadores[3]), "Toledo");
-  f.botonGrabarPuntos.setFocus();
+  f.edicion.botonGrabarPuntos.setFocus();
   tktest::pressKey(Qt::Key_Space);
   EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS")).endsWith("\"Toledo\",211,149\r\n"));
   // The cross stops at the picture's edges, and Escape takes it away.

@@ -44,10 +44,10 @@ TEST_P(Idioma, CaptionsTipsAndPlacesFollowTheLanguage) {
     const char* ingles;
   };
   const Row rows[] = {
-      {f.botonAnadir.caption(), "Añadir", "Add"},
-      {f.botonGrabarPuntos.caption(), "Grabar Archivo .PTS", "Save .PTS File"},
+      {f.edicion.botonAnadir.caption(), "Añadir", "Add"},
+      {f.edicion.botonGrabarPuntos.caption(), "Grabar Archivo .PTS", "Save .PTS File"},
       {f.botonMandos.caption(), "Ocultar Mandos", "Hide Controls"},
-      {f.rotuloNombre.caption(), "Nombre del Punto:", "Point Name:"},
+      {f.edicion.rotuloNombre.caption(), "Nombre del Punto:", "Point Name:"},
       {f.rotulosTest[2].caption(), "Porcentaje Aciertos", "Percent Right"},
       {f.zoom.botonVerEntera.caption(), "Entera", "Fit"},
       {f.leccion.exportarLeccion.caption(), "Exportar Lección", "Export Lesson"},
@@ -61,10 +61,10 @@ TEST_P(Idioma, CaptionsTipsAndPlacesFollowTheLanguage) {
 
 TEST_P(Idioma, TheBannerAndMessagesFollowTheLanguage) {
   VentanaPrincipal& f = start();
-  tktest::type(f.cajaNombre, QStringLiteral("*rios.txt"));
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("*rios.txt"));
   EXPECT_EQ(f.cartel.caption(), QString::fromUtf8(either("Enlace a archivo de texto", "Link to a text file")));
-  f.cajaNombre.setText(QString());
-  tktest::click(f.botonAnadir);
+  f.edicion.cajaNombre.setText(QString());
+  tktest::click(f.edicion.botonAnadir);
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(
       services.messageBoxes[0].text,

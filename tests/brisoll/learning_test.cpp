@@ -45,12 +45,12 @@ TEST_F(Aprendizaje, AWrongAnswerNamesTheMissedPointUntilTheNextAnswer) {
   responde(false);
   EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
   ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
-  EXPECT_EQ(f.rotuloFallado.caption(), f.listaPuntos.list(q));
+  EXPECT_EQ(f.rotuloFallado.caption(), f.edicion.listaPuntos.list(q));
   // Beside the red ball and inside the picture's box, so never over the banner.
   EXPECT_NEAR(f.rotuloFallado.top(), f.marcadores[q].top(), 300);
   EXPECT_GE(f.rotuloFallado.left(), 0);
   EXPECT_LE(f.rotuloFallado.left() + f.rotuloFallado.width(), f.visor.width());
-  EXPECT_NE(f.cartel.caption(), f.listaPuntos.list(q)) << "the banner has moved on to the next question";
+  EXPECT_NE(f.cartel.caption(), f.edicion.listaPuntos.list(q)) << "the banner has moved on to the next question";
   // A click on the name goes to what lies beneath, such as a marker it covers.
   const QWidget* nombre = f.rotuloFallado.widget();
   EXPECT_NE(nombre->parentWidget()->childAt(nombre->geometry().center()), nombre);
@@ -291,12 +291,21 @@ TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCa
   EXPECT_EQ(tktest::typingFaults(f), QStringList());
   EXPECT_EQ(tktest::namesWithoutCaption(f), QStringList());
   // The described order as editing shows it ("Profesor Buho" is in the test's panel).
-  const tk::Control* const descrito[] = {&f.cajaNombre,    &f.botonAnadir,   &f.botonGrabarPuntos, &f.botonEliminar,
-                                         &f.listaCarpetas, &f.listaUnidades, &f.botonTest,         &f.botonZuvovidodara,
-                                         &f.listaArchivos, &f.botonMandos,   &f.botonSalir,        &f.listaPuntos};
+  const tk::Control* const descrito[] = {&f.edicion.cajaNombre,
+                                         &f.edicion.botonAnadir,
+                                         &f.edicion.botonGrabarPuntos,
+                                         &f.edicion.botonEliminar,
+                                         &f.navegador.listaCarpetas,
+                                         &f.navegador.listaUnidades,
+                                         &f.botonTest,
+                                         &f.botonZuvovidodara,
+                                         &f.navegador.listaArchivos,
+                                         &f.botonMandos,
+                                         &f.botonSalir,
+                                         &f.edicion.listaPuntos};
   for (size_t i = 0; i + 1 < std::size(descrito); ++i) {
     // The scroll bars stand between the files and "Ocultar Mandos", out of reach without a picture too large.
-    if (descrito[i] == &f.listaArchivos) continue;
+    if (descrito[i] == &f.navegador.listaArchivos) continue;
     tktest::pressTab(const_cast<tk::Control&>(*descrito[i]));
     EXPECT_EQ(f.focusedControl(), descrito[i + 1])
         << descrito[i]->name().toStdString() << " to "

@@ -71,7 +71,7 @@ class Leccion : public VentanaPrincipalTest {
 TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   preparaLeccion();
   start();
-  form->abreImagen(path("origen/mapa.jpg"));
+  form->navegador.abreImagen(path("origen/mapa.jpg"));
   ASSERT_EQ(form->dibujo.cuantos(), 5);
   ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
   services.fileDialogAnswers.emplace_back(path("entrega/capitales"));
@@ -83,8 +83,8 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains("../fuera.txt"));
   EXPECT_TRUE(services.messageBoxes[0].text.contains("falta.wav"));
-  EXPECT_TRUE(form->avisoGrabado.visible());
-  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Lección grabada en «capitales.zip»"));
+  EXPECT_TRUE(form->edicion.avisoGrabado.visible());
+  EXPECT_EQ(form->edicion.avisoGrabado.caption(), QString::fromUtf8("Lección grabada en «capitales.zip»"));
 
   for (const char* carpeta : {"entrega/capitales", "entrega/capitales (2)"}) {
     SCOPED_TRACE(carpeta);

@@ -67,7 +67,7 @@ class LinksTest : public VentanaPrincipalTest {
 
   QStringList puntos() const {
     QStringList nombres;
-    for (int i = 0; i < form->listaPuntos.listCount(); ++i) nombres << form->listaPuntos.list(i);
+    for (int i = 0; i < form->edicion.listaPuntos.listCount(); ++i) nombres << form->edicion.listaPuntos.list(i);
     return nombres;
   }
 

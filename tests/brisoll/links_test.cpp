@@ -45,7 +45,7 @@ TEST_F(LinksTest, MarkerClicksSelectThePointAndSetTheBanner) {
     SCOPED_TRACE(row.name);
     VentanaPrincipal& f = abre({QStringLiteral("Sevilla"), row.point});
     // A place marked for the next point, which a click on a marker takes away.
-    tktest::type(f.cajaNombre, QStringLiteral("x"));
+    tktest::type(f.edicion.cajaNombre, QStringLiteral("x"));
     tktest::mouseDown(f.imagen, tk::LeftButton, 3000, 2000);
     ASSERT_TRUE(f.marcaLugar.visible());
     ASSERT_EQ(f.cartel.caption(), "");
@@ -53,11 +53,11 @@ TEST_F(LinksTest, MarkerClicksSelectThePointAndSetTheBanner) {
     tktest::mouseDown(f.marcadores[1], row.button, 150, 150);
 
     EXPECT_EQ(f.cartel.caption(), row.banner);
-    EXPECT_EQ(f.listaPuntos.listIndex(), row.selected ? 1 : -1);
+    EXPECT_EQ(f.edicion.listaPuntos.listIndex(), row.selected ? 1 : -1);
     EXPECT_EQ(colourOf(f.marcadores[1]), row.selected ? "red" : row.point.startsWith('*') ? "blue" : "yellow");
     EXPECT_EQ(colourOf(f.marcadores[0]), "yellow");
     EXPECT_EQ(f.marcaLugar.visible(), !row.selected);
-    EXPECT_EQ(f.cajaNombre.text(), "x");
+    EXPECT_EQ(f.edicion.cajaNombre.text(), "x");
     EXPECT_EQ(f.editorTexto.visible(), row.editor);
     if (row.editor) {
       EXPECT_EQ(f.editorTexto.caption(), row.point);
@@ -153,8 +153,8 @@ TEST_F(LinksTest, InTestModeAMarkerDoubleClickFollowsNothing) {
   f.alDobleClicMarcador(1);
   f.alDobleClicMarcador(0);
   EXPECT_TRUE(services.soundsPlayed.isEmpty());
-  EXPECT_EQ(f.cajaNombre.text(), "");
-  EXPECT_EQ(f.listaPuntos.listIndex(), -1);
+  EXPECT_EQ(f.edicion.cajaNombre.text(), "");
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), -1);
 }
 
 TEST_F(LinksTest, TheNameBoxDoubleClickPicksALinkFile) {
@@ -186,20 +186,20 @@ TEST_F(LinksTest, TheNameBoxDoubleClickPicksALinkFile) {
     SCOPED_TRACE(row.name);
     const QString working = row.folder == "/" ? QStringLiteral("/") : base + QLatin1Char('/') + row.folder;
     ASSERT_TRUE(QDir::setCurrent(working));
-    f.cajaNombre.setText(QString());
+    f.edicion.cajaNombre.setText(QString());
     services.openDialogs.clear();
     services.fileDialogAnswers = {row.chosen ? std::optional(base + QLatin1Char('/') + *row.chosen) : std::nullopt};
     if (row.folder == "/") {
       // From the root the reference is the whole path without its first "/".
       QString expected = row.nameBox;
       expected.replace(QStringLiteral("*@/"), QStringLiteral("*") + base.mid(1) + QLatin1Char('/'));
-      tktest::doubleClick(f.cajaNombre);
-      EXPECT_EQ(f.cajaNombre.text(), expected);
+      tktest::doubleClick(f.edicion.cajaNombre);
+      EXPECT_EQ(f.edicion.cajaNombre.text(), expected);
     } else {
-      tktest::doubleClick(f.cajaNombre);
+      tktest::doubleClick(f.edicion.cajaNombre);
       QString expected = row.nameBox;
       expected.replace(QLatin1Char('@'), base);
-      EXPECT_EQ(f.cajaNombre.text(), expected);
+      EXPECT_EQ(f.edicion.cajaNombre.text(), expected);
     }
     EXPECT_EQ(f.cartel.caption(), row.banner);
     ASSERT_EQ(services.openDialogs.size(), 1);
@@ -243,7 +243,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
       EXPECT_EQ(call.workingFolder, working);
     }
     QStringList expected = row.programs;
-    expected.replaceInStrings(QStringLiteral("@"), f.carpetas.inicio);
+    expected.replaceInStrings(QStringLiteral("@"), f.navegador.carpetas.inicio);
     EXPECT_EQ(programs, expected);
     // Silent on screen; the reason goes to standard error, naming both places tried.
     EXPECT_TRUE(services.messageBoxes.isEmpty());
@@ -251,7 +251,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
     EXPECT_EQ(reasons.size(), row.reasonLogged ? 1 : 0) << warnings.join('\n').toStdString();
     if (row.reasonLogged) {
       EXPECT_TRUE(reasons.first().contains(beside));
-      EXPECT_TRUE(reasons.first().contains(f.carpetas.inicio));
+      EXPECT_TRUE(reasons.first().contains(f.navegador.carpetas.inicio));
     }
   }
 }

@@ -30,7 +30,7 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   writeBytes(QStringLiteral("grande.PTS"), "\"Madrid\",100,150\r\n");
   f.cargaImagen(QStringLiteral("grande.jpg"));
   const Geometry before = viewport(f);
-  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 3000, 3000);
   f.zoom.barraHorizontal.setValue(30);
 
@@ -38,8 +38,8 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   EXPECT_FALSE(f.vista.mandosEdicionVisibles);
   EXPECT_EQ(f.botonMandos.caption(), "Mostrar Mandos");
   EXPECT_FALSE(f.marcaLugar.visible());
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&f.cajaNombre, &f.listaPuntos, &f.listaArchivos,
-                                                            &f.botonTest, &f.fondoDatos})
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&f.edicion.cajaNombre, &f.edicion.listaPuntos,
+                                                            &f.navegador.listaArchivos, &f.botonTest, &f.fondoDatos})
     EXPECT_FALSE(c->visible()) << c->name().toStdString();
   // The viewport's left edge moves to the column's, its right edge stays.
   EXPECT_EQ(viewport(f), (Geometry{45, 12780 + 1815 + 300, 45, 12780 + 1815 + 300}));
@@ -52,8 +52,8 @@ TEST_F(VentanaPrincipalTest, HidingTheEditingPanelGivesItsRoomToThePicture) {
   tktest::click(f.botonMandos);
   EXPECT_TRUE(f.vista.mandosEdicionVisibles);
   EXPECT_EQ(f.botonMandos.caption(), "Ocultar Mandos");
-  EXPECT_TRUE(f.cajaNombre.visible());
-  EXPECT_TRUE(f.fondoArchivos.visible());
+  EXPECT_TRUE(f.edicion.cajaNombre.visible());
+  EXPECT_TRUE(f.navegador.fondoArchivos.visible());
   EXPECT_EQ(viewport(f), before);
 }
 
@@ -61,7 +61,7 @@ TEST_F(VentanaPrincipalTest, WithThePanelHiddenNoPlaceIsMarked) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("m.jpg"), 300, 200);
   f.cargaImagen(QStringLiteral("m.jpg"));
-  f.cajaNombre.setText(QStringLiteral("Lago"));
+  f.edicion.cajaNombre.setText(QStringLiteral("Lago"));
   tktest::click(f.botonMandos);
   tktest::mouseDown(f.imagen, tk::LeftButton, 600, 600);
   EXPECT_FALSE(f.marcaLugar.visible());
@@ -84,11 +84,11 @@ TEST_F(VentanaPrincipalTest, StartUpWaitsForTheWelcomeWindow) {
 
 TEST_F(VentanaPrincipalTest, AceptarLeavesTheMainWindowAsItWas) {
   VentanaPrincipal& f = start({1024, 768}, false);
-  const QString folderBefore = f.listaCarpetas.path();
+  const QString folderBefore = f.navegador.listaCarpetas.path();
   tktest::click(f.bienvenida.botonAceptar);
   EXPECT_EQ(f.bienvenida.abierta, 0);
   EXPECT_FALSE(f.bienvenida.visible());
-  EXPECT_EQ(f.listaCarpetas.path(), folderBefore);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), folderBefore);
   EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -127,11 +127,11 @@ TEST_F(VentanaPrincipalTest, InformacionOpensTheDemonstration) {
   tktest::click(f.bienvenida.botonInformacion);
   const QString demo = QDir::toNativeSeparators(path(QStringLiteral("Demo")));
   EXPECT_TRUE(services.messageBoxes.isEmpty());
-  EXPECT_EQ(f.listaArchivos.path(), demo);
-  EXPECT_EQ(f.listaCarpetas.path(), demo);
+  EXPECT_EQ(f.navegador.listaArchivos.path(), demo);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), demo);
   EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("Demo")));
   EXPECT_EQ(f.dibujo.imagenActual, demo + QStringLiteral("/Inicio.gif"));
-  EXPECT_EQ(f.cuentaPuntos.caption(), "2");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "2");
   EXPECT_EQ(f.bienvenida.abierta, 0);
   EXPECT_FALSE(f.bienvenida.visible());
 }
@@ -157,7 +157,7 @@ TEST_F(VentanaPrincipalTest, InformacionWithoutDemoLooksInTheStartFolder) {
     for (const tk::MessageBoxCall& box : services.messageBoxes) messages << box.text;
     EXPECT_EQ(messages, row.messages);
     EXPECT_EQ(services.messageBoxes.first().title, "Error");
-    EXPECT_EQ(f.listaArchivos.path(), QDir::toNativeSeparators(folder.path()));
+    EXPECT_EQ(f.navegador.listaArchivos.path(), QDir::toNativeSeparators(folder.path()));
     EXPECT_EQ(f.imagen.hasPicture(), row.pictureHere);
     EXPECT_FALSE(f.bienvenida.visible());
     EXPECT_EQ(f.bienvenida.abierta, 0);

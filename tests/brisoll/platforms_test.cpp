@@ -24,13 +24,13 @@ class Plataformas : public VentanaPrincipalTest {
 
 TEST_F(Plataformas, UnaPreguntaDeMoodleVuelveComoImagenConSusPuntosYSuTolerancia) {
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   form->cajaTolerancia.setText(QStringLiteral("25"));
   services.fileDialogAnswers.emplace_back(path("entrega/pregunta"));
   tktest::click(form->leccion.exportarMoodle);
   ASSERT_TRUE(QFile::exists(path("entrega/pregunta.xml")));
   EXPECT_TRUE(services.messageBoxes.isEmpty());
-  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Pregunta de Moodle grabada en «pregunta.xml»"));
+  EXPECT_EQ(form->edicion.avisoGrabado.caption(), QString::fromUtf8("Pregunta de Moodle grabada en «pregunta.xml»"));
   EXPECT_TRUE(readBytes("entrega/pregunta.xml").contains("<coords>100,70;25</coords>"));
 
   services.fileDialogAnswers.emplace_back(path("entrega/pregunta.xml"));
@@ -45,14 +45,14 @@ TEST_F(Plataformas, UnaPreguntaDeMoodleVuelveComoImagenConSusPuntosYSuTolerancia
 
 TEST_F(Plataformas, UnPaqueteScormLlevaSuManifiestoYLaPagina) {
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   services.fileDialogAnswers.emplace_back(path("entrega/paquete"));
   tktest::click(form->leccion.exportarScorm);
   const intercambio::LeccionDesempaquetada paquete = intercambio::desempaquetaLeccion(path("entrega/paquete.zip"));
   ASSERT_EQ(paquete.error, QString());
   EXPECT_EQ(QSet<QString>(paquete.archivos.begin(), paquete.archivos.end()),
             QSet<QString>({QStringLiteral("imsmanifest.xml"), QStringLiteral("index.html")}));
-  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Paquete SCORM grabado en «paquete.zip»"));
+  EXPECT_EQ(form->edicion.avisoGrabado.caption(), QString::fromUtf8("Paquete SCORM grabado en «paquete.zip»"));
   // The link it cannot carry is told, as the web page tells it.
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains(QStringLiteral("Rios.txt")));
@@ -64,7 +64,7 @@ TEST_F(Plataformas, LosPuntosSinGrabarSeGrabanAntesONoSeExporta) {
     SCOPED_TRACE(respuesta);
     QFile::remove(path("entrega/pregunta.xml"));
     start();
-    form->abreImagen(path("mapa.jpg"));
+    form->navegador.abreImagen(path("mapa.jpg"));
     form->dibujo.anade({QStringLiteral("Toledo"), 90, 90});
     form->dibujo.hayCambios = true;
     services.messageBoxAnswers.push_back(respuesta);

@@ -102,11 +102,11 @@ TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {
     f.visorTexto.cajaTexto.setText(QStringLiteral("antes\r\n"));
 
     if (row.via == List) {
-      f.cajaNombre.setText(row.nameBox);
-      tktest::doubleClickItem(f.listaPuntos, 1);
+      f.edicion.cajaNombre.setText(row.nameBox);
+      tktest::doubleClickItem(f.edicion.listaPuntos, 1);
     } else {
       tktest::doubleClick(f.marcadores[0]);
-      EXPECT_EQ(f.listaPuntos.listIndex(), 0);
+      EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 0);
       EXPECT_EQ(colourOf(f.marcadores[0]), "red");
     }
 
@@ -116,7 +116,7 @@ TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {
       EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.text);
     }
     EXPECT_EQ(f.cartel.caption(), row.banner);
-    EXPECT_EQ(f.cajaNombre.text(), row.nameBoxAfter);
+    EXPECT_EQ(f.edicion.cajaNombre.text(), row.nameBoxAfter);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
 }

@@ -22,7 +22,7 @@ class PointsTest : public VentanaPrincipalTest {
  protected:
   QStringList listNames() const {
     QStringList names;
-    for (int i = 0; i < form->listaPuntos.listCount(); ++i) names << form->listaPuntos.list(i);
+    for (int i = 0; i < form->edicion.listaPuntos.listCount(); ++i) names << form->edicion.listaPuntos.list(i);
     return names;
   }
   QStringList markerColours() const {
@@ -51,8 +51,8 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mapa.jpg")));
   EXPECT_EQ(listNames(), QStringList({"Madrid", "Rio, Ebro", "*otro.jpg"}));
-  EXPECT_EQ(f.cuentaPuntos.caption(), "3");
-  EXPECT_EQ(f.listaPuntos.listIndex(), -1);
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "3");
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), -1);
   EXPECT_EQ(markerColours(), QStringList({"yellow", "yellow", "blue"}));
   EXPECT_TRUE(f.dibujo.punto(2).esEnlace());
   EXPECT_EQ(visibleMarkers(), 3);
@@ -64,7 +64,7 @@ TEST_F(PointsTest, LoadsThePictureWithItsPoints) {
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 100 * 15 - 127);
   EXPECT_EQ(f.marcadores[0].top(), f.imagen.top() + 150 * 15 - 127);
   EXPECT_FLOAT_EQ(f.dibujo.punto(1).x, 200.4f);
-  EXPECT_EQ(f.cajaNombre.text(), "");
+  EXPECT_EQ(f.edicion.cajaNombre.text(), "");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
 
@@ -117,8 +117,8 @@ TEST_F(PointsTest, PointsFileLimitsAndGaps) {
   writeBytes(QStringLiteral("m.PTS"), sixty);
   f.cargaImagen(QStringLiteral("m.jpg"));
   EXPECT_EQ(f.dibujo.cuantos(), 50);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "50");
-  EXPECT_EQ(f.listaPuntos.list(49), "P49");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "50");
+  EXPECT_EQ(f.edicion.listaPuntos.list(49), "P49");
 }
 
 TEST_F(PointsTest, APictureThatFailsChangesNothing) {
@@ -143,7 +143,7 @@ TEST_F(PointsTest, APictureThatFailsChangesNothing) {
   }
   // So a save still writes the points under their own picture's name.
   f.dibujo.hayCambios = true;
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_EQ(readBytes(QStringLiteral("roto.PTS")), "\"Otro\",1,1\r\n");
 }
 
@@ -156,7 +156,7 @@ TEST_F(PointsTest, ADamagedPointsFileKeepsThePointsBeforeTheFault) {
   EXPECT_EQ(lastBox().text, "Error cargando archivo");
   EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("m.jpg")));
   EXPECT_EQ(listNames(), QStringList({"a", "b"}));
-  EXPECT_EQ(f.cuentaPuntos.caption(), "2");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "2");
   EXPECT_EQ(visibleMarkers(), 2);
 }
 
@@ -173,7 +173,7 @@ TEST_F(PointsTest, ASecondPictureHidesTheMarkersOfTheFirst) {
   writeJpeg(QStringLiteral("c.jpg"), 100, 100);
   f.cargaImagen(QStringLiteral("c.jpg"));
   EXPECT_EQ(visibleMarkers(), 0);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "0");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "0");
 }
 
 TEST_F(PointsTest, WallMapsBeyondQtsDefaultLimitLoad) {
@@ -219,14 +219,14 @@ TEST_F(PointsTest, ScrollingTakesThePlaceMarkAwayAndFocusesTheNameBox) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("grande.jpg"), 2000, 1500);
   f.cargaImagen(QStringLiteral("grande.jpg"));
-  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 3000, 3000);
   ASSERT_TRUE(f.marcaLugar.visible());
-  f.listaPuntos.setFocus();
+  f.edicion.listaPuntos.setFocus();
   tktest::wheel(f.imagen, 2);
   EXPECT_GT(f.zoom.barraVertical.value(), 0);
   EXPECT_FALSE(f.marcaLugar.visible());
-  EXPECT_TRUE(f.cajaNombre.hasFocus());
+  EXPECT_TRUE(f.edicion.cajaNombre.hasFocus());
   EXPECT_EQ(f.vista.clicX, 3000) << "the marked place itself is kept";
   tktest::wheel(f.imagen, 1, true);
   EXPECT_GT(f.zoom.barraHorizontal.value(), 0);
@@ -243,12 +243,12 @@ TEST_F(PointsTest, AddedPointsAreSavedByteForByteAndReopenWhereTheyWere) {
   addPoint(QStringLiteral("Madrid"), 1500, 2250);
   addPoint(QString::fromUtf8("Cádiz"), 600, 3000);
   addPoint(QStringLiteral("*otro.gif"), 4500, 300);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "3");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "3");
   EXPECT_TRUE(f.dibujo.hayCambios);
   EXPECT_EQ(markerColours(), QStringList({"yellow", "yellow", "blue"}));
   // A new marker stands where the place mark stood, centred on the click.
   EXPECT_EQ(f.marcadores[0].left(), f.imagen.left() + 1500 - 150);
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Madrid\",100,150\r\n\"C\xE1"
                                                               "diz\",40,200\r\n\"*otro.gif\",300,20\r\n"));
@@ -266,7 +266,7 @@ TEST_F(PointsTest, PointsAreSavedBesideThePictureWhateverTheCurrentFolderBecomes
   addPoint(QStringLiteral("Madrid"), 1500, 2250);
   QDir(folder.path()).mkpath(QStringLiteral("otra"));
   QDir::setCurrent(path(QStringLiteral("otra")));
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_TRUE(services.messageBoxes.isEmpty());
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Madrid\",100,150\r\n"));
@@ -301,10 +301,10 @@ TEST_F(PointsTest, AddingChecksNameAndPlace) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     services.messageBoxes.clear();
-    f.cajaNombre.setText(QString());
-    tktest::type(f.cajaNombre, QString::fromUtf8(row.typed));
+    f.edicion.cajaNombre.setText(QString());
+    tktest::type(f.edicion.cajaNombre, QString::fromUtf8(row.typed));
     if (row.markPlace) tktest::mouseDown(f.imagen, tk::LeftButton, 3000, 3000);
-    tktest::click(f.botonAnadir);
+    tktest::click(f.edicion.botonAnadir);
     if (row.message) {
       ASSERT_EQ(services.messageBoxes.size(), 1);
       EXPECT_EQ(lastBox().text, QString::fromUtf8(row.message));
@@ -315,7 +315,7 @@ TEST_F(PointsTest, AddingChecksNameAndPlace) {
       EXPECT_TRUE(services.messageBoxes.isEmpty());
     }
     EXPECT_EQ(f.dibujo.cuantos(), row.points);
-    EXPECT_EQ(f.cajaNombre.text(), row.nameBoxAfter);
+    EXPECT_EQ(f.edicion.cajaNombre.text(), row.nameBoxAfter);
     EXPECT_FALSE(f.marcaLugar.visible());
   }
 }
@@ -356,7 +356,7 @@ TEST_F(PointsTest, ANameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
     if (row.choice) services.choiceAnswers.push_back(*row.choice);
     addPoint(QString::fromUtf8(row.typed), 3000, 1500);
     EXPECT_EQ(listNames(), row.points);
-    EXPECT_EQ(f.cajaNombre.text(), QString::fromUtf8(row.nameBoxAfter));
+    EXPECT_EQ(f.edicion.cajaNombre.text(), QString::fromUtf8(row.nameBoxAfter));
     EXPECT_EQ(f.marcaLugar.visible(), row.markStays);
     if (row.offered) {
       ASSERT_EQ(services.choices.size(), 1);
@@ -385,7 +385,7 @@ TEST_F(PointsTest, TheFiftyFirstPointIsRefused) {
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   for (int i = 0; i < 50; ++i) addPoint(QStringLiteral("P%1").arg(i), 150 + i * 90, 1500);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "50");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "50");
   EXPECT_TRUE(services.messageBoxes.isEmpty());
   addPoint(QStringLiteral("Uno mas"), 3000, 3000);
   ASSERT_EQ(services.messageBoxes.size(), 1);
@@ -394,7 +394,7 @@ TEST_F(PointsTest, TheFiftyFirstPointIsRefused) {
       QString::fromUtf8("Se ha alcanzado el número máximo de puntos\rSólo están permitidos un máximo de 50 puntos."));
   EXPECT_EQ(lastBox().title, "Brisoll");
   EXPECT_EQ(f.dibujo.cuantos(), 50);
-  EXPECT_EQ(f.cajaNombre.text(), "Uno mas");
+  EXPECT_EQ(f.edicion.cajaNombre.text(), "Uno mas");
   EXPECT_FALSE(f.marcaLugar.visible());
 }
 
@@ -405,8 +405,8 @@ TEST_F(PointsTest, TheNameMustBeTypedBeforeThePlaceIsMarked) {
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
   EXPECT_EQ(f.vista.clicX, 1500);
   EXPECT_FALSE(f.marcaLugar.visible());
-  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
-  tktest::click(f.botonAnadir);
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
+  tktest::click(f.edicion.botonAnadir);
   EXPECT_EQ(lastBox().text, QString::fromUtf8("Es necesario marcar un punto en el gráfico primero."));
 
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
@@ -415,7 +415,7 @@ TEST_F(PointsTest, TheNameMustBeTypedBeforeThePlaceIsMarked) {
   EXPECT_FALSE(f.marcaLugar.visible()) << "a right click takes the mark away";
   EXPECT_EQ(f.vista.clicX, 1500) << "and changes nothing else";
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
-  f.cajaNombre.setText(QString());
+  f.edicion.cajaNombre.setText(QString());
   EXPECT_FALSE(f.marcaLugar.visible()) << "emptying the name takes the mark away";
 }
 
@@ -423,21 +423,22 @@ TEST_F(PointsTest, AClickWithNoNameShowsAHintForAWhile) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
-  EXPECT_FALSE(f.pistaNombre.visible());
+  EXPECT_FALSE(f.edicion.pistaNombre.visible());
   tktest::mouseDown(f.imagen, tk::RightButton, 1500, 1500);
-  EXPECT_FALSE(f.pistaNombre.visible()) << "a right click only takes the mark away";
+  EXPECT_FALSE(f.edicion.pistaNombre.visible()) << "a right click only takes the mark away";
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
-  EXPECT_TRUE(f.pistaNombre.visible());
-  EXPECT_EQ(f.pistaNombre.caption(), QString::fromUtf8("Escribe primero el nombre y después pulsa en su lugar"));
-  EXPECT_TRUE(tktest::captionFits(f.pistaNombre, f.pistaNombre.caption()));
-  EXPECT_TRUE(f.relojPista.enabled());
-  f.relojPista.onTimer();
-  EXPECT_FALSE(f.pistaNombre.visible());
-  EXPECT_FALSE(f.relojPista.enabled());
+  EXPECT_TRUE(f.edicion.pistaNombre.visible());
+  EXPECT_EQ(f.edicion.pistaNombre.caption(),
+            QString::fromUtf8("Escribe primero el nombre y después pulsa en su lugar"));
+  EXPECT_TRUE(tktest::captionFits(f.edicion.pistaNombre, f.edicion.pistaNombre.caption()));
+  EXPECT_TRUE(f.edicion.relojPista.enabled());
+  f.edicion.relojPista.onTimer();
+  EXPECT_FALSE(f.edicion.pistaNombre.visible());
+  EXPECT_FALSE(f.edicion.relojPista.enabled());
 
-  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
-  EXPECT_FALSE(f.pistaNombre.visible()) << "with a name the click marks the place";
+  EXPECT_FALSE(f.edicion.pistaNombre.visible()) << "with a name the click marks the place";
   EXPECT_TRUE(f.marcaLugar.visible());
 }
 
@@ -445,21 +446,21 @@ TEST_F(PointsTest, EnterInTheNameBoxAddsThePointAsAnadirDoes) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
-  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
-  tktest::pressEnter(f.cajaNombre);
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
+  tktest::pressEnter(f.edicion.cajaNombre);
   ASSERT_EQ(services.messageBoxes.size(), 1) << "no place yet: the same refusal as the button";
   EXPECT_EQ(lastBox().text, QString::fromUtf8("Es necesario marcar un punto en el gráfico primero."));
-  EXPECT_EQ(f.cajaNombre.text(), "Lago");
+  EXPECT_EQ(f.edicion.cajaNombre.text(), "Lago");
 
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 750);
-  tktest::pressEnter(f.cajaNombre);
+  tktest::pressEnter(f.edicion.cajaNombre);
   EXPECT_EQ(services.messageBoxes.size(), 1);
   ASSERT_EQ(f.dibujo.cuantos(), 1);
   EXPECT_EQ(f.dibujo.punto(0).nombre, "Lago");
   EXPECT_EQ(f.dibujo.punto(0).x, 100);
   EXPECT_EQ(f.dibujo.punto(0).y, 50);
-  EXPECT_EQ(f.listaPuntos.listCount(), 1);
-  EXPECT_TRUE(f.cajaNombre.text().isEmpty()) << "the Enter key itself typed nothing";
+  EXPECT_EQ(f.edicion.listaPuntos.listCount(), 1);
+  EXPECT_TRUE(f.edicion.cajaNombre.text().isEmpty()) << "the Enter key itself typed nothing";
 }
 
 TEST_F(PointsTest, ClickPositionsBecomePixels) {
@@ -473,9 +474,9 @@ TEST_F(PointsTest, ClickPositionsBecomePixels) {
   };
   const Row rows[] = {{1506, 2257, 100.4f, 150}, {30, 562.5f, 2, 38}, {30, 547.5f, 2, 36}};
   for (const Row& row : rows) {
-    f.cajaNombre.setText(QStringLiteral("P%1").arg(row.y));
+    f.edicion.cajaNombre.setText(QStringLiteral("P%1").arg(row.y));
     f.alPulsarImagen(tk::LeftButton, 0, row.x, row.y);
-    tktest::click(f.botonAnadir);
+    tktest::click(f.edicion.botonAnadir);
     EXPECT_FLOAT_EQ(f.dibujo.punto(f.dibujo.cuantos() - 1).x, row.puntoX);
     EXPECT_EQ(f.dibujo.punto(f.dibujo.cuantos() - 1).y, row.puntoY);
   }
@@ -485,13 +486,13 @@ TEST_F(PointsTest, ThePlaceMarkCanBeDraggedOntoThePicture) {
   VentanaPrincipal& f = start();
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
-  tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 1500);
   tktest::dragDrop(f.marcaLugar, f.imagen, 3000, 2400);
   EXPECT_EQ(f.vista.clicX, 3000);
   EXPECT_EQ(f.vista.clicY, 2400);
   EXPECT_EQ(f.marcaLugar.left(), f.imagen.left() + 3000 - 150);
-  tktest::click(f.botonAnadir);
+  tktest::click(f.edicion.botonAnadir);
   EXPECT_FLOAT_EQ(f.dibujo.punto(0).x, 200);
   EXPECT_EQ(f.dibujo.punto(0).y, 160);
 }
@@ -512,15 +513,15 @@ TEST_F(PointsTest, TheBannerFollowsTheNameBox) {
   };
   VentanaPrincipal& f = start();
   for (const Row& row : rows) {
-    f.cajaNombre.setText(QString::fromUtf8(row.typed));
+    f.edicion.cajaNombre.setText(QString::fromUtf8(row.typed));
     EXPECT_EQ(f.cartel.caption(), QString::fromUtf8(row.banner)) << row.typed;
   }
 }
 
 TEST_F(PointsTest, ADoubleQuoteInTheNameBecomesAnApostrophe) {
   VentanaPrincipal& f = start();
-  tktest::type(f.cajaNombre, QStringLiteral("Rio \"Ebro\" bajo"));
-  EXPECT_EQ(f.cajaNombre.text(), "Rio 'Ebro' bajo");
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Rio \"Ebro\" bajo"));
+  EXPECT_EQ(f.edicion.cajaNombre.text(), "Rio 'Ebro' bajo");
 }
 
 TEST_F(PointsTest, TypingAKnownNameSelectsItsPoint) {
@@ -528,16 +529,16 @@ TEST_F(PointsTest, TypingAKnownNameSelectsItsPoint) {
   writeJpeg(QStringLiteral("mapa.jpg"), 400, 300);
   writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
-  tktest::type(f.cajaNombre, QStringLiteral("madrid"));
-  EXPECT_EQ(f.listaPuntos.listIndex(), 0);
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("madrid"));
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 0);
   EXPECT_EQ(colourOf(f.marcadores[0]), "red");
   EXPECT_EQ(f.cartel.caption(), "Madrid") << "the banner shows the name as the list spells it";
-  tktest::type(f.cajaNombre, QStringLiteral("x"));
-  EXPECT_EQ(f.listaPuntos.listIndex(), 0);
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("x"));
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 0);
   EXPECT_EQ(colourOf(f.marcadores[0]), "red");
   // A click on the picture repaints the markers and clears the selection.
   tktest::mouseDown(f.imagen, tk::LeftButton, 30, 30);
-  EXPECT_EQ(f.listaPuntos.listIndex(), -1);
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), -1);
   EXPECT_EQ(colourOf(f.marcadores[0]), "yellow");
 }
 
@@ -547,30 +548,30 @@ TEST_F(PointsTest, RemovingMovesTheLaterPointsDownWhole) {
   writeBytes(QStringLiteral("mapa.PTS"), ThreePoints);
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   const double linkLeft = f.marcadores[2].left();
-  tktest::clickItem(f.listaPuntos, 1);
+  tktest::clickItem(f.edicion.listaPuntos, 1);
   EXPECT_EQ(colourOf(f.marcadores[1]), "red");
-  tktest::click(f.botonEliminar);
+  tktest::click(f.edicion.botonEliminar);
   EXPECT_EQ(listNames(), QStringList({"Madrid", "*otro.jpg"}));
   EXPECT_EQ(markerColours(), QStringList({"yellow", "blue"}));
   EXPECT_TRUE(f.dibujo.punto(1).esEnlace());
   EXPECT_EQ(f.marcadores[1].left(), linkLeft);
   EXPECT_FLOAT_EQ(f.dibujo.punto(1).x, 0.8f);
   EXPECT_FALSE(f.marcadores[2].visible());
-  EXPECT_EQ(f.cuentaPuntos.caption(), "2");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "2");
   EXPECT_TRUE(f.dibujo.hayCambios);
 
   // The item that moved into the removed place stays selected.
-  EXPECT_EQ(f.listaPuntos.listIndex(), 1);
-  f.listaPuntos.setListIndex(-1);
-  tktest::click(f.botonEliminar);
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 1);
+  f.edicion.listaPuntos.setListIndex(-1);
+  tktest::click(f.edicion.botonEliminar);
   EXPECT_EQ(f.dibujo.cuantos(), 2) << "nothing selected, nothing removed";
   for (int left = 2; left > 0; --left) {
-    f.listaPuntos.setListIndex(0);
-    tktest::click(f.botonEliminar);
+    f.edicion.listaPuntos.setListIndex(0);
+    tktest::click(f.edicion.botonEliminar);
   }
   EXPECT_EQ(f.dibujo.cuantos(), 0);
-  EXPECT_EQ(f.listaPuntos.listCount(), 0);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "0");
+  EXPECT_EQ(f.edicion.listaPuntos.listCount(), 0);
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "0");
   EXPECT_EQ(visibleMarkers(), 0);
 }
 
@@ -585,12 +586,12 @@ TEST_F(PointsTest, UndoAndRedoKeysBringPointsBackOnScreen) {
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   f.dibujo.hayCambios = false;
   const QStringList leidos = listNames();
-  QWidget* caja = f.cajaNombre.widget();
+  QWidget* caja = f.edicion.cajaNombre.widget();
 
-  tktest::clickItem(f.listaPuntos, 0);
-  tktest::click(f.botonEliminar);
-  tktest::clickItem(f.listaPuntos, 0);
-  tktest::click(f.botonEliminar);
+  tktest::clickItem(f.edicion.listaPuntos, 0);
+  tktest::click(f.edicion.botonEliminar);
+  tktest::clickItem(f.edicion.listaPuntos, 0);
+  tktest::click(f.edicion.botonEliminar);
   ASSERT_EQ(listNames(), QStringList{"*otro.jpg"});
   const double leftOfLink = f.marcadores[0].left();
 
@@ -599,7 +600,7 @@ TEST_F(PointsTest, UndoAndRedoKeysBringPointsBackOnScreen) {
   EXPECT_TRUE(f.dibujo.hayCambios);
   QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(listNames(), leidos);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "3");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "3");
   EXPECT_EQ(visibleMarkers(), 3);
   EXPECT_EQ(markerColours(), (QStringList{"yellow", "yellow", "blue"}));
   EXPECT_EQ(f.marcadores[2].left(), leftOfLink) << "every marker back at its own point";
@@ -612,7 +613,7 @@ TEST_F(PointsTest, UndoAndRedoKeysBringPointsBackOnScreen) {
   EXPECT_EQ(listNames(), QStringList{"*otro.jpg"});
   EXPECT_EQ(visibleMarkers(), 1);
 
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(listNames(), QStringList{"*otro.jpg"}) << "a save is where undoing stops";
 
@@ -634,7 +635,7 @@ TEST_F(PointsTest, AShiftDragMovesABallAndAPlainDragOnlySelectsIt) {
   tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750);
   EXPECT_EQ(f.dibujo.punto(0).x, 100);
   EXPECT_EQ(f.marcadores[0].left(), left);
-  EXPECT_EQ(f.listaPuntos.listIndex(), 0) << "the press selected the point, as described";
+  EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 0) << "the press selected the point, as described";
   EXPECT_FALSE(f.dibujo.hayCambios);
 
   tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750, true);
@@ -645,7 +646,7 @@ TEST_F(PointsTest, AShiftDragMovesABallAndAPlainDragOnlySelectsIt) {
   EXPECT_GT(f.marcadores[0].left(), left + 1400);
   EXPECT_TRUE(f.dibujo.hayCambios);
 
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), "\"Lago\",200,50\r\n");
 }
 
@@ -655,7 +656,7 @@ TEST_F(PointsTest, AMovedBallGoesBackOnUndo) {
   f.cargaImagen(QStringLiteral("mapa.jpg"));
   addPoint(QStringLiteral("Lago"), 1500, 1500);
   tktest::dragDrop(f.marcadores[0], f.imagen, 3000, 750, true);
-  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(f.dibujo.punto(0).x, 100);
   EXPECT_EQ(f.marcadores[0].left(), LeftMarcador(static_cast<float>(f.imagen.left()), 100));
   EXPECT_TRUE(f.dibujo.hayCambios) << "the addition itself is still unsaved";
@@ -664,10 +665,10 @@ TEST_F(PointsTest, AMovedBallGoesBackOnUndo) {
 // Types into the list's own editor, opened by Shift+F2 on the chosen point, and
 // ends the edit with Enter.
 void renombraEnLaLista(VentanaPrincipal& f, int fila, const QString& nombre) {
-  tktest::clickItem(f.listaPuntos, fila);
-  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
+  tktest::clickItem(f.edicion.listaPuntos, fila);
+  QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
   QLineEdit* editor = nullptr;
-  for (auto* e : f.listaPuntos.widget()->findChildren<QLineEdit*>())
+  for (auto* e : f.edicion.listaPuntos.widget()->findChildren<QLineEdit*>())
     if (e->isVisible()) editor = e;
   ASSERT_NE(editor, nullptr) << "Shift+F2 opened no editor in the list";
   editor->selectAll();
@@ -710,7 +711,7 @@ TEST_F(PointsTest, ShiftF2RenamesTheChosenPointInTheListWithUndo) {
     EXPECT_EQ(static_cast<bool>(f.dibujo.hayCambios), renombrado) << c.nombre;
     if (!renombrado) continue;
     EXPECT_EQ(markerColours(), (QStringList{"yellow", "red", "blue"})) << c.nombre << ": still the chosen point";
-    QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(listNames(), (QStringList{"Madrid", "Rio, Ebro", "*otro.jpg"})) << c.nombre << ": undone";
     EXPECT_FALSE(f.dibujo.hayCambios) << c.nombre;
   }
@@ -723,14 +724,14 @@ TEST_F(PointsTest, ARenamedPointIsSavedAndATestKeepsItsNames) {
   addPoint(QStringLiteral("Lago"), 1500, 1500);
   addPoint(QStringLiteral("Monte"), 3000, 1500);
   renombraEnLaLista(f, 0, QStringLiteral("Lago Azul"));
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), "\"Lago Azul\",100,100\r\n\"Monte\",200,100\r\n");
 
   tktest::click(f.botonTest);
   ASSERT_TRUE(f.examen.enCurso());
-  tktest::clickItem(f.listaPuntos, 0);
-  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
-  for (auto* e : f.listaPuntos.widget()->findChildren<QLineEdit*>())
+  tktest::clickItem(f.edicion.listaPuntos, 0);
+  QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_F2, Qt::ShiftModifier);
+  for (auto* e : f.edicion.listaPuntos.widget()->findChildren<QLineEdit*>())
     EXPECT_FALSE(e->isVisible()) << "no editor during a test";
   EXPECT_EQ(f.dibujo.punto(0).nombre, QStringLiteral("Lago Azul"));
 }
@@ -752,7 +753,7 @@ TEST_F(PointsTest, ARenameThePointsFileCannotHoldIsOfferedItsNearestSpelling) {
     renombraEnLaLista(f, 1, QStringLiteral("Gdańsk"));
     EXPECT_EQ(services.choices.size(), 1);
     EXPECT_EQ(f.dibujo.punto(1).nombre, QString::fromUtf8(row.after));
-    EXPECT_EQ(f.listaPuntos.list(1), QString::fromUtf8(row.after));
+    EXPECT_EQ(f.edicion.listaPuntos.list(1), QString::fromUtf8(row.after));
   }
 }
 
@@ -766,14 +767,14 @@ TEST_F(PointsTest, ASaveRefusesNamesThatWouldNotReadBackAndWritesNothing) {
     // As a recovery copy brings them back: not through the name box.
     f.restauraPuntosSinGrabar({{QStringLiteral("Lodz"), 1, 1}, {perdido, 2, 2}});
     services.messageBoxes.clear();
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     ASSERT_EQ(services.messageBoxes.size(), 1);
     EXPECT_TRUE(lastBox().text.contains(QStringLiteral("«%1»").arg(perdido))) << lastBox().text.toStdString();
     EXPECT_EQ(lastBox().title, "Brisoll");
     EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), ThreePoints) << "the file is left as it was";
     EXPECT_TRUE(f.dibujo.hayCambios) << "the points stay unsaved, and their recovery copy with them";
     renombraEnLaLista(f, 1, QStringLiteral("Lublin"));
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), "\"Lodz\",1,1\r\n\"Lublin\",2,2\r\n");
     EXPECT_FALSE(f.dibujo.hayCambios);
   }
@@ -783,7 +784,7 @@ TEST_F(PointsTest, SavingBranches) {
   VentanaPrincipal& f = start();
   // No picture: nothing is written and the guard is cleared.
   f.dibujo.hayCambios = true;
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.PTS")}).isEmpty());
 
@@ -794,10 +795,10 @@ TEST_F(PointsTest, SavingBranches) {
     if (existed) writeBytes(QStringLiteral("mapa.PTS"), "\"a\",1,1\r\n");
     f.cargaImagen(QStringLiteral("mapa.jpg"));
     if (existed) {
-      f.listaPuntos.setListIndex(0);
-      tktest::click(f.botonEliminar);
+      f.edicion.listaPuntos.setListIndex(0);
+      tktest::click(f.edicion.botonEliminar);
     }
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("mapa.PTS"))));
     EXPECT_FALSE(f.dibujo.hayCambios);
   }
@@ -824,18 +825,18 @@ TEST_F(PointsTest, ASaveIsConfirmedForAFewSecondsNamingTheFile) {
         writeBytes(QStringLiteral("mapa.PTS"), row.points);
         f.cargaImagen(QStringLiteral("mapa.jpg"));
       }
-      tktest::click(f.botonGrabarPuntos);
-      EXPECT_EQ(f.avisoGrabado.visible(), row.confirmation != nullptr);
+      tktest::click(f.edicion.botonGrabarPuntos);
+      EXPECT_EQ(f.edicion.avisoGrabado.visible(), row.confirmation != nullptr);
       if (!row.confirmation) continue;
-      EXPECT_EQ(f.avisoGrabado.caption(), QString::fromUtf8(row.confirmation));
-      EXPECT_TRUE(tktest::captionFits(f.avisoGrabado, f.avisoGrabado.caption()));
-      EXPECT_EQ(f.avisoGrabado.toolTip(), path(QStringLiteral("mapa.PTS")));
+      EXPECT_EQ(f.edicion.avisoGrabado.caption(), QString::fromUtf8(row.confirmation));
+      EXPECT_TRUE(tktest::captionFits(f.edicion.avisoGrabado, f.edicion.avisoGrabado.caption()));
+      EXPECT_EQ(f.edicion.avisoGrabado.toolTip(), path(QStringLiteral("mapa.PTS")));
       // Under the viewport, left of the zoom buttons: over no other control.
-      EXPECT_GE(f.avisoGrabado.top(), f.zoom.barraHorizontal.top() + f.zoom.barraHorizontal.height());
-      EXPECT_GE(f.avisoGrabado.left(), f.visor.left());
-      EXPECT_LE(f.avisoGrabado.left() + f.avisoGrabado.width(), f.zoom.botonReducir.left());
-      f.relojAvisoGrabado.onTimer();
-      EXPECT_FALSE(f.avisoGrabado.visible());
+      EXPECT_GE(f.edicion.avisoGrabado.top(), f.zoom.barraHorizontal.top() + f.zoom.barraHorizontal.height());
+      EXPECT_GE(f.edicion.avisoGrabado.left(), f.visor.left());
+      EXPECT_LE(f.edicion.avisoGrabado.left() + f.edicion.avisoGrabado.width(), f.zoom.botonReducir.left());
+      f.edicion.relojAvisoGrabado.onTimer();
+      EXPECT_FALSE(f.edicion.avisoGrabado.visible());
     }
   }
 }
@@ -850,13 +851,13 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   // A folder that is really a file cannot take the points file.
   writeBytes(QStringLiteral("carpeta"), "x");
   f.dibujo.imagenActual = path(QStringLiteral("carpeta/mapa.jpg"));
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(lastBox().text, "No se ha podido escribir el archivo en el disco");
   EXPECT_EQ(lastBox().title, "Error");
   EXPECT_EQ(lastBox().icon, tk::Icon::Exclamation);
   EXPECT_TRUE(f.dibujo.hayCambios);
-  EXPECT_FALSE(f.avisoGrabado.visible()) << "a refusal is never confirmed";
+  EXPECT_FALSE(f.edicion.avisoGrabado.visible()) << "a refusal is never confirmed";
 
   // A disk that fills up while writing leaves the old file whole.
   const QString disk = path(QStringLiteral("disco"));
@@ -876,7 +877,7 @@ TEST_F(PointsTest, AFailedSaveKeepsTheGuardAndTheOldFile) {
   f.dibujo.imagenActual = disk + QStringLiteral("/lleno.jpg");
   for (int i = 0; i < 40; ++i) addPoint(QStringLiteral("Punto con un nombre largo %1").arg(i), 300 + i * 30, 600);
   services.messageBoxes.clear();
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   QFile check(disk + QStringLiteral("/lleno.PTS"));
   ASSERT_TRUE(check.open(QIODevice::ReadOnly));
   const QByteArray after = check.readAll();
@@ -902,25 +903,25 @@ TEST_F(PointsTest, OpeningAnotherFileAsksAboutUnsavedPoints) {
     writeJpeg(QStringLiteral("a.jpg"), 100, 100);
     writeJpeg(QStringLiteral("b.jpg"), 120, 100);
     VentanaPrincipal& f = start();
-    tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+    tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("a.jpg"));
     addPoint(QStringLiteral("Punto"), 300, 300);
     services.messageBoxes.clear();
     services.messageBoxAnswers = {row.answer};
-    tktest::clickFile(f.listaArchivos, QStringLiteral("b.jpg"));
+    tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("b.jpg"));
     ASSERT_EQ(services.messageBoxes.size(), 1);
     EXPECT_EQ(lastBox().text, QString::fromUtf8("Hay cambios sin salvar, ¿Seguir de todos modos?"));
     EXPECT_EQ(lastBox().title, QString::fromUtf8("Atención"));
     EXPECT_EQ(f.dibujo.imagenActual, path(QString::fromLatin1(row.shownAfter)));
     EXPECT_EQ(f.dibujo.hayCambios, row.cambiosAfter);
     EXPECT_EQ(f.dibujo.cuantos(), row.answer == tk::ResultCancel ? 1 : 0);
-    EXPECT_TRUE(f.listaArchivos.hasFocus() || row.answer == tk::ResultCancel);
+    EXPECT_TRUE(f.navegador.listaArchivos.hasFocus() || row.answer == tk::ResultCancel);
   }
 }
 
 TEST_F(PointsTest, APictureThatFailsAfterTheUserAgreedToGoOnLeavesThePointsUnsaved) {
   const std::function<void(VentanaPrincipal&)> opens[] = {
-      [](VentanaPrincipal& f) { tktest::clickFile(f.listaArchivos, QStringLiteral("roto.jpg")); },
-      [this](VentanaPrincipal& f) { f.abreImagen(path(QStringLiteral(".oculto.jpg"))); },
+      [](VentanaPrincipal& f) { tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("roto.jpg")); },
+      [this](VentanaPrincipal& f) { f.navegador.abreImagen(path(QStringLiteral(".oculto.jpg"))); },
       [](VentanaPrincipal& f) { f.sigueEnlace(QStringLiteral("*roto.jpg")); },
   };
   for (const auto& open : opens) {
@@ -928,7 +929,7 @@ TEST_F(PointsTest, APictureThatFailsAfterTheUserAgreedToGoOnLeavesThePointsUnsav
     writeBytes(QStringLiteral("roto.jpg"), "not a picture at all");
     writeBytes(QStringLiteral(".oculto.jpg"), "not a picture either");
     VentanaPrincipal& f = start();
-    tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+    tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("a.jpg"));
     addPoint(QStringLiteral("Punto"), 300, 300);
     services.messageBoxes.clear();
     services.messageBoxAnswers = {tk::ResultOk};
@@ -963,18 +964,18 @@ TEST_F(PointsTest, APictureNamedFromOutsideOpensInItsFolderAsIfClicked) {
     const QString pointsFile = row.file.left(row.file.size() - 4) + QStringLiteral(".PTS");
     writeBytes(pointsFile, ThreePoints);
     VentanaPrincipal& f = start();
-    f.abreImagen(path(row.file));
+    f.navegador.abreImagen(path(row.file));
     const QFileInfo info(path(row.file));
-    EXPECT_EQ(f.listaCarpetas.path(), tk::normalFolder(info.absolutePath()));
-    EXPECT_EQ(f.listaArchivos.path(), tk::normalFolder(info.absolutePath()));
-    EXPECT_EQ(f.listaArchivos.fileName(), row.listed ? info.fileName() : QString());
+    EXPECT_EQ(f.navegador.listaCarpetas.path(), tk::normalFolder(info.absolutePath()));
+    EXPECT_EQ(f.navegador.listaArchivos.path(), tk::normalFolder(info.absolutePath()));
+    EXPECT_EQ(f.navegador.listaArchivos.fileName(), row.listed ? info.fileName() : QString());
     EXPECT_EQ(f.dibujo.imagenActual, info.absoluteFilePath());
-    EXPECT_EQ(f.cuentaPuntos.caption(), row.pointsRead);
+    EXPECT_EQ(f.edicion.cuentaPuntos.caption(), row.pointsRead);
     EXPECT_FALSE(f.dibujo.hayCambios);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
     // Saved beside the picture, wherever the program was started.
     addPoint(QStringLiteral("Nuevo"), 600, 600);
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     EXPECT_TRUE(readBytes(pointsFile).contains("\"Nuevo\",40,40\r\n"));
   }
 }
@@ -983,12 +984,12 @@ TEST_F(PointsTest, APictureNamedFromOutsideThatCannotHavePointsIsRefused) {
   QDir(folder.path()).mkpath(QStringLiteral("otra"));
   writeJpeg(QStringLiteral("otra/foto.jpeg"), 300, 200);
   VentanaPrincipal& f = start();
-  const QString before = f.listaCarpetas.path();
-  f.abreImagen(path(QStringLiteral("otra/foto.jpeg")));
+  const QString before = f.navegador.listaCarpetas.path();
+  f.navegador.abreImagen(path(QStringLiteral("otra/foto.jpeg")));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(services.messageBoxes[0].text, "Error cargando archivo");
   EXPECT_EQ(f.dibujo.imagenActual, QString());
-  EXPECT_EQ(f.listaCarpetas.path(), before);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), before);
 }
 
 TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
@@ -1006,27 +1007,27 @@ TEST_F(PointsTest, ChangingFolderEmptiesThePointSetAfterAsking) {
     writeJpeg(QStringLiteral("a.jpg"), 100, 100);
     writeJpeg(QStringLiteral("otra/b.gif.jpg"), 100, 100);
     VentanaPrincipal& f = start();
-    const QString here = f.listaCarpetas.path();
-    tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+    const QString here = f.navegador.listaCarpetas.path();
+    tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("a.jpg"));
     addPoint(QStringLiteral("Punto"), 300, 300);
-    if (!row.unsaved) tktest::click(f.botonGrabarPuntos);
+    if (!row.unsaved) tktest::click(f.edicion.botonGrabarPuntos);
     services.messageBoxes.clear();
     services.messageBoxAnswers = {row.answer};
-    tktest::openFolder(f.listaCarpetas, QStringLiteral("otra"));
+    tktest::openFolder(f.navegador.listaCarpetas, QStringLiteral("otra"));
     EXPECT_EQ(services.messageBoxes.size(), row.unsaved ? 1 : 0);
     if (row.moves) {
-      EXPECT_EQ(f.listaCarpetas.path(), QDir::toNativeSeparators(path(QStringLiteral("otra"))));
-      EXPECT_EQ(f.listaArchivos.path(), f.listaCarpetas.path());
+      EXPECT_EQ(f.navegador.listaCarpetas.path(), QDir::toNativeSeparators(path(QStringLiteral("otra"))));
+      EXPECT_EQ(f.navegador.listaArchivos.path(), f.navegador.listaCarpetas.path());
       EXPECT_EQ(QDir::currentPath(), path(QStringLiteral("otra")));
-      EXPECT_EQ(f.listaArchivos.list(0), "b.gif.jpg");
+      EXPECT_EQ(f.navegador.listaArchivos.list(0), "b.gif.jpg");
       EXPECT_EQ(f.dibujo.cuantos(), 0);
-      EXPECT_EQ(f.cuentaPuntos.caption(), "0");
+      EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "0");
       EXPECT_FALSE(f.imagen.hasPicture());
       EXPECT_EQ(f.dibujo.imagenActual, "");
       EXPECT_FALSE(f.dibujo.hayCambios);
     } else {
-      EXPECT_EQ(f.listaCarpetas.path(), here);
-      EXPECT_EQ(f.listaArchivos.path(), here);
+      EXPECT_EQ(f.navegador.listaCarpetas.path(), here);
+      EXPECT_EQ(f.navegador.listaArchivos.path(), here);
       EXPECT_EQ(f.dibujo.cuantos(), 1);
       EXPECT_TRUE(f.imagen.hasPicture());
       EXPECT_TRUE(f.dibujo.hayCambios);
@@ -1061,7 +1062,7 @@ class DriveTest : public PointsTest {
     mounted = false;
   }
   int driveIndex(VentanaPrincipal& f) {
-    f.listaUnidades.refresh();
+    f.navegador.listaUnidades.refresh();
     const QList<tk::Volume> volumes = tk::mountedVolumes();
     for (int i = 0; i < volumes.size(); ++i)
       if (volumes[i].root == volume) return i;
@@ -1074,40 +1075,40 @@ class DriveTest : public PointsTest {
 TEST_F(DriveTest, ChoosingAnotherDriveMovesBothListsThere) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
-  tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+  tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("a.jpg"));
   ASSERT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
   const int index = driveIndex(f);
   ASSERT_GE(index, 0);
-  tktest::chooseDrive(f.listaUnidades, index);
-  EXPECT_EQ(f.listaCarpetas.path(), volume);
-  EXPECT_EQ(f.listaArchivos.path(), volume);
+  tktest::chooseDrive(f.navegador.listaUnidades, index);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), volume);
+  EXPECT_EQ(f.navegador.listaArchivos.path(), volume);
   EXPECT_EQ(QDir::currentPath(), volume);
   EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_FALSE(f.imagen.hasPicture());
 
   // Coming back to the first drive returns to the folder the user left.
-  tktest::openFolder(f.listaCarpetas, QStringLiteral("fotos"));
-  tktest::chooseDrive(f.listaUnidades, 0);
-  EXPECT_EQ(f.listaCarpetas.path(), QDir::toNativeSeparators(folder.path()));
-  tktest::chooseDrive(f.listaUnidades, index);
-  EXPECT_EQ(f.listaCarpetas.path(), volume + QStringLiteral("/fotos"));
+  tktest::openFolder(f.navegador.listaCarpetas, QStringLiteral("fotos"));
+  tktest::chooseDrive(f.navegador.listaUnidades, 0);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), QDir::toNativeSeparators(folder.path()));
+  tktest::chooseDrive(f.navegador.listaUnidades, index);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), volume + QStringLiteral("/fotos"));
 }
 
 TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
-  tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+  tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("a.jpg"));
   ASSERT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
   addPoint(QStringLiteral("Punto"), 300, 300);
-  const QString here = f.listaCarpetas.path();
+  const QString here = f.navegador.listaCarpetas.path();
   const int index = driveIndex(f);
   services.messageBoxAnswers = {tk::ResultCancel};
-  tktest::chooseDrive(f.listaUnidades, index);
+  tktest::chooseDrive(f.navegador.listaUnidades, index);
   EXPECT_EQ(services.messageBoxes.size(), 1);
-  EXPECT_EQ(f.listaCarpetas.path(), here);
-  EXPECT_EQ(f.listaArchivos.path(), here);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), here);
+  EXPECT_EQ(f.navegador.listaArchivos.path(), here);
   EXPECT_EQ(QDir::currentPath(), folder.path());
-  EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
+  EXPECT_EQ(f.navegador.listaUnidades.driveRoot(), tk::volumeRoot(here));
   EXPECT_EQ(f.dibujo.cuantos(), 1);
   EXPECT_TRUE(f.dibujo.hayCambios);
 }
@@ -1115,19 +1116,19 @@ TEST_F(DriveTest, KeepingUnsavedPointsKeepsBothListsAndThePoints) {
 TEST_F(DriveTest, ADriveThatIsGoneIsReportedAndNothingIsLost) {
   writeJpeg(QStringLiteral("a.jpg"), 100, 100);
   VentanaPrincipal& f = start();
-  tktest::clickFile(f.listaArchivos, QStringLiteral("a.jpg"));
+  tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("a.jpg"));
   ASSERT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
   addPoint(QStringLiteral("Punto"), 300, 300);
-  const QString here = f.listaCarpetas.path();
+  const QString here = f.navegador.listaCarpetas.path();
   const int index = driveIndex(f);
   unmount();
   QDir().rmdir(volume);
-  tktest::chooseDrive(f.listaUnidades, index);
+  tktest::chooseDrive(f.navegador.listaUnidades, index);
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(lastBox().text, "Error tratando de acceder a la unidad");
   EXPECT_EQ(lastBox().title, "Error");
-  EXPECT_EQ(f.listaUnidades.driveRoot(), tk::volumeRoot(here));
-  EXPECT_EQ(f.listaCarpetas.path(), here);
+  EXPECT_EQ(f.navegador.listaUnidades.driveRoot(), tk::volumeRoot(here));
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), here);
   EXPECT_EQ(f.dibujo.cuantos(), 1);
   EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("a.jpg")));
 }

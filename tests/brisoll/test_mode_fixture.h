@@ -39,7 +39,7 @@ class TestMode : public VentanaPrincipalTest {
   // The point whose name the banner asks for, or -1.
   int preguntado() const {
     for (int i = 0; i < form->dibujo.cuantos(); ++i)
-      if (form->listaPuntos.list(i) == form->cartel.caption()) return i;
+      if (form->edicion.listaPuntos.list(i) == form->cartel.caption()) return i;
     return -1;
   }
 
@@ -49,7 +49,7 @@ class TestMode : public VentanaPrincipalTest {
     const int q = preguntado();
     int marcador = q;
     for (int i = 0; !correcta && i < form->dibujo.cuantos(); ++i)
-      if (i != q && !form->listaPuntos.list(i).startsWith(QLatin1Char('*'))) {
+      if (i != q && !form->edicion.listaPuntos.list(i).startsWith(QLatin1Char('*'))) {
         marcador = i;
         break;
       }
@@ -104,9 +104,14 @@ class TestMode : public VentanaPrincipalTest {
   }
   std::vector<tk::Control*> panelEdicion() const {
     brisoll::VentanaPrincipal& f = *form;
-    return {&f.cajaNombre,        &f.rotuloNombre,  &f.rotuloMemorizados, &f.cuentaPuntos,      &f.botonAnadir,
-            &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest,         &f.botonZuvovidodara, &f.listaPuntos,
-            &f.listaUnidades,     &f.listaCarpetas, &f.listaArchivos,     &f.fondoDatos,        &f.fondoArchivos};
+    return {&f.edicion.cajaNombre,        &f.edicion.rotuloNombre,
+            &f.edicion.rotuloMemorizados, &f.edicion.cuentaPuntos,
+            &f.edicion.botonAnadir,       &f.edicion.botonGrabarPuntos,
+            &f.edicion.botonEliminar,     &f.botonTest,
+            &f.botonZuvovidodara,         &f.edicion.listaPuntos,
+            &f.navegador.listaUnidades,   &f.navegador.listaCarpetas,
+            &f.navegador.listaArchivos,   &f.fondoDatos,
+            &f.navegador.fondoArchivos};
   }
   void esperaPaneles(bool test) const {
     for (tk::Control* c : panelTest()) EXPECT_EQ(tktest::onScreen(*c), test) << c->name().toStdString();

@@ -69,12 +69,12 @@ TEST_F(TestMode, TheTestAsksThePictureOnShowWhereverTheFocusGoes) {
     f.reloj.setEnabled(false);
     cargaImagen(QStringLiteral("a_primera.jpg"), {"Lejos", "Otro"});
     cargaImagen(QStringLiteral("mapa.jpg"), {"Madrid", "Toledo"});
-    f.listaArchivos.refresh();
-    ASSERT_EQ(f.listaArchivos.list(0), "a_primera.jpg");
-    ASSERT_EQ(f.listaArchivos.listIndex(), -1);
+    f.navegador.listaArchivos.refresh();
+    ASSERT_EQ(f.navegador.listaArchivos.list(0), "a_primera.jpg");
+    ASSERT_EQ(f.navegador.listaArchivos.listIndex(), -1);
     if (unsaved) addPoint(QStringLiteral("Soria"), 3000, 3000);
     services.messageBoxes.clear();
-    f.cajaNombre.setFocus();
+    f.edicion.cajaNombre.setFocus();
     tktest::click(f.botonTest);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
     EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mapa.jpg")));
@@ -84,7 +84,7 @@ TEST_F(TestMode, TheTestAsksThePictureOnShowWhereverTheFocusGoes) {
     tktest::click(f.botonTerminarTest);
     EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("mapa.jpg")));
     EXPECT_EQ(f.dibujo.cuantos(), unsaved ? 3 : 2);
-    EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
+    EXPECT_EQ(f.edicion.listaPuntos.list(0), "Madrid");
     EXPECT_EQ(f.dibujo.hayCambios, unsaved ? 1 : 0);
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
@@ -315,7 +315,7 @@ TEST_F(TestMode, EndingTheTestShowsEveryMarkerInItsColour) {
     for (int i = 0; i < f.dibujo.cuantos(); ++i) EXPECT_TRUE(f.marcadores[i].visible()) << i;
     EXPECT_EQ(colores(), "blue yellow blue yellow yellow");
     EXPECT_EQ(f.cartel.caption(), "");
-    EXPECT_EQ(f.cajaNombre.text(), "");
+    EXPECT_EQ(f.edicion.cajaNombre.text(), "");
     EXPECT_FALSE(f.marcaLugar.visible());
     EXPECT_EQ(QStringList({f.cifrasTest[0].caption(), f.cifrasTest[1].caption(), f.cifrasTest[2].caption(),
                            f.cifrasTest[3].caption()}),

@@ -85,10 +85,10 @@ class VentanaPrincipalTest : public ::testing::Test {
   // Types the name, marks the place (twips on the picture) and presses "Añadir".
   void addPoint(const QString& name, double xTwips, double yTwips) {
     brisoll::VentanaPrincipal& f = *form;
-    f.cajaNombre.setText(QString());
-    tktest::type(f.cajaNombre, name);
+    f.edicion.cajaNombre.setText(QString());
+    tktest::type(f.edicion.cajaNombre, name);
     tktest::mouseDown(f.imagen, tk::LeftButton, xTwips, yTwips);
-    tktest::click(f.botonAnadir);
+    tktest::click(f.edicion.botonAnadir);
   }
 
   // Which of the three source pictures a marker shows.

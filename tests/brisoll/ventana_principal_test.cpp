@@ -84,7 +84,7 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   EXPECT_TRUE(f.visible());
   EXPECT_EQ(f.dibujo.cuantos(), 0);
   EXPECT_EQ(comun::Lamina::Capacidad, 50);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "0");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "0");
   EXPECT_EQ(f.dibujo.imagenActual, "");
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_FALSE(f.examen.enCurso());
@@ -104,9 +104,10 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
     EXPECT_FALSE(tktest::onScreen(*hidden)) << hidden->name().toStdString();
   EXPECT_FALSE(tktest::onScreen(f.marcaLugar));
   for (tk::Control* shown : std::initializer_list<tk::Control*>{
-           &f.cajaNombre, &f.botonAnadir, &f.botonGrabarPuntos, &f.botonEliminar, &f.botonTest, &f.botonZuvovidodara,
-           &f.botonMandos, &f.botonSalir, &f.listaPuntos, &f.listaCarpetas, &f.listaUnidades, &f.listaArchivos,
-           &f.cartel, &f.visor, &f.fondoDatos, &f.fondoArchivos})
+           &f.edicion.cajaNombre, &f.edicion.botonAnadir, &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar,
+           &f.botonTest, &f.botonZuvovidodara, &f.botonMandos, &f.botonSalir, &f.edicion.listaPuntos,
+           &f.navegador.listaCarpetas, &f.navegador.listaUnidades, &f.navegador.listaArchivos, &f.cartel, &f.visor,
+           &f.fondoDatos, &f.navegador.fondoArchivos})
     EXPECT_TRUE(tktest::onScreen(*shown)) << shown->name().toStdString();
   // The owl of the first test is the pleased one, waiting inside the hidden frame.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(f.buhos[i].visible(), i == 1) << i;
@@ -115,12 +116,12 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
 TEST_F(StartedForm, BrowsesTheFolderItWasStartedIn) {
   VentanaPrincipal& f = start();
   const QString started = QDir::toNativeSeparators(QDir(folder.path()).absolutePath());
-  EXPECT_EQ(f.listaCarpetas.path(), started);
-  EXPECT_EQ(f.listaArchivos.path(), started);
-  EXPECT_EQ(f.carpetas.inicio, started);
+  EXPECT_EQ(f.navegador.listaCarpetas.path(), started);
+  EXPECT_EQ(f.navegador.listaArchivos.path(), started);
+  EXPECT_EQ(f.navegador.carpetas.inicio, started);
   EXPECT_EQ(QDir::currentPath(), QDir(folder.path()).absolutePath());
   QStringList files;
-  for (int i = 0; i < f.listaArchivos.listCount(); ++i) files << f.listaArchivos.list(i);
+  for (int i = 0; i < f.navegador.listaArchivos.listCount(); ++i) files << f.navegador.listaArchivos.list(i);
   EXPECT_EQ(files, QStringList({"mapa.gif", "Rio.JPG"}));
 }
 
@@ -137,17 +138,17 @@ TEST_F(StartedForm, TestPanelStandsInTheDataEntryColumn) {
 TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
   VentanaPrincipal& f = start();
   const std::pair<tk::Control*, const char*> captions[] = {
-      {&f.botonAnadir, "Añadir"},
-      {&f.botonGrabarPuntos, "Grabar Archivo .PTS"},
-      {&f.botonEliminar, "Eliminar"},
+      {&f.edicion.botonAnadir, "Añadir"},
+      {&f.edicion.botonGrabarPuntos, "Grabar Archivo .PTS"},
+      {&f.edicion.botonEliminar, "Eliminar"},
       {&f.botonTest, "TEST"},
       {&f.botonReiniciarTest, "Reiniciar Test"},
       {&f.botonTerminarTest, "Terminar Test"},
       {&f.botonZuvovidodara, "Zuvovidodara"},
       {&f.botonMandos, "Ocultar Mandos"},
       {&f.botonSalir, "X"},
-      {&f.rotuloNombre, "Nombre del Punto:"},
-      {&f.rotuloMemorizados, "Memorizados:"},
+      {&f.edicion.rotuloNombre, "Nombre del Punto:"},
+      {&f.edicion.rotuloMemorizados, "Memorizados:"},
       {&f.rotulosTest[0], "Pregunta Nº"},
       {&f.rotulosTest[1], "Número de Aciertos"},
       {&f.rotulosTest[2], "Porcentaje Aciertos"},
@@ -172,19 +173,19 @@ TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
   VentanaPrincipal& f = start();
   EXPECT_EQ(f.widget()->findChild<QWidget*>(QStringLiteral("marcadores")), f.marcadores.widget());
   EXPECT_EQ(f.marcadores[49].name(), "marcadores(49)");
-  EXPECT_EQ(f.cajaNombre.toolTip(), "Nombre del punto de la imagen que se quiere memorizar.");
-  EXPECT_EQ(f.cajaNombre.widget()->accessibleName(), "Nombre del Punto:");
+  EXPECT_EQ(f.edicion.cajaNombre.toolTip(), "Nombre del punto de la imagen que se quiere memorizar.");
+  EXPECT_EQ(f.edicion.cajaNombre.widget()->accessibleName(), "Nombre del Punto:");
   EXPECT_EQ(f.botonSalir.toolTip(), "Salir del programa.");
   EXPECT_EQ(f.marcaLugar.toolTip(), "Ubicación de próximo punto a añadir");
   EXPECT_EQ(f.buhos[4].toolTip(), "Me matas");
-  EXPECT_EQ(f.listaArchivos.pattern(), "*.jpg;*.gif");
+  EXPECT_EQ(f.navegador.listaArchivos.pattern(), "*.jpg;*.gif");
   EXPECT_EQ(f.casillaBuho.value(), 1);
   EXPECT_EQ(f.cartel.caption(), " ");
   tktest::focusWindow(f);
-  const std::pair<tk::Control*, tk::Control*> tabs[] = {{&f.cajaNombre, &f.botonAnadir},
-                                                        {&f.botonAnadir, &f.botonGrabarPuntos},
-                                                        {&f.botonEliminar, &f.listaCarpetas},
-                                                        {&f.botonSalir, &f.listaPuntos}};
+  const std::pair<tk::Control*, tk::Control*> tabs[] = {{&f.edicion.cajaNombre, &f.edicion.botonAnadir},
+                                                        {&f.edicion.botonAnadir, &f.edicion.botonGrabarPuntos},
+                                                        {&f.edicion.botonEliminar, &f.navegador.listaCarpetas},
+                                                        {&f.botonSalir, &f.edicion.listaPuntos}};
   for (const auto& [from, to] : tabs) {
     tktest::pressTab(*from);
     EXPECT_EQ(f.focusedControl(), to) << from->name().toStdString();
@@ -216,7 +217,7 @@ TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
     services.messageBoxes.clear();
     services.endProgramCalls = 0;
     services.messageBoxAnswers = row.answers;
-    f.listaPuntos.addItem(QStringLiteral("Madrid"));
+    f.edicion.listaPuntos.addItem(QStringLiteral("Madrid"));
     f.dibujo.anade({QStringLiteral("Madrid"), 0, 0});
     f.dibujo.hayCambios = row.cambios;
     if (row.byWindowSystem)
@@ -234,7 +235,7 @@ TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
     EXPECT_EQ(services.endProgramCalls, row.ends ? 1 : 0);
     EXPECT_EQ(f.visible(), !row.ends || !row.byWindowSystem);
     // Cancel keeps the points and the guard.
-    EXPECT_EQ(f.listaPuntos.list(0), "Madrid");
+    EXPECT_EQ(f.edicion.listaPuntos.list(0), "Madrid");
     EXPECT_EQ(f.dibujo.hayCambios, row.cambios);
   }
 }

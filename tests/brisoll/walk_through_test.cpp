@@ -21,24 +21,24 @@ TEST_F(WalkThrough, FromAClickToASavedFile) {
   f.cargaImagen(QStringLiteral("mapa.jpg"));
 
   // 1. The name first: its quote becomes an apostrophe, by the nested change.
-  tktest::type(f.cajaNombre, QStringLiteral("Rio \"Ebro\""));
-  EXPECT_EQ(f.cajaNombre.text(), "Rio 'Ebro'");
+  tktest::type(f.edicion.cajaNombre, QStringLiteral("Rio \"Ebro\""));
+  EXPECT_EQ(f.edicion.cajaNombre.text(), "Rio 'Ebro'");
   // 2. The click: kept by the view in twips of the picture as it is, marked in green.
   tktest::mouseDown(f.imagen, tk::LeftButton, 1500, 2250);
   EXPECT_FLOAT_EQ(f.vista.clicX, 1500);
   EXPECT_FLOAT_EQ(f.vista.clicY, 2250);
   EXPECT_TRUE(f.marcaLugar.visible());
   // 3. "Añadir": the model takes the point in picture pixels and tells its news.
-  tktest::click(f.botonAnadir);
+  tktest::click(f.edicion.botonAnadir);
   ASSERT_EQ(f.dibujo.cuantos(), 1);
   EXPECT_FLOAT_EQ(f.dibujo.punto(0).x, 100);
   EXPECT_EQ(f.dibujo.punto(0).y, 150);
-  EXPECT_EQ(f.cuentaPuntos.caption(), "1");
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), "1");
   EXPECT_TRUE(f.dibujo.hayCambios);
-  EXPECT_EQ(f.listaPuntos.list(0), "Rio 'Ebro'");
+  EXPECT_EQ(f.edicion.listaPuntos.list(0), "Rio 'Ebro'");
   EXPECT_TRUE(f.marcadores[0].visible());
   // 4. "Grabar Archivo .PTS": the whole file, then the flag cleared.
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_FALSE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), QByteArray("\"Rio 'Ebro'\",100,150\r\n"));
 }

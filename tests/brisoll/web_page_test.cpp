@@ -91,7 +91,7 @@ class PaginaWeb : public VentanaPrincipalTest {
 
 TEST_F(PaginaWeb, ExportsThePictureOnShowAndSaysWhichLinksStayOut) {
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   services.fileDialogAnswers.emplace_back(path("clase"));
   tktest::click(form->leccion.exportarPaginaWeb);
   QFile pagina(path("clase.html"));
@@ -101,8 +101,8 @@ TEST_F(PaginaWeb, ExportsThePictureOnShowAndSaysWhichLinksStayOut) {
   EXPECT_TRUE(html.contains("\"texto\":\"Ebro\\n\""));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.endsWith("\n../fuera.txt"));
-  EXPECT_TRUE(form->avisoGrabado.visible());
-  EXPECT_EQ(form->avisoGrabado.caption(), QString::fromUtf8("Página web grabada en «clase.html»"));
+  EXPECT_TRUE(form->edicion.avisoGrabado.visible());
+  EXPECT_EQ(form->edicion.avisoGrabado.caption(), QString::fromUtf8("Página web grabada en «clase.html»"));
   ASSERT_EQ(services.saveDialogs.size(), 1);
   EXPECT_EQ(services.saveDialogs[0].title, QStringLiteral("Exportar Página Web"));
 }
@@ -114,7 +114,7 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
   const QByteArray otraLeccion = historial::huellaDe({QStringLiteral("Roma")}).toLatin1();
   writeBytes("otra.json", resultado(QStringLiteral("Eva"), QStringLiteral("Madrid")).replace(estaLeccion, otraLeccion));
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   importa("ana.json");
   // More files at once, as dropped on the class window.
   form->ventanaClase().importa({path("luis.json"), path("ana.json")});
@@ -163,7 +163,7 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
 TEST_F(PaginaWeb, APupilsAnswersOnThePageCountInTheirProgressAndDueLine) {
   writeBytes("luis.json", resultado(QStringLiteral("Luis"), QStringLiteral("Sevilla")));
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   form->seguimiento.eligeAlumno(QStringLiteral("Eva"));
   EXPECT_EQ(form->lineaRepaso.caption(), QString()) << "nothing answered yet";
   importa("luis.json");
@@ -207,7 +207,7 @@ TEST_F(PaginaWeb, UnsavedPointsAreSavedFirstOrThePageIsNotMade) {
     SCOPED_TRACE(c.nombre);
     QFile::remove(path("clase.html"));
     start();
-    form->abreImagen(path("mapa.jpg"));
+    form->navegador.abreImagen(path("mapa.jpg"));
     form->dibujo.anade({QStringLiteral("Toledo"), 40, 12});
     form->dibujo.hayCambios = true;
     services.messageBoxAnswers.push_back(c.respuesta);

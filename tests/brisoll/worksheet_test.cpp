@@ -86,7 +86,7 @@ TEST_F(Ficha, LosCirculosEstanSobreLosPuntosYLaClaveDaLosNombres) {
              "\"R\xEDo Ebro\",200.,150\r\n\"Esquina\",6.,6\r\n\"*otra.gif\",300.,60\r\n"
              "\"Cabo Norte\",394.,290\r\n");
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   ASSERT_EQ(form->dibujo.cuantos(), 4);
   services.printPdf = path("ficha.pdf");
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
@@ -141,7 +141,7 @@ TEST_F(Ficha, LaClaveMarcaElContornoDeCadaZona) {
   writeBytes("mapa.PTS", "\"Lago\",100.,230\r\n\"Isla\",300.,60\r\n");
   writeBytes("mapa.ZON", "\"Lago\",rectangle,40,200;120,60\n");
   start();
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   ASSERT_NE(form->dibujo.punto(0).zona(), nullptr);
   services.printPdf = path("ficha.pdf");
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
@@ -180,13 +180,13 @@ TEST_F(Ficha, SinPuntosQuePreguntarOEnUnTestNoSeImprime) {
   start();
   services.printPdf = path("ficha.pdf");
   tktest::click(form->leccion.imprimirFicha);
-  form->abreImagen(path("solo_enlaces.jpg"));
+  form->navegador.abreImagen(path("solo_enlaces.jpg"));
   tktest::click(form->leccion.imprimirFicha);
   EXPECT_EQ(services.printed, QStringList());
   ASSERT_EQ(services.messageBoxes.size(), 2);
   EXPECT_EQ(services.messageBoxes[1].text, "Esta imagen no tiene puntos que preguntar.");
 
-  form->abreImagen(path("mapa.jpg"));
+  form->navegador.abreImagen(path("mapa.jpg"));
   tktest::click(form->botonTest);
   QTest::keyClick(form->widget(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(services.printed, QStringList()) << "the key would give the test's answers away";

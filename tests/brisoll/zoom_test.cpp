@@ -91,16 +91,16 @@ TEST_F(ZoomTest, AClickStoresThePicturePixelAtEveryZoom) {
     VentanaPrincipal& f = abreMapa(400, 300);
     f.zoom.cambiaZoom(row.zoom, 0, 0);
     ASSERT_EQ(f.vista.zoom, row.zoom);
-    tktest::type(f.cajaNombre, QStringLiteral("Lago"));
+    tktest::type(f.edicion.cajaNombre, QStringLiteral("Lago"));
     tktest::mouseDown(f.imagen, tk::LeftButton, row.pixelX * 15.0, row.pixelY * 15.0);
     ASSERT_TRUE(f.marcaLugar.visible());
     EXPECT_NEAR(f.marcaLugar.left() + 150, f.imagen.left() + row.pixelX * 15.0, 0.01) << "on the click";
-    tktest::click(f.botonAnadir);
+    tktest::click(f.edicion.botonAnadir);
     ASSERT_EQ(f.dibujo.cuantos(), 3);
     EXPECT_FLOAT_EQ(f.dibujo.punto(2).x, row.puntoX);
     EXPECT_EQ(f.dibujo.punto(2).y, row.puntoY);
     f.dibujo.imagenActual = path(QStringLiteral("mapa.jpg"));
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     EXPECT_TRUE(readBytes(QStringLiteral("mapa.PTS"))
                     .endsWith(RegistroDePunto(QStringLiteral("Lago"), row.puntoX, row.puntoY)));
     writeBytes(QStringLiteral("mapa.PTS"), "\"Madrid\",100,150\r\n\"Rio, Ebro\",1200.4,820\r\n");
@@ -238,7 +238,7 @@ TEST_F(ZoomTest, OnBigScreensAFittedMapFillsTheViewportBesideTheSameLeftColumn) 
     EXPECT_GT(f.vista.zoom, 1);
     EXPECT_NEAR(f.imagen.height(), f.visor.height(), 15) << "fills the viewport's height";
     EXPECT_LE(f.imagen.width(), f.visor.width());
-    EXPECT_EQ(f.listaCarpetas.width(), 1935);
+    EXPECT_EQ(f.navegador.listaCarpetas.width(), 1935);
     EXPECT_EQ(f.visor.left(), 2160);
     EXPECT_EQ(f.visor.width(), screen.width() * 15 - 1935 - 645);
   }
@@ -265,7 +265,7 @@ TEST_F(ZoomTest, TheZoomButtonsDoWhatTheirKeysDo) {
     tktest::click(*row.button);
     EXPECT_EQ(f.zoom.rotuloZoom.caption(), QString::fromUtf8(row.zoomAfter));
     expectMarkersOnTheirPoints();
-    EXPECT_TRUE(f.cajaNombre.widget()->hasFocus()) << "typing goes on in the name box";
+    EXPECT_TRUE(f.edicion.cajaNombre.widget()->hasFocus()) << "typing goes on in the name box";
   }
 }
 

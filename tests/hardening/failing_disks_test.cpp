@@ -95,7 +95,7 @@ TEST_F(FailingDisks, SavingPoints) {
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, points);
 
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
       EXPECT_FALSE(f.dibujo.hayCambios);

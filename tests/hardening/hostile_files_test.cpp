@@ -39,7 +39,7 @@ class HostileFiles : public VentanaPrincipalTest {
   }
   QStringList names() const {
     QStringList list;
-    for (int i = 0; i < form->listaPuntos.listCount(); ++i) list << form->listaPuntos.list(i);
+    for (int i = 0; i < form->edicion.listaPuntos.listCount(); ++i) list << form->edicion.listaPuntos.list(i);
     return list;
   }
   QStringList messages() const {
@@ -98,7 +98,7 @@ TEST_F(HostileFiles, APictureIsShownOnlyWhenItIsAWholeGifOrJpegOfASizeThatFits) 
     expectBaseKept();
     // A save still writes the points under their own picture's name.
     f.dibujo.hayCambios = true;
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     EXPECT_FALSE(f.dibujo.hayCambios);
     EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(row.file).left(strlen(row.file) - 4) + ".PTS")));
     expectBaseKept();
@@ -154,10 +154,10 @@ TEST_F(HostileFiles, APointsFileIsReadAsFarAsItGoesAndSavedBackByteForByte) {
     f.cargaImagen(QStringLiteral("m.jpg"));
     EXPECT_EQ(messages(), row.reported ? QStringList{"Error cargando archivo"} : QStringList());
     EXPECT_EQ(names(), row.names);
-    EXPECT_EQ(f.cuentaPuntos.caption(), QString::number(row.names.size()));
+    EXPECT_EQ(f.edicion.cuentaPuntos.caption(), QString::number(row.names.size()));
     EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.file) << "reading changes nothing";
     if (row.savedAs.isEmpty()) continue;
-    tktest::click(f.botonGrabarPuntos);
+    tktest::click(f.edicion.botonGrabarPuntos);
     EXPECT_EQ(readBytes(QStringLiteral("m.PTS")), row.savedAs);
   }
 }
@@ -299,11 +299,11 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
 
     // Brisoll's lookup finds what comes before the damage and shows nothing after it.
     tktest::click(f.visorTexto.botonAceptar);
-    f.cajaNombre.setText(row.firstTerm);
+    f.edicion.cajaNombre.setText(row.firstTerm);
     f.muestraTextoDelPunto(row.firstTerm);
     EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.firstText);
     tktest::click(f.visorTexto.botonAceptar);
-    f.cajaNombre.setText(QStringLiteral("Lugo"));
+    f.edicion.cajaNombre.setText(QStringLiteral("Lugo"));
     f.muestraTextoDelPunto(QStringLiteral("Lugo"));
     EXPECT_EQ(f.visorTexto.visible(), !row.damaged);
     EXPECT_EQ(messages(), QStringList());

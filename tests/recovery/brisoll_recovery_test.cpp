@@ -26,7 +26,7 @@ class BrisollRecovery : public RecoveryTest {
   // Brisoll on mapa.jpg with one point added and its copy written.
   VentanaPrincipal& withUnsavedPoint() {
     VentanaPrincipal& f = startBrisoll();
-    f.abreImagen(path(QStringLiteral("mapa.jpg")));
+    f.navegador.abreImagen(path(QStringLiteral("mapa.jpg")));
     addPoint(QStringLiteral("Lugo"), 300, 450);
     return f;
   }
@@ -57,31 +57,32 @@ TEST_F(BrisollRecovery, SavingOrGivingUpThePointsRemovesTheCopy) {
     bool kept;
   };
   const Row rows[] = {
-      {"Grabar Archivo .PTS", [](VentanaPrincipal& f) { tktest::click(f.botonGrabarPuntos); }, false},
+      {"Grabar Archivo .PTS", [](VentanaPrincipal& f) { tktest::click(f.edicion.botonGrabarPuntos); }, false},
       {"OK to the question before another picture",
        [this](VentanaPrincipal& f) {
          services.messageBoxAnswers = {tk::ResultOk};
-         f.abreImagen(path(QStringLiteral("otro.jpg")));
+         f.navegador.abreImagen(path(QStringLiteral("otro.jpg")));
        },
        false},
       {"Cancel to the question before another picture",
        [this](VentanaPrincipal& f) {
          services.messageBoxAnswers = {tk::ResultCancel};
-         f.abreImagen(path(QStringLiteral("otro.jpg")));
+         f.navegador.abreImagen(path(QStringLiteral("otro.jpg")));
        },
        true},
       {"deleting the point still leaves a change from the file",
        [](VentanaPrincipal& f) {
-         f.listaPuntos.setListIndex(0);
-         tktest::click(f.botonEliminar);
+         f.edicion.listaPuntos.setListIndex(0);
+         tktest::click(f.edicion.botonEliminar);
        },
        true},
       {"undoing the addition goes back to the file",
-       [](VentanaPrincipal& f) { QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier); }, false},
+       [](VentanaPrincipal& f) { QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier); },
+       false},
       {"undoing and redoing it",
        [](VentanaPrincipal& f) {
-         QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
-         QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Y, Qt::ControlModifier);
+         QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+         QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Y, Qt::ControlModifier);
        },
        true},
   };
@@ -101,12 +102,12 @@ TEST_F(BrisollRecovery, SavingOrGivingUpThePointsRemovesTheCopy) {
 TEST_F(BrisollRecovery, TheCopyHoldsThePointsAnUndoLeaves) {
   VentanaPrincipal& f = withUnsavedPoint();
   addPoint(QStringLiteral("Vigo"), 600, 450);
-  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier);
   recovery->archivo.writeNow();
   QJsonArray points = work().value(QStringLiteral("puntos")).toArray();
   ASSERT_EQ(points.size(), 1);
   EXPECT_EQ(points[0][QStringLiteral("nombre")].toString(), QStringLiteral("Lugo"));
-  QTest::keyClick(f.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(f.edicion.cajaNombre.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   recovery->archivo.writeNow();
   points = work().value(QStringLiteral("puntos")).toArray();
   ASSERT_EQ(points.size(), 2);
@@ -117,7 +118,7 @@ TEST_F(BrisollRecovery, ThePointTextBeingWrittenComesBack) {
   const QByteArray saved = "\"Lugo\",\"Muralla\"\r\n";
   writeBytes(QStringLiteral("mapa.DEF"), saved);
   VentanaPrincipal& f = startBrisoll();
-  f.abreImagen(path(QStringLiteral("mapa.jpg")));
+  f.navegador.abreImagen(path(QStringLiteral("mapa.jpg")));
   f.editaTextoDelPunto(QStringLiteral("Lugo"));
   ASSERT_TRUE(f.editorTexto.visible());
   tktest::type(f.editorTexto.cajaTexto, QStringLiteral(" romana"));
@@ -196,7 +197,7 @@ TEST_F(BrisollRecovery, ARestoredNameWithADoubleQuoteIsSavedAsTheNameBoxWouldHav
   services.messageBoxAnswers = {tk::ResultOk};
   VentanaPrincipal& f = startBrisoll();
   ASSERT_EQ(pointNames(), QStringList{QStringLiteral("Río 'Miño'")});
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   QFile saved(path(QStringLiteral("mapa.PTS")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("\"R\xEDo 'Mi\xF1o'\",10.5,20\r\n"));
@@ -218,7 +219,7 @@ TEST_F(BrisollRecovery, AnAreaGoesIntoTheCopyAndComesBackToBeSaved) {
   ASSERT_EQ(pointNames(), QStringList{QStringLiteral("Lugo")});
   ASSERT_NE(g.dibujo.punto(0).zona(), nullptr);
   EXPECT_EQ(g.dibujo.punto(0).zona()->partes.size(), 2U);
-  tktest::click(g.botonGrabarPuntos);
+  tktest::click(g.edicion.botonGrabarPuntos);
   QFile saved(path(QStringLiteral("mapa.ZON")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("\"Lugo\",rectangle,5,6;30,20\r\n\"Lugo\",circle,100,90;8\r\n"));
@@ -240,14 +241,14 @@ TEST_F(BrisollRecovery, RestoredNamesThePointsFileCannotHoldAreToldOfAndKeepTheC
   EXPECT_TRUE(questions()[1].contains(QStringLiteral("«Łódź», «»"))) << questions()[1].toStdString();
   EXPECT_FALSE(questions()[1].contains(QStringLiteral("Lugo"))) << questions()[1].toStdString();
 
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("mapa.PTS")))) << "nothing written with letters lost";
   recovery->archivo.writeNow();
   EXPECT_EQ(copies(QStringLiteral("brisoll")).size(), 1) << "the copy stays until the names are mended";
 
   f.dibujo.renombra(0, QStringLiteral("Lodz"));
   f.dibujo.renombra(1, QStringLiteral("Lalín"));
-  tktest::click(f.botonGrabarPuntos);
+  tktest::click(f.edicion.botonGrabarPuntos);
   QFile saved(path(QStringLiteral("mapa.PTS")));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("\"Lodz\",1,20\r\n\"Lal\xEDn\",2,20\r\n\"Lugo\",3,20\r\n"));

@@ -38,7 +38,7 @@ TEST_F(KilledProgram, BrisollOffersItsUnsavedPointsAgainWithTheGuardArmed) {
   EXPECT_EQ(f.dibujo.punto(1).x, PuntoXDesdeTwips(450));
   EXPECT_EQ(f.dibujo.punto(1).y, PuntoYDesdeTwips(300));
   EXPECT_TRUE(f.marcadores[1].visible());
-  EXPECT_EQ(f.cuentaPuntos.caption(), QStringLiteral("2"));
+  EXPECT_EQ(f.edicion.cuentaPuntos.caption(), QStringLiteral("2"));
   EXPECT_TRUE(f.dibujo.hayCambios);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.PTS")), SavedPoints);
   // The dead copy's file is gone; the restored work has a copy of this process's own.
@@ -97,7 +97,7 @@ TEST_F(KilledProgram, TermAndHangUpKeepTheCopyAndEndAtOnce) {
     EXPECT_EQ(questions().size(), 1);
     EXPECT_EQ(pointNames(), (QStringList{QStringLiteral("Madrid"), QStringLiteral("Toledo")}));
     // Saved, so that the next round starts clean.
-    tktest::click(form->botonGrabarPuntos);
+    tktest::click(form->edicion.botonGrabarPuntos);
     writeBytes(QStringLiteral("mapa.PTS"), SavedPoints);
   }
 }

@@ -33,10 +33,10 @@ int cambiaPuntos(const QString& trabajo, const QString& carpeta, tk::Application
   brisoll::Recuperacion recuperacion(form, carpeta);
   tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
   form.arranca();
-  form.abreImagen(QDir(trabajo).filePath(QStringLiteral("mapa.jpg")));
-  form.cajaNombre.setText(QStringLiteral("Toledo"));
+  form.navegador.abreImagen(QDir(trabajo).filePath(QStringLiteral("mapa.jpg")));
+  form.edicion.cajaNombre.setText(QStringLiteral("Toledo"));
   form.alPulsarImagen(tk::LeftButton, 0, 450, 300);
-  form.alPulsarAnadir();
+  form.edicion.alPulsarAnadir();
   anuncia();
   return app.exec();
 }
