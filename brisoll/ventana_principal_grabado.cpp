@@ -43,7 +43,7 @@ void VentanaPrincipal::colocaAvisoGrabado() {
   relojAvisoGrabado.onTimer = [this] {
     relojAvisoGrabado.setEnabled(false);
     avisoGrabado.hide();
-    lineaRepaso.show();
+    practica.lineaRepaso.show();
   };
 }
 
@@ -53,7 +53,7 @@ void VentanaPrincipal::confirmaGrabado(const QString& texto, const QString& arch
   avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
   avisoGrabado.show();
   // Both take the one place under the viewport.
-  lineaRepaso.hide();
+  practica.lineaRepaso.hide();
   relojAvisoGrabado.setEnabled(false);
   relojAvisoGrabado.setEnabled(true);
 }

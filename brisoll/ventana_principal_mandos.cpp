@@ -18,16 +18,19 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
-  return {&cajaNombre,        &rotuloNombre,   &rotuloMemorizados, &cuentaPuntos,       &botonAnadir,
-          &botonGrabarPuntos, &botonEliminar,  &botonTest,         &botonZuvovidodara,  &listaPuntos,
-          &listaUnidades,     &listaCarpetas,  &listaArchivos,     &fondoDatos,         &fondoArchivos,
-          &leccion.boton,     &marcoModo,      &botonClase,        &repaso.botonRepaso, &botonDibujarZona,
-          &botonVarita,       &botonQuitarZona};
+  return {&cajaNombre,         &rotuloNombre,     &rotuloMemorizados,
+          &cuentaPuntos,       &botonAnadir,      &botonGrabarPuntos,
+          &botonEliminar,      &botonTest,        &textos.botonZuvovidodara,
+          &listaPuntos,        &listaUnidades,    &listaCarpetas,
+          &listaArchivos,      &fondoDatos,       &fondoArchivos,
+          &leccion.boton,      &marcoModo,        &leccion.botonClase,
+          &repaso.botonRepaso, &botonDibujarZona, &botonVarita,
+          &botonQuitarZona};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
-  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2], &cifrasTest[3],      &rotulosTest[0],   &rotulosTest[1],
-          &rotulosTest[2], &rotulosTest[3], &marcoBuho,     &botonReiniciarTest, &botonTerminarTest};
+  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2],  &cifrasTest[3],      &rotulosTest[0],   &rotulosTest[1],
+          &rotulosTest[2], &rotulosTest[3], &buho.marcoBuho, &botonReiniciarTest, &botonTerminarTest};
 }
 
 void VentanaPrincipal::alPulsarMandos() {

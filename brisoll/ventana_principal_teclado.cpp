@@ -66,7 +66,7 @@ void VentanaPrincipal::conectaTeclado() {
     sigue(*c);
   for (int i = 0; i < opcionesModo.size(); ++i) sigue(opcionesModo[i]);
   sigue(cajaTolerancia);
-  sigue(cajaAlumno);
+  sigue(practica.cajaAlumno);
 }
 
 bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas) {
@@ -99,7 +99,7 @@ bool VentanaPrincipal::alTeclearEnMarcador(int indice, int tecla, int mayusculas
       alPulsarMarcador(indice, tk::RightButton, 0, centroX, centroY);
       return true;
     case TeclaDobleClic:
-      alDobleClicMarcador(indice);
+      textos.alDobleClicMarcador(indice);
       return true;
     case TeclaCruz:
       vista.cruzX = dibujo.punto(indice).x;
@@ -241,7 +241,7 @@ void VentanaPrincipal::describeMarcadores() {
     } else if (punto.esEnlace()) {
       marcadores[i].setAccessibleText(RotuloDeEnlace(punto.nombre, ComoSeMuestra::AlPulsarMarcador), QString());
     } else {
-      marcadores[i].setAccessibleText(punto.nombre, textoDelPunto(punto.nombre));
+      marcadores[i].setAccessibleText(punto.nombre, textos.textoDelPunto(punto.nombre));
     }
   }
 }

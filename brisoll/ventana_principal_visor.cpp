@@ -16,7 +16,7 @@ void VentanaPrincipal::colocaMarcador(int i) {
   if (i == 0) marcadores.setAreaTransform(transformacionDeZonas());
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
                      TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
-  if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
+  if (practica.rotuloFallado.visible() && i == examen.puntoFallado) practica.colocaRotuloFallado();
   if (lineaFallo.visible() && i == examen.puntoRespondido) formaEnVentana_->recolocaSenales();
 }
 
@@ -114,7 +114,7 @@ void VentanaPrincipal::alGirarRueda(int steps, bool horizontal) {
 }
 
 void VentanaPrincipal::restauraColores() {
-  rotuloFallado.hide();
+  practica.rotuloFallado.hide();
   for (int i = 0; i < marcaLugar.index(); ++i) {
     marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
     marcadores[i].setSelected(false);
