@@ -20,7 +20,7 @@ namespace brisoll {
 
 namespace {
 
-void avisa(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
+void avisaDeLeccion(const QString& texto) { tk::MsgBox(texto, tk::Buttons::Ok, tk::Icon::Exclamation); }
 
 QString FiltroLecciones() { return Texto::tr("Lecciones (*.zip)|*.zip|"); }
 QString FiltroLeccionesYPreguntas() { return Texto::tr("Lecciones y preguntas de Moodle (*.zip;*.xml)|*.zip;*.xml|"); }
@@ -146,7 +146,7 @@ void MenuLeccion::alPulsarExportarLeccion() {
   const comun::Lamina& dibujo = ventana_.dibujo;
   if (ventana_.examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(Texto::tr("Abre primero la imagen de la lección."));
+    avisaDeLeccion(Texto::tr("Abre primero la imagen de la lección."));
     return;
   }
   const intercambio::ContenidoDeLeccion contenido = intercambio::contenidoDeLeccion(dibujo);
@@ -156,14 +156,14 @@ void MenuLeccion::alPulsarExportarLeccion() {
   const QString nombre = ConExtension(*elegido, QStringLiteral(".zip"));
   const QString error = intercambio::escribeLeccion(nombre, contenido.archivos);
   if (!error.isEmpty()) {
-    avisa(error);
+    avisaDeLeccion(error);
     return;
   }
   ventana_.confirmaGrabado(Texto::tr("Lección grabada en «%1»"), nombre);
   if (!contenido.fuera.isEmpty())
-    avisa(Texto::tr("La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
-                    "o no existen:\n%1")
-              .arg(contenido.fuera.join(QLatin1Char('\n'))));
+    avisaDeLeccion(Texto::tr("La lección se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
+                             "o no existen:\n%1")
+                       .arg(contenido.fuera.join(QLatin1Char('\n'))));
 }
 
 void MenuLeccion::alPulsarAbrirLeccion() {
@@ -180,12 +180,12 @@ void MenuLeccion::abreLeccion(const QString& archivo) {
   }
   const intercambio::LeccionDesempaquetada desempaquetada = intercambio::desempaquetaLeccion(archivo);
   if (!desempaquetada.error.isEmpty()) {
-    avisa(desempaquetada.error);
+    avisaDeLeccion(desempaquetada.error);
     return;
   }
   const QString grafico = intercambio::imagenDeLeccion(desempaquetada);
   if (grafico.isEmpty()) {
-    avisa(
+    avisaDeLeccion(
         Texto::tr("La lección se ha desempaquetado en %1, pero no tiene ninguna imagen.").arg(desempaquetada.carpeta));
     return;
   }
@@ -198,7 +198,7 @@ void MenuLeccion::alPulsarExportarPaginaWeb() {
   comun::Lamina& dibujo = ventana_.dibujo;
   if (ventana_.examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(Texto::tr("Abre primero la imagen de la lección."));
+    avisaDeLeccion(Texto::tr("Abre primero la imagen de la lección."));
     return;
   }
   // The page is made from the points file and its pupils' results are read against
@@ -217,21 +217,21 @@ void MenuLeccion::alPulsarExportarPaginaWeb() {
   QStringList fuera;
   const QString error = paginaweb::exportaPagina(dibujo.imagenActual, nombre, &fuera, toleranciaDe);
   if (!error.isEmpty()) {
-    avisa(error);
+    avisaDeLeccion(error);
     return;
   }
   ventana_.confirmaGrabado(Texto::tr("Página web grabada en «%1»"), nombre);
   if (!fuera.isEmpty())
-    avisa(Texto::tr("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
-                    "o no existen:\n%1")
-              .arg(fuera.join(QLatin1Char('\n'))));
+    avisaDeLeccion(Texto::tr("La página se ha guardado sin estos enlaces, que no están en la carpeta de la imagen "
+                             "o no existen:\n%1")
+                       .arg(fuera.join(QLatin1Char('\n'))));
 }
 
 void MenuLeccion::alPulsarImportarResultados() {
   const comun::Lamina& dibujo = ventana_.dibujo;
   if (ventana_.examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(Texto::tr("Abre primero la imagen de la lección cuyos resultados quieres importar."));
+    avisaDeLeccion(Texto::tr("Abre primero la imagen de la lección cuyos resultados quieres importar."));
     return;
   }
   // Several files at once; a whole folder by Ctrl+A inside it, or dropped on the class window.
@@ -246,7 +246,7 @@ void MenuLeccion::alPulsarClase() {
   const comun::Lamina& dibujo = ventana_.dibujo;
   if (ventana_.examen.enCurso()) return;
   if (dibujo.imagenActual.isEmpty()) {
-    avisa(Texto::tr("Abre primero la imagen de la lección cuya clase quieres ver."));
+    avisaDeLeccion(Texto::tr("Abre primero la imagen de la lección cuya clase quieres ver."));
     return;
   }
   ventanaClase().abre(ventana_.seguimiento.historia(), dibujo.imagenActual, dibujo.nombresPreguntables());
