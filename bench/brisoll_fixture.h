@@ -24,7 +24,7 @@ inline std::unique_ptr<brisoll::VentanaPrincipal> startBrisoll(tktest::FakeServi
     form.reset();
     form = std::make_unique<brisoll::VentanaPrincipal>();
     form->arranca();
-    form->alPulsarAceptarBienvenida();
+    form->bienvenida.alPulsarAceptar();
     const QSize got = form->visor.contentWidget()->size();
     if (got == viewport) break;
     screen += viewport - got;

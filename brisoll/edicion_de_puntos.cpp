@@ -70,7 +70,7 @@ EdicionDePuntos::EdicionDePuntos(VentanaPrincipal& ventana)
   relojAvisoGrabado.onTimer = [this] {
     relojAvisoGrabado.setEnabled(false);
     avisoGrabado.hide();
-    ventana_.lineaRepaso.show();
+    ventana_.practica.lineaRepaso.show();
   };
   pistaNombre.setCaption(Texto::tr("Escribe primero el nombre y después pulsa en su lugar"));
   pistaNombre.setBackColor(QColor(255, 255, 192));
@@ -301,7 +301,7 @@ void EdicionDePuntos::confirmaGrabado(const QString& texto, const QString& archi
   avisoGrabado.setToolTip(QFileInfo(archivo).absoluteFilePath());
   avisoGrabado.show();
   // Both take the one place under the viewport.
-  ventana_.lineaRepaso.hide();
+  ventana_.practica.lineaRepaso.hide();
   relojAvisoGrabado.setEnabled(false);
   relojAvisoGrabado.setEnabled(true);
 }

@@ -35,7 +35,7 @@ class ConMarcasEnVentana final : public FormaEnVentana {
     } else {
       // The asked point turns red, to show the student where it lies.
       v.marcadores[q].setPicture(v.bolaRoja);
-      v.senalaFallo(q);
+      v.practica.senalaFallo(q);
     }
     v.anotaRespuesta(preguntado, v.dibujo.punto(indice).nombre, correcta);
   }
@@ -87,7 +87,7 @@ class MapaMudoEnVentana final : public FormaEnVentana {
     v.examen.puntoRespondido = q;
     v.marcadores[q].setPicture(correcta ? v.bolaAzul : v.bolaRoja);
     if (!correcta) {
-      v.senalaFallo(q);
+      v.practica.senalaFallo(q);
       v.examen.clicMapaX = respuesta.x;
       v.examen.clicMapaY = respuesta.y;
       recolocaSenales();
@@ -199,7 +199,7 @@ class EscribirNombreEnVentana final : public FormaEnVentana {
     if (!correcta) {
       // The asked ball stays, red, with its right name beside it.
       v.marcadores[q].setPicture(v.bolaRoja);
-      v.senalaFallo(q);
+      v.practica.senalaFallo(q);
     }
     v.anotaRespuesta(preguntado, escrito, correcta);
   }
@@ -260,7 +260,7 @@ void FormaEnVentana::muestraSolucion(int punto) {
   bola.setPicture(v.bolaRoja);
   bola.show();
   v.zoom.llevaAVista(bola.left(), bola.top(), bola.width(), bola.height());
-  v.senalaFallo(punto);
+  v.practica.senalaFallo(punto);
 }
 
 std::span<const FormaRegistrada> FormasDePreguntar() { return Registro; }

@@ -67,7 +67,7 @@ void ImagenPorTeclado::conecta() {
     sigue(*c);
   for (int i = 0; i < v.opcionesModo.size(); ++i) sigue(v.opcionesModo[i]);
   sigue(v.cajaTolerancia);
-  sigue(v.cajaAlumno);
+  sigue(v.practica.cajaAlumno);
 }
 
 std::vector<QPointF> ImagenPorTeclado::lugaresDeMarcadores() const {
@@ -109,7 +109,7 @@ bool ImagenPorTeclado::alTeclearEnMarcador(int indice, int tecla, int mayusculas
       v.alPulsarMarcador(indice, tk::RightButton, 0, centroX, centroY);
       return true;
     case TeclaDobleClic:
-      v.alDobleClicMarcador(indice);
+      v.textos.alDobleClicMarcador(indice);
       return true;
     case TeclaCruz:
       v.vista.cruzX = v.dibujo.punto(indice).x;
@@ -227,7 +227,7 @@ void ImagenPorTeclado::describeMarcadores() {
     } else if (punto.esEnlace()) {
       marcador.setAccessibleText(RotuloDeEnlace(punto.nombre, ComoSeMuestra::AlPulsarMarcador), QString());
     } else {
-      marcador.setAccessibleText(punto.nombre, v.textoDelPunto(punto.nombre));
+      marcador.setAccessibleText(punto.nombre, v.textos.textoDelPunto(punto.nombre));
     }
   }
 }

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   recuperacion.ofrece();
   if (request->file.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) ||
       request->file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-    form.abreLeccion(request->file);
+    form.leccion.abreLeccion(request->file);
   else if (!request->file.isEmpty())
     form.navegador.abreImagen(request->file);
   if (tk::programEnding()) return 0;

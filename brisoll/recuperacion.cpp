@@ -88,10 +88,10 @@ Recuperacion::Recuperacion(VentanaPrincipal& ventana, const QString& carpeta)
     : archivo(QStringLiteral("brisoll"), carpeta), ventana_(ventana) {
   archivo.snapshot = [this] { return copia(); };
   puntosSinGrabar_ = ventana.dibujo.hayCambios.alFijar.escucha([this](bool) { sigueCambios(); });
-  editorSinGrabar_ = ventana.editorTexto.alCambiarSinGrabar.escucha([this] { sigueCambios(); });
+  editorSinGrabar_ = ventana.textos.alCambiarTextoSinGrabar.escucha([this] { sigueCambios(); });
 }
 
-bool Recuperacion::editorSinGrabar() const { return ventana_.editorTexto.sinGrabar(); }
+bool Recuperacion::editorSinGrabar() const { return ventana_.textos.textoSinGrabar(); }
 
 void Recuperacion::sigueCambios() {
   // A save or a discard removes the copy before anything else can happen.
@@ -121,7 +121,7 @@ QJsonObject Recuperacion::copia() const {
     trabajo.insert(Puntos, puntos);
   }
   if (editorSinGrabar()) {
-    const EditorTexto& editor = ventana_.editorTexto;
+    const EditorTexto& editor = *ventana_.textos.editorAbierto();
     trabajo.insert(Editor, QJsonObject{{Archivo, editor.archivoDef},
                                        {Termino, editor.terminos[editor.fichaPunto]},
                                        {TextoEditado, editor.cajaTexto.text()}});
@@ -194,7 +194,7 @@ bool Recuperacion::restaura(tk::RecoveryFile::Orphan& c, const QString& imagen, 
 void Recuperacion::restauraEditor(const QJsonObject& editor, tk::RecoveryFile::Orphan& c) {
   const QString archivoDef = editor.value(Archivo).toString();
   const QString termino = editor.value(Termino).toString();
-  EditorTexto& ventanaEditor = ventana_.editorTexto;
+  EditorTexto& ventanaEditor = ventana_.textos.editor();
   if (!QFileInfo(archivoDef).isFile()) {
     // The text is not lost: it stays readable in the copy set aside.
     Error(Texto::tr("«%1» ya no existe; el texto de «%2» queda en «%3».")

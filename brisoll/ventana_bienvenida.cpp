@@ -27,8 +27,22 @@ VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienven
   lineaRepaso.setWordWrap(true);
   for (tk::Shortcut* tecla : {&teclaAceptar, &teclaAceptarNumerico})
     tecla->onActivated = [this] { (botonInformacion.hasFocus() ? botonInformacion : botonAceptar).click(); };
+  botonAceptar.onClick = [this] { alPulsarAceptar(); };
+  // It stays in front of the main window until it is dismissed.
+  onDeactivate = [this] {
+    if (abierta == 1 && visible()) activate();
+  };
+  onCloseRequest = [this] {
+    alPulsarAceptar();
+    return true;
+  };
 }
 
 void VentanaBienvenida::abre() { abierta = 1; }
+
+void VentanaBienvenida::alPulsarAceptar() {
+  abierta = 0;
+  hide();
+}
 
 }  // namespace brisoll

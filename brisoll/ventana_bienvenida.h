@@ -16,6 +16,8 @@ class VentanaBienvenida : public tk::Form {
  public:
   VentanaBienvenida();
   void abre();
+  // "Aceptar", Enter or the close box: the main window is the user's.
+  void alPulsarAceptar();
 
   // 1 from loading until the user dismisses the window; start-up waits on it.
   int16_t abierta = 0;

@@ -2,7 +2,6 @@
 #include "brisoll/ventana_principal.h"
 
 #include "brisoll/texto.h"
-#include "brisoll/ventana_clase.h"
 #include "toolkit/services.h"
 
 #include <QDir>
@@ -77,19 +76,19 @@ void VentanaPrincipal::disena() {
       {cifrasTest[2], 3825, 2550, 1935, 540, {}},
       {cifrasTest[3], 3840, 3450, 1935, 540, {}},
       {rotulosTest[3], 3825, 3225, 1815, 195, {}},
-      {botonZuvovidodara, 45, 7005, 2070, 390, Texto::tr("Permite asociar texto a cada punto.")},
+      {textos.botonZuvovidodara, 45, 7005, 2070, 390, Texto::tr("Permite asociar texto a cada punto.")},
       {visor, 2160, 450, 1350, 2055, {}},
       {navegador.listaArchivos, 75, 5580, 1935, 1260, Texto::tr("Archivos gráficos compatibles (Hacer click)")},
       {zoom.barraHorizontal, 2160, 7920, 2055, 255, {}},
       {zoom.barraVertical, 11505, 450, 255, 4815, {}},
       {botonMandos, 525, 30, 1575, 375, Texto::tr("Oculta o muestra los botones de mando.")},
-      {marcoBuho, 3825, 4125, 1965, 2565, {}},
-      {casillaBuho, 225, 225, 1575, 315, {}},
-      {buhos[0], 300, 450, 1455, 2115, {}},
-      {buhos[1], 75, 750, 1860, 1740, Texto::tr("Muy bien")},
-      {buhos[2], 150, 750, 1635, 1740, Texto::tr("Pero... ¿Cómo es posible?")},
-      {buhos[3], 150, 750, 1860, 1815, Texto::tr("No quiero verlo")},
-      {buhos[4], 75, 1425, 1860, 915, Texto::tr("Me matas")},
+      {buho.marcoBuho, 3825, 4125, 1965, 2565, {}},
+      {buho.casillaBuho, 225, 225, 1575, 315, {}},
+      {buho.buhos[0], 300, 450, 1455, 2115, {}},
+      {buho.buhos[1], 75, 750, 1860, 1740, Texto::tr("Muy bien")},
+      {buho.buhos[2], 150, 750, 1635, 1740, Texto::tr("Pero... ¿Cómo es posible?")},
+      {buho.buhos[3], 150, 750, 1860, 1815, Texto::tr("No quiero verlo")},
+      {buho.buhos[4], 75, 1425, 1860, 915, Texto::tr("Me matas")},
       {botonSalir, 60, 30, 435, 375, Texto::tr("Salir del programa.")},
       {edicion.listaPuntos, 90, 1605, 1935, 1230, Texto::tr("Nombre de los puntos en memoria")},
       {imagen, 120, 240, 975, 975, {}},
@@ -111,7 +110,7 @@ void VentanaPrincipal::disena() {
       {botonTest, Texto::tr("TEST")},
       {botonReiniciarTest, Texto::tr("Reiniciar Test")},
       {botonTerminarTest, Texto::tr("Terminar Test")},
-      {botonZuvovidodara, QStringLiteral("Zuvovidodara")},
+      {textos.botonZuvovidodara, QStringLiteral("Zuvovidodara")},
       {botonMandos, Texto::tr("Ocultar Mandos")},
       {botonSalir, QStringLiteral("X")},
   };
@@ -128,12 +127,12 @@ void VentanaPrincipal::disena() {
   };
   for (const auto& [rotulo, texto] : rotulos) rotulo.setCaption(texto);
   for (int i = 0; i < 4; ++i) cifrasTest[i].setCaption(QStringLiteral("0"));
-  casillaBuho.setCaption(Texto::tr("Profesor Buho"));
-  casillaBuho.setValue(1);
+  buho.casillaBuho.setCaption(Texto::tr("Profesor Buho"));
+  buho.casillaBuho.setValue(1);
 
   for (tk::Button* b : {&edicion.botonAnadir, &edicion.botonGrabarPuntos, &edicion.botonEliminar})
     b->setBackColor(GrisBoton);
-  for (tk::Button* b : {&botonTest, &botonZuvovidodara}) {
+  for (tk::Button* b : {&botonTest, &textos.botonZuvovidodara}) {
     b->setBackColor(Rosa);
     b->setFont(BotonGrande);
   }
@@ -142,7 +141,7 @@ void VentanaPrincipal::disena() {
   botonMandos.setBackColor(Lila);
   botonMandos.setFont(Negrita);
   botonSalir.setFont(Salir);
-  casillaBuho.setFont(Negrita);
+  buho.casillaBuho.setFont(Negrita);
 
   for (tk::Label* l : {&edicion.rotuloNombre, &edicion.rotuloMemorizados}) {
     l->setFont(Negrita);
@@ -182,8 +181,8 @@ void VentanaPrincipal::disena() {
 
   setTabOrder({&edicion.cajaNombre, &edicion.botonAnadir, &edicion.botonGrabarPuntos, &edicion.botonEliminar,
                &navegador.listaCarpetas, &navegador.listaUnidades, &botonTest, &botonReiniciarTest, &botonTerminarTest,
-               &botonZuvovidodara, &navegador.listaArchivos, &zoom.barraHorizontal, &zoom.barraVertical, &botonMandos,
-               &casillaBuho, &botonSalir, &edicion.listaPuntos});
+               &textos.botonZuvovidodara, &navegador.listaArchivos, &zoom.barraHorizontal, &zoom.barraVertical,
+               &botonMandos, &buho.casillaBuho, &botonSalir, &edicion.listaPuntos});
 }
 
 void VentanaPrincipal::conectaEventos() {
@@ -198,9 +197,9 @@ void VentanaPrincipal::conectaEventos() {
     if (i < marcaLugar.index()) alPulsarMarcador(i, b, s, x, y);
   };
   conectaTest();
-  conectaEnlaces();
-  conectaAprendizaje();
-  conectaCompartir();
+  textos.conecta();
+  practica.conecta();
+  leccion.conecta();
   // The balls and the cross follow the picture wherever the viewport puts it.
   zoom.colocaMarcas = [this] {
     for (int i = 0; i < dibujo.cuantos(); ++i) colocaMarcador(i);
@@ -215,13 +214,7 @@ void VentanaPrincipal::conectaEventos() {
   conectaModos();
   teclado.conecta();
 
-  bienvenida.botonAceptar.onClick = [this] { alPulsarAceptarBienvenida(); };
   bienvenida.botonInformacion.onClick = [this] { alPulsarInformacion(); };
-  bienvenida.onDeactivate = [this] { alDesactivarBienvenida(); };
-  bienvenida.onCloseRequest = [this] {
-    alPulsarAceptarBienvenida();
-    return true;
-  };
   reloj.setEnabled(true);
 }
 
@@ -267,8 +260,7 @@ void VentanaPrincipal::ajustaALaPantalla() {
                       zoom.botonReducir.top() + zoom.botonReducir.height() + 60);
   edicion.colocaAvisoGrabado(visor.left(), zoom.botonReducir.top(), zoom.botonReducir.left() - 90,
                              zoom.botonReducir.height());
-  colocaLineaRepaso();
-  colocaEleccionDeAlumno();
+  practica.coloca();
 }
 
 // A new scale changes how many twips the screen holds: the window fits itself
@@ -296,8 +288,7 @@ void VentanaPrincipal::arranca() {
   imagen.setWidth(9675);
 
   // The owl that greets the first test.
-  for (int i = 0; i < 5; ++i) buhos[i].hide();
-  buhos[examen.buho()].show();
+  buho.muestraElUltimo();
 
   // Editing mode, nothing unsaved, both panels shown.
   dibujo.imagenActual = QString();
@@ -315,7 +306,7 @@ void VentanaPrincipal::arranca() {
   // The test panel and the source pictures stay out of sight.
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
   for (int i = 0; i <= 3; ++i) rotulosTest[i].hide();
-  marcoBuho.hide();
+  buho.marcoBuho.hide();
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
   bolaAmarilla.hide();
@@ -325,9 +316,9 @@ void VentanaPrincipal::arranca() {
   // The test panel takes the place of the data-entry column.
   for (int i = 0; i < 4; ++i) cifrasTest[i].setLeft(edicion.rotuloNombre.left());
   for (int i = 0; i <= 3; ++i) rotulosTest[i].setLeft(edicion.rotuloNombre.left());
-  marcoBuho.setLeft(edicion.rotuloNombre.left());
-  botonReiniciarTest.setLeft(botonZuvovidodara.left());
-  botonTerminarTest.setLeft(botonZuvovidodara.left());
+  buho.marcoBuho.setLeft(edicion.rotuloNombre.left());
+  botonReiniciarTest.setLeft(textos.botonZuvovidodara.left());
+  botonTerminarTest.setLeft(textos.botonZuvovidodara.left());
 
   navegador.carpetas.inicio = navegador.listaCarpetas.path();
   show();
@@ -335,7 +326,7 @@ void VentanaPrincipal::arranca() {
 
   // Reading every stored answer waits until the window is on screen: start-up is
   // the window, the counts follow a moment later.
-  afterFirstPaint([this] { actualizaLineasRepaso(); });
+  afterFirstPaint([this] { practica.actualizaLineasRepaso(); });
   // A window manager's frame is known once the window is on screen: what it adds
   // comes off the client area, so that no control falls below the screen's edge.
   afterFirstPaint([this] {

@@ -7,7 +7,8 @@
 #include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
 #include "brisoll/edicion_de_puntos.h"
-#include "brisoll/editor_texto.h"
+#include "brisoll/buho.h"
+#include "brisoll/enlaces_y_textos.h"
 #include "brisoll/examen/examen.h"
 #include "brisoll/formas_de_preguntar.h"
 #include "brisoll/imagen_por_teclado.h"
@@ -15,10 +16,10 @@
 #include "brisoll/mandos_de_repaso.h"
 #include "brisoll/menu_leccion.h"
 #include "brisoll/navegador_de_imagenes.h"
+#include "brisoll/practica_del_alumno.h"
 #include "brisoll/puntos/colocacion.h"
 #include "brisoll/puntos/vista.h"
 #include "brisoll/ventana_bienvenida.h"
-#include "brisoll/visor_texto.h"
 #include "brisoll/zoom_de_imagen.h"
 #include "toolkit/controls.h"
 #include "toolkit/file_lists.h"
@@ -38,8 +39,6 @@
 
 namespace brisoll {
 
-class VentanaClase;
-
 // The least the main window needs, in twips: the designed width, and the control
 // column's height with the free rows it keeps under the ways of asking.
 inline const QSizeF TamanoNecesario{11880, 11500};
@@ -53,12 +52,8 @@ class VentanaPrincipal : public tk::Form {
   // welcome window.
   void arranca();
 
-  // The secondary windows, loaded hidden with the main window.
-  VisorTexto visorTexto;
+  // The welcome window, loaded hidden with the main window.
   VentanaBienvenida bienvenida;
-  EditorTexto editorTexto;
-  // Built when first opened: the class grid is not needed to start.
-  VentanaClase& ventanaClase();
 
   // The points of the picture on show, the test on them, and what the window shows
   // of the picture and its panels; first, so that every concern below finds them.
@@ -78,7 +73,8 @@ class VentanaPrincipal : public tk::Form {
   // The banner over the picture: the name asked, typed or clicked.
   tk::Label cartel{*this, QStringLiteral("cartel")};
   tk::ControlArray<tk::Label> cifrasTest{*this, QStringLiteral("cifrasTest"), 4};
-  tk::Button botonZuvovidodara{*this, QStringLiteral("botonZuvovidodara")};
+  // Links, point texts and the companion program's button.
+  EnlacesYTextos textos{*this};
   tk::PictureBox visor{*this, QStringLiteral("visor")};
   tk::Image imagen{visor, QStringLiteral("imagen")};
   // The balls of the points, and above them the mark of the next place to add.
@@ -90,30 +86,20 @@ class VentanaPrincipal : public tk::Form {
   // The viewport's scroll bars, the zoom and its controls under them.
   ZoomDeImagen zoom{*this, visor, imagen, marcadores, marcaLugar, vista};
   tk::Button botonMandos{*this, QStringLiteral("botonMandos")};
-  tk::Frame marcoBuho{*this, QStringLiteral("marcoBuho")};
-  tk::CheckBox casillaBuho{marcoBuho, QStringLiteral("casillaBuho")};
-  tk::ControlArray<tk::Image> buhos{marcoBuho, QStringLiteral("buhos"), 5, tk::Image::Stretch};
+  Buho buho{*this, examen};
   tk::Button botonSalir{*this, QStringLiteral("botonSalir")};
   EdicionDePuntos edicion{*this};
-  // Sharing: a worksheet on paper, lessons in one file, the web page.
+  // Sharing: a worksheet on paper, lessons in one file, the web page; and beside
+  // the menu the teacher's class on the picture on show.
   MenuLeccion leccion{*this};
-  // The teacher's class on the picture on show, beside the lesson's menu.
-  tk::Button botonClase{*this, QStringLiteral("botonClase")};
   // "Repaso" under "Clase"; "No lo sé" and the correction's controls during a test.
   MandosDeRepaso repaso{*this};
   tk::Timer reloj{1000};
 
-  // The name of the point a wrong answer missed, beside its red ball.
-  tk::Label rotuloFallado{visor, QStringLiteral("rotuloFallado")};
   // The history, the results after a test and the progress (F2).
   aprendizaje::Seguimiento seguimiento{historial::Programa::Brisoll};
-  tk::Shortcut teclaProgreso{*this, QStringLiteral("F2")};
-  // What is due today over every picture and glossary, under the viewport left of
-  // the zoom buttons; a save's word takes its place for a few seconds.
-  aprendizaje::LineaDeRepaso lineaRepaso{*this, QStringLiteral("lineaRepaso")};
-  // Who practises, in the strip under the zoom controls.
-  tk::Label rotuloAlumno{*this, QStringLiteral("rotuloAlumno")};
-  tk::ComboBox cajaAlumno{*this, QStringLiteral("cajaAlumno")};
+  // The missed point's name, who practises, what is due today, F2 and "Repaso".
+  PracticaDelAlumno practica{*this};
   // The whole interface larger or smaller, for big screens. Ctrl+Shift+= is the
   // picture's Ctrl++ on keyboards whose plus needs Shift.
   tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario, tk::InterfaceScaleKeys::WithoutEqualsKey};
@@ -148,10 +134,8 @@ class VentanaPrincipal : public tk::Form {
   // The window system asks to close the window; false keeps it open.
   bool alPedirCierre();
 
-  // Welcome window.
-  void alPulsarAceptarBienvenida();
+  // "Información" in the welcome window: the demonstration's first picture.
   void alPulsarInformacion();
-  void alDesactivarBienvenida();
 
   // Control panel.
   void alPulsarMandos();
@@ -161,7 +145,6 @@ class VentanaPrincipal : public tk::Form {
   std::array<tk::Control*, 11> panelTest();
 
   // Points file and picture loading.
-  void colocaEleccionDeAlumno();
   // The window over the whole screen, and the viewport over what the column leaves.
   void ajustaALaPantalla();
   void alCambiarEscala();
@@ -200,86 +183,36 @@ class VentanaPrincipal : public tk::Form {
   // and the next question. A distance or tolerance of -1 is none.
   void anotaRespuesta(const QString& preguntado, const QString& respondido, bool correcta, double distancia = -1,
                       double tolerancia = -1);
-  void muestraBuho(bool correcta);
   // "No lo sé", by its button or "?": the answer shown, the question missed.
   void alPulsarNoLoSe();
   // The correction has been read: the next question, or the end.
   void alPulsarSiguiente();
-  // "Repaso" in editing: what is due or new today on this picture, most overdue first.
-  void alPulsarRepaso();
-  // Enables "Repaso" when this picture has something due or new for today.
-  void actualizaBotonRepaso();
   // "No lo sé", "Siguiente" and the pause's choice, as the test stands.
   void muestraMandosDelTest();
-  // The owls are decoded when the first test begins: until then nobody sees them.
-  void cargaBuhos();
-  void alPulsarCasillaBuho();
-  // Results, repetition and progress around the test.
-  void preguntaSolo(const QStringList& nombres, bool enOrden = false);
-  void senalaFallo(int punto);
-  // The picture of the last test with its misses drawn on it; null when another
-  // picture is open now.
-  QImage pintaFallos() const;
-  void colocaRotuloFallado();
+  // The way of asking `modo` for the test or review about to begin.
+  void usaFormaDePreguntar(examen::ModoTest modo);
+  examen::ModoTest modoElegido() const;
   // The last verdict's signs gone: the solution, the line of a missed click.
   void borraSenalesDelModo();
 
-  // Marker clicks in editing mode, links and texts.
+  // Marker clicks in editing mode.
   void alPulsarMarcadorEnEdicion(int indice, int boton);
-  void alDobleClicMarcador(int indice);
-  void alDobleClicNombre();
-  void sigueEnlace(const QString& enlace);
-  void reproduceSonido(const QString& archivoSonido);
-  void muestraArchivoTexto(const QString& archivoTexto);
-  QString eligeArchivoEnlace();
-  // The text of the point named, from the picture's definitions file or the
-  // common one, in the viewer or the editor.
-  void muestraTextoDelPunto(const QString& nombre);
-  void editaTextoDelPunto(const QString& nombre);
-  void alPulsarZuvovidodara();
-  void alDobleClicListaPuntos();
-
-  // Sharing.
-  void alPulsarImprimirFicha();
-  void alPulsarExportarLeccion();
-  void alPulsarAbrirLeccion();
-  // Unpacks a lesson beside its .zip and opens its picture.
-  void abreLeccion(const QString& zip);
-  void alPulsarExportarPaginaWeb();
-  void alPulsarImportarResultados();
-  void alPulsarClase();
 
   // The picture by keyboard and to a screen reader: the cross and the live label.
   ImagenPorTeclado teclado{*this, visor, *this};
   // The question on show, after the last answer's verdict, or the test's end.
   void anunciaPregunta();
-  QString textoDelPunto(const QString& nombre) const;
 
  private:
-  std::unique_ptr<VentanaClase> ventanaClase_;
   // Each feature connects the events it handles.
   void conectaTest();
-  void conectaEnlaces();
-  void conectaAprendizaje();
-  void conectaLineaRepaso();
-  void colocaLineaRepaso();
-  void actualizaLineasRepaso();
   // After an answer's verdict is counted: the next question, or a correction that
   // waits for it; the run stored at the end.
   void trasVeredicto(bool correcta, const QString& veredicto, bool esperaCorreccion);
   // A test left before its end keeps the answers given so far, marked unfinished.
   void guardaTestSinTerminar();
-  void conectaRepasoYNoLoSe();
-  // A file named in a due line: a picture here, a glossary in the companion.
-  void abreParaRepasar(historial::Programa programa, const QString& ruta);
-  // Starts the companion program, which opens any file named in `argumentos`.
-  void iniciaZuvovidodara(const QStringList& argumentos);
-  void conectaCompartir();
-  void conectaLecciones();
-  void conectaPaginaWeb();
   // Ways of asking.
   void conectaModos();
-  examen::ModoTest modoElegido() const;
   void alElegirModo(examen::ModoTest modo);
   void alCambiarTolerancia();
   void muestraTolerancia();

@@ -5,19 +5,15 @@
 
 #include <QDir>
 
-using namespace brisoll::examen;
-using namespace brisoll::puntos;
-
 namespace brisoll {
 
-void VentanaPrincipal::alPulsarAceptarBienvenida() {
-  bienvenida.abierta = 0;
-  bienvenida.hide();
-}
+namespace {
 
-void VentanaPrincipal::alDesactivarBienvenida() {
-  if (bienvenida.abierta == 1 && bienvenida.visible()) bienvenida.activate();
-}
+// The demonstration's folder beside the files on show, and its first picture.
+QString CarpetaDeDemostracion(const QString& carpeta) { return carpeta + QDir::separator() + QStringLiteral("Demo"); }
+QString ImagenDeInicio(const QString& carpeta) { return carpeta + QDir::separator() + QStringLiteral("Inicio.gif"); }
+
+}  // namespace
 
 void VentanaPrincipal::alPulsarInformacion() {
   // Each step that fails is reported and the next one still runs.
@@ -25,13 +21,11 @@ void VentanaPrincipal::alPulsarInformacion() {
     tk::MsgBox(Texto::tr("No se encuentra el archivo de inicio"), tk::Buttons::Ok, tk::Icon::Exclamation,
                Texto::tr("Error"));
   };
-  const QString sep = QDir::separator();
-  if (!navegador.listaArchivos.setPath(navegador.listaArchivos.path() + sep + QStringLiteral("Demo"))) falta();
+  if (!navegador.listaArchivos.setPath(CarpetaDeDemostracion(navegador.listaArchivos.path()))) falta();
   if (!navegador.listaCarpetas.setPath(navegador.listaArchivos.path())) falta();
   if (!QDir::setCurrent(navegador.listaArchivos.path())) falta();
-  cargaImagen(navegador.listaArchivos.path() + sep + QStringLiteral("Inicio.gif"));
-  bienvenida.abierta = 0;
-  bienvenida.hide();
+  cargaImagen(ImagenDeInicio(navegador.listaArchivos.path()));
+  bienvenida.alPulsarAceptar();
 }
 
 }  // namespace brisoll

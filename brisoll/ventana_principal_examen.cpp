@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisoll/ventana_principal.h"
 
-#include "brisoll/texto.h"
-
 #include <algorithm>
 #include <array>
 
@@ -15,10 +13,7 @@ void VentanaPrincipal::conectaTest() {
   botonTest.onClick = [this] { alPulsarTest(); };
   botonReiniciarTest.onClick = [this] { alPulsarReiniciarTest(); };
   botonTerminarTest.onClick = [this] { alPulsarTerminarTest(); };
-  casillaBuho.onClick = [this] { alPulsarCasillaBuho(); };
   reloj.onTimer = [this] { alTicReloj(); };
-  // The pleased owl's own word, shown when the pointer rests on it.
-  buhos[0].setToolTip(Texto::tr("Yupiiii"));
 }
 
 void VentanaPrincipal::alPulsarTest() {
@@ -41,14 +36,8 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   // "Reiniciar Test" or a review started mid-test: the answers given count for the schedule.
   guardaTestSinTerminar();
   repaso.relojCorreccion.setEnabled(false);
-  cargaBuhos();
-  // The owl greets the test with the percentage the previous one ended at, so it
-  // comments before the score starts again.
-  const int buhoAnterior = examen.buho();
-  const bool conBuho = casillaBuho.value() == 1;
-  if (conBuho) examen.comentaRespuesta(true);
-  formaEnVentana_ = FormaDe(modo).enVentana(*this);
-  examen.cambiaForma(formaEnVentana_->pregunta());
+  buho.saludaAlEmpezar();
+  usaFormaDePreguntar(modo);
   examen.comienza(dibujo.nombres());
   borraSenalesDelModo();
   marcaLugar.hide();
@@ -57,11 +46,7 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   for (int i = 0; i < 4; ++i) cifrasTest[i].show();
   cifrasTest[3].setCaption(QStringLiteral("0"));
   for (int i = 0; i <= 3; ++i) rotulosTest[i].show();
-  marcoBuho.show();
-  if (conBuho) {
-    buhos[buhoAnterior].hide();
-    buhos[examen.buho()].show();
-  }
+  buho.marcoBuho.show();
   botonReiniciarTest.show();
   botonTerminarTest.show();
   restauraColores();
@@ -71,6 +56,11 @@ void VentanaPrincipal::entraEnModoTest(ModoTest modo) {
   seguimiento.comienza(dibujo.imagenActual, dibujo.nombresPreguntables(), NombreDeModo(modo));
   redibujaMarcas();
   muestraMandosDelTest();
+}
+
+void VentanaPrincipal::usaFormaDePreguntar(ModoTest modo) {
+  formaEnVentana_ = FormaDe(modo).enVentana(*this);
+  examen.cambiaForma(formaEnVentana_->pregunta());
 }
 
 void VentanaPrincipal::guardaTestSinTerminar() {
@@ -102,7 +92,7 @@ void VentanaPrincipal::saleDeModoTest() {
   cartel.setCaption(QString());
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();
   for (int i = 0; i <= 3; ++i) rotulosTest[i].hide();
-  marcoBuho.hide();
+  buho.marcoBuho.hide();
   botonReiniciarTest.hide();
   botonTerminarTest.hide();
   for (tk::Control* c : panelEdicion()) c->show();

@@ -18,33 +18,19 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
-  return {&edicion.cajaNombre,
-          &edicion.rotuloNombre,
-          &edicion.rotuloMemorizados,
-          &edicion.cuentaPuntos,
-          &edicion.botonAnadir,
-          &edicion.botonGrabarPuntos,
-          &edicion.botonEliminar,
-          &botonTest,
-          &botonZuvovidodara,
-          &edicion.listaPuntos,
-          &navegador.listaUnidades,
-          &navegador.listaCarpetas,
-          &navegador.listaArchivos,
-          &fondoDatos,
-          &navegador.fondoArchivos,
-          &leccion.boton,
-          &marcoModo,
-          &botonClase,
-          &repaso.botonRepaso,
-          &zonas.botonDibujarZona,
-          &zonas.botonVarita,
+  return {&edicion.cajaNombre,         &edicion.rotuloNombre,     &edicion.rotuloMemorizados,
+          &edicion.cuentaPuntos,       &edicion.botonAnadir,      &edicion.botonGrabarPuntos,
+          &edicion.botonEliminar,      &botonTest,        &textos.botonZuvovidodara,
+          &edicion.listaPuntos,        &navegador.listaUnidades,    &navegador.listaCarpetas,
+          &navegador.listaArchivos,      &fondoDatos,       &navegador.fondoArchivos,
+          &leccion.boton,      &marcoModo,        &leccion.botonClase,
+          &repaso.botonRepaso, &zonas.botonDibujarZona, &zonas.botonVarita,
           &zonas.botonQuitarZona};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {
-  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2], &cifrasTest[3],      &rotulosTest[0],   &rotulosTest[1],
-          &rotulosTest[2], &rotulosTest[3], &marcoBuho,     &botonReiniciarTest, &botonTerminarTest};
+  return {&cifrasTest[0],  &cifrasTest[1],  &cifrasTest[2],  &cifrasTest[3],      &rotulosTest[0],   &rotulosTest[1],
+          &rotulosTest[2], &rotulosTest[3], &buho.marcoBuho, &botonReiniciarTest, &botonTerminarTest};
 }
 
 void VentanaPrincipal::alPulsarMandos() {

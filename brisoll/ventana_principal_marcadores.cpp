@@ -8,39 +8,6 @@ using namespace brisoll::puntos;
 
 namespace brisoll {
 
-void VentanaPrincipal::conectaEnlaces() {
-  marcadores.onDblClick = [this](int i) {
-    if (i < marcaLugar.index()) alDobleClicMarcador(i);
-  };
-  edicion.cajaNombre.onDblClick = [this] { alDobleClicNombre(); };
-  botonZuvovidodara.onClick = [this] { alPulsarZuvovidodara(); };
-  edicion.listaPuntos.onDblClick = [this] { alDobleClicListaPuntos(); };
-
-  visorTexto.botonAceptar.onClick = [this] { visorTexto.alPulsarAceptar(); };
-  visorTexto.onCloseRequest = [this] { return visorTexto.alPedirCierre(); };
-
-  editorTexto.botonAceptar.onClick = [this] {
-    editorTexto.alPulsarAceptar();
-    editorTexto.alCambiarSinGrabar.avisa();
-  };
-  editorTexto.botonCancelar.onClick = [this] {
-    editorTexto.alPulsarCancelar();
-    editorTexto.alCambiarSinGrabar.avisa();
-  };
-  editorTexto.cajaTexto.onChange = [this] {
-    editorTexto.alCambiarTexto();
-    editorTexto.alCambiarSinGrabar.avisa();
-  };
-  editorTexto.onActivate = [this] { editorTexto.alActivarse(); };
-  // No deactivation handler: leaving the editor for the main window keeps its
-  // records, so that "Aceptar" on coming back writes the file it read.
-  editorTexto.onCloseRequest = [this] {
-    editorTexto.alPulsarCancelar();
-    editorTexto.alCambiarSinGrabar.avisa();
-    return true;
-  };
-}
-
 void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
   if (boton == tk::RightButton) {
     if (dibujo.punto(indice).esEnlace() || examen.enCurso()) return;
@@ -50,7 +17,7 @@ void VentanaPrincipal::alPulsarMarcadorEnEdicion(int indice, int boton) {
     marcadores[indice].setSelected(true);
     edicion.listaPuntos.setListIndex(indice);
     cartel.setCaption(dibujo.punto(indice).nombre);
-    editaTextoDelPunto(dibujo.punto(indice).nombre);
+    textos.editaTextoDelPunto(dibujo.punto(indice).nombre);
   } else if (boton == tk::LeftButton && !examen.enCurso()) {
     marcaLugar.hide();
     marcadores[indice].setPicture(bolaRoja);
@@ -90,12 +57,12 @@ void VentanaPrincipal::colocaMarcador(int i) {
   if (i == 0) marcadores.setAreaTransform(transformacionDeZonas());
   marcadores[i].move(LeftMarcador(static_cast<float>(imagen.left()), dibujo.punto(i).x, vista.zoom),
                      TopMarcador(static_cast<float>(imagen.top()), dibujo.punto(i).y, vista.zoom));
-  if (rotuloFallado.visible() && i == examen.puntoFallado) colocaRotuloFallado();
+  if (practica.rotuloFallado.visible() && i == examen.puntoFallado) practica.colocaRotuloFallado();
   if (lineaFallo.visible() && i == examen.puntoRespondido) formaEnVentana_->recolocaSenales();
 }
 
 void VentanaPrincipal::restauraColores() {
-  rotuloFallado.hide();
+  practica.rotuloFallado.hide();
   for (int i = 0; i < marcaLugar.index(); ++i) {
     marcadores[i].setPicture(dibujo.punto(i).esEnlace() ? bolaAzul : bolaAmarilla);
     marcadores[i].setSelected(false);

@@ -27,8 +27,8 @@ void VentanaPrincipal::conectaModos() {
   const double alto = 30 + static_cast<double>(formas.size()) * AltoDeOpcion;
   marcoModo.setGeometry(45, 8610, 2070, alto + 300);
   // The buttons under the ways of asking follow them down, however many ways there are.
-  botonClase.setTop(marcoModo.top() + marcoModo.height() + 75);
-  repaso.botonRepaso.setTop(botonClase.top() + botonClase.height() + 75);
+  leccion.botonClase.setTop(marcoModo.top() + marcoModo.height() + 75);
+  repaso.botonRepaso.setTop(leccion.botonClase.top() + leccion.botonClase.height() + 75);
   const ModoTest guardado = ModoDesdeNombre(preferencias().value(ClaveModo).toString());
   for (int i = 0; i < opcionesModo.size(); ++i) {
     const FormaRegistrada& forma = formas[static_cast<size_t>(i)];

@@ -59,7 +59,7 @@ void VentanaPrincipal::trasVeredicto(bool correcta, const QString& veredicto, bo
   cifrasTest[0].setCaption(QString::number(m.numPregunta));
   cifrasTest[1].setCaption(QString::number(m.aciertos));
   cifrasTest[2].setCaption(QString::number(m.porcentaje));
-  muestraBuho(correcta);
+  buho.muestra(correcta);
   examen.veredictoParaLector =
       translations::cuenta("brisoll", m.aciertos, QT_TRANSLATE_N_NOOP("brisoll", "%1. %n acierto de %2."),
                            QT_TRANSLATE_N_NOOP("brisoll", "%1. %n aciertos de %2."))

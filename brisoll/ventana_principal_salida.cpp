@@ -33,7 +33,7 @@ bool VentanaPrincipal::alPedirCierre() {
 void VentanaPrincipal::descarga() {
   // Leaving the program mid-test is leaving the test: its answers count.
   guardaTestSinTerminar();
-  visorTexto.hide();
+  textos.cierraVisor();
   tk::services().endProgram();
 }
 

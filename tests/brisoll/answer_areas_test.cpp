@@ -46,7 +46,7 @@ class AnswerAreas : public TestMode {
     form->opcionesModo[static_cast<int>(modo)].setValue(true);
     tktest::click(form->botonTest);
     ASSERT_EQ(form->examen.modo(), modo);
-    form->preguntaSolo({solo});
+    form->practica.preguntaSolo({solo});
     ASSERT_EQ(form->examen.nombrePreguntado(), solo);
   }
 

@@ -84,16 +84,16 @@ class LineaEnVentana : public TestModeWithHistory {
 
 TEST_F(LineaEnVentana, ATestWithTwoMissesIsNamedAndTheNameOpensThePicture) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
-  EXPECT_EQ(f.lineaRepaso.caption(), QString()) << "no history yet, nothing to say";
+  EXPECT_EQ(f.practica.lineaRepaso.caption(), QString()) << "no history yet, nothing to say";
   tktest::click(f.botonTest);
   juega("WWR");
   ASSERT_TRUE(f.examen.terminado());
-  EXPECT_EQ(f.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
-  EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), f.lineaRepaso.caption());
+  EXPECT_EQ(f.practica.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
+  EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), f.practica.lineaRepaso.caption());
   // Under the viewport, left of the zoom buttons, clear of both.
-  EXPECT_EQ(f.lineaRepaso.top(), f.zoom.botonReducir.top());
-  EXPECT_GE(f.lineaRepaso.left(), f.visor.left());
-  EXPECT_LT(f.lineaRepaso.left() + f.lineaRepaso.width(), f.zoom.botonReducir.left());
+  EXPECT_EQ(f.practica.lineaRepaso.top(), f.zoom.botonReducir.top());
+  EXPECT_GE(f.practica.lineaRepaso.left(), f.visor.left());
+  EXPECT_LT(f.practica.lineaRepaso.left() + f.practica.lineaRepaso.width(), f.zoom.botonReducir.left());
 
   tktest::click(f.botonTerminarTest);
   cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});
@@ -103,12 +103,12 @@ TEST_F(LineaEnVentana, ATestWithTwoMissesIsNamedAndTheNameOpensThePicture) {
   ASSERT_TRUE(f.dibujo.hayCambios);
   // Unsaved points are asked about as for any picture opened.
   services.messageBoxAnswers.push_back(tk::ResultCancel);
-  f.lineaRepaso.clickLink(QStringLiteral("0"));
+  f.practica.lineaRepaso.clickLink(QStringLiteral("0"));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_EQ(services.messageBoxes[0].text, QStringLiteral("Hay cambios sin salvar, ¿Seguir de todos modos?"));
   EXPECT_EQ(f.dibujo.imagenActual, path(QStringLiteral("otro.jpg")));
   services.messageBoxAnswers.push_back(tk::ResultOk);
-  f.lineaRepaso.clickLink(QStringLiteral("0"));
+  f.practica.lineaRepaso.clickLink(QStringLiteral("0"));
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
   EXPECT_EQ(f.dibujo.cuantos(), 3);
   // Its review at once: the two points missed, and nothing else.
@@ -131,7 +131,7 @@ TEST_F(LineaEnVentana, AGlossaryIsOpenedInTheCompanionAndTheWelcomeOpensAPicture
   EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), QString()) << "the history is read once the window is painted";
   untilPainted();
   EXPECT_EQ(f.bienvenida.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en capitales.def, 1 en mapa.jpg"));
-  EXPECT_EQ(f.lineaRepaso.caption(), f.bienvenida.lineaRepaso.caption());
+  EXPECT_EQ(f.practica.lineaRepaso.caption(), f.bienvenida.lineaRepaso.caption());
   f.bienvenida.lineaRepaso.clickLink(QStringLiteral("0"));
   ASSERT_FALSE(services.processesStarted.isEmpty());
   EXPECT_TRUE(services.processesStarted.last().program.endsWith(QStringLiteral("definiciones")));
@@ -139,7 +139,7 @@ TEST_F(LineaEnVentana, AGlossaryIsOpenedInTheCompanionAndTheWelcomeOpensAPicture
             (QStringList{QStringLiteral("--"), path(QStringLiteral("capitales.def"))}));
   EXPECT_FALSE(f.bienvenida.visible()) << "a choice made in the welcome window dismisses it";
 
-  f.lineaRepaso.clickLink(QStringLiteral("1"));
+  f.practica.lineaRepaso.clickLink(QStringLiteral("1"));
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 }
@@ -199,7 +199,7 @@ TEST_F(LineaEnVentana, TheProgressShowsTheDaysAheadAndEachPointsRecallAndKeepsTh
     ASSERT_TRUE(h.guarda(e)) << h.ultimoError().toStdString();
   }
   f.seguimiento.onCambiaRepaso();
-  EXPECT_EQ(f.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en mapa.jpg"));
+  EXPECT_EQ(f.practica.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en mapa.jpg"));
   progreso.cajaRetencion.setValue(97);
   progreso.cajaNuevos.setValue(5);
   const historial::OpcionesRepaso guardadas = aprendizaje::opcionesDeRepaso();
@@ -207,7 +207,7 @@ TEST_F(LineaEnVentana, TheProgressShowsTheDaysAheadAndEachPointsRecallAndKeepsTh
   EXPECT_EQ(guardadas.nuevosPorDia, 5);
   EXPECT_EQ(progreso.graficaPrevision.values()[0], 1);
   EXPECT_EQ(progreso.graficaPrevision.values()[1], 2);
-  EXPECT_EQ(f.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en mapa.jpg, 1 en otro.jpg"));
+  EXPECT_EQ(f.practica.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 1 en mapa.jpg, 1 en otro.jpg"));
 }
 
 TEST(AjustesDeRepaso, DamagedOrOutOfRangeSettingsFallBackOrAreBounded) {

@@ -77,15 +77,15 @@ TEST_F(KeyboardTest, EnterSelectsAndTheOtherKeysActAsTheMouse) {
   EXPECT_FALSE(accessible(f.marcadores[1])->state().selected);
   // Space reads the point's text, as a double click does.
   tktest::pressKey(Qt::Key_Space);
-  EXPECT_TRUE(f.visorTexto.visible());
-  EXPECT_EQ(f.visorTexto.cajaTexto.text(), "La capital.");
-  f.visorTexto.alPulsarAceptar();
+  EXPECT_TRUE(f.textos.visor().visible());
+  EXPECT_EQ(f.textos.visor().cajaTexto.text(), "La capital.");
+  f.textos.visor().alPulsarAceptar();
   // Shift+F10 opens the point's text editor, as a right click does; F10 alone does not.
   f.marcadores[1].setFocus();
   tktest::pressKey(Qt::Key_F10);
-  EXPECT_FALSE(f.editorTexto.visible());
+  EXPECT_FALSE(f.textos.editor().visible());
   tktest::pressKey(Qt::Key_F10, true);
-  EXPECT_TRUE(f.editorTexto.visible());
+  EXPECT_TRUE(f.textos.editor().visible());
   EXPECT_EQ(f.edicion.listaPuntos.listIndex(), 1);
 }
 

@@ -40,22 +40,22 @@ class Aprendizaje : public TestModeWithHistory {
 TEST_F(Aprendizaje, AWrongAnswerNamesTheMissedPointUntilTheNextAnswer) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
   tktest::click(f.botonTest);
-  EXPECT_FALSE(f.rotuloFallado.visible());
+  EXPECT_FALSE(f.practica.rotuloFallado.visible());
   const int q = preguntado();
   responde(false);
   EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
-  ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
-  EXPECT_EQ(f.rotuloFallado.caption(), f.edicion.listaPuntos.list(q));
+  ASSERT_TRUE(tktest::onScreen(f.practica.rotuloFallado));
+  EXPECT_EQ(f.practica.rotuloFallado.caption(), f.edicion.listaPuntos.list(q));
   // Beside the red ball and inside the picture's box, so never over the banner.
-  EXPECT_NEAR(f.rotuloFallado.top(), f.marcadores[q].top(), 300);
-  EXPECT_GE(f.rotuloFallado.left(), 0);
-  EXPECT_LE(f.rotuloFallado.left() + f.rotuloFallado.width(), f.visor.width());
+  EXPECT_NEAR(f.practica.rotuloFallado.top(), f.marcadores[q].top(), 300);
+  EXPECT_GE(f.practica.rotuloFallado.left(), 0);
+  EXPECT_LE(f.practica.rotuloFallado.left() + f.practica.rotuloFallado.width(), f.visor.width());
   EXPECT_NE(f.cartel.caption(), f.edicion.listaPuntos.list(q)) << "the banner has moved on to the next question";
   // A click on the name goes to what lies beneath, such as a marker it covers.
-  const QWidget* nombre = f.rotuloFallado.widget();
+  const QWidget* nombre = f.practica.rotuloFallado.widget();
   EXPECT_NE(nombre->parentWidget()->childAt(nombre->geometry().center()), nombre);
   responde(true);
-  EXPECT_FALSE(f.rotuloFallado.visible());
+  EXPECT_FALSE(f.practica.rotuloFallado.visible());
 }
 
 TEST_F(Aprendizaje, TheEndOfATestListsEachAnswerAndStoresTheRun) {
@@ -197,23 +197,25 @@ QStringList cubiertosPor(const tk::Form& ventana, const tk::Control& control) {
 TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATime) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
   // Asked beside the described controls, never over one, in editing and in a test.
-  ASSERT_TRUE(tktest::onScreen(f.cajaAlumno));
-  EXPECT_EQ(f.rotuloAlumno.caption(), QStringLiteral("¿Quién practica?"));
-  EXPECT_TRUE(tktest::captionFits(f.rotuloAlumno, f.rotuloAlumno.caption()));
-  for (const tk::Control* c : std::initializer_list<const tk::Control*>{&f.cajaAlumno, &f.rotuloAlumno})
+  ASSERT_TRUE(tktest::onScreen(f.practica.cajaAlumno));
+  EXPECT_EQ(f.practica.rotuloAlumno.caption(), QStringLiteral("¿Quién practica?"));
+  EXPECT_TRUE(tktest::captionFits(f.practica.rotuloAlumno, f.practica.rotuloAlumno.caption()));
+  for (const tk::Control* c :
+       std::initializer_list<const tk::Control*>{&f.practica.cajaAlumno, &f.practica.rotuloAlumno})
     EXPECT_EQ(cubiertosPor(f, *c), QStringList()) << c->name().toStdString();
 
-  f.cajaAlumno.setText(QStringLiteral("Ana"));
+  f.practica.cajaAlumno.setText(QStringLiteral("Ana"));
   tktest::click(f.botonTest);
-  EXPECT_TRUE(tktest::onScreen(f.cajaAlumno));
-  for (const tk::Control* c : std::initializer_list<const tk::Control*>{&f.cajaAlumno, &f.rotuloAlumno})
+  EXPECT_TRUE(tktest::onScreen(f.practica.cajaAlumno));
+  for (const tk::Control* c :
+       std::initializer_list<const tk::Control*>{&f.practica.cajaAlumno, &f.practica.rotuloAlumno})
     EXPECT_EQ(cubiertosPor(f, *c), QStringList()) << c->name().toStdString();
   // Another pupil chosen during a test takes the next one: this run stays Ana's.
-  f.cajaAlumno.setText(QStringLiteral("  Luis   Pérez "));
+  f.practica.cajaAlumno.setText(QStringLiteral("  Luis   Pérez "));
   juegaTodo("WWR");
   tktest::click(f.botonReiniciarTest);
   juegaTodo("RRR");
-  f.cajaAlumno.setText(QString());
+  f.practica.cajaAlumno.setText(QString());
   tktest::click(f.botonReiniciarTest);
   juegaTodo("RRW");
 
@@ -225,8 +227,8 @@ TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATim
   EXPECT_EQ(alumnos, (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis Pérez"), QString()}));
 
   // The progress follows the pupil chosen, and switches to another or to everyone.
-  f.cajaAlumno.setText(QStringLiteral("Ana"));
-  f.teclaProgreso.onActivated();
+  f.practica.cajaAlumno.setText(QStringLiteral("Ana"));
+  f.practica.teclaProgreso.onActivated();
   aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.eleccionAlumno.items(),
@@ -252,12 +254,12 @@ TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATim
 TEST_F(Aprendizaje, APupilTypedIntoTheBoxOwnsTheNextRunAndTheEmptyEntryIsEveryone) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
   tktest::focusWindow(f);
-  auto* caja = qobject_cast<QComboBox*>(f.cajaAlumno.widget());
+  auto* caja = qobject_cast<QComboBox*>(f.practica.cajaAlumno.widget());
   ASSERT_NE(caja, nullptr);
   QTest::mouseClick(caja->lineEdit(), Qt::LeftButton, {}, caja->lineEdit()->rect().center());
-  ASSERT_TRUE(f.cajaAlumno.hasFocus()) << "a click gives the box the keyboard";
+  ASSERT_TRUE(f.practica.cajaAlumno.hasFocus()) << "a click gives the box the keyboard";
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Pablo"));
-  EXPECT_EQ(f.cajaAlumno.text(), QStringLiteral("Pablo"));
+  EXPECT_EQ(f.practica.cajaAlumno.text(), QStringLiteral("Pablo"));
 
   tktest::click(f.botonTest);
   juegaTodo("RW");
@@ -272,14 +274,14 @@ TEST_F(Aprendizaje, APupilTypedIntoTheBoxOwnsTheNextRunAndTheEmptyEntryIsEveryon
   resultados().hide();
 
   tktest::focusWindow(f);
-  f.cajaAlumno.setFocus();
+  f.practica.cajaAlumno.setFocus();
   QTest::keyClick(caja, Qt::Key_F4);
   ASSERT_TRUE(caja->view()->isVisible()) << "F4 opens the list, as the arrow does";
   EXPECT_EQ(caja->model()->data(caja->model()->index(0, 0)).toString(), QStringLiteral("(todos juntos)"));
   EXPECT_EQ(caja->itemText(1), QStringLiteral("Pablo"));
   QTest::keyClick(caja->view(), Qt::Key_Home);
   QTest::keyClick(caja->view(), Qt::Key_Return);
-  EXPECT_EQ(f.cajaAlumno.text(), QString());
+  EXPECT_EQ(f.practica.cajaAlumno.text(), QString());
   EXPECT_EQ(f.seguimiento.alumno(), QString());
 }
 
@@ -291,18 +293,10 @@ TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCa
   EXPECT_EQ(tktest::typingFaults(f), QStringList());
   EXPECT_EQ(tktest::namesWithoutCaption(f), QStringList());
   // The described order as editing shows it ("Profesor Buho" is in the test's panel).
-  const tk::Control* const descrito[] = {&f.edicion.cajaNombre,
-                                         &f.edicion.botonAnadir,
-                                         &f.edicion.botonGrabarPuntos,
-                                         &f.edicion.botonEliminar,
-                                         &f.navegador.listaCarpetas,
-                                         &f.navegador.listaUnidades,
-                                         &f.botonTest,
-                                         &f.botonZuvovidodara,
-                                         &f.navegador.listaArchivos,
-                                         &f.botonMandos,
-                                         &f.botonSalir,
-                                         &f.edicion.listaPuntos};
+  const tk::Control* const descrito[] = {
+      &f.edicion.cajaNombre,    &f.edicion.botonAnadir,   &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar,
+      &f.navegador.listaCarpetas, &f.navegador.listaUnidades, &f.botonTest,         &f.textos.botonZuvovidodara,
+      &f.navegador.listaArchivos, &f.botonMandos,   &f.botonSalir,        &f.edicion.listaPuntos};
   for (size_t i = 0; i + 1 < std::size(descrito); ++i) {
     // The scroll bars stand between the files and "Ocultar Mandos", out of reach without a picture too large.
     if (descrito[i] == &f.navegador.listaArchivos) continue;
@@ -312,15 +306,15 @@ TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCa
         << (f.focusedControl() ? f.focusedControl()->name().toStdString() : "");
   }
   tktest::pressTab(f.cajaTolerancia);
-  EXPECT_TRUE(f.cajaAlumno.hasFocus());
-  EXPECT_EQ(f.cajaAlumno.widget()->accessibleName(), QStringLiteral("¿Quién practica?"));
+  EXPECT_TRUE(f.practica.cajaAlumno.hasFocus());
+  EXPECT_EQ(f.practica.cajaAlumno.widget()->accessibleName(), QStringLiteral("¿Quién practica?"));
 
   tktest::click(f.botonTest);
   EXPECT_EQ(tktest::typingFaults(f), QStringList()) << "in a test";
   juegaTodo("RW");
   ASSERT_TRUE(resultados().visible());
   EXPECT_EQ(tktest::namesWithoutCaption(resultados()), QStringList());
-  f.teclaProgreso.onActivated();
+  f.practica.teclaProgreso.onActivated();
   ASSERT_TRUE(f.seguimiento.progreso.visible());
   EXPECT_EQ(tktest::typingFaults(f.seguimiento.progreso), QStringList());
   EXPECT_EQ(tktest::namesWithoutCaption(f.seguimiento.progreso), QStringList());
@@ -419,10 +413,10 @@ TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
   EXPECT_EQ(resultados().resumen.caption(), QStringLiteral("1 acierto de 2 (50 %) en 0 segundos · Mapa mudo"));
   // The line of the missed click lies above the name beside the red ball, which it may cross.
   ASSERT_TRUE(tktest::onScreen(f.lineaFallo));
-  ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
+  ASSERT_TRUE(tktest::onScreen(f.practica.rotuloFallado));
   const QObjectList& hermanos = f.lineaFallo.widget()->parentWidget()->children();
-  ASSERT_EQ(f.rotuloFallado.widget()->parentWidget(), f.lineaFallo.widget()->parentWidget());
-  EXPECT_GT(hermanos.indexOf(f.lineaFallo.widget()), hermanos.indexOf(f.rotuloFallado.widget()));
+  ASSERT_EQ(f.practica.rotuloFallado.widget()->parentWidget(), f.lineaFallo.widget()->parentWidget());
+  EXPECT_GT(hermanos.indexOf(f.lineaFallo.widget()), hermanos.indexOf(f.practica.rotuloFallado.widget()));
 
   tktest::click(resultados().botonRepetirFallos);
   EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo) << "the missed point is asked the same way";
@@ -489,7 +483,7 @@ TEST_F(DiaDelAlumno, RepasoInTheMainWindowAsksWhatIsDueMostOverdueFirstAndIsHidd
   ASSERT_TRUE(tktest::onScreen(f.repaso.botonRepaso));
   EXPECT_TRUE(f.repaso.botonRepaso.enabled());
   // Under "Clase", inside the column.
-  EXPECT_GE(f.repaso.botonRepaso.top(), f.botonClase.top() + f.botonClase.height());
+  EXPECT_GE(f.repaso.botonRepaso.top(), f.leccion.botonClase.top() + f.leccion.botonClase.height());
   EXPECT_LE(f.repaso.botonRepaso.left() + f.repaso.botonRepaso.width(), f.visor.left());
   tktest::click(f.repaso.botonRepaso);
   EXPECT_FALSE(tktest::onScreen(f.repaso.botonRepaso));
@@ -509,8 +503,8 @@ TEST_F(DiaDelAlumno, ThePictureNamedInTheDueLineStartsItsReview) {
   VentanaPrincipal& f = abre(nombres);
   cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});
   f.seguimiento.cuentaRepasoDeNuevo();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.lineaRepaso.caption().contains(QStringLiteral("mapa.jpg")); }));
-  f.lineaRepaso.clickLink(QStringLiteral("0"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.practica.lineaRepaso.caption().contains(QStringLiteral("mapa.jpg")); }));
+  f.practica.lineaRepaso.clickLink(QStringLiteral("0"));
   EXPECT_EQ(QFileInfo(f.dibujo.imagenActual).fileName(), QStringLiteral("mapa.jpg"));
   ASSERT_TRUE(f.examen.enCurso());
   EXPECT_EQ(f.cartel.caption(), QStringLiteral("P3"));
@@ -566,8 +560,8 @@ TEST_F(DiaDelAlumno, NoLoSeInEveryWayOfAskingShowsThePointCountsAMissAndIsStored
       EXPECT_EQ(f.cifrasTest[2].caption(), QStringLiteral("0"));
       EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
       EXPECT_TRUE(tktest::onScreen(f.marcadores[q])) << "the point is shown";
-      ASSERT_TRUE(tktest::onScreen(f.rotuloFallado));
-      EXPECT_EQ(f.rotuloFallado.caption(), nombre);
+      ASSERT_TRUE(tktest::onScreen(f.practica.rotuloFallado));
+      EXPECT_EQ(f.practica.rotuloFallado.caption(), nombre);
       if (modo == ModoTest::EscribirNombre) {
         EXPECT_TRUE(f.examen.enCorreccion()) << "the name is read before the next question";
         EXPECT_TRUE(tktest::onScreen(f.repaso.botonSiguiente));
@@ -602,8 +596,8 @@ TEST_F(DiaDelAlumno, ATypedMissKeepsTheRedBallAndItsNameAloneUntilEnterAClickOrT
     EXPECT_EQ(f.cifrasTest[0].caption(), QString::number(paso + 1));
     EXPECT_EQ(colourOf(f.marcadores[q]), QStringLiteral("red"));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(tktest::onScreen(f.marcadores[i]), i == q) << i;
-    EXPECT_EQ(f.rotuloFallado.caption(), f.dibujo.punto(q).nombre);
-    EXPECT_TRUE(tktest::onScreen(f.rotuloFallado));
+    EXPECT_EQ(f.practica.rotuloFallado.caption(), f.dibujo.punto(q).nombre);
+    EXPECT_TRUE(tktest::onScreen(f.practica.rotuloFallado));
     EXPECT_EQ(f.rotuloSolucion.caption(), f.dibujo.punto(q).nombre);
     // Typing while the correction is read answers nothing.
     tktest::type(f.cajaRespuesta, QStringLiteral("Ebro"));
@@ -620,7 +614,7 @@ TEST_F(DiaDelAlumno, ATypedMissKeepsTheRedBallAndItsNameAloneUntilEnterAClickOrT
       tktest::click(f.repaso.casillaSiguienteSola);
     }
     EXPECT_FALSE(f.examen.enCorreccion());
-    EXPECT_FALSE(tktest::onScreen(f.rotuloFallado)) << "the correction goes with its question";
+    EXPECT_FALSE(tktest::onScreen(f.practica.rotuloFallado)) << "the correction goes with its question";
     EXPECT_FALSE(tktest::onScreen(f.rotuloSolucion));
   }
   EXPECT_EQ(f.cartel.caption(), Finalizado);
@@ -653,7 +647,7 @@ TEST_F(DiaDelAlumno, TheResultsShowTheMissesOnThePicture) {
   EXPECT_TRUE(anillo) << "the marker clicked instead is ringed";
   // Another picture opened meanwhile: its points are not those of the test.
   cargaImagen(QStringLiteral("otro.jpg"), {QStringLiteral("Sil")});
-  EXPECT_TRUE(f.pintaFallos().isNull());
+  EXPECT_TRUE(f.practica.pintaFallos().isNull());
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_P(ZipHostil, SeRechazaEnteroSinEscribirNada) {
       path("descargas/hostil.zip"),
       {{"a_salvo.txt", "primero"}, {GetParam().entrada, "fuera"}, {"mapa2.jpg", readBytes("descargas/mapa.jpg")}});
   start();
-  form->abreLeccion(path("descargas/hostil.zip"));
+  form->leccion.abreLeccion(path("descargas/hostil.zip"));
   ASSERT_EQ(services.messageBoxes.size(), 1);
   EXPECT_TRUE(services.messageBoxes[0].text.contains("quedaría fuera de su carpeta"))
       << services.messageBoxes[0].text.toStdString();
@@ -144,8 +144,8 @@ TEST_F(Leccion, UnZipDanadoONombresRepetidosNoDejanNada) {
   writeBytes("roto.zip", "PK\x03\x04 esto no es un zip");
   escribeZip(path("repetido.zip"), {{"a.txt", "1"}, {"dir", "archivo"}, {"dir/b.txt", "2"}});
   start();
-  form->abreLeccion(path("roto.zip"));
-  form->abreLeccion(path("repetido.zip"));
+  form->leccion.abreLeccion(path("roto.zip"));
+  form->leccion.abreLeccion(path("repetido.zip"));
   ASSERT_EQ(services.messageBoxes.size(), 2);
   EXPECT_TRUE(services.messageBoxes[0].text.startsWith("No se ha podido abrir la lección"));
   EXPECT_TRUE(services.messageBoxes[1].text.startsWith("No se ha podido desempaquetar"));
@@ -188,7 +188,7 @@ TEST_F(Leccion, CadaMensajeDiceLaCausaEnEspanolYNoPegaElNombreTalCual) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.zip);
     services.messageBoxes.clear();
-    form->abreLeccion(path(QString::fromLatin1(caso.zip)));
+    form->leccion.abreLeccion(path(QString::fromLatin1(caso.zip)));
     ASSERT_EQ(services.messageBoxes.size(), 1);
     const QString texto = services.messageBoxes[0].text;
     EXPECT_TRUE(texto.startsWith(QString::fromUtf8(caso.mensaje))) << texto.toStdString();

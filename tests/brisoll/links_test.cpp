@@ -58,9 +58,9 @@ TEST_F(LinksTest, MarkerClicksSelectThePointAndSetTheBanner) {
     EXPECT_EQ(colourOf(f.marcadores[0]), "yellow");
     EXPECT_EQ(f.marcaLugar.visible(), !row.selected);
     EXPECT_EQ(f.edicion.cajaNombre.text(), "x");
-    EXPECT_EQ(f.editorTexto.visible(), row.editor);
+    EXPECT_EQ(f.textos.editor().visible(), row.editor);
     if (row.editor) {
-      EXPECT_EQ(f.editorTexto.caption(), row.point);
+      EXPECT_EQ(f.textos.editor().caption(), row.point);
     }
     EXPECT_TRUE(services.messageBoxes.isEmpty());
   }
@@ -135,10 +135,10 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
       EXPECT_EQ(f.dibujo.imagenActual, QDir::current().absoluteFilePath(QStringLiteral("mapa.jpg")));
       EXPECT_EQ(puntos(), QStringList({"Sevilla", row.link}));
     }
-    EXPECT_EQ(f.visorTexto.visible(), !row.viewer.isEmpty());
-    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.viewer);
+    EXPECT_EQ(f.textos.visor().visible(), !row.viewer.isEmpty());
+    EXPECT_EQ(f.textos.visor().cajaTexto.text(), row.viewer);
     if (!row.viewer.isEmpty()) {
-      EXPECT_EQ(f.visorTexto.caption(), row.link.mid(1));
+      EXPECT_EQ(f.textos.visor().caption(), row.link.mid(1));
     }
     EXPECT_EQ(services.soundsPlayed, row.sounds);
     EXPECT_EQ(QDir::currentPath(), folderBefore);
@@ -150,8 +150,8 @@ TEST_F(LinksTest, FollowingALinkByItsKind) {
 TEST_F(LinksTest, InTestModeAMarkerDoubleClickFollowsNothing) {
   VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("*campana.wav")});
   f.examen.comienza({});
-  f.alDobleClicMarcador(1);
-  f.alDobleClicMarcador(0);
+  f.textos.alDobleClicMarcador(1);
+  f.textos.alDobleClicMarcador(0);
   EXPECT_TRUE(services.soundsPlayed.isEmpty());
   EXPECT_EQ(f.edicion.cajaNombre.text(), "");
   EXPECT_EQ(f.edicion.listaPuntos.listIndex(), -1);
@@ -235,7 +235,7 @@ TEST_F(LinksTest, ZuvovidodaraStartsBesideTheProgramThenFromTheStartFolder) {
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
           if (type == QtWarningMsg) warnings << text;
         });
-    tktest::click(f.botonZuvovidodara);
+    tktest::click(f.textos.botonZuvovidodara);
     qInstallMessageHandler(earlierHandler);
     QStringList programs;
     for (const tktest::ProcessCall& call : services.processesStarted) {
@@ -279,7 +279,7 @@ TEST_F(LinksTest, ZuvovidodaraOpensThePicturesOwnGlossary) {
     VentanaPrincipal& f = row.picture ? abre({QStringLiteral("Sevilla")}) : (nuevaCarpeta(), start());
     if (row.glossary) escribe(QString::fromUtf8(row.glossary), bytesDeFichas({{"Sevilla", "Ciudad"}}));
     services.processesStarted.clear();
-    tktest::click(f.botonZuvovidodara);
+    tktest::click(f.textos.botonZuvovidodara);
     ASSERT_EQ(services.processesStarted.size(), 1);
     const QStringList expected =
         row.opened ? QStringList{"--", QDir::current().absoluteFilePath(QString::fromUtf8(row.opened))} : QStringList{};

@@ -99,7 +99,7 @@ TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {
     if (!row.picture.isNull()) escribe(row.pictureFile, row.picture);
     if (!row.common.isNull()) escribe(row.commonFile, row.common);
     // Text shown before is replaced, not appended to.
-    f.visorTexto.cajaTexto.setText(QStringLiteral("antes\r\n"));
+    f.textos.visor().cajaTexto.setText(QStringLiteral("antes\r\n"));
 
     if (row.via == List) {
       f.edicion.cajaNombre.setText(row.nameBox);
@@ -110,10 +110,10 @@ TEST_F(LinksTest, APointsTextIsLookedUpInThePictureFileThenInTheCommonFile) {
       EXPECT_EQ(colourOf(f.marcadores[0]), "red");
     }
 
-    EXPECT_EQ(f.visorTexto.visible(), !row.caption.isEmpty());
+    EXPECT_EQ(f.textos.visor().visible(), !row.caption.isEmpty());
     if (!row.caption.isEmpty()) {
-      EXPECT_EQ(f.visorTexto.caption(), row.caption);
-      EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.text);
+      EXPECT_EQ(f.textos.visor().caption(), row.caption);
+      EXPECT_EQ(f.textos.visor().cajaTexto.text(), row.text);
     }
     EXPECT_EQ(f.cartel.caption(), row.banner);
     EXPECT_EQ(f.edicion.cajaNombre.text(), row.nameBoxAfter);
@@ -192,37 +192,37 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
     if (!row.before.isNull()) escribe(row.file, row.before);
 
     tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
-    EXPECT_EQ(f.editorTexto.caption(), row.caption);
-    EXPECT_EQ(f.editorTexto.visible(), row.action != NotOpened);
+    EXPECT_EQ(f.textos.editor().caption(), row.caption);
+    EXPECT_EQ(f.textos.editor().visible(), row.action != NotOpened);
     if (row.action == NotOpened) {
       EXPECT_EQ(mensajes(), QStringList{"Error al tratar de leer los datos desde el disco"});
     } else {
       EXPECT_TRUE(services.messageBoxes.isEmpty());
-      f.editorTexto.cajaTexto.setText(QString());
+      f.textos.editor().cajaTexto.setText(QString());
       const QStringList lineas = row.typed.split(QLatin1Char('\n'));
       for (int i = 0; i < lineas.size(); ++i) {
-        if (i > 0) tktest::pressEnter(f.editorTexto.cajaTexto);
-        tktest::type(f.editorTexto.cajaTexto, lineas[i]);
+        if (i > 0) tktest::pressEnter(f.textos.editor().cajaTexto);
+        tktest::type(f.textos.editor().cajaTexto, lineas[i]);
       }
       if (row.leaveAndReturn) {
         tktest::focusWindow(f);
-        tktest::focusWindow(f.editorTexto);
+        tktest::focusWindow(f.textos.editor());
       }
       if (row.folderChanges) QDir::setCurrent(nuevaCarpeta());
       switch (row.action) {
         case Aceptar:
-          tktest::click(f.editorTexto.botonAceptar);
+          tktest::click(f.textos.editor().botonAceptar);
           break;
         case Cancelar:
-          tktest::click(f.editorTexto.botonCancelar);
+          tktest::click(f.textos.editor().botonCancelar);
           break;
         case CloseBox:
-          tktest::closeWindow(f.editorTexto);
+          tktest::closeWindow(f.textos.editor());
           break;
         case NotOpened:
           break;
       }
-      EXPECT_FALSE(f.editorTexto.visible());
+      EXPECT_FALSE(f.textos.editor().visible());
       EXPECT_TRUE(services.messageBoxes.isEmpty());
     }
 
@@ -239,16 +239,16 @@ TEST_F(LinksTest, TheEditorWritesBackEveryRecord) {
 TEST_F(LinksTest, TheEditedTextIsWhatTheViewerShows) {
   VentanaPrincipal& f = abre({QStringLiteral("Madrid")});
   tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
-  tktest::type(f.editorTexto.cajaTexto, QStringLiteral("La capital"));
-  tktest::click(f.editorTexto.botonAceptar);
+  tktest::type(f.textos.editor().cajaTexto, QStringLiteral("La capital"));
+  tktest::click(f.textos.editor().botonAceptar);
   tktest::doubleClick(f.marcadores[0]);
-  EXPECT_TRUE(f.visorTexto.visible());
-  EXPECT_EQ(f.visorTexto.caption(), " Madrid");
-  EXPECT_EQ(f.visorTexto.cajaTexto.text(), "La capital");
+  EXPECT_TRUE(f.textos.visor().visible());
+  EXPECT_EQ(f.textos.visor().caption(), " Madrid");
+  EXPECT_EQ(f.textos.visor().cajaTexto.text(), "La capital");
   // A second right click shows the text written.
   tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
-  EXPECT_EQ(f.editorTexto.cajaTexto.text(), "La capital");
-  EXPECT_EQ(f.editorTexto.caption(), " Madrid");
+  EXPECT_EQ(f.textos.editor().cajaTexto.text(), "La capital");
+  EXPECT_EQ(f.textos.editor().caption(), " Madrid");
 }
 
 // The editor by keys alone: Tab goes from the text to "Aceptar", then "Cancelar",
@@ -257,8 +257,8 @@ TEST_F(LinksTest, TheEditedTextIsWhatTheViewerShows) {
 TEST_F(LinksTest, TheEditorIsUsedByKeysAndAsksBeforeAnUnsavedTextIsReplaced) {
   VentanaPrincipal& f = abre({QStringLiteral("Madrid"), QStringLiteral("Sevilla")});
   tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
-  ASSERT_TRUE(f.editorTexto.visible());
-  tktest::type(f.editorTexto.cajaTexto, QStringLiteral("La capital"));
+  ASSERT_TRUE(f.textos.editor().visible());
+  tktest::type(f.textos.editor().cajaTexto, QStringLiteral("La capital"));
 
   struct Row {
     const char* name;
@@ -278,23 +278,23 @@ TEST_F(LinksTest, TheEditorIsUsedByKeysAndAsksBeforeAnUnsavedTextIsReplaced) {
     EXPECT_EQ(services.messageBoxes[0].text,
               QStringLiteral("El texto de «Madrid» no está grabado y se perderá. ¿Seguir de todos modos?"));
     EXPECT_EQ(services.messageBoxes[0].title, QStringLiteral("Atención"));
-    EXPECT_EQ(f.editorTexto.caption(), row.caption);
-    EXPECT_EQ(f.editorTexto.cajaTexto.text(), row.text);
+    EXPECT_EQ(f.textos.editor().caption(), row.caption);
+    EXPECT_EQ(f.textos.editor().cajaTexto.text(), row.text);
   }
   // Nothing typed since: the next point opens without a question.
   services.messageBoxes.clear();
   tktest::mouseDown(f.marcadores[0], tk::RightButton, 150, 150);
   EXPECT_TRUE(services.messageBoxes.isEmpty());
 
-  tktest::focusWindow(f.editorTexto);
-  tktest::type(f.editorTexto.cajaTexto, QStringLiteral("Río"));
-  tktest::pressTab(f.editorTexto.cajaTexto);
-  EXPECT_TRUE(f.editorTexto.botonAceptar.hasFocus());
-  tktest::pressTab(f.editorTexto.botonAceptar);
-  EXPECT_TRUE(f.editorTexto.botonCancelar.hasFocus());
-  f.editorTexto.botonAceptar.setFocus();
+  tktest::focusWindow(f.textos.editor());
+  tktest::type(f.textos.editor().cajaTexto, QStringLiteral("Río"));
+  tktest::pressTab(f.textos.editor().cajaTexto);
+  EXPECT_TRUE(f.textos.editor().botonAceptar.hasFocus());
+  tktest::pressTab(f.textos.editor().botonAceptar);
+  EXPECT_TRUE(f.textos.editor().botonCancelar.hasFocus());
+  f.textos.editor().botonAceptar.setFocus();
   tktest::pressKey(Qt::Key_Return);
-  EXPECT_FALSE(f.editorTexto.visible());
+  EXPECT_FALSE(f.textos.editor().visible());
   EXPECT_EQ(lee(QStringLiteral("mapa.DEF")), bytesDeFichas({{QStringLiteral("Madrid"), QStringLiteral("Río")}}));
 }
 

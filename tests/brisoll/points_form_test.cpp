@@ -922,7 +922,7 @@ TEST_F(PointsTest, APictureThatFailsAfterTheUserAgreedToGoOnLeavesThePointsUnsav
   const std::function<void(VentanaPrincipal&)> opens[] = {
       [](VentanaPrincipal& f) { tktest::clickFile(f.navegador.listaArchivos, QStringLiteral("roto.jpg")); },
       [this](VentanaPrincipal& f) { f.navegador.abreImagen(path(QStringLiteral(".oculto.jpg"))); },
-      [](VentanaPrincipal& f) { f.sigueEnlace(QStringLiteral("*roto.jpg")); },
+      [](VentanaPrincipal& f) { f.textos.sigueEnlace(QStringLiteral("*roto.jpg")); },
   };
   for (const auto& open : opens) {
     writeJpeg(QStringLiteral("a.jpg"), 100, 100);

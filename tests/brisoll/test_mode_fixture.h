@@ -72,7 +72,7 @@ class TestMode : public VentanaPrincipalTest {
   int buhoVisible() const {
     int visto = -1;
     for (int i = 0; i < 5; ++i)
-      if (form->buhos[i].visible()) visto = visto == -1 ? i : -2;
+      if (form->buho.buhos[i].visible()) visto = visto == -1 ? i : -2;
     return visto;
   }
 
@@ -100,18 +100,15 @@ class TestMode : public VentanaPrincipalTest {
     brisoll::VentanaPrincipal& f = *form;
     return {&f.cifrasTest[0],  &f.cifrasTest[1],      &f.cifrasTest[2],    &f.cifrasTest[3],
             &f.rotulosTest[0], &f.rotulosTest[1],     &f.rotulosTest[2],   &f.rotulosTest[3],
-            &f.marcoBuho,      &f.botonReiniciarTest, &f.botonTerminarTest};
+            &f.buho.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest};
   }
   std::vector<tk::Control*> panelEdicion() const {
     brisoll::VentanaPrincipal& f = *form;
-    return {&f.edicion.cajaNombre,        &f.edicion.rotuloNombre,
-            &f.edicion.rotuloMemorizados, &f.edicion.cuentaPuntos,
-            &f.edicion.botonAnadir,       &f.edicion.botonGrabarPuntos,
-            &f.edicion.botonEliminar,     &f.botonTest,
-            &f.botonZuvovidodara,         &f.edicion.listaPuntos,
-            &f.navegador.listaUnidades,   &f.navegador.listaCarpetas,
-            &f.navegador.listaArchivos,   &f.fondoDatos,
-            &f.navegador.fondoArchivos};
+    return {&f.edicion.cajaNombre,    &f.edicion.rotuloNombre,  &f.edicion.rotuloMemorizados,
+            &f.edicion.cuentaPuntos,  &f.edicion.botonAnadir,   &f.edicion.botonGrabarPuntos,
+            &f.edicion.botonEliminar, &f.botonTest,     &f.textos.botonZuvovidodara,
+            &f.edicion.listaPuntos,   &f.navegador.listaUnidades, &f.navegador.listaCarpetas,
+            &f.navegador.listaArchivos, &f.fondoDatos,    &f.navegador.fondoArchivos};
   }
   void esperaPaneles(bool test) const {
     for (tk::Control* c : panelTest()) EXPECT_EQ(tktest::onScreen(*c), test) << c->name().toStdString();

@@ -157,21 +157,21 @@ TEST_F(TestMode, ProfesorBuhoCommentsAtTheBoundariesAndCanBeSilenced) {
                                       << " answer");
     tktest::click(f.botonReiniciarTest);
     f.examen.puntuacion.porcentaje = row.porcentaje;
-    f.muestraBuho(row.respuesta);
+    f.buho.muestra(row.respuesta);
     EXPECT_EQ(buhoVisible(), row.buho);
-    EXPECT_EQ(f.buhos[row.buho].toolTip(), QString::fromUtf8(row.tooltip));
+    EXPECT_EQ(f.buho.buhos[row.buho].toolTip(), QString::fromUtf8(row.tooltip));
 
-    tktest::click(f.casillaBuho);
-    EXPECT_EQ(f.casillaBuho.value(), 0);
+    tktest::click(f.buho.casillaBuho);
+    EXPECT_EQ(f.buho.casillaBuho.value(), 0);
     EXPECT_EQ(buhoVisible(), -1);
     responde(row.silenciosaCorrecta);
     EXPECT_EQ(buhoVisible(), -1);
     EXPECT_EQ(f.examen.buho(), row.buho);
 
-    tktest::click(f.casillaBuho);
-    EXPECT_EQ(f.casillaBuho.value(), 1);
+    tktest::click(f.buho.casillaBuho);
+    EXPECT_EQ(f.buho.casillaBuho.value(), 1);
     EXPECT_EQ(buhoVisible(), row.buhoAlVolver);
-    EXPECT_TRUE(tktest::onScreen(f.buhos[row.buhoAlVolver]));
+    EXPECT_TRUE(tktest::onScreen(f.buho.buhos[row.buhoAlVolver]));
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(TestMode, OwlGreetsANewTestWithThePercentageThePreviousOneEndedAt) {
     }
     tktest::click(f.botonTest);
     EXPECT_EQ(buhoVisible(), row.buho);
-    EXPECT_TRUE(tktest::onScreen(f.buhos[row.buho]));
+    EXPECT_TRUE(tktest::onScreen(f.buho.buhos[row.buho]));
     EXPECT_EQ(f.cifrasTest[2].caption(), "0");
   }
 }
@@ -380,14 +380,14 @@ TEST_F(TestMode, HidingTheTestPanelLeavesTheTestRunning) {
   EXPECT_EQ(f.examen.puntuacion.numPregunta, 2);
   EXPECT_EQ(f.examen.puntuacion.aciertos, 1);
   EXPECT_EQ(f.examen.buho(), 0);
-  EXPECT_FALSE(tktest::onScreen(f.buhos[0]));
+  EXPECT_FALSE(tktest::onScreen(f.buho.buhos[0]));
 
   tktest::click(f.botonMandos);
   EXPECT_TRUE(f.vista.mandosTestVisibles);
   esperaPaneles(true);
   EXPECT_EQ(f.cifrasTest[3].caption(), "2");
   EXPECT_EQ(f.cifrasTest[1].caption(), "1");
-  EXPECT_TRUE(tktest::onScreen(f.buhos[0]));
+  EXPECT_TRUE(tktest::onScreen(f.buho.buhos[0]));
   tktest::click(f.botonTerminarTest);
   EXPECT_FALSE(f.examen.enCurso());
   esperaPaneles(false);

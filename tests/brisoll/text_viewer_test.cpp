@@ -46,29 +46,29 @@ TEST_F(LinksTest, TheViewerAppendsUntilItIsEmptied) {
     escribe(QStringLiteral("vacio.txt"), "");
     escribe(QStringLiteral("tres.txt"), "tres");
     tktest::doubleClick(f.marcadores[0]);
-    ASSERT_TRUE(f.visorTexto.visible());
+    ASSERT_TRUE(f.textos.visor().visible());
     switch (row.between) {
       case Nothing:
         break;
       case Aceptar:
-        tktest::click(f.visorTexto.botonAceptar);
+        tktest::click(f.textos.visor().botonAceptar);
         break;
       case CloseBox:
-        tktest::closeWindow(f.visorTexto);
+        tktest::closeWindow(f.textos.visor());
         break;
       case Escape:
-        tktest::focusWindow(f.visorTexto);
-        QTest::keyClick(f.visorTexto.cajaTexto.widget(), Qt::Key_Escape);
+        tktest::focusWindow(f.textos.visor());
+        QTest::keyClick(f.textos.visor().cajaTexto.widget(), Qt::Key_Escape);
         break;
     }
-    EXPECT_EQ(f.visorTexto.visible(), row.between == Nothing);
+    EXPECT_EQ(f.textos.visor().visible(), row.between == Nothing);
     // An empty file shows the viewer and adds nothing.
     tktest::doubleClick(f.marcadores[1]);
-    EXPECT_TRUE(f.visorTexto.visible());
-    EXPECT_EQ(f.visorTexto.caption(), "vacio.txt");
+    EXPECT_TRUE(f.textos.visor().visible());
+    EXPECT_EQ(f.textos.visor().caption(), "vacio.txt");
     tktest::doubleClick(f.marcadores[2]);
-    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.text);
-    EXPECT_EQ(f.visorTexto.caption(), "tres.txt");
+    EXPECT_EQ(f.textos.visor().cajaTexto.text(), row.text);
+    EXPECT_EQ(f.textos.visor().caption(), "tres.txt");
     // The main window still takes clicks while the viewer is open.
     tktest::mouseDown(f.marcadores[0], tk::LeftButton, 150, 150);
     EXPECT_EQ(f.cartel.caption(), "Enlace a archivo de texto");

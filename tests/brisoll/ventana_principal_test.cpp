@@ -99,18 +99,17 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
   }
   for (tk::Control* hidden : std::initializer_list<tk::Control*>{
            &f.cifrasTest[0], &f.cifrasTest[1], &f.cifrasTest[2], &f.cifrasTest[3], &f.rotulosTest[0], &f.rotulosTest[1],
-           &f.rotulosTest[2], &f.rotulosTest[3], &f.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest,
+           &f.rotulosTest[2], &f.rotulosTest[3], &f.buho.marcoBuho, &f.botonReiniciarTest, &f.botonTerminarTest,
            &f.bolaAmarilla, &f.bolaRoja, &f.bolaAzul})
     EXPECT_FALSE(tktest::onScreen(*hidden)) << hidden->name().toStdString();
   EXPECT_FALSE(tktest::onScreen(f.marcaLugar));
   for (tk::Control* shown : std::initializer_list<tk::Control*>{
-           &f.edicion.cajaNombre, &f.edicion.botonAnadir, &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar,
-           &f.botonTest, &f.botonZuvovidodara, &f.botonMandos, &f.botonSalir, &f.edicion.listaPuntos,
-           &f.navegador.listaCarpetas, &f.navegador.listaUnidades, &f.navegador.listaArchivos, &f.cartel, &f.visor,
-           &f.fondoDatos, &f.navegador.fondoArchivos})
+           &f.edicion.cajaNombre, &f.edicion.botonAnadir, &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar, &f.botonTest,
+           &f.textos.botonZuvovidodara, &f.botonMandos, &f.botonSalir, &f.edicion.listaPuntos, &f.navegador.listaCarpetas,
+           &f.navegador.listaUnidades, &f.navegador.listaArchivos, &f.cartel, &f.visor, &f.fondoDatos, &f.navegador.fondoArchivos})
     EXPECT_TRUE(tktest::onScreen(*shown)) << shown->name().toStdString();
   // The owl of the first test is the pleased one, waiting inside the hidden frame.
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.buhos[i].visible(), i == 1) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.buho.buhos[i].visible(), i == 1) << i;
 }
 
 TEST_F(StartedForm, BrowsesTheFolderItWasStartedIn) {
@@ -129,7 +128,7 @@ TEST_F(StartedForm, TestPanelStandsInTheDataEntryColumn) {
   VentanaPrincipal& f = start();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(f.cifrasTest[i].left(), 105) << i;
   for (int i = 0; i <= 3; ++i) EXPECT_EQ(f.rotulosTest[i].left(), 105) << i;
-  EXPECT_EQ(f.marcoBuho.left(), 105);
+  EXPECT_EQ(f.buho.marcoBuho.left(), 105);
   EXPECT_EQ(f.botonReiniciarTest.left(), 45);
   EXPECT_EQ(f.botonTerminarTest.left(), 45);
 }
@@ -144,7 +143,7 @@ TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
       {&f.botonTest, "TEST"},
       {&f.botonReiniciarTest, "Reiniciar Test"},
       {&f.botonTerminarTest, "Terminar Test"},
-      {&f.botonZuvovidodara, "Zuvovidodara"},
+      {&f.textos.botonZuvovidodara, "Zuvovidodara"},
       {&f.botonMandos, "Ocultar Mandos"},
       {&f.botonSalir, "X"},
       {&f.edicion.rotuloNombre, "Nombre del Punto:"},
@@ -153,7 +152,7 @@ TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
       {&f.rotulosTest[1], "Número de Aciertos"},
       {&f.rotulosTest[2], "Porcentaje Aciertos"},
       {&f.rotulosTest[3], "Segundos"},
-      {&f.casillaBuho, "Profesor Buho"},
+      {&f.buho.casillaBuho, "Profesor Buho"},
   };
   for (const auto& [control, expected] : captions) {
     SCOPED_TRACE(control->name().toStdString());
@@ -163,10 +162,10 @@ TEST_F(StartedForm, EveryCaptionIsTheProgramsOwnAndFitsItsControl) {
     if (auto* box = dynamic_cast<tk::CheckBox*>(control)) caption = box->caption();
     EXPECT_EQ(caption, QString::fromUtf8(expected));
     const bool label = dynamic_cast<tk::Label*>(control) != nullptr;
-    const int reserved = control == &f.casillaBuho ? 22 : label ? 0 : 8;
+    const int reserved = control == &f.buho.casillaBuho ? 22 : label ? 0 : 8;
     EXPECT_TRUE(tktest::captionFits(*control, caption, reserved));
   }
-  EXPECT_EQ(f.editorTexto.caption(), "Texto asociado al punto");
+  EXPECT_EQ(f.textos.editor().caption(), "Texto asociado al punto");
 }
 
 TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
@@ -177,9 +176,9 @@ TEST_F(StartedForm, ControlsCarryTheirNamesTipsAndTabOrder) {
   EXPECT_EQ(f.edicion.cajaNombre.widget()->accessibleName(), "Nombre del Punto:");
   EXPECT_EQ(f.botonSalir.toolTip(), "Salir del programa.");
   EXPECT_EQ(f.marcaLugar.toolTip(), "Ubicación de próximo punto a añadir");
-  EXPECT_EQ(f.buhos[4].toolTip(), "Me matas");
+  EXPECT_EQ(f.buho.buhos[4].toolTip(), "Me matas");
   EXPECT_EQ(f.navegador.listaArchivos.pattern(), "*.jpg;*.gif");
-  EXPECT_EQ(f.casillaBuho.value(), 1);
+  EXPECT_EQ(f.buho.casillaBuho.value(), 1);
   EXPECT_EQ(f.cartel.caption(), " ");
   tktest::focusWindow(f);
   const std::pair<tk::Control*, tk::Control*> tabs[] = {{&f.edicion.cajaNombre, &f.edicion.botonAnadir},
@@ -242,8 +241,8 @@ TEST_F(StartedForm, ExitAsksOnlyWithUnsavedChanges) {
 
 TEST_F(StartedForm, ExitHidesTheTextViewer) {
   VentanaPrincipal& f = start();
-  f.visorTexto.show();
+  f.textos.visor().show();
   tktest::click(f.botonSalir);
-  EXPECT_FALSE(f.visorTexto.visible());
+  EXPECT_FALSE(f.textos.visor().visible());
   EXPECT_EQ(services.endProgramCalls, 1);
 }

@@ -138,14 +138,14 @@ TEST_F(WaysOfAsking, BlankMapHidesTheMarkersAndJudgesClicksAtAnyZoom) {
     EXPECT_EQ(marcadoresALaVista(), QList<int>{q});
     EXPECT_EQ(colourOf(f.marcadores[q]), "red");
     EXPECT_TRUE(tktest::onScreen(f.lineaFallo));
-    EXPECT_TRUE(tktest::onScreen(f.rotuloFallado));
-    EXPECT_EQ(f.rotuloFallado.caption(), f.dibujo.punto(q).nombre);
+    EXPECT_TRUE(tktest::onScreen(f.practica.rotuloFallado));
+    EXPECT_EQ(f.practica.rotuloFallado.caption(), f.dibujo.punto(q).nombre);
 
     const comun::Objetivo& p = f.dibujo.punto(f.examen.preguntaActual());
     tktest::doubleClick(f.imagen, p.x * 15 * zoom, p.y * 15 * zoom);
     EXPECT_EQ(cifras(), "3 2 66") << "a double click answers once";
     EXPECT_EQ(f.cartel.caption(), Finalizado);
-    EXPECT_FALSE(f.rotuloFallado.visible());
+    EXPECT_FALSE(f.practica.rotuloFallado.visible());
     tktest::click(f.botonTerminarTest);
     EXPECT_EQ(marcadoresALaVista().size(), 4) << "every marker is back after the test";
     EXPECT_FALSE(tktest::onScreen(f.lineaFallo));

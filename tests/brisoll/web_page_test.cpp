@@ -117,8 +117,8 @@ TEST_F(PaginaWeb, ResultsComeInOnceAndTheClassShowsWhoMissedWhat) {
   form->navegador.abreImagen(path("mapa.jpg"));
   importa("ana.json");
   // More files at once, as dropped on the class window.
-  form->ventanaClase().importa({path("luis.json"), path("ana.json")});
-  VentanaClase& clase = form->ventanaClase();
+  form->leccion.ventanaClase().importa({path("luis.json"), path("ana.json")});
+  VentanaClase& clase = form->leccion.ventanaClase();
   EXPECT_TRUE(services.messageBoxes.isEmpty());
   EXPECT_TRUE(clase.informe.visible());
   EXPECT_EQ(clase.informe.rotuloResumen.caption(),
@@ -165,20 +165,20 @@ TEST_F(PaginaWeb, APupilsAnswersOnThePageCountInTheirProgressAndDueLine) {
   start();
   form->navegador.abreImagen(path("mapa.jpg"));
   form->seguimiento.eligeAlumno(QStringLiteral("Eva"));
-  EXPECT_EQ(form->lineaRepaso.caption(), QString()) << "nothing answered yet";
+  EXPECT_EQ(form->practica.lineaRepaso.caption(), QString()) << "nothing answered yet";
   importa("luis.json");
   form->seguimiento.eligeAlumno(QStringLiteral("Luis"));
   // Madrid missed and Sevilla right, on the 2nd of December: both are due by now.
-  EXPECT_EQ(form->lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
-  form->teclaProgreso.onActivated();
+  EXPECT_EQ(form->practica.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
+  form->practica.teclaProgreso.onActivated();
   aprendizaje::VentanaProgreso& progreso = form->seguimiento.progreso;
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 1) << "the run answered on the page";
   EXPECT_EQ(progreso.listaRecuerdo.listCount(), 2);
   // Another pupil sees none of it.
   form->seguimiento.eligeAlumno(QStringLiteral("Eva"));
-  EXPECT_EQ(form->lineaRepaso.caption(), QString());
-  form->teclaProgreso.onActivated();
+  EXPECT_EQ(form->practica.lineaRepaso.caption(), QString());
+  form->practica.teclaProgreso.onActivated();
   EXPECT_EQ(progreso.grafica.pointCount(), 0);
 }
 

@@ -124,15 +124,15 @@ TEST_F(FailingDisks, SavingAPointsText) {
     write(texts, old);
     f.cargaImagen(picture);
     // A right click on the point Lugo.
-    f.editaTextoDelPunto(QStringLiteral("Lugo"));
-    ASSERT_TRUE(f.editorTexto.visible());
-    ASSERT_EQ(f.editorTexto.cajaTexto.text(), "Muralla");
-    f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
+    f.textos.editaTextoDelPunto(QStringLiteral("Lugo"));
+    ASSERT_TRUE(f.textos.editor().visible());
+    ASSERT_EQ(f.textos.editor().cajaTexto.text(), "Muralla");
+    f.textos.editor().cajaTexto.setText(QStringLiteral("Romana"));
     services.messageBoxes.clear();
     breakDisk(*disk, row.fault, texts);
 
-    tktest::click(f.editorTexto.botonAceptar);
-    EXPECT_FALSE(f.editorTexto.visible());
+    tktest::click(f.textos.editor().botonAceptar);
+    EXPECT_FALSE(f.textos.editor().visible());
     if (row.fault == Fault::FileDeleted) {
       EXPECT_EQ(messages(), QStringList());
       EXPECT_EQ(read(texts), "\"Madrid\",\"Capital\"\r\n\"Lugo\",\"Romana\"\r\n");

@@ -217,12 +217,12 @@ TEST_F(HostileFiles, ALinkThatCannotBeFollowedIsReportedAndNothingIsLost) {
     if (row.make == Make::File) writeBytes(reference, row.bytes);
     services.messageBoxes.clear();
     services.soundsPlayed.clear();
-    tktest::click(f.visorTexto.botonAceptar);
-    f.sigueEnlace(row.link);
+    tktest::click(f.textos.visor().botonAceptar);
+    f.textos.sigueEnlace(row.link);
 
     EXPECT_EQ(messages(), row.message ? QStringList{QString::fromUtf8(row.message)} : QStringList());
-    EXPECT_EQ(f.visorTexto.visible(), !row.viewerText.isEmpty());
-    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.viewerText);
+    EXPECT_EQ(f.textos.visor().visible(), !row.viewerText.isEmpty());
+    EXPECT_EQ(f.textos.visor().cajaTexto.text(), row.viewerText);
     expectBaseKept();
     if (ClaseDeEnlace(row.link) != ClaseEnlace::Sonido) continue;
     EXPECT_EQ(services.soundsPlayed, QStringList{reference});
@@ -255,12 +255,12 @@ TEST_F(HostileFiles, A200MegabyteTextShowsItsBeginningAndSaysSo) {
       ASSERT_TRUE(file.resize(qint64(200) * 1024 * 1024));
     }
     services.messageBoxes.clear();
-    tktest::click(f.visorTexto.botonAceptar);
-    f.sigueEnlace(QStringLiteral("*grande.txt"));
+    tktest::click(f.textos.visor().botonAceptar);
+    f.textos.sigueEnlace(QStringLiteral("*grande.txt"));
 
     EXPECT_EQ(messages(), QStringList());
-    ASSERT_TRUE(f.visorTexto.visible());
-    const QString shown = f.visorTexto.cajaTexto.text();
+    ASSERT_TRUE(f.textos.visor().visible());
+    const QString shown = f.textos.visor().cajaTexto.text();
     EXPECT_LE(shown.size(), LimiteArchivoTexto + 200);
     if (!row.firstLine.isEmpty()) {
       EXPECT_TRUE(shown.startsWith(row.firstLine + "\r\n"));
@@ -298,14 +298,14 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
     services.messageBoxes.clear();
 
     // Brisoll's lookup finds what comes before the damage and shows nothing after it.
-    tktest::click(f.visorTexto.botonAceptar);
+    tktest::click(f.textos.visor().botonAceptar);
     f.edicion.cajaNombre.setText(row.firstTerm);
-    f.muestraTextoDelPunto(row.firstTerm);
-    EXPECT_EQ(f.visorTexto.cajaTexto.text(), row.firstText);
-    tktest::click(f.visorTexto.botonAceptar);
+    f.textos.muestraTextoDelPunto(row.firstTerm);
+    EXPECT_EQ(f.textos.visor().cajaTexto.text(), row.firstText);
+    tktest::click(f.textos.visor().botonAceptar);
     f.edicion.cajaNombre.setText(QStringLiteral("Lugo"));
-    f.muestraTextoDelPunto(QStringLiteral("Lugo"));
-    EXPECT_EQ(f.visorTexto.visible(), !row.damaged);
+    f.textos.muestraTextoDelPunto(QStringLiteral("Lugo"));
+    EXPECT_EQ(f.textos.visor().visible(), !row.damaged);
     EXPECT_EQ(messages(), QStringList());
 
     // Zuvovidodara opens the records before the damage; a whole file saves back
@@ -323,16 +323,16 @@ TEST_F(HostileFiles, ADefinitionsFileIsReadAsFarAsItGoesByBothPrograms) {
 
     // Brisoll's editor refuses a damaged file rather than write back part of it, and
     // keeps every other byte of a whole one.
-    f.editaTextoDelPunto(QStringLiteral("Lugo"));
+    f.textos.editaTextoDelPunto(QStringLiteral("Lugo"));
     if (row.damaged) {
       EXPECT_EQ(messages(), QStringList{"Error al tratar de leer los datos desde el disco"});
-      EXPECT_FALSE(f.editorTexto.visible());
+      EXPECT_FALSE(f.textos.editor().visible());
     } else {
       EXPECT_EQ(messages(), QStringList());
-      ASSERT_TRUE(f.editorTexto.visible());
-      EXPECT_EQ(f.editorTexto.cajaTexto.text(), "Muralla");
-      f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
-      tktest::click(f.editorTexto.botonAceptar);
+      ASSERT_TRUE(f.textos.editor().visible());
+      EXPECT_EQ(f.textos.editor().cajaTexto.text(), "Muralla");
+      f.textos.editor().cajaTexto.setText(QStringLiteral("Romana"));
+      tktest::click(f.textos.editor().botonAceptar);
       QByteArray expected = row.file;
       expected.replace("Muralla", "Romana");
       EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), expected);

@@ -58,9 +58,9 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
     writeBytes(QStringLiteral("mapa.DEF"), old);
     // Both programs open the file before either saves.
     f.cargaImagen(QStringLiteral("mapa.jpg"));
-    f.editaTextoDelPunto(QStringLiteral("Lugo"));
-    ASSERT_TRUE(f.editorTexto.visible());
-    f.editorTexto.cajaTexto.setText(QStringLiteral("Romana"));
+    f.textos.editaTextoDelPunto(QStringLiteral("Lugo"));
+    ASSERT_TRUE(f.textos.editor().visible());
+    f.textos.editor().cajaTexto.setText(QStringLiteral("Romana"));
     services.fileDialogAnswers = {file};
     tktest::click(glossary.botonAbrir);
     ASSERT_EQ((static_cast<int>(glossary.glosario.entradas().size()) - 1), 1);
@@ -72,7 +72,7 @@ TEST_F(TwoPrograms, TheLastSaveWinsWhole) {
       ASSERT_TRUE(openBefore.open(QIODevice::ReadOnly));
       const QByteArray before = read(file);
       if (saver == Saver::Brisoll) {
-        tktest::click(f.editorTexto.botonAceptar);
+        tktest::click(f.textos.editor().botonAceptar);
       } else {
         services.fileDialogAnswers = {file};
         tktest::click(glossary.botonGrabar);

@@ -119,23 +119,39 @@ TEST_F(BrisollRecovery, ThePointTextBeingWrittenComesBack) {
   writeBytes(QStringLiteral("mapa.DEF"), saved);
   VentanaPrincipal& f = startBrisoll();
   f.navegador.abreImagen(path(QStringLiteral("mapa.jpg")));
-  f.editaTextoDelPunto(QStringLiteral("Lugo"));
-  ASSERT_TRUE(f.editorTexto.visible());
-  tktest::type(f.editorTexto.cajaTexto, QStringLiteral(" romana"));
-  const QString written = f.editorTexto.cajaTexto.text();
+  f.textos.editaTextoDelPunto(QStringLiteral("Lugo"));
+  ASSERT_TRUE(f.textos.editor().visible());
+  tktest::type(f.textos.editor().cajaTexto, QStringLiteral(" romana"));
+  const QString written = f.textos.editor().cajaTexto.text();
   crashBrisoll();
 
   services.messageBoxAnswers = {tk::ResultOk};
   VentanaPrincipal& again = startBrisoll();
   ASSERT_EQ(questions().size(), 1);
   EXPECT_TRUE(questions()[0].contains(QStringLiteral("«mapa.DEF»"))) << questions()[0].toStdString();
-  EXPECT_TRUE(again.editorTexto.visible());
-  EXPECT_EQ(again.editorTexto.cajaTexto.text(), written);
+  EXPECT_TRUE(again.textos.editor().visible());
+  EXPECT_EQ(again.textos.editor().cajaTexto.text(), written);
   EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), saved);
   // "Aceptar" writes it, and the copy has nothing left to keep.
-  tktest::click(again.editorTexto.botonAceptar);
+  tktest::click(again.textos.editor().botonAceptar);
   EXPECT_FALSE(recovery->archivo.exists());
   EXPECT_EQ(readBytes(QStringLiteral("mapa.DEF")), "\"Lugo\",\"" + written.toLatin1() + "\"\r\n");
+}
+
+// The text windows are built when first opened: until then there is no text to keep,
+// and the copy follows the points alone.
+TEST_F(BrisollRecovery, AnEditorNeverOpenedIsNotBuiltAndKeepsNothing) {
+  writeBytes(QStringLiteral("mapa.DEF"), "\"Lugo\",\"Muralla\"\r\n");
+  VentanaPrincipal& f = startBrisoll();
+  f.abreImagen(path(QStringLiteral("mapa.jpg")));
+  EXPECT_EQ(f.textos.editorAbierto(), nullptr);
+  EXPECT_FALSE(f.textos.textoSinGrabar());
+  EXPECT_TRUE(recovery->copia().isEmpty());
+  addPoint(QStringLiteral("Vigo"), 600, 450);
+  recovery->archivo.writeNow();
+  ASSERT_TRUE(work().contains(QStringLiteral("puntos")));
+  EXPECT_FALSE(work().contains(QStringLiteral("editor")));
+  EXPECT_EQ(f.textos.editorAbierto(), nullptr) << "keeping the copy must not build the editor";
 }
 
 TEST_F(BrisollRecovery, ADamagedCopyIsSetAsideAndTheProgramStarts) {

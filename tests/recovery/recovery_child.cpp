@@ -29,7 +29,7 @@ void anuncia() {
 int cambiaPuntos(const QString& trabajo, const QString& carpeta, tk::Application& app) {
   tktest::FakeServices servicios;
   brisoll::VentanaPrincipal form;
-  servicios.whileWaiting = [&form] { form.alPulsarAceptarBienvenida(); };
+  servicios.whileWaiting = [&form] { form.bienvenida.alPulsarAceptar(); };
   brisoll::Recuperacion recuperacion(form, carpeta);
   tk::onSessionEnd([&recuperacion] { recuperacion.archivo.writeNow(); });
   form.arranca();

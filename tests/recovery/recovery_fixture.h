@@ -47,7 +47,7 @@ class RecoveryTest : public VentanaPrincipalTest {
     form.reset();
     form = std::make_unique<brisoll::VentanaPrincipal>();
     recovery = std::make_unique<brisoll::Recuperacion>(*form, recoveryPath());
-    services.whileWaiting = [this] { form->alPulsarAceptarBienvenida(); };
+    services.whileWaiting = [this] { form->bienvenida.alPulsarAceptar(); };
     form->arranca();
     tktest::focusWindow(*form);
     recovery->ofrece();
