@@ -217,6 +217,7 @@ void VentanaPrincipal::conectaEventos() {
   listaPuntos.onClick = [this] { alPulsarListaPuntos(); };
   conectaRenombrar();
   botonEliminar.onClick = [this] { alPulsarEliminar(); };
+  marcadores.standOn(imagen);
   marcadores.onMouseDown = [this](int i, int b, int s, float x, float y) {
     if (i < marcaLugar.index()) alPulsarMarcador(i, b, s, x, y);
   };
