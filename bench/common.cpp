@@ -2,6 +2,7 @@
 #include "bench/common.h"
 
 #include "toolkit/application.h"
+#include "toolkit/part_library.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -63,6 +64,7 @@ int run(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
   QApplication app(restCount, rest.data());
+  tk::setPartFolder(QStringLiteral(BRISOLL_PARTS_BUILD_DIR));
   tk::applyLook();
 
   benchmark::Initialize(&restCount, rest.data());

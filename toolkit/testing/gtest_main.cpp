@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
+#include "toolkit/part_library.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("BRISOLL_HISTORIAL"))
     qputenv("BRISOLL_HISTORIAL", datos.filePath(QStringLiteral("historial.sqlite")).toUtf8());
   QApplication app(argc, argv);
+  tk::setPartFolder(QStringLiteral(BRISOLL_PARTS_BUILD_DIR));
   tk::applyLook();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
