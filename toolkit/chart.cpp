@@ -43,7 +43,14 @@ void Chart::draw(QWidget* holder) {
   drawing_.reset(make(holder));
   QWidget* view = drawing_->widget();
   holder->layout()->addWidget(view);
+  // At once, not later as a layout would: the window being shown gives the first tab
+  // stop the keyboard, and that is the chart.
+  view->show();
+  // In the tab order where the chart stands, not last in its window as a new widget
+  // is; before the proxy, which would stand in for the holder here.
+  QWidget::setTabOrder(holder, view);
   holder->setFocusProxy(view);
+  view->setProperty("focusRingAround", QVariant::fromValue<QObject*>(holder));
   view->setAccessibleName(holder->accessibleName());
   view->setAccessibleDescription(holder->accessibleDescription());
   drawing_->setTitles(titles_);

@@ -66,6 +66,7 @@ TEST_F(ToolkitTest, AChartIsDrawnWhenFirstShownWithWhatItWasToldBefore) {
   QWidget* view = chart.widget()->focusProxy();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->geometry(), chart.widget()->rect());
+  EXPECT_EQ(chart.widget()->nextInFocusChain(), view) << "Tab reaches it where the chart stands";
   // The left line, in its own blue, is on show.
   const QImage shown = chart.widget()->grab().toImage();
   int blue = 0;
