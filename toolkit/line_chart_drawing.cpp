@@ -60,7 +60,7 @@ double roundUp(double value) {
   return 10 * step;
 }
 
-class LineChartDrawing : public ChartDrawing {
+class LineChartDrawing final : public ChartDrawing {
  public:
   explicit LineChartDrawing(QWidget* parent);
   QWidget* widget() override { return view_; }
@@ -124,7 +124,7 @@ LineChartDrawing::LineChartDrawing(QWidget* parent)
   rightAxis_->setLabelFormat(QStringLiteral("%d"));
   leftAxis_->setLabelsColor(LeftColour);
   rightAxis_->setLabelsColor(RightColour);
-  setPoints({});
+  LineChartDrawing::setPoints({});
 }
 
 void LineChartDrawing::setTitles(const ChartTitles& titles) {

@@ -5,6 +5,10 @@
 #include "toolkit/form.h"
 #include "toolkit/part_library.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
 using namespace tk;
 
 // Every step is plotted; its labels are all written while they fit, else spread
