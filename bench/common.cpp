@@ -2,6 +2,7 @@
 #include "bench/common.h"
 
 #include "toolkit/application.h"
+#include "toolkit/part_library.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -63,6 +64,7 @@ int run(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication::setApplicationName(QStringLiteral("Brisoll"));
   QApplication app(restCount, rest.data());
+  tk::setPartFolder(QStringLiteral(BRISOLL_PARTS_BUILD_DIR));
   tk::applyLook();
 
   benchmark::Initialize(&restCount, rest.data());
@@ -83,6 +85,7 @@ int runProgram(const QStringList& arguments, const QStringList& extraEnvironment
   std::vector<QByteArray> argBytes;
   for (const QString& a : arguments) argBytes.push_back(a.toLocal8Bit());
   std::vector<char*> argv;
+  argv.reserve(argBytes.size() + 1);
   for (QByteArray& a : argBytes) argv.push_back(a.data());
   argv.push_back(nullptr);
 
@@ -90,6 +93,7 @@ int runProgram(const QStringList& arguments, const QStringList& extraEnvironment
   for (char** e = environ; *e; ++e) envBytes.emplace_back(*e);
   for (const QString& e : extraEnvironment) envBytes.push_back(e.toLocal8Bit());
   std::vector<char*> env;
+  env.reserve(envBytes.size() + 1);
   for (QByteArray& e : envBytes) env.push_back(e.data());
   env.push_back(nullptr);
 

@@ -8,6 +8,7 @@
 
 #include "bench/brisoll_fixture.h"
 #include "toolkit/application.h"
+#include "toolkit/part_library.h"
 #include "zuvovidodara/ventana_glosario.h"
 
 #include <unistd.h>
@@ -136,6 +137,7 @@ void copyFolder(const QString& from, const QString& to) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  tk::setPartFolder(QStringLiteral(BRISOLL_PARTS_BUILD_DIR));
   tk::applyLook();
   if (argc != 3 && argc != 6) {
     std::fprintf(stderr, "usage: soak SAMPLES WORK [LOADS TESTS GLOSSARIES]\n");

@@ -193,6 +193,7 @@ void VentanaPrincipal::conectaEventos() {
   botonMandos.onClick = [this] { alPulsarMandos(); };
   imagen.onMouseDown = [this](int b, int s, float x, float y) { alPulsarImagen(b, s, x, y); };
   imagen.onDragDrop = [this](tk::Control& source, float x, float y) { edicion.alSoltarEnImagen(source, x, y); };
+  marcadores.standOn(imagen);
   marcadores.onMouseDown = [this](int i, int b, int s, float x, float y) {
     if (i < marcaLugar.index()) alPulsarMarcador(i, b, s, x, y);
   };

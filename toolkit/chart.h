@@ -1,46 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/chart_drawing.h"
 #include "toolkit/control.h"
 
 #include <QList>
-#include <QPointF>
 #include <QStringList>
+#include <memory>
+#include <optional>
 #include <utility>
-
-class QCategoryAxis;
-class QChart;
-class QChartView;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
 
 namespace tk {
 
+class ChartHolder;
+
 // Two measures of the same events in their order, one step each, as lines with
 // their points marked: one read on the left axis, the other on the right. Events
-// marked apart get a hollow square of their own on both lines.
+// marked apart get a hollow square of their own on both lines. Drawn once shown.
 class Chart : public Control {
  public:
-  struct Point {
-    // Written under the step; a line break makes a second line.
-    QString label;
-    double left = 0;
-    double right = 0;
-    bool apart = false;
-    // Empty for the two lines; a name puts the point, on its step, on a line of its
-    // own read on the left axis, with that name in the legend.
-    QString series;
-  };
-  struct Titles {
-    QString time;
-    QString left;
-    QString right;
-    // The legend's name for the events marked apart.
-    QString apart;
-  };
+  using Point = ChartPoint;
+  using Titles = ChartTitles;
 
   Chart(Container& parent, const QString& name);
+  ~Chart() override;
 
   void setTitles(const Titles& titles);
   // The left axis always shows this range; the right one follows its values.
@@ -49,24 +32,20 @@ class Chart : public Control {
   int pointCount() const;
   int apartCount() const;
   // The lines of their own that points named a series make.
-  int moreSeriesCount() const { return static_cast<int>(more_.size()); }
+  int moreSeriesCount() const;
   // The labels the step axis shows, in order; a long run of steps shows some only.
   QStringList shownLabels() const;
+  // Whether the chart has been drawn (it is, once first shown).
+  bool drawn() const { return drawing_ != nullptr; }
 
  private:
-  void replaceMoreLines(const QList<std::pair<QString, QList<QPointF>>>& lines);
+  friend class ChartHolder;
+  void draw(QWidget* holder);
 
-  QChartView* view_;
-  QChart* chart_;
-  QLineSeries* leftSeries_;
-  QLineSeries* rightSeries_;
-  QScatterSeries* leftApart_;
-  QScatterSeries* rightApart_;
-  QCategoryAxis* stepAxis_;
-  QValueAxis* leftAxis_;
-  QValueAxis* rightAxis_;
-  QList<QLineSeries*> more_;
-  QStringList shownLabels_;
+  std::unique_ptr<ChartDrawing> drawing_;
+  Titles titles_;
+  std::optional<std::pair<double, double>> leftRange_;
+  QList<Point> points_;
 };
 
 }  // namespace tk

@@ -64,6 +64,10 @@ class FocusRing : public QObject {
 
  private:
   void follow(QWidget* widget) {
+    // A widget that fills a control's place for it (a chart's drawing) is ringed as
+    // the control: a ring inside the place would be cut off by its edges.
+    if (widget)
+      if (auto* around = qobject_cast<QWidget*>(widget->property("focusRingAround").value<QObject*>())) widget = around;
     if (target_) target_->removeEventFilter(this);
     target_ = widget;
     if (target_) target_->installEventFilter(this);

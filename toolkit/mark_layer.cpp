@@ -451,9 +451,8 @@ double Mark::width() const { return picture_.width() * TwipsPerPixel; }
 double Mark::height() const { return picture_.height() * TwipsPerPixel; }
 
 QRect Mark::pixelRect() const {
-  const int x = twipsToPixels(left_);
-  const int y = twipsToPixels(top_);
-  return {x, y, twipsToPixels(left_ + width()) - x, twipsToPixels(top_ + height()) - y};
+  const QPoint from = layer_->pixelPlace(left_, top_);
+  return {from, layer_->pixelPlace(left_ + width(), top_ + height()) - QPoint(1, 1)};
 }
 
 void Mark::move(double left, double top) {
@@ -603,6 +602,17 @@ void MarkLayer::focusMark(int index) {
   } else {
     view_->setFocus();
   }
+}
+
+void MarkLayer::standOn(const Control& ground) {
+  ground_ = &ground;
+  layOut();
+}
+
+QPoint MarkLayer::pixelPlace(double left, double top) const {
+  if (!ground_) return {twipsToPixels(left), twipsToPixels(top)};
+  const QPoint ground(twipsToPixels(ground_->left()), twipsToPixels(ground_->top()));
+  return ground + QPoint(twipsToPixels(left - ground_->left()), twipsToPixels(top - ground_->top()));
 }
 
 QPoint MarkLayer::origin() const { return shownBounds_.topLeft(); }

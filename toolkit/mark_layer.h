@@ -103,6 +103,11 @@ class MarkLayer : public Control {
   // Marks moved together (with a scroll) take their new places at once, at the end:
   // the layer is not drawn in between.
   void moveTogether(const std::function<void()>& moves);
+  // The control the marks stand on (the picture), which outlives the layer: each
+  // mark's pixel is counted from the ground's, so that marks scrolled with it move
+  // exactly as far, never a pixel more or less, and the step paints only the strip
+  // it brings into view.
+  void standOn(const Control& ground);
 
   // The one mark Tab stops at; the arrow keys go to the others from the program.
   // -1: Tab passes the layer by.
@@ -155,6 +160,8 @@ class MarkLayer : public Control {
   QRect focusRingRect() const;
   // The mark's place inside the layer's widget.
   QRect localRect(const Mark& mark) const;
+  // A place in twips of the container, in its pixels, counted from the ground's.
+  QPoint pixelPlace(double left, double top) const;
   QPoint origin() const;
   // Where an area shows, in pixels of the container.
   QRect areaRect(const Area& area) const;
@@ -165,6 +172,7 @@ class MarkLayer : public Control {
   QImage areaCache_;
   QRect areaCacheRect_;
   bool areaCacheValid_ = false;
+  const Control* ground_ = nullptr;
   int keyboardMark_ = -1;
   int focusedMark_ = -1;
   int dragged_ = -1;

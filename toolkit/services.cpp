@@ -3,6 +3,8 @@
 
 #include "toolkit/control.h"
 #include "toolkit/file_dialog_filter.h"
+#include "toolkit/part_library.h"
+#include "toolkit/print_with_dialog.h"
 
 #include "toolkit/sound.h"
 #include "toolkit/texto.h"
@@ -12,11 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -193,17 +191,9 @@ class DesktopServices : public Services {
   }
 
   bool print(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) override {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    // Letter where the locale measures in inches, A4 everywhere else.
-    const bool inches = QLocale::system().measurementSystem() != QLocale::MetricSystem;
-    printer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
-    printer.setFullPage(true);
-    QPrintDialog dialog(&printer, dialogParent());
-    dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    draw(printer);
-    return printer.printerState() != QPrinter::Error;
+    const auto print =
+        reinterpret_cast<PrintWithDialog>(partFunction(QStringLiteral("toolkit_printing"), PrintWithDialogName));
+    return print && print(title, draw, dialogParent());
   }
 
   void waitWhile(const std::function<bool()>& condition) override {

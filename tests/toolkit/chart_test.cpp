@@ -2,6 +2,12 @@
 #include "toolkit_fixture.h"
 
 #include "toolkit/chart.h"
+#include "toolkit/form.h"
+#include "toolkit/part_library.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 using namespace tk;
 
@@ -41,4 +47,34 @@ TEST_F(ToolkitTest, ChartLabelsEveryStepWhileTheyFitThenSomeWithTheLast) {
       from = at + 1;
     }
   }
+}
+
+// Qt's charts load with the first chart shown, not with a window that holds one:
+// what the chart shows is known before it is drawn, and drawn as it was told.
+TEST_F(ToolkitTest, AChartIsDrawnWhenFirstShownWithWhatItWasToldBefore) {
+  Form hidden(QStringLiteral("hidden"));
+  Chart chart(hidden, QStringLiteral("chart"));
+  chart.setGeometry(0, 0, 6000, 4000);
+  chart.setTitles({QStringLiteral("Fecha"), QStringLiteral("Aciertos"), QStringLiteral("Segundos"), {}});
+  chart.setPoints({{QStringLiteral("1"), 50, 10, true, {}},
+                   {QStringLiteral("2"), 80, 7, false, {}},
+                   {QStringLiteral("2"), 60, 0, false, QStringLiteral("Escribir nombre")}});
+  EXPECT_FALSE(chart.drawn());
+  EXPECT_EQ(chart.pointCount(), 2);
+  EXPECT_EQ(chart.apartCount(), 1);
+  EXPECT_EQ(chart.moreSeriesCount(), 1);
+  hidden.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(chart.drawn()) << "the charts' part did not load from " << partFolder().toStdString();
+  // The drawing fills the chart's place and takes the keyboard for it.
+  QWidget* view = chart.widget()->focusProxy();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->geometry(), chart.widget()->rect());
+  EXPECT_EQ(chart.widget()->nextInFocusChain(), view) << "Tab reaches it where the chart stands";
+  // The left line, in its own blue, is on show.
+  const QImage shown = chart.widget()->grab().toImage();
+  int blue = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) blue += shown.pixelColor(x, y) == QColor(0x1f, 0x5f, 0xb4);
+  EXPECT_GT(blue, 20);
 }

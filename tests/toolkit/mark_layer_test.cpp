@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 
 using namespace tk;
 
@@ -153,6 +154,40 @@ TEST_F(MarkLayerTest, MarksMovedTogetherWithAScrollStayOnTheirPlaces) {
   EXPECT_EQ(shownAt(2710, 1510), QColor(Qt::yellow));
   EXPECT_EQ(marks.widget()->pos(), QPoint(twipsToPixels(marks.left()), twipsToPixels(marks.top())));
   for (int i = 0; i < marks.size(); ++i) EXPECT_TRUE(marks.widget()->geometry().contains(marks[i].pixelRect())) << i;
+}
+
+// A scroll step is rarely a whole number of pixels, and a mark's offset on the picture
+// neither: marks standing on the picture move with it pixel for pixel, so that the
+// step paints only the strip it brings into view, not the picture under every mark.
+TEST_F(MarkLayerTest, MarksStandingOnThePictureScrollWithItPixelForPixel) {
+  marks.standOn(picture);
+  const auto onPicture = [&] {
+    QList<QPoint> offsets;
+    const QPoint ground(twipsToPixels(picture.left()), twipsToPixels(picture.top()));
+    for (int i = 0; i < marks.size(); ++i) offsets << marks[i].pixelRect().topLeft() - ground;
+    return offsets;
+  };
+  // Places a picture's pixel and a half apart, as a mark 127 twips off its point is.
+  for (int i = 0; i < marks.size(); ++i) marks[i].move(marks[i].left() - 127, marks[i].top() - 127);
+  QCoreApplication::processEvents();
+  const QList<QPoint> before = onPicture();
+  auto* picturePaints = new PaintedRegion(picture.widget());
+  for (const double step : {-739.0, -739.0, 739.0, -913.0}) {
+    SCOPED_TRACE(step);
+    picturePaints->painted = QRegion();
+    box.moveTogether(picture, [&] {
+      picture.move(picture.left(), picture.top() + step);
+      marks.moveTogether([&] {
+        for (int i = 0; i < marks.size(); ++i) marks[i].move(marks[i].left(), marks[i].top() + step);
+      });
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onPicture(), before);
+    EXPECT_EQ(marks.widget()->pos(), QPoint(twipsToPixels(marks.left()), twipsToPixels(marks.top())));
+    // Only the strip the step brought into view, as tall as the step.
+    const int strip = std::abs(twipsToPixels(picture.top()) - twipsToPixels(picture.top() - step));
+    EXPECT_LE(picturePaints->painted.boundingRect().height(), strip + 1);
+  }
 }
 
 TEST_F(MarkLayerTest, ADraggedMarkDropsOnThePictureNotOnAnotherMark) {

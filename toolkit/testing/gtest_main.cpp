@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
+#include "toolkit/part_library.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   // programs by hand must not change what a test sees.
   qputenv("XDG_CONFIG_HOME", datos.filePath(QStringLiteral("config")).toUtf8());
   QApplication app(argc, argv);
+  tk::setPartFolder(QStringLiteral(BRISOLL_PARTS_BUILD_DIR));
   tk::applyLook();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
