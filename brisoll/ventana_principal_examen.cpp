@@ -22,7 +22,7 @@ void VentanaPrincipal::conectaTest() {
 }
 
 void VentanaPrincipal::alPulsarTest() {
-  entraEnModoTest(modoElegido());
+  entraEnModoTest(modos.modoElegido());
   siguientePregunta();
 }
 

@@ -21,7 +21,7 @@ std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
   return {&cajaNombre,        &rotuloNombre,   &rotuloMemorizados, &cuentaPuntos,       &botonAnadir,
           &botonGrabarPuntos, &botonEliminar,  &botonTest,         &botonZuvovidodara,  &listaPuntos,
           &listaUnidades,     &listaCarpetas,  &listaArchivos,     &fondoDatos,         &fondoArchivos,
-          &leccion.boton,     &marcoModo,      &botonClase,        &repaso.botonRepaso, &botonDibujarZona,
+          &leccion.boton,     &modos.marcoModo,      &botonClase,        &repaso.botonRepaso, &botonDibujarZona,
           &botonVarita,       &botonQuitarZona};
 }
 

@@ -67,13 +67,13 @@ void VentanaPrincipal::actualizaBotonRepaso() {
   if (examen.enCurso()) return;
   const QStringList nombres = dibujo.nombresPreguntables();
   repaso.botonRepaso.setEnabled(!dibujo.imagenActual.isEmpty() && !nombres.isEmpty() &&
-                                seguimiento.hayRepasoPara(dibujo.imagenActual, nombres, NombreDeModo(modoElegido())));
+                                seguimiento.hayRepasoPara(dibujo.imagenActual, nombres, NombreDeModo(modos.modoElegido())));
 }
 
 void VentanaPrincipal::alPulsarRepaso() {
   if (examen.enCurso() || dibujo.imagenActual.isEmpty()) return;
   // The review asks the way chosen under "TEST", as a test would.
-  const ModoTest modo = modoElegido();
+  const ModoTest modo = modos.modoElegido();
   formaEnVentana_ = FormaDe(modo).enVentana(*this);
   examen.cambiaForma(formaEnVentana_->pregunta());
   seguimiento.repasaAhora(dibujo.imagenActual, dibujo.nombresPreguntables(), NombreDeModo(modo));

@@ -180,8 +180,8 @@ TEST_F(KeyboardTest, AWholeTestByEnterOnTheMarkers) {
 
 TEST_F(KeyboardTest, TheBlankMapTellsAReaderItNeedsAPointer) {
   VentanaPrincipal& f = start();
-  EXPECT_TRUE(accessible(f.opcionesModo[1])->text(QAccessible::Description).contains("apuntador"));
-  EXPECT_FALSE(accessible(f.opcionesModo[0])->text(QAccessible::Description).contains("apuntador"));
+  EXPECT_TRUE(accessible(f.modos.opcionesModo[1])->text(QAccessible::Description).contains("apuntador"));
+  EXPECT_FALSE(accessible(f.modos.opcionesModo[0])->text(QAccessible::Description).contains("apuntador"));
 }
 
 }  // namespace
