@@ -27,7 +27,7 @@ VentanaPrincipal* blankMap() {
     VentanaPrincipal* made = bench::startBrisoll(services(), Viewport).release();
     made->cargaImagen(bench::data(QStringLiteral("jpeg_12mp.jpg")));
     made->imagen.finishDecoding();
-    made->opcionesModo[static_cast<int>(ModoTest::MapaMudo)].setValue(true);
+    made->modos.opcionesModo[static_cast<int>(ModoTest::MapaMudo)].setValue(true);
     QCoreApplication::processEvents();
     return made;
   }();

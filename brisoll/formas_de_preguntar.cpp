@@ -47,7 +47,7 @@ class MapaMudoEnVentana final : public FormaEnVentana {
  public:
   using FormaEnVentana::FormaEnVentana;
   std::unique_ptr<FormaDePreguntar> pregunta() const override {
-    return std::make_unique<PreguntaMapaMudo>(v.dibujo.objetivos(), v.tolerancia());
+    return std::make_unique<PreguntaMapaMudo>(v.dibujo.objetivos(), v.modos.tolerancia());
   }
 
   void muestraPregunta() override {

@@ -65,8 +65,8 @@ void ImagenPorTeclado::conecta() {
            &v.imagen, &v.zoom.botonReducir, &v.zoom.botonAmpliar, &v.zoom.botonVerEntera, &v.zoom.botonTamanoReal,
            &v.zoom.casillaAjustar, &v.cajaRespuesta, &v.leccion.boton})
     sigue(*c);
-  for (int i = 0; i < v.opcionesModo.size(); ++i) sigue(v.opcionesModo[i]);
-  sigue(v.cajaTolerancia);
+  for (int i = 0; i < v.modos.opcionesModo.size(); ++i) sigue(v.modos.opcionesModo[i]);
+  sigue(v.modos.cajaTolerancia);
   sigue(v.practica.cajaAlumno);
 }
 

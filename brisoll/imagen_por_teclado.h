@@ -4,6 +4,10 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
+#include <QPointF>
+#include <QString>
+#include <vector>
+
 namespace brisoll {
 
 class VentanaPrincipal;

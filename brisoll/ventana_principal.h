@@ -8,6 +8,7 @@
 #include "aprendizaje/seguimiento.h"
 #include "brisoll/edicion_de_puntos.h"
 #include "brisoll/buho.h"
+#include "brisoll/eleccion_de_modo.h"
 #include "brisoll/enlaces_y_textos.h"
 #include "brisoll/examen/examen.h"
 #include "brisoll/formas_de_preguntar.h"
@@ -104,19 +105,13 @@ class VentanaPrincipal : public tk::Form {
   // picture's Ctrl++ on keyboards whose plus needs Shift.
   tk::InterfaceScaleKeys teclasEscala{*this, TamanoNecesario, tk::InterfaceScaleKeys::WithoutEqualsKey};
 
-  // How a test asks: the choice under "TEST" with the blank map's tolerance beside
-  // it; the typed answer's box and the right spelling shown after each answer;
-  // the line from a missed blank-map click to the point asked.
-  tk::Frame marcoModo{*this, QStringLiteral("marcoModo")};
-  tk::ControlArray<tk::OptionButton> opcionesModo{marcoModo, QStringLiteral("opcionesModo"),
-                                                  static_cast<int>(FormasDePreguntar().size())};
-  tk::Label rotuloTolerancia{marcoModo, QStringLiteral("rotuloTolerancia")};
-  tk::TextBox cajaTolerancia{marcoModo, QStringLiteral("cajaTolerancia")};
+  // How a test asks: the choice under "TEST" with the blank map's tolerance; the
+  // typed answer's box and the right spelling shown after each answer; the line
+  // from a missed blank-map click to the point asked.
+  EleccionDeModo modos{*this, dibujo};
   tk::TextBox cajaRespuesta{*this, QStringLiteral("cajaRespuesta")};
   tk::Label rotuloSolucion{*this, QStringLiteral("rotuloSolucion")};
   tk::Line lineaFallo{visor, QStringLiteral("lineaFallo")};
-  // The teacher's tolerance for the picture on show, in picture pixels.
-  double tolerancia() const;
 
   // The answer areas' tools beside the zoom buttons, and the word of where a missed
   // area lay.
@@ -213,9 +208,6 @@ class VentanaPrincipal : public tk::Form {
   void guardaTestSinTerminar();
   // Ways of asking.
   void conectaModos();
-  void alElegirModo(examen::ModoTest modo);
-  void alCambiarTolerancia();
-  void muestraTolerancia();
   // The window's side of the test's way of asking, from the test's start.
   std::unique_ptr<FormaEnVentana> formaEnVentana_;
   void disena();

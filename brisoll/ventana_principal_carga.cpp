@@ -82,7 +82,7 @@ bool VentanaPrincipal::cargaImagen(const QString& archivo) {
   muestraPuntos();
   zoom.ajustaAlAbrir();
   zoom.muestraZoom();
-  muestraTolerancia();
+  modos.muestraTolerancia();
   // The old points are gone either way: what is on screen now is the file's.
   if (!puntosLeidos)
     ErrorCarga();

@@ -17,7 +17,7 @@ void VentanaPrincipal::conectaTest() {
 }
 
 void VentanaPrincipal::alPulsarTest() {
-  entraEnModoTest(modoElegido());
+  entraEnModoTest(modos.modoElegido());
   siguientePregunta();
 }
 

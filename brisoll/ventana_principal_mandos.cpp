@@ -23,7 +23,7 @@ std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
           &edicion.botonEliminar,      &botonTest,        &textos.botonZuvovidodara,
           &edicion.listaPuntos,        &navegador.listaUnidades,    &navegador.listaCarpetas,
           &navegador.listaArchivos,      &fondoDatos,       &navegador.fondoArchivos,
-          &leccion.boton,      &marcoModo,        &leccion.botonClase,
+          &leccion.boton,      &modos.marcoModo,        &leccion.botonClase,
           &repaso.botonRepaso, &zonas.botonDibujarZona, &zonas.botonVarita,
           &zonas.botonQuitarZona};
 }

@@ -43,7 +43,7 @@ class AnswerAreas : public TestMode {
   }
 
   void comienza(ModoTest modo, const QString& solo) {
-    form->opcionesModo[static_cast<int>(modo)].setValue(true);
+    form->modos.opcionesModo[static_cast<int>(modo)].setValue(true);
     tktest::click(form->botonTest);
     ASSERT_EQ(form->examen.modo(), modo);
     form->practica.preguntaSolo({solo});

@@ -123,6 +123,43 @@ TEST_F(KeyboardTest, APointMarkedNamedAddedAndSavedByKeyboard) {
   EXPECT_FALSE(f.teclado.cruz.visible());
 }
 
+// The cross marks a pixel of the picture: wherever a zoom or a scroll puts the
+// picture, the cross is drawn on that pixel, where Enter will mark.
+TEST_F(KeyboardTest, TheCrossStaysOnItsPixelThroughZoomAndScroll) {
+  VentanaPrincipal& f = startWithPoints();
+  f.imagen.setFocus();
+  tktest::pressKey(Qt::Key_M);
+  ASSERT_TRUE(f.teclado.cruz.visible());
+  const auto centreOfCross = [&f] {
+    return QPointF(f.teclado.cruz.left() + f.teclado.cruz.width() / 2,
+                   f.teclado.cruz.top() + f.teclado.cruz.height() / 2);
+  };
+  const auto onItsPixel = [&f, &centreOfCross](const char* after) {
+    const double scale = tk::TwipsPerPixel * f.vista.zoom;
+    const QPointF expected(f.imagen.left() + f.vista.cruzX * scale, f.imagen.top() + f.vista.cruzY * scale);
+    EXPECT_NEAR(centreOfCross().x(), expected.x(), tk::TwipsPerPixel) << after;
+    EXPECT_NEAR(centreOfCross().y(), expected.y(), tk::TwipsPerPixel) << after;
+  };
+  // Away from the middle of the view, which a zoom by the keys keeps in place.
+  for (int i = 0; i < 5; ++i) {
+    tktest::pressKey(Qt::Key_Left, true);
+    tktest::pressKey(Qt::Key_Up, true);
+  }
+  onItsPixel("shown");
+  const QPointF before = centreOfCross();
+  f.zoom.ampliaOReduce(8);
+  ASSERT_GT(f.vista.zoom, 2);
+  onItsPixel("a zoom");
+  EXPECT_NE(centreOfCross(), before) << "the zoom moved the picture under the cross";
+  ASSERT_TRUE(f.zoom.barraHorizontal.enabled());
+  const double left = f.imagen.left();
+  f.zoom.barraHorizontal.setValue(f.zoom.barraHorizontal.value() + 10);
+  ASSERT_NE(f.imagen.left(), left);
+  onItsPixel("a scroll");
+  f.zoom.vuelveATamanoReal();
+  onItsPixel("back to the picture as it is");
+}
+
 TEST_F(KeyboardTest, AScreenReaderHearsMarkersButNeverTheAnswer) {
   VentanaPrincipal& f = startWithPoints();
   QAccessibleInterface* marcador = accessible(f.marcadores[0]);
@@ -180,8 +217,8 @@ TEST_F(KeyboardTest, AWholeTestByEnterOnTheMarkers) {
 
 TEST_F(KeyboardTest, TheBlankMapTellsAReaderItNeedsAPointer) {
   VentanaPrincipal& f = start();
-  EXPECT_TRUE(accessible(f.opcionesModo[1])->text(QAccessible::Description).contains("apuntador"));
-  EXPECT_FALSE(accessible(f.opcionesModo[0])->text(QAccessible::Description).contains("apuntador"));
+  EXPECT_TRUE(accessible(f.modos.opcionesModo[1])->text(QAccessible::Description).contains("apuntador"));
+  EXPECT_FALSE(accessible(f.modos.opcionesModo[0])->text(QAccessible::Description).contains("apuntador"));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_P(Idioma, CaptionsTipsAndPlacesFollowTheLanguage) {
       {f.rotulosTest[2].caption(), "Porcentaje Aciertos", "Percent Right"},
       {f.zoom.botonVerEntera.caption(), "Entera", "Fit"},
       {f.leccion.exportarLeccion.caption(), "Exportar Lección", "Export Lesson"},
-      {f.opcionesModo[1].caption(), "Mapa mudo", "Blank map"},
+      {f.modos.opcionesModo[1].caption(), "Mapa mudo", "Blank map"},
       {f.botonTest.toolTip(), "Realiza un test con los puntos memorizados.", "Take a test on the points learnt."},
       {LugarAproximado({10, 10}, {300, 300}), "arriba a la izquierda", "top left"},
       {LugarAproximado({290, 150}, {300, 300}), "a la derecha", "on the right"},
@@ -76,7 +76,7 @@ TEST_P(Idioma, TheBannerAndMessagesFollowTheLanguage) {
 // an English caption must not change what is written.
 TEST_P(Idioma, TheChosenWayOfAskingIsStoredInSpanish) {
   VentanaPrincipal& f = start();
-  f.opcionesModo[1].setValue(true);
+  f.modos.opcionesModo[1].setValue(true);
   EXPECT_EQ(preferencias().value(QStringLiteral("ModoTest")).toString(), QStringLiteral("Mapa mudo"));
 }
 

@@ -305,7 +305,7 @@ TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCa
         << descrito[i]->name().toStdString() << " to "
         << (f.focusedControl() ? f.focusedControl()->name().toStdString() : "");
   }
-  tktest::pressTab(f.cajaTolerancia);
+  tktest::pressTab(f.modos.cajaTolerancia);
   EXPECT_TRUE(f.practica.cajaAlumno.hasFocus());
   EXPECT_EQ(f.practica.cajaAlumno.widget()->accessibleName(), QStringLiteral("¿Quién practica?"));
 
@@ -396,7 +396,7 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
 // is stored with that way, and the progress draws it as a line of its own.
 TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo")});
-  f.opcionesModo[1].setValue(true);
+  f.modos.opcionesModo[1].setValue(true);
   tktest::click(f.botonTest);
   ASSERT_EQ(f.examen.modo(), ModoTest::MapaMudo);
   QStringList asked;
@@ -537,7 +537,7 @@ TEST_F(DiaDelAlumno, NoLoSeInEveryWayOfAskingShowsThePointCountsAMissAndIsStored
     for (bool tecla : {false, true}) {
       SCOPED_TRACE(std::string(tecla ? "key ? in " : "button in ") + std::to_string(static_cast<int>(modo)));
       VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
-      f.opcionesModo[static_cast<int>(modo)].setValue(true);
+      f.modos.opcionesModo[static_cast<int>(modo)].setValue(true);
       tktest::click(f.botonTest);
       ASSERT_TRUE(tktest::onScreen(f.repaso.botonNoLoSe));
       // Under the test's figures and buttons, inside the column.
@@ -580,7 +580,7 @@ TEST_F(DiaDelAlumno, NoLoSeInEveryWayOfAskingShowsThePointCountsAMissAndIsStored
 
 TEST_F(DiaDelAlumno, ATypedMissKeepsTheRedBallAndItsNameAloneUntilEnterAClickOrTwoSeconds) {
   VentanaPrincipal& f = abre({QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")});
-  f.opcionesModo[static_cast<int>(ModoTest::EscribirNombre)].setValue(true);
+  f.modos.opcionesModo[static_cast<int>(ModoTest::EscribirNombre)].setValue(true);
   if (f.repaso.casillaSiguienteSola.value() != 0) tktest::click(f.repaso.casillaSiguienteSola);
   tktest::click(f.botonTest);
   EXPECT_TRUE(tktest::onScreen(f.repaso.casillaSiguienteSola));

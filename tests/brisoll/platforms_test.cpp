@@ -25,7 +25,7 @@ class Plataformas : public VentanaPrincipalTest {
 TEST_F(Plataformas, UnaPreguntaDeMoodleVuelveComoImagenConSusPuntosYSuTolerancia) {
   start();
   form->navegador.abreImagen(path("mapa.jpg"));
-  form->cajaTolerancia.setText(QStringLiteral("25"));
+  form->modos.cajaTolerancia.setText(QStringLiteral("25"));
   services.fileDialogAnswers.emplace_back(path("entrega/pregunta"));
   tktest::click(form->leccion.exportarMoodle);
   ASSERT_TRUE(QFile::exists(path("entrega/pregunta.xml")));
@@ -40,7 +40,7 @@ TEST_F(Plataformas, UnaPreguntaDeMoodleVuelveComoImagenConSusPuntosYSuTolerancia
   ASSERT_EQ(form->dibujo.cuantos(), 2);
   EXPECT_EQ(form->dibujo.punto(0).nombre, QStringLiteral("Madrid"));
   EXPECT_EQ(form->dibujo.punto(1).nombre, QStringLiteral("Sevilla"));
-  EXPECT_EQ(form->cajaTolerancia.text(), QStringLiteral("25"));
+  EXPECT_EQ(form->modos.cajaTolerancia.text(), QStringLiteral("25"));
 }
 
 TEST_F(Plataformas, UnPaqueteScormLlevaSuManifiestoYLaPagina) {

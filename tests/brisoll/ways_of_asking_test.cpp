@@ -16,7 +16,7 @@ class WaysOfAsking : public TestMode {
  protected:
   // Chooses the way of asking by its option button and starts the test.
   void comienza(ModoTest modo) {
-    form->opcionesModo[static_cast<int>(modo)].setValue(true);
+    form->modos.opcionesModo[static_cast<int>(modo)].setValue(true);
     tktest::click(form->botonTest);
     ASSERT_EQ(form->examen.modo(), modo);
   }
@@ -47,33 +47,33 @@ TEST_F(WaysOfAsking, TheChoiceIsUnderTestHiddenInATestAndRemembered) {
   VentanaPrincipal& f = abre({"Madrid", "Sevilla"});
   const char* captions[] = {"Con marcas", "Mapa mudo", "Escribir nombre"};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(f.opcionesModo[i].caption(), QString::fromUtf8(captions[i]));
-    EXPECT_TRUE(tktest::onScreen(f.opcionesModo[i]));
+    EXPECT_EQ(f.modos.opcionesModo[i].caption(), QString::fromUtf8(captions[i]));
+    EXPECT_TRUE(tktest::onScreen(f.modos.opcionesModo[i]));
   }
-  EXPECT_TRUE(f.opcionesModo[0].value()) << "the described test is chosen at first";
-  EXPECT_GT(f.marcoModo.top(), f.botonTest.top() + f.botonTest.height());
-  EXPECT_EQ(f.cajaTolerancia.text(), "40");
+  EXPECT_TRUE(f.modos.opcionesModo[0].value()) << "the described test is chosen at first";
+  EXPECT_GT(f.modos.marcoModo.top(), f.botonTest.top() + f.botonTest.height());
+  EXPECT_EQ(f.modos.cajaTolerancia.text(), "40");
 
   comienza(ModoTest::MapaMudo);
-  EXPECT_FALSE(tktest::onScreen(f.marcoModo));
+  EXPECT_FALSE(tktest::onScreen(f.modos.marcoModo));
   tktest::click(f.botonTerminarTest);
-  EXPECT_TRUE(tktest::onScreen(f.marcoModo));
+  EXPECT_TRUE(tktest::onScreen(f.modos.marcoModo));
   EXPECT_EQ(QSettings(QStringLiteral("Brisoll"), QStringLiteral("Brisoll")).value("ModoTest").toString(), "Mapa mudo");
 
   // The tolerance is the picture's own: another picture keeps the default.
-  f.cajaTolerancia.setText(QStringLiteral("25"));
-  EXPECT_EQ(f.tolerancia(), 25);
-  f.cajaTolerancia.setText(QStringLiteral("veinte"));
-  EXPECT_EQ(f.tolerancia(), 25) << "a word keeps the last good value";
+  f.modos.cajaTolerancia.setText(QStringLiteral("25"));
+  EXPECT_EQ(f.modos.tolerancia(), 25);
+  f.modos.cajaTolerancia.setText(QStringLiteral("veinte"));
+  EXPECT_EQ(f.modos.tolerancia(), 25) << "a word keeps the last good value";
   cargaImagen(QStringLiteral("otro.jpg"), {"Lugo"});
-  EXPECT_EQ(f.cajaTolerancia.text(), "40");
+  EXPECT_EQ(f.modos.cajaTolerancia.text(), "40");
   cargaImagen(QStringLiteral("mapa.jpg"), {"Madrid", "Sevilla"});
-  EXPECT_EQ(f.cajaTolerancia.text(), "25");
+  EXPECT_EQ(f.modos.cajaTolerancia.text(), "25");
 
   // A new window starts with the last choice.
   form.reset();
   VentanaPrincipal& otra = abre({"Madrid"});
-  EXPECT_TRUE(otra.opcionesModo[1].value());
+  EXPECT_TRUE(otra.modos.opcionesModo[1].value());
 }
 
 // A value refused while typing never stays on show: leaving the box or Enter shows
@@ -96,15 +96,15 @@ TEST_F(WaysOfAsking, TheToleranceBoxShowsTheValueInForceOnceLeft) {
   tktest::focusWindow(f);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    f.cajaTolerancia.setFocus();
-    f.cajaTolerancia.setSelection(0, static_cast<int>(f.cajaTolerancia.text().size()));
-    tktest::type(f.cajaTolerancia, QString::fromUtf8(row.typed));
+    f.modos.cajaTolerancia.setFocus();
+    f.modos.cajaTolerancia.setSelection(0, static_cast<int>(f.modos.cajaTolerancia.text().size()));
+    tktest::type(f.modos.cajaTolerancia, QString::fromUtf8(row.typed));
     if (row.byEnter)
-      tktest::pressEnter(f.cajaTolerancia);
+      tktest::pressEnter(f.modos.cajaTolerancia);
     else
-      tktest::pressTab(f.cajaTolerancia);
-    EXPECT_EQ(f.cajaTolerancia.text(), QString::fromUtf8(row.shown));
-    EXPECT_EQ(f.tolerancia(), QString::fromUtf8(row.shown).toInt());
+      tktest::pressTab(f.modos.cajaTolerancia);
+    EXPECT_EQ(f.modos.cajaTolerancia.text(), QString::fromUtf8(row.shown));
+    EXPECT_EQ(f.modos.tolerancia(), QString::fromUtf8(row.shown).toInt());
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(WaysOfAsking, RepeatingTheMissedKeepsTheWayOfAsking) {
   pulsaJuntoAlPreguntado(0, 200);
   pulsaJuntoAlPreguntado(0, 0);
   ASSERT_EQ(f.cartel.caption(), Finalizado);
-  f.opcionesModo[0].setValue(true);
+  f.modos.opcionesModo[0].setValue(true);
   ASSERT_TRUE(f.seguimiento.resultados.botonRepetirFallos.enabled());
   tktest::click(f.seguimiento.resultados.botonRepetirFallos);
   EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo);
