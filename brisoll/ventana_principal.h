@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window of Brisoll: its controls and the models they show. The handlers of
-// each feature are defined in ventana_principal_<feature>.cpp beside this file.
+// The main window of Brisoll: its controls and the models they show. A concern with
+// controls of its own is a class of its own (the point editing, the area tools, the
+// picture browser); the window's other handlers are in ventana_principal_<feature>.cpp.
 
 #include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
