@@ -113,14 +113,14 @@ void PracticaDelAlumno::actualizaBotonRepaso() {
   const QStringList nombres = dibujo.nombresPreguntables();
   ventana_.repaso.botonRepaso.setEnabled(
       !dibujo.imagenActual.isEmpty() && !nombres.isEmpty() &&
-      ventana_.seguimiento.hayRepasoPara(dibujo.imagenActual, nombres, NombreDeModo(ventana_.modoElegido())));
+      ventana_.seguimiento.hayRepasoPara(dibujo.imagenActual, nombres, NombreDeModo(ventana_.modos.modoElegido())));
 }
 
 void PracticaDelAlumno::alPulsarRepaso() {
   const comun::Lamina& dibujo = ventana_.dibujo;
   if (ventana_.examen.enCurso() || dibujo.imagenActual.isEmpty()) return;
   // The review asks the way chosen under "TEST", as a test would.
-  const ModoTest modo = ventana_.modoElegido();
+  const ModoTest modo = ventana_.modos.modoElegido();
   ventana_.usaFormaDePreguntar(modo);
   ventana_.seguimiento.repasaAhora(dibujo.imagenActual, dibujo.nombresPreguntables(), NombreDeModo(modo));
 }

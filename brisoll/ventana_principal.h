@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window of Brisoll: its controls and the models they show. A concern with
-// controls of its own is a class of its own (the point editing, the area tools, the
-// picture browser); the window's other handlers are in ventana_principal_<feature>.cpp.
+// The main window of Brisoll: the models, the controls that tie the concerns together
+// and one member per concern, each a class with controls of its own (the point
+// editing, the viewport, the links and texts...); the window's own handlers are in
+// ventana_principal_<feature>.cpp.
 
 #include "aprendizaje/linea_de_repaso.h"
 #include "aprendizaje/seguimiento.h"
@@ -187,7 +188,6 @@ class VentanaPrincipal : public tk::Form {
   void muestraMandosDelTest();
   // The way of asking `modo` for the test or review about to begin.
   void usaFormaDePreguntar(examen::ModoTest modo);
-  examen::ModoTest modoElegido() const;
   // The last verdict's signs gone: the solution, the line of a missed click.
   void borraSenalesDelModo();
 
