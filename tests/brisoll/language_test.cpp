@@ -104,7 +104,7 @@ TEST(WelcomePicture, ACatalogueWithoutItsOwnDrawingKeepsTheSpanishOne) {
   QTranslator pseudo;
   ASSERT_TRUE(pseudo.load(translations::pseudoLanguageCatalogue()));
   ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo));
-  const QString named = Texto::tr(":/assets/bienvenida.gif");
+  const QString named = brisoll::Texto::tr(":/assets/bienvenida.gif");
   const VentanaBienvenida ventana;
   QCoreApplication::removeTranslator(&pseudo);
   EXPECT_NE(named, QStringLiteral(":/assets/bienvenida.gif")) << "the catalogue names a drawing it does not have";

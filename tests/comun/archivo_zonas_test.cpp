@@ -3,6 +3,7 @@
 
 #include "comun/archivo_zonas.h"
 #include "comun/lamina.h"
+#include "tests/comun/archivos_de_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -11,17 +12,6 @@
 using namespace comun;
 
 namespace {
-
-QByteArray Lee(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void Escribe(const QString& ruta, const QByteArray& datos) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(datos);
-}
 
 const QByteArray Puntos("\"Francia\",100,100\r\n\"Islas, Bonitas\",300,300\r\n\"Faro\",5,5\r\n");
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comun/lamina.h"
+#include "tests/comun/archivos_de_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -11,17 +12,6 @@
 using namespace comun;
 
 namespace {
-QByteArray Lee(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
-}
-
-void Escribe(const QString& ruta, const QByteArray& datos) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(datos);
-}
-
 QStringList Nombres(const comun::Lamina& p) {
   QStringList n;
   for (int i = 0; i < p.cuantos(); ++i) n << p.punto(i).nombre;

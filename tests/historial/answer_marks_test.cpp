@@ -4,6 +4,7 @@
 // run kept, stored, read back, waiting for a locked history and brought in.
 
 #include "historial/stored_answers.h"
+#include "tests/historial/base_de_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -18,7 +19,6 @@ using namespace historial;
 
 namespace {
 
-const QString Rios = QStringLiteral("/clase/Rios.gif");
 const QString Capitales = QStringLiteral("/clase/capitales.def");
 
 // Runs each line of `archivo` on its own connection; false at the first refused.
@@ -39,21 +39,6 @@ bool ejecutaLineas(const QString& ruta, const QStringList& lineas) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("marcas"));
   return bien;
-}
-
-QVariant valor(const QString& ruta, const QString& orden) {
-  QVariant v;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mira"));
-    db.setDatabaseName(ruta);
-    if (db.open()) {
-      QSqlQuery q(db);
-      if (q.exec(orden) && q.next()) v = q.value(0);
-    }
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("mira"));
-  return v;
 }
 
 // A quiz of three terms: one right, one wrong, one "No lo sé".

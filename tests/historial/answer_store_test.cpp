@@ -4,6 +4,7 @@
 // progress and schedule, and runs brought in keyed by picture and run.
 
 #include "historial/stored_answers.h"
+#include "tests/historial/base_de_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -16,24 +17,6 @@
 using namespace historial;
 
 namespace {
-
-const QString Rios = QStringLiteral("/clase/Rios.gif");
-
-// Runs `orden` on its own connection; the first column of the first row.
-QVariant valor(const QString& ruta, const QString& orden) {
-  QVariant v;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mira"));
-    db.setDatabaseName(ruta);
-    if (db.open()) {
-      QSqlQuery q(db);
-      if (q.exec(orden) && q.next()) v = q.value(0);
-    }
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("mira"));
-  return v;
-}
 
 class AlmacenTest : public testing::Test {
  protected:

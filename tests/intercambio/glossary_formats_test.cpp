@@ -47,7 +47,7 @@ TEST(FormatosDeGlosario, CadaFormatoDevuelveLoQueSeGrabo) {
   }
 }
 
-struct Caso {
+struct CasoDeFormato {
   const char* nombre;
   Formato formato;
   QByteArray datos;
@@ -56,10 +56,10 @@ struct Caso {
   int conDatosDeMas;
 };
 
-class LecturaDeGlosario : public testing::TestWithParam<Caso> {};
+class LecturaDeGlosario : public testing::TestWithParam<CasoDeFormato> {};
 
 TEST_P(LecturaDeGlosario, DaLasEntradasYCuentaLoQueDeja) {
-  const Caso& caso = GetParam();
+  const CasoDeFormato& caso = GetParam();
   const GlosarioLeido leido = leeGlosario(caso.datos, caso.formato);
   EXPECT_TRUE(leido.error.isEmpty()) << leido.error.toStdString();
   EXPECT_EQ(leido.entradas, caso.entradas);
@@ -69,41 +69,42 @@ TEST_P(LecturaDeGlosario, DaLasEntradasYCuentaLoQueDeja) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formatos, LecturaDeGlosario,
-    testing::Values(Caso{"CsvConBomYCabecera",
-                         Formato::Csv,
-                         "\xEF\xBB\xBFT\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
-                         {{"sol", "estrella"}},
-                         0,
-                         0},
-                    Caso{"CabeceraEnIngles", Formato::Csv, "Front,Back\nsun,star\n", {{"sun", "star"}}, 0, 0},
-                    Caso{"SinCabecera", Formato::Csv, "perro,dog\n", {{"perro", "dog"}}, 0, 0},
-                    Caso{"CabeceraSoloEnLaPrimeraFila",
-                         Formato::Csv,
-                         "a,b\nTermino,Definicion\n",
-                         {{"a", "b"}, {"Termino", "Definicion"}},
-                         0,
-                         0},
-                    Caso{"SaltosLFComoCRLF", Formato::Csv, "\"uno\ndos\",x\n", {{"uno\r\ndos", "x"}}, 0, 0},
-                    Caso{"UnaColumna", Formato::Tabulado, "solo\n", {{"solo", ""}}, 0, 0},
-                    Caso{"ColumnasDeMas", Formato::Tabulado, "a\tb\tc\nd\te\t\n", {{"a", "b"}, {"d", "e"}}, 0, 1},
-                    Caso{"SinTerminoYFilasVacias", Formato::Csv, ",huerfana\n,,\n  ,x\nok,1\n", {{"ok", "1"}}, 2, 0},
-                    Caso{"Windows1252SiNoEsUtf8", Formato::Csv, "espa\xF1ol,\x80\n", {{"español", "€"}}, 0, 0},
-                    Caso{"TarjetasDeAnki",
-                         Formato::TextoDeFichas,
-                         "#separator:tab\n#html:false\n#columns:Front\tBack\nhola\thello\n",
-                         {{"hola", "hello"}},
-                         0,
-                         0},
-                    Caso{"KvtmlDeTresIdiomas",
-                         Formato::Kvtml,
-                         "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>a</text></translation>"
-                         "<translation id=\"1\"><text>b</text></translation><translation id=\"2\"><text>c</text>"
-                         "</translation></entry><entry><translation id=\"1\"><text>sin</text></translation></entry>"
-                         "</entries></kvtml>",
-                         {{"a", "b"}},
-                         1,
-                         1}),
-    nombreDeFila<Caso>);
+    testing::Values(
+        CasoDeFormato{"CsvConBomYCabecera",
+                      Formato::Csv,
+                      "\xEF\xBB\xBFT\xC3\xA9rmino,Definici\xC3\xB3n\r\nsol,estrella\r\n",
+                      {{"sol", "estrella"}},
+                      0,
+                      0},
+        CasoDeFormato{"CabeceraEnIngles", Formato::Csv, "Front,Back\nsun,star\n", {{"sun", "star"}}, 0, 0},
+        CasoDeFormato{"SinCabecera", Formato::Csv, "perro,dog\n", {{"perro", "dog"}}, 0, 0},
+        CasoDeFormato{"CabeceraSoloEnLaPrimeraFila",
+                      Formato::Csv,
+                      "a,b\nTermino,Definicion\n",
+                      {{"a", "b"}, {"Termino", "Definicion"}},
+                      0,
+                      0},
+        CasoDeFormato{"SaltosLFComoCRLF", Formato::Csv, "\"uno\ndos\",x\n", {{"uno\r\ndos", "x"}}, 0, 0},
+        CasoDeFormato{"UnaColumna", Formato::Tabulado, "solo\n", {{"solo", ""}}, 0, 0},
+        CasoDeFormato{"ColumnasDeMas", Formato::Tabulado, "a\tb\tc\nd\te\t\n", {{"a", "b"}, {"d", "e"}}, 0, 1},
+        CasoDeFormato{"SinTerminoYFilasVacias", Formato::Csv, ",huerfana\n,,\n  ,x\nok,1\n", {{"ok", "1"}}, 2, 0},
+        CasoDeFormato{"Windows1252SiNoEsUtf8", Formato::Csv, "espa\xF1ol,\x80\n", {{"español", "€"}}, 0, 0},
+        CasoDeFormato{"TarjetasDeAnki",
+                      Formato::TextoDeFichas,
+                      "#separator:tab\n#html:false\n#columns:Front\tBack\nhola\thello\n",
+                      {{"hola", "hello"}},
+                      0,
+                      0},
+        CasoDeFormato{"KvtmlDeTresIdiomas",
+                      Formato::Kvtml,
+                      "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>a</text></translation>"
+                      "<translation id=\"1\"><text>b</text></translation><translation id=\"2\"><text>c</text>"
+                      "</translation></entry><entry><translation id=\"1\"><text>sin</text></translation></entry>"
+                      "</entries></kvtml>",
+                      {{"a", "b"}},
+                      1,
+                      1}),
+    nombreDeFila<CasoDeFormato>);
 
 TEST(FormatosDeGlosario, UnArchivoRotoDaUnErrorYNingunaEntrada) {
   const std::pair<Formato, QByteArray> rotos[] = {{Formato::Csv, "a,\"b\nc,d\n"},

@@ -24,14 +24,14 @@ const QByteArray TresIdiomas =
     "<identifier id=\"1\"><name>English</name></identifier>"
     "<identifier id=\"2\"><name>Deutsch</name></identifier>";
 
-struct Caso {
+struct CasoKvtml {
   const char* nombre;
   QByteArray datos;
   QList<QStringList> entradas;
   int conOtrosIdiomas = 0;
 };
 
-class LecturaKvtml : public testing::TestWithParam<Caso> {};
+class LecturaKvtml : public testing::TestWithParam<CasoKvtml> {};
 
 TEST_P(LecturaKvtml, DaLasEntradas) {
   const VocabularioKvtml leido = leeKvtml(GetParam().datos);
@@ -43,66 +43,66 @@ TEST_P(LecturaKvtml, DaLasEntradas) {
 INSTANTIATE_TEST_SUITE_P(
     Kvtml, LecturaKvtml,
     testing::Values(
-        Caso{"TresIdiomas",
-             documento(TresIdiomas,
-                       "<entry id=\"0\"><translation id=\"0\"><text>perro</text></translation>"
-                       "<translation id=\"1\"><text>dog</text></translation>"
-                       "<translation id=\"2\"><text>Hund</text></translation></entry>"),
-             {{"perro", "dog"}},
-             1},
-        Caso{"TraduccionesVaciasOAusentes",
-             documento(TresIdiomas,
-                       "<entry id=\"0\"><translation id=\"0\"><text>gato</text></translation>"
-                       "<translation id=\"1\"><text/></translation></entry>"
-                       "<entry id=\"1\"><translation id=\"2\"><text>Maus</text></translation></entry>"),
-             {{"gato", ""}, {"", ""}},
-             1},
-        Caso{"OrdenDeLosIdentificadores",
-             documento("<identifier id=\"1\"><name>en</name></identifier><identifier id=\"0\"><name>es</name>"
-                       "</identifier>",
-                       "<entry id=\"0\"><translation id=\"0\"><text>sol</text></translation>"
-                       "<translation id=\"1\"><text>sun</text></translation></entry>"),
-             {{"sun", "sol"}}},
-        Caso{"EntidadesYCdata",
-             documento(TresIdiomas.left(TresIdiomas.indexOf("<identifier id=\"2\"")),
-                       "<entry id=\"0\"><translation id=\"0\"><text>R&amp;D &lt;I+D&gt; &#233;</text>"
-                       "</translation><translation id=\"1\"><text><![CDATA[a <b> & c]]></text></translation>"
-                       "</entry>"),
-             {{"R&D <I+D> é", "a <b> & c"}}},
-        Caso{"SaltosDeLineaComoCRLF",
-             documento("<identifier id=\"0\"/><identifier id=\"1\"/>",
-                       "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
-                       "<translation id=\"1\"><text>uno\ndos</text></translation></entry>"),
-             {{"a", "uno\r\ndos"}}},
-        Caso{"ComentariosYConjugacionesNoSonElTexto",
-             documento("<identifier id=\"0\"/><identifier id=\"1\"/>",
-                       "<entry id=\"0\"><translation id=\"0\"><comment>nota</comment><text>ir</text>"
-                       "<conjugation><tense>pres</tense><singular><firstperson><text>voy</text>"
-                       "</firstperson></singular></conjugation></translation>"
-                       "<translation id=\"1\"><text>to go</text></translation></entry>"),
-             {{"ir", "to go"}}},
-        Caso{"UnIdiomaSinNombrarEnLaCabeceraEsUnLado",
-             documento("<identifier id=\"0\"/>",
-                       "<entry id=\"0\"><translation id=\"0\"><text>uno</text></translation>"
-                       "<translation id=\"7\"><text>one</text></translation>"
-                       "<translation id=\"8\"><text>eins</text></translation></entry>"),
-             {{"uno", "one"}},
-             1},
-        Caso{"UnSoloIdiomaDaElComentarioComoDefinicion",
-             documento("<identifier id=\"0\"><locale>el</locale></identifier>",
-                       "<entry id=\"0\"><translation id=\"0\"><text>\xce\xb1\xcf\x81\xce\xba\xce\xbf\xcf\x8d"
-                       "\xce\xb4\xce\xb1</text><comment>\xce\x96\xcf\x8e\xce\xbf</comment></translation></entry>"
-                       "<entry id=\"1\"><translation id=\"0\"><text>x</text></translation></entry>"),
-             {{QStringLiteral("αρκούδα"), QStringLiteral("Ζώο")}, {"x", ""}}},
-        Caso{"VersionUno",
-             "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml encoding=\"UTF-8\">"
-             "<e><o>bj\xc3\xb8rn</o><t>oso</t><t>bear</t></e>\n<e>\n\t<o>mus</o>\n\t<t></t>\n</e></kvtml>",
-             {{QStringLiteral("bjørn"), "oso"}, {"mus", ""}},
-             1},
-        Caso{"SinEntradas", documento(TresIdiomas, ""), {}}),
-    nombreDeFila<Caso>);
+        CasoKvtml{"TresIdiomas",
+                  documento(TresIdiomas,
+                            "<entry id=\"0\"><translation id=\"0\"><text>perro</text></translation>"
+                            "<translation id=\"1\"><text>dog</text></translation>"
+                            "<translation id=\"2\"><text>Hund</text></translation></entry>"),
+                  {{"perro", "dog"}},
+                  1},
+        CasoKvtml{"TraduccionesVaciasOAusentes",
+                  documento(TresIdiomas,
+                            "<entry id=\"0\"><translation id=\"0\"><text>gato</text></translation>"
+                            "<translation id=\"1\"><text/></translation></entry>"
+                            "<entry id=\"1\"><translation id=\"2\"><text>Maus</text></translation></entry>"),
+                  {{"gato", ""}, {"", ""}},
+                  1},
+        CasoKvtml{"OrdenDeLosIdentificadores",
+                  documento("<identifier id=\"1\"><name>en</name></identifier><identifier id=\"0\"><name>es</name>"
+                            "</identifier>",
+                            "<entry id=\"0\"><translation id=\"0\"><text>sol</text></translation>"
+                            "<translation id=\"1\"><text>sun</text></translation></entry>"),
+                  {{"sun", "sol"}}},
+        CasoKvtml{"EntidadesYCdata",
+                  documento(TresIdiomas.left(TresIdiomas.indexOf("<identifier id=\"2\"")),
+                            "<entry id=\"0\"><translation id=\"0\"><text>R&amp;D &lt;I+D&gt; &#233;</text>"
+                            "</translation><translation id=\"1\"><text><![CDATA[a <b> & c]]></text></translation>"
+                            "</entry>"),
+                  {{"R&D <I+D> é", "a <b> & c"}}},
+        CasoKvtml{"SaltosDeLineaComoCRLF",
+                  documento("<identifier id=\"0\"/><identifier id=\"1\"/>",
+                            "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
+                            "<translation id=\"1\"><text>uno\ndos</text></translation></entry>"),
+                  {{"a", "uno\r\ndos"}}},
+        CasoKvtml{"ComentariosYConjugacionesNoSonElTexto",
+                  documento("<identifier id=\"0\"/><identifier id=\"1\"/>",
+                            "<entry id=\"0\"><translation id=\"0\"><comment>nota</comment><text>ir</text>"
+                            "<conjugation><tense>pres</tense><singular><firstperson><text>voy</text>"
+                            "</firstperson></singular></conjugation></translation>"
+                            "<translation id=\"1\"><text>to go</text></translation></entry>"),
+                  {{"ir", "to go"}}},
+        CasoKvtml{"UnIdiomaSinNombrarEnLaCabeceraEsUnLado",
+                  documento("<identifier id=\"0\"/>",
+                            "<entry id=\"0\"><translation id=\"0\"><text>uno</text></translation>"
+                            "<translation id=\"7\"><text>one</text></translation>"
+                            "<translation id=\"8\"><text>eins</text></translation></entry>"),
+                  {{"uno", "one"}},
+                  1},
+        CasoKvtml{"UnSoloIdiomaDaElComentarioComoDefinicion",
+                  documento("<identifier id=\"0\"><locale>el</locale></identifier>",
+                            "<entry id=\"0\"><translation id=\"0\"><text>\xce\xb1\xcf\x81\xce\xba\xce\xbf\xcf\x8d"
+                            "\xce\xb4\xce\xb1</text><comment>\xce\x96\xcf\x8e\xce\xbf</comment></translation></entry>"
+                            "<entry id=\"1\"><translation id=\"0\"><text>x</text></translation></entry>"),
+                  {{QStringLiteral("αρκούδα"), QStringLiteral("Ζώο")}, {"x", ""}}},
+        CasoKvtml{"VersionUno",
+                  "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml encoding=\"UTF-8\">"
+                  "<e><o>bj\xc3\xb8rn</o><t>oso</t><t>bear</t></e>\n<e>\n\t<o>mus</o>\n\t<t></t>\n</e></kvtml>",
+                  {{QStringLiteral("bjørn"), "oso"}, {"mus", ""}},
+                  1},
+        CasoKvtml{"SinEntradas", documento(TresIdiomas, ""), {}}),
+    nombreDeFila<CasoKvtml>);
 
-class KvtmlRoto : public testing::TestWithParam<Caso> {};
+class KvtmlRoto : public testing::TestWithParam<CasoKvtml> {};
 
 TEST_P(KvtmlRoto, DaUnErrorYNingunaEntrada) {
   const VocabularioKvtml leido = leeKvtml(GetParam().datos);
@@ -114,16 +114,16 @@ const QByteArray UnaEntrada = "<entry id=\"0\"><translation id=\"0\"><text>a</te
 
 INSTANTIATE_TEST_SUITE_P(
     Kvtml, KvtmlRoto,
-    testing::Values(Caso{"Vacio", "", {}}, Caso{"NoEsXml", "perro,dog\n", {}},
-                    Caso{"OtraRaiz", "<?xml version=\"1.0\"?><html><body/></html>", {}},
-                    Caso{"VersionTres", "<kvtml version=\"3.0\"><e><o>a</o><t>b</t></e></kvtml>", {}},
-                    Caso{"SinCerrar", documento(TresIdiomas, UnaEntrada).chopped(10), {}},
-                    Caso{"EntidadSinDeclarar",
-                         "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&nbsp;</text>"
-                         "</translation></entry></entries></kvtml>",
-                         {}},
-                    Caso{"BasuraTrasLaRaiz", documento(TresIdiomas, UnaEntrada) + "<otra/>", {}}),
-    nombreDeFila<Caso>);
+    testing::Values(CasoKvtml{"Vacio", "", {}}, CasoKvtml{"NoEsXml", "perro,dog\n", {}},
+                    CasoKvtml{"OtraRaiz", "<?xml version=\"1.0\"?><html><body/></html>", {}},
+                    CasoKvtml{"VersionTres", "<kvtml version=\"3.0\"><e><o>a</o><t>b</t></e></kvtml>", {}},
+                    CasoKvtml{"SinCerrar", documento(TresIdiomas, UnaEntrada).chopped(10), {}},
+                    CasoKvtml{"EntidadSinDeclarar",
+                              "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&nbsp;</text>"
+                              "</translation></entry></entries></kvtml>",
+                              {}},
+                    CasoKvtml{"BasuraTrasLaRaiz", documento(TresIdiomas, UnaEntrada) + "<otra/>", {}}),
+    nombreDeFila<CasoKvtml>);
 
 TEST(KvtmlHostil, UnTextoAnidadoMilesDeNivelesSeLeeSinRecursion) {
   const int niveles = 100000;

@@ -19,21 +19,21 @@ using namespace paginaweb;
 
 namespace {
 
-const QStringList Puntos = {QStringLiteral("Francia"), QStringLiteral("Bélgica"), QStringLiteral("Italia")};
+const QStringList PuntosDeLaClase = {QStringLiteral("Francia"), QStringLiteral("Bélgica"), QStringLiteral("Italia")};
 
-struct Dada {
+struct DadaEnClase {
   const char* pregunta;
   const char* respuesta;
 };
 
 // A run on the picture: each answer right when it names the point asked.
-historial::EjecucionDeAlumno run(const QString& alumno, int dia, std::initializer_list<Dada> dadas,
+historial::EjecucionDeAlumno run(const QString& alumno, int dia, std::initializer_list<DadaEnClase> dadas,
                                  const QString& modo = QStringLiteral("Con marcas")) {
   historial::EjecucionDeAlumno a;
   a.alumno = alumno;
   a.modo = modo;
   a.ejecucion.fecha = QDateTime(QDate(2026, 3, dia), QTime(10, 0), Qt::UTC);
-  for (const Dada& d : dadas) {
+  for (const DadaEnClase& d : dadas) {
     const QString p = QString::fromUtf8(d.pregunta);
     const QString r = QString::fromUtf8(d.respuesta);
     a.ejecucion.respuestas.append({p, r, p == r, 1, -1});
@@ -63,7 +63,7 @@ QList<historial::EjecucionDeAlumno> clase() {
 }
 
 TEST(ClassGrid, CountsTheFirstTheLastOrEveryAttempt) {
-  RejillaDeClase r(clase(), Puntos);
+  RejillaDeClase r(clase(), PuntosDeLaClase);
   const int ana = fila(r, QStringLiteral("Ana"));
   const int luis = fila(r, QStringLiteral("Luis"));
   const int francia = columna(r, QStringLiteral("Francia"));
@@ -99,7 +99,7 @@ TEST(ClassGrid, OrdersPointsByFirstMissesAndPupilsWeakestFirst) {
       run(QStringLiteral("Bea"), 1, {{"Francia", "Italia"}, {"Bélgica", "Francia"}, {"Italia", "Italia"}}),
       run(QStringLiteral("Ciro"), 1, {{"Francia", "Francia"}, {"Bélgica", "Bélgica"}}),
   };
-  RejillaDeClase r(runs, Puntos);
+  RejillaDeClase r(runs, PuntosDeLaClase);
   ASSERT_EQ(r.columnas().size(), 3);
   EXPECT_EQ(r.columnas()[0].nombre, QStringLiteral("Bélgica"));  // 2 of 3
   EXPECT_EQ(r.columnas()[1].nombre, QStringLiteral("Francia"));  // 1 of 3
@@ -120,7 +120,7 @@ TEST(ClassGrid, SaysWhatABlankMapOrATypedMissWas) {
   escrito.ejecucion.respuestas = {{QStringLiteral("Francia"), QStringLiteral("Frnacia"), false, 1, -1}};
   const QHash<QString, QPointF> sitios{{QStringLiteral("Francia"), {100, 300}},
                                        {QStringLiteral("Bélgica"), {130, 200}}};
-  const RejillaDeClase r({mudo, escrito}, Puntos, sitios);
+  const RejillaDeClase r({mudo, escrito}, PuntosDeLaClase, sitios);
   const int francia = columna(r, QStringLiteral("Francia"));
   EXPECT_EQ(r.celda(fila(r, QStringLiteral("Ana")), francia).pulsado,
             QStringList{QStringLiteral("pulsó junto a Bélgica, a 120 píxeles al norte")});
@@ -147,7 +147,8 @@ TEST(ClassGrid, OnePupilUnderEveryWritingOfOneName) {
   };
   for (const auto& c : casos) {
     EXPECT_EQ(claveDeAlumno(c.a) == claveDeAlumno(c.b), c.uno) << c.a.toStdString() << " / " << c.b.toStdString();
-    const RejillaDeClase r({run(c.a, 1, {{"Francia", "Francia"}}), run(c.b, 2, {{"Francia", "Bélgica"}})}, Puntos);
+    const RejillaDeClase r({run(c.a, 1, {{"Francia", "Francia"}}), run(c.b, 2, {{"Francia", "Bélgica"}})},
+                           PuntosDeLaClase);
     ASSERT_EQ(r.filas().size(), c.uno ? 1 : 2) << c.a.toStdString() << " / " << c.b.toStdString();
     if (c.uno) {
       EXPECT_EQ(r.filas()[0].nombre, c.a.trimmed());  // as first written
@@ -173,7 +174,7 @@ TEST(ClassGrid, TheCsvReadsBackInPythonsCsvModule) {
   QList<historial::EjecucionDeAlumno> runs = clase();
   runs.append(run(QStringLiteral("Pérez, \"Juanito\""), 5, {{"Italia", "Francia"}}));
   runs.append(run(QStringLiteral("=HYPERLINK(1)"), 5, {{"Italia", "Italia"}}));
-  RejillaDeClase r(runs, Puntos);
+  RejillaDeClase r(runs, PuntosDeLaClase);
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
   const QString archivo = carpeta.filePath(QStringLiteral("clase.csv"));

@@ -23,7 +23,7 @@ using namespace paginaweb;
 
 namespace {
 
-const QStringList Puntos = {QStringLiteral("Ebro"), QStringLiteral("Tajo")};
+const QStringList RiosImportados = {QStringLiteral("Ebro"), QStringLiteral("Tajo")};
 
 // A finished run of both points as the page saves it; `dada` is the answer to Ebro.
 QByteArray resultado(const QString& alumno, const QString& dada, const QString& fecha) {
@@ -32,7 +32,7 @@ QByteArray resultado(const QString& alumno, const QString& dada, const QString& 
       {QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
       {QStringLiteral("version"), 1},
       {QStringLiteral("imagen"), QStringLiteral("Rios.gif")},
-      {QStringLiteral("huella"), historial::huellaDe(Puntos)},
+      {QStringLiteral("huella"), historial::huellaDe(RiosImportados)},
       {QStringLiteral("alumno"), alumno},
       {QStringLiteral("modo"), QStringLiteral("Con marcas")},
       {QStringLiteral("fecha"), fecha},
@@ -52,7 +52,7 @@ QByteArray resultado(const QString& alumno, const QString& dada, const QString& 
   r.imagen = QStringLiteral("Rios.gif");
   r.alumno = alumno;
   r.modo = QStringLiteral("Con marcas");
-  r.ejecucion.huella = historial::huellaDe(Puntos);
+  r.ejecucion.huella = historial::huellaDe(RiosImportados);
   r.ejecucion.preguntas = 2;
   r.ejecucion.aciertos = acierto ? 2 : 1;
   r.ejecucion.porcentaje = acierto ? 100 : 50;
@@ -105,18 +105,18 @@ TEST_F(ImportacionTest, AFileComesInOnceHoweverOftenItIsImported) {
   const QString luis = escribe(QStringLiteral("luis.json"), resultado(QStringLiteral("Luis"), QStringLiteral("Ebro"),
                                                                       QStringLiteral("2026-12-01T09:05:00.000Z")));
   historial::Historial h(historia);
-  const InformeDeImportacion primera = importaResultados(h, ruta, Puntos, {ana, luis, ana});
+  const InformeDeImportacion primera = importaResultados(h, ruta, RiosImportados, {ana, luis, ana});
   EXPECT_EQ(primera.nuevas, 2);
   EXPECT_EQ(primera.repetidas, 1);
   EXPECT_TRUE(primera.rechazados.isEmpty());
-  const InformeDeImportacion segunda = importaResultados(h, ruta, Puntos, {luis, ana});
+  const InformeDeImportacion segunda = importaResultados(h, ruta, RiosImportados, {luis, ana});
   EXPECT_EQ(segunda.nuevas, 0);
   EXPECT_EQ(segunda.repetidas, 2);
   EXPECT_EQ(textoDeInforme(segunda), QStringLiteral("Resultados nuevos: 0. Ya importados antes: 2."));
   EXPECT_EQ(cuenta(QStringLiteral("ejecucion WHERE origen = 1")), 2);
   EXPECT_EQ(cuenta(QStringLiteral("respuesta")), 4);
 
-  const QList<historial::EjecucionDeAlumno> clase = h.ejecucionesDeAlumnos(ruta, historial::huellaDe(Puntos));
+  const QList<historial::EjecucionDeAlumno> clase = h.ejecucionesDeAlumnos(ruta, historial::huellaDe(RiosImportados));
   ASSERT_EQ(clase.size(), 2);
   EXPECT_EQ(clase[0].alumno, QStringLiteral("Ana"));
   EXPECT_EQ(clase[0].ejecucion.aciertos, 1);
@@ -139,7 +139,7 @@ TEST_F(ImportacionTest, ARefusedFileLeavesNothingAndTheOthersComeIn) {
   ASSERT_EQ(mkfifo(QFile::encodeName(carpeta.filePath(QStringLiteral("tubo.json"))).constData(), 0600), 0);
   historial::Historial h(historia);
   const InformeDeImportacion informe =
-      importaResultados(h, ruta, Puntos,
+      importaResultados(h, ruta, RiosImportados,
                         {luis, ana, vacio, carpeta.filePath(QStringLiteral("no-existe.json")),
                          carpeta.filePath(QStringLiteral("tubo.json"))});
   EXPECT_EQ(informe.nuevas, 1);
@@ -180,13 +180,13 @@ TEST_F(ImportacionTest, AHistoryOfTheOlderSchemaKeepsItsRunsAndTakesPupils) {
   historial::Historial h(historia);
   const QString ana = escribe(QStringLiteral("ana.json"), resultado(QStringLiteral("Ana"), QStringLiteral("Ebro"),
                                                                     QStringLiteral("2026-12-01T09:00:00.000Z")));
-  EXPECT_EQ(importaResultados(h, ruta, Puntos, {ana}).nuevas, 1);
+  EXPECT_EQ(importaResultados(h, ruta, RiosImportados, {ana}).nuevas, 1);
   const QList<historial::Ejecucion> propias = h.ejecuciones(historial::Programa::Brisoll, ruta, QStringLiteral(""));
   ASSERT_EQ(propias.size(), 2) << "the program's own run and the pupil's";
   EXPECT_EQ(propias[0].segundos, 7);
   EXPECT_EQ(h.ejecuciones(historial::Programa::Brisoll, ruta, QStringLiteral("Ana")).size(), 1);
   ASSERT_EQ(h.balances(historial::Programa::Brisoll, ruta).size(), 2);
-  EXPECT_EQ(h.ejecucionesDeAlumnos(ruta, historial::huellaDe(Puntos)).size(), 1);
+  EXPECT_EQ(h.ejecucionesDeAlumnos(ruta, historial::huellaDe(RiosImportados)).size(), 1);
 }
 
 TEST(ResumenDeClase, CountsEachPupilOncePerPointWorstFirst) {

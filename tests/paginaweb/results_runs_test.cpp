@@ -23,11 +23,11 @@ using namespace paginaweb;
 
 namespace {
 
-const QStringList Puntos = {QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")};
+const QStringList RiosDeLasEjecuciones = {QStringLiteral("Ebro"), QStringLiteral("Tajo"), QStringLiteral("Duero")};
 
 // The code as the page computes it, field by field; what it leaves out (the review
 // mark, the tolerance, the distances) is left out here too.
-QString codigoDe(const QJsonObject& o) {
+QString codigoDeLaEjecucion(const QJsonObject& o) {
   const auto campo = [](const QJsonObject& x, const char* nombre) {
     return x.value(QLatin1String(nombre)).toVariant().toString();
   };
@@ -74,7 +74,7 @@ QJsonObject ejecucion(const QString& modo, const QString& fecha, const QList<Dad
   QJsonObject o{{QStringLiteral("formato"), QStringLiteral("brisoll-resultados")},
                 {QStringLiteral("version"), 1},
                 {QStringLiteral("imagen"), QStringLiteral("Rios.gif")},
-                {QStringLiteral("huella"), historial::huellaDe(Puntos)},
+                {QStringLiteral("huella"), historial::huellaDe(RiosDeLasEjecuciones)},
                 {QStringLiteral("alumno"), alumno},
                 {QStringLiteral("modo"), modo},
                 {QStringLiteral("fecha"), fecha},
@@ -85,7 +85,7 @@ QJsonObject ejecucion(const QString& modo, const QString& fecha, const QList<Dad
                 {QStringLiteral("respuestas"), respuestas},
                 {QStringLiteral("repaso"), repaso}};
   if (modo == QLatin1String("Mapa mudo")) o[QStringLiteral("tolerancia")] = 40;
-  o[QStringLiteral("codigo")] = codigoDe(o);
+  o[QStringLiteral("codigo")] = codigoDeLaEjecucion(o);
   return o;
 }
 
@@ -129,7 +129,7 @@ QJsonObject conEjecuciones(const QList<QJsonObject>& runs) {
 
 QJsonObject cambiada(QJsonObject o, const std::function<void(QJsonObject&)>& cambio, bool recodifica) {
   cambio(o);
-  if (recodifica) o[QStringLiteral("codigo")] = codigoDe(o);
+  if (recodifica) o[QStringLiteral("codigo")] = codigoDeLaEjecucion(o);
   return o;
 }
 
@@ -165,10 +165,10 @@ Caso rechazado(std::string nombre, std::function<QJsonObject()> archivo);
 
 void PrintTo(const Caso& caso, std::ostream* salida) { *salida << caso.nombre; }
 
-const QString Danado = QStringLiteral("El archivo de resultados está dañado");
+const QString ArchivoDanado = QStringLiteral("El archivo de resultados está dañado");
 
 Caso rechazado(std::string nombre, std::function<QJsonObject()> archivo) {
-  return {std::move(nombre), std::move(archivo), Danado, {}, 0, {}};
+  return {std::move(nombre), std::move(archivo), ArchivoDanado, {}, 0, {}};
 }
 
 class ArchivoDeEjecuciones : public testing::TestWithParam<Caso> {
@@ -216,7 +216,7 @@ class ArchivoDeEjecuciones : public testing::TestWithParam<Caso> {
 TEST_P(ArchivoDeEjecuciones, IsReadAndImportedAsItsRunsWereAsked) {
   const Caso& caso = GetParam();
   const QJsonObject o = caso.archivo();
-  const LecturaResultado lectura = leeResultado(QJsonDocument(o).toJson(), ruta, Puntos);
+  const LecturaResultado lectura = leeResultado(QJsonDocument(o).toJson(), ruta, RiosDeLasEjecuciones);
   ASSERT_TRUE(lectura.error.startsWith(caso.error)) << lectura.error.toStdString();
   if (!caso.error.isEmpty()) {
     ASSERT_FALSE(lectura.error.isEmpty());
@@ -226,7 +226,7 @@ TEST_P(ArchivoDeEjecuciones, IsReadAndImportedAsItsRunsWereAsked) {
 
   const QString archivo = escribe(o);
   historial::Historial h(historia);
-  const InformeDeImportacion informe = importaResultados(h, ruta, Puntos, {archivo});
+  const InformeDeImportacion informe = importaResultados(h, ruta, RiosDeLasEjecuciones, {archivo});
   EXPECT_TRUE(informe.errorHistorial.isEmpty()) << informe.errorHistorial.toStdString();
   EXPECT_EQ(informe.nuevas, caso.guardadas.size());
   EXPECT_EQ(informe.repetidas, 0) << "the run at the top is the last of the list";
@@ -243,7 +243,7 @@ TEST_P(ArchivoDeEjecuciones, IsReadAndImportedAsItsRunsWereAsked) {
   EXPECT_EQ(distancias, caso.distancias);
 
   // The same file again, as a teacher importing a folder twice: nothing new.
-  const InformeDeImportacion otra = importaResultados(h, ruta, Puntos, {archivo});
+  const InformeDeImportacion otra = importaResultados(h, ruta, RiosDeLasEjecuciones, {archivo});
   EXPECT_EQ(otra.nuevas, 0);
   EXPECT_EQ(otra.repetidas, caso.guardadas.size());
 }

@@ -18,7 +18,7 @@ using namespace comun;
 namespace zuvo {
 namespace {
 
-const QString Fin = QStringLiteral(" Test  Finalizado");
+const QString FinDelTest = QStringLiteral(" Test  Finalizado");
 
 class Aprendizaje : public Zuvovidodara {
  protected:
@@ -30,7 +30,7 @@ class Aprendizaje : public Zuvovidodara {
   // "mal" otherwise; returns the terms asked, in order.
   QStringList contesta(const char* respuestas) {
     QStringList terminos;
-    for (const char* r = respuestas; *r && form.cajaDefinicion.text() != Fin; ++r) {
+    for (const char* r = respuestas; *r && form.cajaDefinicion.text() != FinDelTest; ++r) {
       const QString termino = QStringLiteral("t") + form.cajaDefinicion.text().mid(1);
       terminos << termino;
       tktest::type(form.cajaRespuesta, *r == 'R' ? termino.toUpper() : QStringLiteral("mal"));
@@ -47,7 +47,7 @@ TEST_F(Aprendizaje, AQuizWithOneMissListsItAndRepeatsOnlyThatTerm) {
   abreGlosario(numerado(4));
   tktest::click(form.botonTest);
   const QStringList asked = contesta("RRWR");
-  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+  EXPECT_EQ(form.cajaDefinicion.text(), FinDelTest);
   EXPECT_EQ(form.contadores[2].caption(), QStringLiteral("75"));
   ASSERT_TRUE(resultados().visible());
   ASSERT_EQ(resultados().listaRespuestas.listCount(), 4);
@@ -59,7 +59,7 @@ TEST_F(Aprendizaje, AQuizWithOneMissListsItAndRepeatsOnlyThatTerm) {
   EXPECT_EQ(form.contadores[0].caption(), QStringLiteral("1"));
   EXPECT_EQ(form.cajaDefinicion.text(), QStringLiteral("d") + asked[2].mid(1));
   EXPECT_EQ(contesta("RRRR"), QStringList{asked[2]});
-  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+  EXPECT_EQ(form.cajaDefinicion.text(), FinDelTest);
   EXPECT_EQ(form.contadores[2].caption(), QStringLiteral("100"));
   EXPECT_FALSE(resultados().botonRepetirFallos.enabled());
 
@@ -135,7 +135,7 @@ TEST_F(Aprendizaje, TerminarTestClosesTheResultsAndARepeatStartsTheQuizAgain) {
   EXPECT_FALSE(form.botonTest.visible());
   const QStringList repeated = contesta("RRR");
   EXPECT_EQ(QSet<QString>(repeated.begin(), repeated.end()), (QSet<QString>{asked[0], asked[2]}));
-  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+  EXPECT_EQ(form.cajaDefinicion.text(), FinDelTest);
 }
 
 TEST_F(Aprendizaje, NoLoSeAndAQuizLeftPartWayAreStoredMarkedAndListedApart) {
@@ -187,7 +187,7 @@ TEST_F(Aprendizaje, NoLoSeAndAQuizLeftPartWayAreStoredMarkedAndListedApart) {
     }
     if (form.cuestionario.enCorreccion()) tktest::pressEnter(form.cajaRespuesta);
   }
-  EXPECT_EQ(form.cajaDefinicion.text(), Fin);
+  EXPECT_EQ(form.cajaDefinicion.text(), FinDelTest);
   EXPECT_EQ(form.contadores[2].caption(), QStringLiteral("33"));
   ASSERT_TRUE(resultados().visible());
   ASSERT_EQ(resultados().listaRespuestas.listCount(), 3);
