@@ -143,7 +143,7 @@ TEST_F(BrisollRecovery, ThePointTextBeingWrittenComesBack) {
 TEST_F(BrisollRecovery, AnEditorNeverOpenedIsNotBuiltAndKeepsNothing) {
   writeBytes(QStringLiteral("mapa.DEF"), "\"Lugo\",\"Muralla\"\r\n");
   VentanaPrincipal& f = startBrisoll();
-  f.abreImagen(path(QStringLiteral("mapa.jpg")));
+  f.navegador.abreImagen(path(QStringLiteral("mapa.jpg")));
   EXPECT_EQ(f.textos.editorAbierto(), nullptr);
   EXPECT_FALSE(f.textos.textoSinGrabar());
   EXPECT_TRUE(recovery->copia().isEmpty());
