@@ -290,8 +290,8 @@ void EnlacesYTextos::iniciaZuvovidodara(const QStringList& argumentos) {
   if (tk::services().startProcess(QDir(QCoreApplication::applicationDirPath()).filePath(programa), argumentos,
                                   carpetaTrabajo, junto))
     return;
-  if (tk::services().startProcess(QDir(ventana_.navegador.carpetas.inicio).filePath(programa), argumentos, carpetaTrabajo,
-                                  enInicio))
+  if (tk::services().startProcess(QDir(ventana_.navegador.carpetas.inicio).filePath(programa), argumentos,
+                                  carpetaTrabajo, enInicio))
     return;
   // The button stays silent; whoever started the program from a terminal learns why.
   qWarning().noquote() << Texto::tr("brisoll: no se ha podido iniciar Zuvovidodara (%1; %2)").arg(junto, enInicio);

@@ -166,7 +166,6 @@ void VentanaPrincipal::disena() {
     s->sendToBack();
   }
 
-
   bolaAzul.loadPicture(QStringLiteral(":/assets/bola_azul.gif"));
   bolaAmarilla.loadPicture(QStringLiteral(":/assets/bola_amarilla.gif"));
   bolaRoja.loadPicture(QStringLiteral(":/assets/bola_roja.gif"));

@@ -18,14 +18,17 @@ void Muestra(const Controles& controles, bool visible) {
 }  // namespace
 
 std::array<tk::Control*, 22> VentanaPrincipal::panelEdicion() {
-  return {&edicion.cajaNombre,         &edicion.rotuloNombre,     &edicion.rotuloMemorizados,
-          &edicion.cuentaPuntos,       &edicion.botonAnadir,      &edicion.botonGrabarPuntos,
-          &edicion.botonEliminar,      &botonTest,        &textos.botonZuvovidodara,
-          &edicion.listaPuntos,        &navegador.listaUnidades,    &navegador.listaCarpetas,
-          &navegador.listaArchivos,      &fondoDatos,       &navegador.fondoArchivos,
-          &leccion.boton,      &modos.marcoModo,        &leccion.botonClase,
-          &repaso.botonRepaso, &zonas.botonDibujarZona, &zonas.botonVarita,
-          &zonas.botonQuitarZona};
+  return {&edicion.cajaNombre,        &edicion.rotuloNombre,
+          &edicion.rotuloMemorizados, &edicion.cuentaPuntos,
+          &edicion.botonAnadir,       &edicion.botonGrabarPuntos,
+          &edicion.botonEliminar,     &botonTest,
+          &textos.botonZuvovidodara,  &edicion.listaPuntos,
+          &navegador.listaUnidades,   &navegador.listaCarpetas,
+          &navegador.listaArchivos,   &fondoDatos,
+          &navegador.fondoArchivos,   &leccion.boton,
+          &modos.marcoModo,           &leccion.botonClase,
+          &repaso.botonRepaso,        &zonas.botonDibujarZona,
+          &zonas.botonVarita,         &zonas.botonQuitarZona};
 }
 
 std::array<tk::Control*, 11> VentanaPrincipal::panelTest() {

@@ -293,10 +293,18 @@ TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCa
   EXPECT_EQ(tktest::typingFaults(f), QStringList());
   EXPECT_EQ(tktest::namesWithoutCaption(f), QStringList());
   // The described order as editing shows it ("Profesor Buho" is in the test's panel).
-  const tk::Control* const descrito[] = {
-      &f.edicion.cajaNombre,    &f.edicion.botonAnadir,   &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar,
-      &f.navegador.listaCarpetas, &f.navegador.listaUnidades, &f.botonTest,         &f.textos.botonZuvovidodara,
-      &f.navegador.listaArchivos, &f.botonMandos,   &f.botonSalir,        &f.edicion.listaPuntos};
+  const tk::Control* const descrito[] = {&f.edicion.cajaNombre,
+                                         &f.edicion.botonAnadir,
+                                         &f.edicion.botonGrabarPuntos,
+                                         &f.edicion.botonEliminar,
+                                         &f.navegador.listaCarpetas,
+                                         &f.navegador.listaUnidades,
+                                         &f.botonTest,
+                                         &f.textos.botonZuvovidodara,
+                                         &f.navegador.listaArchivos,
+                                         &f.botonMandos,
+                                         &f.botonSalir,
+                                         &f.edicion.listaPuntos};
   for (size_t i = 0; i + 1 < std::size(descrito); ++i) {
     // The scroll bars stand between the files and "Ocultar Mandos", out of reach without a picture too large.
     if (descrito[i] == &f.navegador.listaArchivos) continue;

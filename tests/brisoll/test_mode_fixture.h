@@ -104,11 +104,14 @@ class TestMode : public VentanaPrincipalTest {
   }
   std::vector<tk::Control*> panelEdicion() const {
     brisoll::VentanaPrincipal& f = *form;
-    return {&f.edicion.cajaNombre,    &f.edicion.rotuloNombre,  &f.edicion.rotuloMemorizados,
-            &f.edicion.cuentaPuntos,  &f.edicion.botonAnadir,   &f.edicion.botonGrabarPuntos,
-            &f.edicion.botonEliminar, &f.botonTest,     &f.textos.botonZuvovidodara,
-            &f.edicion.listaPuntos,   &f.navegador.listaUnidades, &f.navegador.listaCarpetas,
-            &f.navegador.listaArchivos, &f.fondoDatos,    &f.navegador.fondoArchivos};
+    return {&f.edicion.cajaNombre,        &f.edicion.rotuloNombre,
+            &f.edicion.rotuloMemorizados, &f.edicion.cuentaPuntos,
+            &f.edicion.botonAnadir,       &f.edicion.botonGrabarPuntos,
+            &f.edicion.botonEliminar,     &f.botonTest,
+            &f.textos.botonZuvovidodara,  &f.edicion.listaPuntos,
+            &f.navegador.listaUnidades,   &f.navegador.listaCarpetas,
+            &f.navegador.listaArchivos,   &f.fondoDatos,
+            &f.navegador.fondoArchivos};
   }
   void esperaPaneles(bool test) const {
     for (tk::Control* c : panelTest()) EXPECT_EQ(tktest::onScreen(*c), test) << c->name().toStdString();

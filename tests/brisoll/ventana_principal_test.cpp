@@ -104,9 +104,10 @@ TEST_F(StartedForm, StartsInEditingModeWithAnEmptyPointSet) {
     EXPECT_FALSE(tktest::onScreen(*hidden)) << hidden->name().toStdString();
   EXPECT_FALSE(tktest::onScreen(f.marcaLugar));
   for (tk::Control* shown : std::initializer_list<tk::Control*>{
-           &f.edicion.cajaNombre, &f.edicion.botonAnadir, &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar, &f.botonTest,
-           &f.textos.botonZuvovidodara, &f.botonMandos, &f.botonSalir, &f.edicion.listaPuntos, &f.navegador.listaCarpetas,
-           &f.navegador.listaUnidades, &f.navegador.listaArchivos, &f.cartel, &f.visor, &f.fondoDatos, &f.navegador.fondoArchivos})
+           &f.edicion.cajaNombre, &f.edicion.botonAnadir, &f.edicion.botonGrabarPuntos, &f.edicion.botonEliminar,
+           &f.botonTest, &f.textos.botonZuvovidodara, &f.botonMandos, &f.botonSalir, &f.edicion.listaPuntos,
+           &f.navegador.listaCarpetas, &f.navegador.listaUnidades, &f.navegador.listaArchivos, &f.cartel, &f.visor,
+           &f.fondoDatos, &f.navegador.fondoArchivos})
     EXPECT_TRUE(tktest::onScreen(*shown)) << shown->name().toStdString();
   // The owl of the first test is the pleased one, waiting inside the hidden frame.
   for (int i = 0; i < 5; ++i) EXPECT_EQ(f.buho.buhos[i].visible(), i == 1) << i;
