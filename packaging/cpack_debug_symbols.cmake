@@ -18,7 +18,9 @@ execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture
 
 set(build_ids "")
 file(GLOB programs "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/bin/*")
-foreach(program IN LISTS programs)
+# The parts loaded on first use are stripped as Debian strips shared libraries.
+file(GLOB_RECURSE parts "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/lib/*.so")
+foreach(program IN LISTS programs parts)
   execute_process(COMMAND readelf --notes "${program}" OUTPUT_VARIABLE notes COMMAND_ERROR_IS_FATAL ANY)
   if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
     message(FATAL_ERROR "${program} has no build ID to find its debugging symbols by")
@@ -30,7 +32,11 @@ foreach(program IN LISTS programs)
   execute_process(COMMAND objcopy --only-keep-debug --compress-debug-sections "${program}" "${symbols}"
     COMMAND_ERROR_IS_FATAL ANY)
   file(CHMOD "${symbols}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  execute_process(COMMAND strip --remove-section=.comment --remove-section=.note "${program}"
+  set(unneeded "")
+  if(program MATCHES "\\.so$")
+    set(unneeded --strip-unneeded)
+  endif()
+  execute_process(COMMAND strip ${unneeded} --remove-section=.comment --remove-section=.note "${program}"
     COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND objcopy "--add-gnu-debuglink=${symbols}" "${program}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
