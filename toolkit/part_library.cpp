@@ -24,8 +24,9 @@ void setPartFolder(const QString& folder) { chosenFolder() = folder; }
 
 QFunctionPointer partFunction(const QString& part, const char* function) {
   // Loaded once and kept for the process: what a part made may outlive any caller.
-  static QHash<QString, QLibrary*> loaded;
-  QLibrary*& library = loaded[part];
+  // Never destroyed, so that the libraries stay reachable, and loaded, to the end.
+  static auto* const loaded = new QHash<QString, QLibrary*>;
+  QLibrary*& library = (*loaded)[part];
   if (!library) {
     // An absolute path: a part is never searched for along the loader's path.
     library = new QLibrary(QDir(partFolder()).filePath(QStringLiteral("lib%1.so").arg(part)));
