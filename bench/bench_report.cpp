@@ -268,10 +268,35 @@ int main(int argc, char** argv) {
   absolute(QStringLiteral("  replay and count alone, in memory"), QStringLiteral("BM_DueCountsInMemory"), 50);
   timed(QStringLiteral("Export the demonstration as a web page"), QStringLiteral("BM_ExportDemonstration"),
         QStringLiteral("write + base64"), QStringLiteral("BM_WritePageAndBase64"), 2);
+  // The package is the web page zipped with its manifest: held to the same goal
+  // against zipping those bytes.
+  timed(QStringLiteral("Export the demonstration as a SCORM package"), QStringLiteral("BM_ExportDemonstrationAsScorm"),
+        QStringLiteral("zip + base64"), QStringLiteral("BM_ZipPageAndBase64"), 2);
+  timed(QStringLiteral("  beside the web page export"), QStringLiteral("BM_ExportDemonstrationAsScorm"),
+        QStringLiteral("web page"), QStringLiteral("BM_ExportDemonstration"), 0);
+  absolute(QStringLiteral("Web page: first question after opening the demonstration"),
+           QStringLiteral("BM_PageFirstQuestion/demonstration"), 300);
+  absolute(QStringLiteral("Web page: first question, Europe with areas"),
+           QStringLiteral("BM_PageFirstQuestion/europe_areas"), 300);
+  absolute(QStringLiteral("Web page: a tap's verdict, 50 balls"), QStringLiteral("BM_PageTapVerdict/50_balls"), 16);
+  absolute(QStringLiteral("Web page: a blank-map verdict, the world's areas"),
+           QStringLiteral("BM_PageBlankMapVerdict/world_areas"), 16);
+  absolute(QStringLiteral("Import 30 results files of 50 answers"), QStringLiteral("BM_ImportThirtyFiles"), 1000);
+  absolute(QStringLiteral("Open the class window, 30 pupils x 50 points"), QStringLiteral("BM_OpenClassWindow"), 100);
+  absolute(QStringLiteral("Write the class's CSV"), QStringLiteral("BM_ClassCsv"), 50);
+  absolute(QStringLiteral("Fit a pupil's weights, 10,000 answers"), QStringLiteral("BM_FitWeights/10000"), 2000);
+  absolute(QStringLiteral("Fit the initial stabilities, 1,000 answers"),
+           QStringLiteral("BM_FitInitialStabilities/1000"), 50);
   absolute(QStringLiteral("\"Mapa mudo\" click to its verdict, right"), QStringLiteral("BM_MapaMudoClick/right"),
            1000.0 / 60);
   absolute(QStringLiteral("\"Mapa mudo\" click to its verdict, wrong"), QStringLiteral("BM_MapaMudoClick/wrong"),
            1000.0 / 60);
+  absolute(QStringLiteral("\"Mapa mudo\" verdict among 50 areas of 2,000 corners"),
+           QStringLiteral("BM_VeredictoConZonas"), 1);
+  absolute(QStringLiteral("\"Varita\" on 48 MP, click to area drawn"), QStringLiteral("BM_Varita"), 300);
+  timed(QStringLiteral("Scroll step, 48 MP, 50 areas of 2,000 corners"),
+        QStringLiteral("BM_DesplazaConZonas/with_50_areas"), QStringLiteral("same without areas"),
+        QStringLiteral("BM_DesplazaConZonas/without_areas"), 1.2);
   print();
   return 0;
 }

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long fitting a pupil's weights takes: the full fit on 10,000 answers and
-// the initial stabilities on 1,000, each the median of seven runs, beside the
-// budgets of 2 s and 50 ms. Prints the load average it was measured under.
+// Fitting a pupil's weights: the full fit on 10,000 answers and the initial
+// stabilities on 1,000, from a synthetic pupil whose true weights are unlike the
+// defaults, so that the fit has something to find.
 
+#include "bench/common.h"
 #include "bench/schedule_evaluation.h"
 #include "historial/fsrs_fit.h"
 #include "historial/stored_answers.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -24,36 +21,35 @@ std::vector<historial::Secuencia> pupilOf(int answers, int items, int days) {
   pupil.truth = evaluation::unlikeDefaults();
   QList<historial::RespuestaGuardada> all = evaluation::syntheticPupil(pupil);
   if (all.size() > answers) all.resize(answers);
-  std::printf("  %lld answers\n", static_cast<long long>(all.size()));
   return historial::secuenciasDe(historial::agrupaPorElemento(all));
 }
 
-double medianMs(const std::function<void()>& run) {
-  QList<double> times;
-  for (int i = 0; i < 7; ++i) {
-    QElapsedTimer clock;
-    clock.start();
-    run();
-    times.append(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+void BM_FitWeights(benchmark::State& state) {
+  const int answers = bench::smoke() ? 1000 : int(state.range(0));
+  const std::vector<historial::Secuencia> pupil = pupilOf(answers, answers * 3 / 20, 365);
+  historial::Ajuste fit;
+  for (auto _ : state) fit = historial::ajustaPesos(pupil);
+  // The pupil's true weights are unlike the defaults: a fit that keeps the defaults did not run.
+  if (fit.nivel != historial::NivelDeAjuste::Todos) return state.SkipWithError("the fitted weights were not kept");
+  state.counters["cases"] = fit.casos;
+}
+
+void BM_FitInitialStabilities(benchmark::State& state) {
+  const int answers = bench::smoke() ? 300 : int(state.range(0));
+  const std::vector<historial::Secuencia> pupil = pupilOf(answers, answers * 3 / 10, 120);
+  bool fitted = true;
+  for (auto _ : state) {
+    const std::optional<historial::ParametrosFsrs> weights = historial::ajustaIniciales(pupil);
+    fitted = fitted && weights.has_value();
+    benchmark::DoNotOptimize(weights);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  if (!fitted) state.SkipWithError("no item was asked again on a later day");
+  state.counters["cases"] = historial::casosDeAjuste(pupil);
 }
 
 }  // namespace
 
-int main() {
-  QFile load(QStringLiteral("/proc/loadavg"));
-  if (load.open(QIODevice::ReadOnly)) std::printf("Load average: %s", load.readLine().constData());
+BENCHMARK(BM_FitWeights)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitInitialStabilities)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-  const std::vector<historial::Secuencia> large = pupilOf(10000, 1500, 365);
-  std::printf("  %d cases\n", historial::casosDeAjuste(large));
-  const double full = medianMs([&] { (void)historial::ajustaPesos(large); });
-  std::printf("Full fit, 10,000 answers: %.1f ms (budget 2000 ms)\n", full);
-
-  const std::vector<historial::Secuencia> small = pupilOf(1000, 300, 120);
-  std::printf("  %d cases\n", historial::casosDeAjuste(small));
-  const double initial = medianMs([&] { (void)historial::ajustaIniciales(small); });
-  std::printf("Initial stabilities, 1,000 answers: %.2f ms (budget 50 ms)\n", initial);
-  return full < 2000.0 && initial < 50.0 ? 0 : 1;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -10,10 +10,14 @@
   - a blank-map click's verdict on the world sample's continents and oceans (about
     400 parts of areas), measured the same way; budget 16 ms.
 
-Usage: bench/page_browser_bench.py BRISOLL [REPETITIONS]
-Prints one row per budget with the median and the worst of the repetitions.
+Usage: bench/page_browser_bench.py [--json=FILE] [--smoke] BRISOLL [REPETITIONS]
+Prints one row per budget with the median and the worst of the repetitions, and
+fails when a median is over its limit. --json=FILE also writes the medians as
+Google Benchmark's JSON for bench_report, and leaves the judging to it; --smoke
+runs each case once and judges nothing.
 Exits 77 when the browser, its driver or python3-selenium is missing."""
 
+import json
 import shutil
 import statistics
 import subprocess
@@ -30,8 +34,12 @@ except ImportError:
     sys.exit(77)
 
 top = Path(__file__).resolve().parent.parent
-brisoll = Path(sys.argv[1])
-repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+options = [a for a in sys.argv[1:] if a.startswith("--")]
+arguments = [a for a in sys.argv[1:] if not a.startswith("--")]
+json_out = next((Path(o[len("--json="):]) for o in options if o.startswith("--json=")), None)
+smoke = "--smoke" in options
+brisoll = Path(arguments[0])
+repetitions = 1 if smoke else int(arguments[1]) if len(arguments) > 1 else 15
 
 
 def browser(profile):
@@ -142,18 +150,24 @@ def main():
             verdicts = [blank_map_verdict(driver) for _ in range(max(5, repetitions))]
         finally:
             driver.quit()
-        rows = [(f"first question after opening ({demo.stat().st_size // 1024} KB page)", openings, 300),
+        rows = [(f"first question after opening ({demo.stat().st_size // 1024} KB page)", openings, 300,
+                 "BM_PageFirstQuestion/demonstration"),
                 (f"first question, Europe with areas ({europe.stat().st_size // 1024} KB page)", openings_with_areas,
-                 300),
-                ("a tap's verdict, 50 balls", taps, 16),
-                ("a blank-map click's verdict, the world's areas", verdicts, 16)]
+                 300, "BM_PageFirstQuestion/europe_areas"),
+                ("a tap's verdict, 50 balls", taps, 16, "BM_PageTapVerdict/50_balls"),
+                ("a blank-map click's verdict, the world's areas", verdicts, 16, "BM_PageBlankMapVerdict/world_areas")]
+        if json_out:
+            json_out.write_text(json.dumps({"benchmarks": [
+                {"name": f"{case}_median", "run_name": case, "run_type": "aggregate", "aggregate_name": "median",
+                 "repetitions": len(times), "real_time": statistics.median(times), "time_unit": "ms"}
+                for _, times, _, case in rows]}, indent=1))
         print(f"{'budget':48} {'median ms':>10} {'worst ms':>9} {'limit':>6}")
         worst = 0
-        for name, times, limit in rows:
+        for name, times, limit, _ in rows:
             median = statistics.median(times)
             print(f"{name:48} {median:10.1f} {max(times):9.1f} {limit:6} {'ok' if median <= limit else 'OVER'}")
             worst |= median > limit
-        return 1 if worst else 0
+        return 1 if worst and not smoke and not json_out else 0
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -8,7 +8,9 @@
 # BENCH_REPETITIONS (default 7) sets how many times each case runs; the table shows
 # medians. BENCH_DATA sets where the generated files go (default BUILD/bench-data).
 # BENCH_ONLY runs some groups alone, e.g. BENCH_ONLY=glossary,startup; the groups:
-# picture, memory, glossary, history, schedule, export, class, quiz, areas, startup.
+# picture, memory, glossary, history, schedule, fit, export, page, class, quiz, areas,
+# startup. The group page runs the web page in chromium when it and its driver are
+# installed (chromium, chromium-driver, python3-selenium).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$top/build}")
@@ -18,9 +20,9 @@ log() { echo "bench: $*" >&2; }
 started=$SECONDS
 
 declare -A group_program=([picture]=picture_bench [memory]=picture_peak [glossary]=glossary_bench
-  [history]=history_bench [schedule]=schedule_bench [export]=page_export_bench [class]=class_bench [quiz]=quiz_bench
-  [areas]=area_bench [startup]=startup_bench)
-groups=(picture memory glossary history schedule export class quiz areas startup)
+  [history]=history_bench [schedule]=schedule_bench [fit]=fit_bench [export]=page_export_bench
+  [page]=page_browser_bench.py [class]=class_bench [quiz]=quiz_bench [areas]=area_bench [startup]=startup_bench)
+groups=(picture memory glossary history schedule fit export page class quiz areas startup)
 if [ -n "${BENCH_ONLY:-}" ]; then
   IFS=', ' read -r -a groups <<<"$BENCH_ONLY"
   for group in "${groups[@]}"; do
@@ -114,7 +116,7 @@ cd "$data"
 failed=()
 for group in "${groups[@]}"; do
   program=${group_program[$group]}
-  [ "$group" = memory ] && continue
+  case $group in memory | page) continue ;; esac
   log "running $program ($repetitions repetitions)"
   # A case that could not run fails its program; the table still shows the rest.
   "$bin/$program" --data="$data" --benchmark_repetitions="$repetitions" \
@@ -122,6 +124,19 @@ for group in "${groups[@]}"; do
     --benchmark_out="$results/$program.json" --benchmark_out_format=json >>"$results/console.log" 2>&1 ||
     failed+=("$program")
 done
+
+if wanted page; then
+  log "running the web page in chromium ($repetitions repetitions)"
+  status=0
+  QT_QPA_PLATFORM=offscreen "$top/bench/page_browser_bench.py" --json="$results/page_browser_bench.json" \
+    "$build/bin/brisoll" "$repetitions" >>"$results/console.log" 2>&1 || status=$?
+  if [ "$status" -eq 77 ]; then
+    log "the web page's cases were not run: $(grep '^SKIP' "$results/console.log" | tail -1)"
+  elif [ "$status" -ne 0 ]; then
+    tail -3 "$results/console.log" >&2
+    failed+=(page_browser_bench.py)
+  fi
+fi
 
 report=()
 if wanted memory; then

@@ -15,7 +15,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(realpath -m "$1")
 data=$(realpath -m "$2")
 shift 2
-programs=(picture_bench glossary_bench history_bench schedule_bench page_export_bench class_bench quiz_bench area_bench startup_bench)
+programs=(picture_bench glossary_bench history_bench schedule_bench fit_bench page_export_bench class_bench quiz_bench
+  area_bench startup_bench)
 data_only=false
 if [ "${1:-}" = --data-only ]; then
   data_only=true
