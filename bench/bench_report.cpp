@@ -52,7 +52,19 @@ void readResults(const QString& path) {
     std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
     return;
   }
-  const QJsonArray runs = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray();
+  // Google Benchmark writes a statistic it cannot compute, such as the spread of a
+  // counter that is zero in every repetition, as NaN, which JSON has no word for:
+  // one such figure would cost the table every case of the program.
+  QByteArray text = file.readAll();
+  for (const char* word : {"-NaN", "NaN", "-Infinity", "Infinity"}) text.replace(QByteArray(": ") + word, ": null");
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  if (error.error != QJsonParseError::NoError) {
+    std::fprintf(stderr, "cannot read %s: %s at byte %d\n", qPrintable(path), qPrintable(error.errorString()),
+                 error.offset);
+    return;
+  }
+  const QJsonArray runs = document.object().value(QLatin1String("benchmarks")).toArray();
   QMap<QString, Result> singles;
   for (const QJsonValue& v : runs) {
     const QJsonObject run = v.toObject();
