@@ -66,7 +66,7 @@ void readResults(const QString& path) {
   }
   const QJsonArray runs = document.object().value(QLatin1String("benchmarks")).toArray();
   QMap<QString, Result> singles;
-  for (const QJsonValue& v : runs) {
+  for (const auto& v : runs) {
     const QJsonObject run = v.toObject();
     const QString name = baseName(run.value(QLatin1String("run_name")).toString());
     Result r;
@@ -201,7 +201,7 @@ void print() {
   };
   printRow(rows[0]);
   QString rule;
-  for (qsizetype c = 0; c < widths.size(); ++c) rule += QString(widths[c], QLatin1Char('-')) + QStringLiteral("-+-");
+  for (const qsizetype width : widths) rule += QString(width, QLatin1Char('-')) + QStringLiteral("-+-");
   std::printf("%s\n", qPrintable(rule.left(rule.size() - 3)));
   for (qsizetype r = 1; r < rows.size(); ++r) printRow(rows[r]);
 }
