@@ -216,14 +216,13 @@ bool cabeEnWindows1252(const QString& caracter) {
   return caracter == QLatin1String("?") || comun::aWindows1252(caracter) != "?";
 }
 
-// Each character once: a surrogate pair is one.
-template <typename Funcion>
-void porCaracter(const QString& texto, Funcion&& funcion) {
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    const qsizetype largo = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2 : 1;
-    funcion(texto.mid(i, largo));
-    i += largo - 1;
-  }
+// A glossary of a thousand terms has a million and more characters: each is checked
+// where it stands, and only one that does not fit becomes a string of its own.
+bool cabeLaUnidad(QChar unidad) { return comun::cabeEnWindows1252(QStringView(&unidad, 1)); }
+
+// A surrogate pair is one character.
+qsizetype largoDelCaracter(const QString& texto, qsizetype i) {
+  return texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
 }  // namespace
@@ -242,24 +241,33 @@ QString ajustaAWindows1252(const QString& texto, bool& cambiado) {
   cambiado = false;
   QString resultado;
   resultado.reserve(texto.size());
-  porCaracter(texto, [&](const QString& caracter) {
-    if (caracter.size() == 1 && cabeEnWindows1252(caracter)) {
-      resultado += caracter;
-      return;
+  for (qsizetype i = 0; i < texto.size();) {
+    if (cabeLaUnidad(texto[i])) {
+      resultado += texto[i++];
+      continue;
     }
     cambiado = true;
-    resultado += parecidoEnWindows1252(caracter);
-  });
+    const qsizetype largo = largoDelCaracter(texto, i);
+    resultado += parecidoEnWindows1252(texto.mid(i, largo));
+    i += largo;
+  }
   return resultado;
 }
 
 QStringList caracteresFueraDeDef(const QStringList& textos) {
   QStringList fuera;
   for (const QString& texto : textos) {
-    porCaracter(texto.normalized(QString::NormalizationForm_C), [&](const QString& caracter) {
-      const bool cabe = caracter.size() == 1 && caracter != QLatin1String("\"") && cabeEnWindows1252(caracter);
-      if (!cabe && !fuera.contains(caracter)) fuera.append(caracter);
-    });
+    const QString compuesto = texto.normalized(QString::NormalizationForm_C);
+    for (qsizetype i = 0; i < compuesto.size();) {
+      if (compuesto[i] != QLatin1Char('"') && cabeLaUnidad(compuesto[i])) {
+        ++i;
+        continue;
+      }
+      const qsizetype largo = largoDelCaracter(compuesto, i);
+      const QString caracter = compuesto.mid(i, largo);
+      i += largo;
+      if (!fuera.contains(caracter)) fuera.append(caracter);
+    }
   }
   return fuera;
 }
