@@ -218,7 +218,31 @@ bool cabeEnWindows1252(const QString& caracter) {
 
 // A glossary of a thousand terms has a million and more characters: each is checked
 // where it stands, and only one that does not fit becomes a string of its own.
-bool cabeLaUnidad(QChar unidad) { return comun::cabeEnWindows1252(QStringView(&unidad, 1)); }
+bool cabeLaUnidad(QChar unidad) {
+  // Latin-1's letters are Windows-1252's own; only its C1 range and beyond need the table.
+  const char16_t u = unidad.unicode();
+  return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || comun::cabeEnWindows1252(QStringView(&unidad, 1));
+}
+
+// Nearly every text: Latin-1 without its C1 controls and without a double quote, all
+// of which a .DEF file holds as it stands. Sixteen units a step, with nothing left
+// over inside the step, is a loop the compiler widens at -O2.
+bool todoCabeEnDef(QStringView texto) {
+  const auto noCabeTalCual = [](char16_t u) {
+    return unsigned(u == u'"') | unsigned(char16_t(u - 0x80) < 0x20) | unsigned(u > 0xFF);
+  };
+  const char16_t* unidades = texto.utf16();
+  const qsizetype n = texto.size();
+  qsizetype i = 0;
+  for (; i + 16 <= n; i += 16) {
+    unsigned alguna = 0;
+    for (qsizetype k = 0; k < 16; ++k) alguna |= noCabeTalCual(unidades[i + k]);
+    if (alguna != 0) return false;
+  }
+  for (; i < n; ++i)
+    if (noCabeTalCual(unidades[i])) return false;
+  return true;
+}
 
 // A surrogate pair is one character.
 qsizetype largoDelCaracter(const QString& texto, qsizetype i) {
@@ -257,14 +281,15 @@ QString ajustaAWindows1252(const QString& texto, bool& cambiado) {
 QStringList caracteresFueraDeDef(const QStringList& textos) {
   QStringList fuera;
   for (const QString& texto : textos) {
-    const QString compuesto = texto.normalized(QString::NormalizationForm_C);
-    for (qsizetype i = 0; i < compuesto.size();) {
-      if (compuesto[i] != QLatin1Char('"') && cabeLaUnidad(compuesto[i])) {
+    if (todoCabeEnDef(texto)) continue;
+    const QString letras = compuesto(texto);
+    for (qsizetype i = 0; i < letras.size();) {
+      if (letras[i] != QLatin1Char('"') && cabeLaUnidad(letras[i])) {
         ++i;
         continue;
       }
-      const qsizetype largo = largoDelCaracter(compuesto, i);
-      const QString caracter = compuesto.mid(i, largo);
+      const qsizetype largo = largoDelCaracter(letras, i);
+      const QString caracter = letras.mid(i, largo);
       i += largo;
       if (!fuera.contains(caracter)) fuera.append(caracter);
     }
@@ -272,10 +297,15 @@ QStringList caracteresFueraDeDef(const QStringList& textos) {
   return fuera;
 }
 
+QString compuesto(const QString& texto) {
+  // Latin-1 holds no combining marks: such a text, most of any glossary, is composed
+  // already, and Qt would take it apart and put it together again to find that out.
+  return QtPrivate::isLatin1(texto) ? texto : texto.normalized(QString::NormalizationForm_C);
+}
+
 QString ajustaADef(const QString& texto) {
   bool cambiado = false;
-  return ajustaAWindows1252(texto.normalized(QString::NormalizationForm_C), cambiado)
-      .replace(QLatin1Char('"'), QLatin1Char('\''));
+  return ajustaAWindows1252(compuesto(texto), cambiado).replace(QLatin1Char('"'), QLatin1Char('\''));
 }
 
 }  // namespace intercambio

@@ -63,6 +63,8 @@ QString parecidoEnWindows1252(const QString& caracter);
 // Texts are taken composed, as a .DEF file holds them ("e" and a combining accent
 // are "é").
 QStringList caracteresFueraDeDef(const QStringList& textos);
+// The text composed, as a .DEF file holds it.
+QString compuesto(const QString& texto);
 // The text as a .DEF file holds it: composed, each character of
 // caracteresFueraDeDef() as its nearest, a double quote as an apostrophe.
 QString ajustaADef(const QString& texto);

@@ -156,7 +156,7 @@ bool Glosario::graba(const QString& archivo, intercambio::Formato formato, bool 
     escritor.reserve(bytes);
     // Composed, as the file holds letters: "e" and a combining accent are one "é".
     const auto enDef = [conLetrasParecidas](const QString& texto) {
-      return conLetrasParecidas ? intercambio::ajustaADef(texto) : texto.normalized(QString::NormalizationForm_C);
+      return conLetrasParecidas ? intercambio::ajustaADef(texto) : intercambio::compuesto(texto);
     };
     for (const Entrada& entrada : entradas_) {
       const comun::FichaDef ficha{enDef(entrada.termino), enDef(entrada.definicion)};
