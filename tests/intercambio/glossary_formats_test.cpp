@@ -185,6 +185,13 @@ TEST(FormatosDeGlosario, LoQueUnDefNoAdmite) {
         QStringLiteral("и")},
        QStringLiteral("kot 'kít'")},
       {{QStringLiteral("😀")}, {QStringLiteral("😀")}, QStringLiteral("?")},
+      // Longer than the sixteen units read at a time, and all Latin-1 but one.
+      {{QStringLiteral("Una definición más larga con \"comillas\"")},
+       {QStringLiteral("\"")},
+       QStringLiteral("Una definición más larga con 'comillas'")},
+      {{QStringLiteral("Latin-1 entero salvo un control C1: \u0085")},
+       {QStringLiteral("\u0085")},
+       QStringLiteral("Latin-1 entero salvo un control C1: ?")},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.textos.join('|').toStdString());
