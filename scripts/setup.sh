@@ -12,7 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick openbox
   espeak-ng sox desktop-file-utils shared-mime-info
-  clang-14 libclang-rt-14-dev clang-tidy clang-format locales
+  clang-14 libclang-rt-14-dev clang-tidy clang-format lld locales
   python3 dpkg-dev file lintian appstream man-db
   poppler-utils libzip-dev libicu-dev reuse qt6-l10n-tools qt6-tools-dev
   chromium chromium-driver python3-selenium

@@ -4,14 +4,15 @@
 # in build-gate/ (BRISOLL_GATE_BUILD), never in the developer's build/:
 #   release/  the two programs as users get them, for the package test (a
 #             sanitizer build makes no package) and for clang-tidy
-#   asan/     every target, benchmarks too, with AddressSanitizer and
+#   asan/     every target, benchmarks too, built by clang with AddressSanitizer and
 #             UndefinedBehaviorSanitizer at -O1; the whole suite runs here once,
 #             with every benchmark case run once on small data (label benchmarks)
 #   tsan/     the tests of work on other threads, under ThreadSanitizer
 #   fuzz/     the libFuzzer targets, built with clang (fuzz/check_all.sh)
-# Warnings are errors in every one of them, and ccache, when installed, keeps what
-# an earlier run compiled. A failing step does not stop the later ones, so that one
-# run shows every failure; the run fails if any step did.
+# Warnings are errors in the first three (GCC's in release/ and tsan/, clang's in
+# asan/), and ccache, when installed, keeps what an earlier run compiled. A failing
+# step does not stop the later ones, so that one run shows every failure; the run
+# fails if any step did.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 gate=${BRISOLL_GATE_BUILD:-$top/build-gate}
@@ -52,8 +53,13 @@ package_test() {
 }
 
 sanitized_build() {
-  # Unity sources here as in the start command, which this build keeps compiling.
+  # Unity sources here as in the start command, which this build keeps compiling. Clang
+  # with line tables only (all a report's stack needs) and lld compiled the toolkit and
+  # its tests in 110 s of CPU where GCC with full debug information took 289 s.
   configure "$gate/asan" -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_BENCHMARKS=ON -DBRISOLL_UNITY_BUILD=ON \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer" &&
     cmake --build "$gate/asan" -j"$jobs"
 }
@@ -73,7 +79,9 @@ step "package" package_test
 step "sanitizer build" sanitized_build
 step "every test, sanitized" sanitized_tests
 step "threads" "$top/scripts/test-threads.sh" "$gate/tsan"
-step "fuzzing" env BRISOLL_FUZZ_BUILD="$gate/fuzz" "$top/fuzz/check_all.sh"
+# Half a minute a target replays the corpus and looks a little further; a longer
+# search is fuzz/run.sh TARGET SECONDS, which also keeps what it finds.
+step "fuzzing" env BRISOLL_FUZZ_BUILD="$gate/fuzz" "$top/fuzz/check_all.sh" 30
 
 echo "== the gate took $((SECONDS - began)) s"
 if [ ${#failed[@]} -gt 0 ]; then
