@@ -4,15 +4,14 @@
 # in build-gate/ (BRISOLL_GATE_BUILD), never in the developer's build/:
 #   release/  the two programs as users get them, for the package test (a
 #             sanitizer build makes no package) and for clang-tidy
-#   asan/     every target, benchmarks too, built by clang with AddressSanitizer and
-#             UndefinedBehaviorSanitizer at -O1; the whole suite runs here once,
-#             with every benchmark case run once on small data (label benchmarks)
+#   asan/     every target, benchmarks and fuzz targets too, built by clang with
+#             AddressSanitizer and UndefinedBehaviorSanitizer at -O1; the whole suite
+#             runs here once, with every benchmark case run once on small data (label
+#             benchmarks), and each fuzz target fuzzes for a while (fuzz/check_all.sh)
 #   tsan/     the tests of work on other threads, under ThreadSanitizer
-#   fuzz/     the libFuzzer targets, built with clang (fuzz/check_all.sh)
-# Warnings are errors in the first three (GCC's in release/ and tsan/, clang's in
-# asan/), and ccache, when installed, keeps what an earlier run compiled. A failing
-# step does not stop the later ones, so that one run shows every failure; the run
-# fails if any step did.
+# Warnings are errors in each (GCC's in release/ and tsan/, clang's in asan/), and
+# ccache, when installed, keeps what an earlier run compiled. A failing step does not
+# stop the later ones, so that one run shows every failure; the run fails if any did.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 gate=${BRISOLL_GATE_BUILD:-$top/build-gate}
@@ -55,12 +54,14 @@ package_test() {
 sanitized_build() {
   # Unity sources here as in the start command, which this build keeps compiling. Clang
   # with line tables only (all a report's stack needs) and lld compiled the toolkit and
-  # its tests in 110 s of CPU where GCC with full debug information took 289 s.
+  # its tests in 110 s of CPU where GCC with full debug information took 289 s. The
+  # code is instrumented for libFuzzer as well, so that the fuzz targets are built here
+  # and the gate compiles the tree once for them and the suite.
   configure "$gate/asan" -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_BENCHMARKS=ON -DBRISOLL_UNITY_BUILD=ON \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+    -DBRISOLL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld \
-    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer" &&
+    -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer" &&
     cmake --build "$gate/asan" -j"$jobs"
 }
 
@@ -81,7 +82,9 @@ step "every test, sanitized" sanitized_tests
 step "threads" "$top/scripts/test-threads.sh" "$gate/tsan"
 # Half a minute a target replays the corpus and looks a little further; a longer
 # search is fuzz/run.sh TARGET SECONDS, which also keeps what it finds.
-step "fuzzing" env BRISOLL_FUZZ_BUILD="$gate/fuzz" "$top/fuzz/check_all.sh" 30
+# Undefined behaviour found while fuzzing stops the target, as the suite's does.
+step "fuzzing" env BRISOLL_FUZZ_BUILD="$gate/asan" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  "$top/fuzz/check_all.sh" 30
 
 echo "== the gate took $((SECONDS - began)) s"
 if [ ${#failed[@]} -gt 0 ]; then
