@@ -212,17 +212,9 @@ QByteArray escribeGlosario(const QList<Par>& entradas, Formato formato, const QS
 
 namespace {
 
-bool cabeEnWindows1252(const QString& caracter) {
-  return caracter == QLatin1String("?") || comun::aWindows1252(caracter) != "?";
-}
-
 // A glossary of a thousand terms has a million and more characters: each is checked
 // where it stands, and only one that does not fit becomes a string of its own.
-bool cabeLaUnidad(QChar unidad) {
-  // Latin-1's letters are Windows-1252's own; only its C1 range and beyond need the table.
-  const char16_t u = unidad.unicode();
-  return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || comun::cabeEnWindows1252(QStringView(&unidad, 1));
-}
+bool cabeLaUnidad(QChar unidad) { return comun::cabeEnWindows1252(QStringView(&unidad, 1)); }
 
 // Nearly every text: Latin-1 without its C1 controls and without a double quote, all
 // of which a .DEF file holds as it stands. Sixteen units a step, with nothing left
@@ -254,7 +246,7 @@ qsizetype largoDelCaracter(const QString& texto, qsizetype i) {
 QString parecidoEnWindows1252(const QString& caracter) {
   QString base;
   for (const QChar c : caracter.normalized(QString::NormalizationForm_KD))
-    if (c.category() != QChar::Mark_NonSpacing && cabeEnWindows1252(QString(c))) base += c;
+    if (c.category() != QChar::Mark_NonSpacing && cabeLaUnidad(c)) base += c;
   if (!base.isEmpty()) return base;
   QString latino = comun::enLetrasLatinas(caracter, true);
   if (!latino.isEmpty() && latino != caracter) return latino;
