@@ -11,8 +11,10 @@ build=${1:-$top/build-gate/tsan}
 # compiled from nothing in far less time.
 if [ ! -f "$build/build.ninja" ]; then
   # Line tables only and lld, as in the gate's other sanitizer build; GCC still, as
-  # clang 14's ThreadSanitizer fails a check of its own when Qt starts a process.
+  # clang 14's ThreadSanitizer fails a check of its own when Qt starts a process. The
+  # tests' own sources unoptimised, as there.
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_WERROR=ON -DBRISOLL_UNITY_BUILD=ON \
+    -DBRISOLL_TEST_COMPILE_OPTIONS=-O0 \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=thread -fno-omit-frame-pointer" -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
