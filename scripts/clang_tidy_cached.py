@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy over the sources of a compile database whose path matches a
 pattern, and skips a source that passed before with the same clang-tidy, the same
-.clang-tidy, the same command and the same text of itself and of every header the
-last build read for it (ninja's own record). Only passes are remembered, in a
-folder shared by every clone, as ccache shares compilations; a source the build
-has not compiled yet is always checked.
+.clang-tidy, the same command and the same text of itself and of every header it
+reads (as the compiler's preprocessor lists them). Only passes are remembered, in a
+folder shared by every clone, as ccache shares compilations. The folder needs only
+to be configured: nothing in it is built.
 
 Usage: clang_tidy_cached.py BUILD_FOLDER SOURCE_PATTERN   (prints the findings; 1 if any)
 The passes of the last run are also listed in BUILD_FOLDER/clang-tidy-passes.txt;
@@ -20,22 +20,24 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 
 
-def ninja_dependencies(build):
-    """Object (relative to the build folder) -> the files its last compilation read."""
-    text = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True, check=False).stdout
-    dependencies, current = {}, None
-    for line in text.splitlines():
-        if line and not line[0].isspace():
-            current = line.split(":", 1)[0] if "(VALID)" in line else None
-            if current:
-                dependencies[current] = []
-        elif current and line.strip():
-            dependencies[current].append(os.path.normpath(os.path.join(build, line.strip())))
-    return dependencies
+def headers_read(entry):
+    """Every file the source reads, as the compiler's preprocessor lists them; None if
+    it cannot."""
+    arguments = shlex.split(entry["command"])
+    if "-o" in arguments:
+        at = arguments.index("-o")
+        del arguments[at:at + 2]
+    arguments = [a for a in arguments if a != "-c"] + ["-M", "-MF", "/dev/stdout"]
+    run = subprocess.run(arguments, cwd=entry["directory"], capture_output=True, text=True, check=False)
+    if run.returncode != 0 or ":" not in run.stdout:
+        return None
+    listed = run.stdout.replace("\\\n", " ").split(":", 1)[1].split()
+    return [os.path.normpath(os.path.join(entry["directory"], path)) for path in listed]
 
 
 class Hashes:
@@ -73,25 +75,15 @@ def main():
     os.makedirs(database, exist_ok=True)
     with open(os.path.join(database, "compile_commands.json"), "w") as f:
         json.dump(entries, f)
-    dependencies = ninja_dependencies(build)
     hashes = Hashes()
     version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True, check=True).stdout
     settings = hashes.of_file(os.path.join(top, ".clang-tidy"))
 
     def key(entry):
-        """None when the build holds no record of what the source reads."""
+        """None when the preprocessor cannot list what the source reads."""
         command = entry["command"]
-        output = re.search(r"\s-o\s+(\S+)", command)
-        read = dependencies.get(output.group(1)) if output else None
+        read = headers_read(entry)
         if not read:
-            return None
-        # A file changed since that build may now read headers the record misses.
-        built = os.path.join(build, output.group(1))
-        try:
-            built_at = os.stat(built).st_mtime
-            if any(os.stat(path).st_mtime > built_at for path in read + [entry["file"]]):
-                return None
-        except OSError:
             return None
         # Another clone or build folder of the same sources shares the result: paths
         # are named, and ordered, as they read inside the tree, wherever it lies.

@@ -3,10 +3,13 @@
 # Runs the checks of .clang-tidy over the product folders it names, headers too, and
 # checks that every C++ file is formatted as .clang-format says. A source unchanged,
 # with its headers, since it last passed is not checked again (clang_tidy_cached.py).
-# Usage: lint.sh [BUILD_FOLDER]   (default: build/, built, with compile_commands.json)
+# Usage: lint.sh [FOLDER]   (default: build-lint/)
+# The folder is a tree configured for the compile commands alone and never built, so
+# that the gate's builds may compile unity sources; its options are fixed, as the
+# remembered passes are known by each source's command.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build}
+build=${1:-$top/build-lint}
 cd "$top"
 status=0
 files=$(git ls-files '*.cpp' '*.h' | grep -v '^fuzz/corpus/')
@@ -14,6 +17,9 @@ if ! clang-format --dry-run --Werror $files; then
   echo "lint: files above are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')" >&2
   status=1
 fi
+# Reconfigured every run: a source added since must be in the commands.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBRISOLL_WERROR=ON \
+  -DBRISOLL_UNITY_BUILD=OFF -DBRISOLL_PRECOMPILED_HEADERS=OFF >/dev/null
 # The product folders are those whose headers .clang-tidy checks.
 folders=$(sed -n "s/^HeaderFilterRegex: *'\(.*\)'/\1/p" "$top/.clang-tidy")
 if ! python3 "$top/scripts/clang_tidy_cached.py" "$build" "^$top$folders"; then

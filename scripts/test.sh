@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the gate CI runs. It builds
 # in build-gate/ (BRISOLL_GATE_BUILD), never in the developer's build/:
-#   release/  the two programs as users get them, for the package test (a
-#             sanitizer build makes no package) and for clang-tidy
+#   release/  the two programs as users get them, as unity sources, for the package
+#             test (a sanitizer build makes no package)
+#   lint/     configured only, for clang-tidy's compile commands, a source at a time
 #   asan/     every target, benchmarks and fuzz targets too, built by clang with
 #             AddressSanitizer and UndefinedBehaviorSanitizer at -O1; the whole suite
 #             runs here once, with every benchmark case run once on small data (label
@@ -40,7 +41,7 @@ configure() {  # folder, then cmake options
 
 release_build() {
   # Without tests, everything this folder builds is what the package holds.
-  configure "$gate/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF &&
+  configure "$gate/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBRISOLL_UNITY_BUILD=ON &&
     cmake --build "$gate/release" -j"$jobs"
 }
 
@@ -56,11 +57,12 @@ sanitized_build() {
   # with line tables only (all a report's stack needs) and lld compiled the toolkit and
   # its tests in 110 s of CPU where GCC with full debug information took 289 s. The
   # code is instrumented for libFuzzer as well, so that the fuzz targets are built here
-  # and the gate compiles the tree once for them and the suite.
+  # and the gate compiles the tree once for them and the suite. The tests' own
+  # sources, mostly Google Test's macros, compile unoptimised in 40 % of the time.
   configure "$gate/asan" -DCMAKE_BUILD_TYPE=Debug -DBRISOLL_BENCHMARKS=ON -DBRISOLL_UNITY_BUILD=ON \
     -DBRISOLL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
-    -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld -DBRISOLL_TEST_COMPILE_OPTIONS=-O0 \
     -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer" &&
     cmake --build "$gate/asan" -j"$jobs"
 }
@@ -69,13 +71,15 @@ sanitized_tests() {
   (
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    cd "$gate/asan" && ctest --output-on-failure -j"$jobs"
+    # One job more than the cores: the longest tests (the real windows, the browser)
+    # spend most of their time waiting for a window, and CTest starts them first.
+    cd "$gate/asan" && ctest --output-on-failure -j"$((jobs + 1))"
   )
 }
 
 began=$SECONDS
 step "release build" release_build
-step "format and clang-tidy" "$top/scripts/lint.sh" "$gate/release"
+step "format and clang-tidy" "$top/scripts/lint.sh" "$gate/lint"
 step "package" package_test
 step "sanitizer build" sanitized_build
 step "every test, sanitized" sanitized_tests
