@@ -3,10 +3,12 @@
 # Builds the tests of work done on other threads (pictures decoded in the
 # background, sounds played while windows repaint; their label is threads) with
 # ThreadSanitizer, and runs them: any report of a data race fails the run.
-# Usage: test-threads.sh [BUILD_FOLDER]   (default: build-gate/tsan)
+# Usage: test-threads.sh [BUILD_FOLDER [build]]   (default: build-gate/tsan; with
+# "build", it builds and runs nothing)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-gate/tsan}
+only_build=${2:-}
 # The libraries as unity sources, as in the sanitizer build: the same code checked,
 # compiled from nothing in far less time.
 if [ ! -f "$build/build.ninja" ]; then
@@ -20,6 +22,7 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)" --target thread_tests
+[ "$only_build" = build ] && exit 0
 # Qt and PulseAudio are not built for ThreadSanitizer: it cannot see their locks,
 # so it watches only what this project compiled.
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"

@@ -82,8 +82,19 @@ step "release build" release_build
 step "format and clang-tidy" "$top/scripts/lint.sh" "$gate/lint"
 step "package" package_test
 step "sanitizer build" sanitized_build
+# The thread tests build at the lowest priority while the suite runs: its longest
+# tests wait for windows most of the time and leave the cores idle.
+nice -n 19 "$top/scripts/test-threads.sh" "$gate/tsan" build >"$gate/tsan-build.log" 2>&1 &
+threads_build=$!
 step "every test, sanitized" sanitized_tests
-step "threads" "$top/scripts/test-threads.sh" "$gate/tsan"
+threads() {
+  if ! wait "$threads_build"; then
+    cat "$gate/tsan-build.log"
+    return 1
+  fi
+  "$top/scripts/test-threads.sh" "$gate/tsan"
+}
+step "threads" threads
 # Half a minute a target replays the corpus and looks a little further; a longer
 # search is fuzz/run.sh TARGET SECONDS, which also keeps what it finds.
 # Undefined behaviour found while fuzzing stops the target, as the suite's does.
