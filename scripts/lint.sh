@@ -17,7 +17,13 @@ if ! clang-format --dry-run --Werror $files; then
   echo "lint: files above are not formatted; run: clang-format -i \$(git ls-files '*.cpp' '*.h')" >&2
   status=1
 fi
-# Reconfigured every run: a source added since must be in the commands.
+# Reconfigured every run: a source added since must be in the commands. A build folder
+# of another kind (build/, say) would lose its own options, so it is refused.
+if [ -f "$build/CMakeCache.txt" ] && [ ! -f "$build/lint-tree" ]; then
+  echo "lint: $build is a build folder, not one of lint.sh's own; name a new folder or none" >&2
+  exit 2
+fi
+mkdir -p "$build" && touch "$build/lint-tree"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBRISOLL_WERROR=ON \
   -DBRISOLL_UNITY_BUILD=OFF -DBRISOLL_PRECOMPILED_HEADERS=OFF >/dev/null
 # The product folders are those whose headers .clang-tidy checks.
