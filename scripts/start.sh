@@ -5,16 +5,20 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-# A folder of its own, compiled a few sources at a time, at the package's -O2 and
-# without tests: from nothing this takes about a third of the processor time of a
-# build of build/, and the developer's build/ keeps its fast rebuilds. Precompiled
-# headers cost more than they save with so few sources.
+# A folder of its own, without tests, compiled a few sources at a time at the
+# package's -O2: from nothing this takes about a third of the processor time of a
+# build of build/, and the developer's build/ keeps its fast rebuilds. Clang, which
+# the gate installs anyway, reads one precompiled header shared by every library
+# for a small part of what parsing the Qt headers again in each would cost.
 programs=$top/build-start
 if [ ! -f "$programs/build.ninja" ]; then
-  cmake -S "$top" -B "$programs" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-    -DBUILD_TESTING=OFF -DBRISOLL_UNITY_BUILD=ON -DBRISOLL_PRECOMPILED_HEADERS=OFF >/dev/null
+  compiler=()
+  if command -v clang++-14 >/dev/null; then compiler=(-DCMAKE_CXX_COMPILER=clang++-14); fi
+  cmake -S "$top" -B "$programs" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+    -DBUILD_TESTING=OFF -DBRISOLL_UNITY_BUILD=ON -DBRISOLL_PRECOMPILED_HEADERS=OFF \
+    -DBRISOLL_SHARED_PRECOMPILED_HEADER=ON >/dev/null
 fi
-cmake --build "$programs" -j"$(nproc)" --target brisoll definiciones
+cmake --build "$programs" -j"$(nproc)" --target brisoll
 work=$top/build/muestras
 mkdir -p "$work"
 # A second start keeps the points and texts saved in the copy, and brings samples added since.
@@ -23,4 +27,11 @@ mkdir -p "$work"
     [ -e "$work/$file" ] || install -D -m 644 "$top/samples/$file" "$work/$file"
   done
 cd "$work"
-exec "$programs/bin/brisoll" "$@"
+# Zuvovidodara builds while Brisoll is already on screen, at the lowest priority;
+# its button, pressed in those seconds, starts nothing and says why on this terminal.
+nice -n 19 cmake --build "$programs" -j"$(nproc)" --target definiciones >"$programs/definiciones-build.log" 2>&1 &
+companion=$!
+status=0
+"$programs/bin/brisoll" "$@" || status=$?
+wait "$companion" || echo "start.sh: Zuvovidodara did not build; see $programs/definiciones-build.log" >&2
+exit "$status"
