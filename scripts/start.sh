@@ -16,7 +16,7 @@ if [ ! -f "$programs/build.ninja" ]; then
   if command -v clang++-14 >/dev/null; then compiler=(-DCMAKE_CXX_COMPILER=clang++-14); fi
   cmake -S "$top" -B "$programs" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DBUILD_TESTING=OFF -DBRISOLL_UNITY_BUILD=ON -DBRISOLL_PRECOMPILED_HEADERS=OFF \
-    -DBRISOLL_SHARED_PRECOMPILED_HEADER=ON >/dev/null
+    -DBRISOLL_SHARED_PRECOMPILED_HEADER=ON -DBRISOLL_PARTS_WITH_TOOLKIT=OFF >/dev/null
 fi
 cmake --build "$programs" -j"$(nproc)" --target brisoll
 work=$top/build/muestras
@@ -27,11 +27,12 @@ mkdir -p "$work"
     [ -e "$work/$file" ] || install -D -m 644 "$top/samples/$file" "$work/$file"
   done
 cd "$work"
-# Zuvovidodara builds while Brisoll is already on screen, at the lowest priority;
-# its button, pressed in those seconds, starts nothing and says why on this terminal.
-nice -n 19 cmake --build "$programs" -j"$(nproc)" --target definiciones >"$programs/definiciones-build.log" 2>&1 &
+# Zuvovidodara, the charts and printing build while Brisoll is already on screen, at
+# the lowest priority. Zuvovidodara's button, pressed in those seconds, starts nothing
+# and says why on this terminal; a chart or a print asked for then is there the next time.
+nice -n 19 cmake --build "$programs" -j"$(nproc)" --target definiciones brisoll_parts >"$programs/rest-build.log" 2>&1 &
 companion=$!
 status=0
 "$programs/bin/brisoll" "$@" || status=$?
-wait "$companion" || echo "start.sh: Zuvovidodara did not build; see $programs/definiciones-build.log" >&2
+wait "$companion" || echo "start.sh: Zuvovidodara or a part did not build; see $programs/rest-build.log" >&2
 exit "$status"

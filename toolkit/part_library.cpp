@@ -30,9 +30,16 @@ QFunctionPointer partFunction(const QString& part, const char* function) {
   if (!library) {
     // An absolute path: a part is never searched for along the loader's path.
     library = new QLibrary(QDir(partFolder()).filePath(QStringLiteral("lib%1.so").arg(part)));
-    if (!library->load()) qWarning("%s", qPrintable(library->errorString()));
+    if (!library->load()) {
+      qWarning("%s", qPrintable(library->errorString()));
+      // Looked for again at the next use: the program may be on screen before its
+      // parts are built. QLibrary remembers a failure, so a new one then.
+      delete library;
+      library = nullptr;
+      return nullptr;
+    }
   }
-  return library->isLoaded() ? library->resolve(function) : nullptr;
+  return library->resolve(function);
 }
 
 }  // namespace tk

@@ -6,6 +6,11 @@
 #include "toolkit/part_library.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QWidget>
 
@@ -77,4 +82,29 @@ TEST_F(ToolkitTest, AChartIsDrawnWhenFirstShownWithWhatItWasToldBefore) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) blue += shown.pixelColor(x, y) == QColor(0x1f, 0x5f, 0xb4);
   EXPECT_GT(blue, 20);
+}
+
+// Started from a fresh build, the program may be on screen before the charts' part
+// is: a chart shown then stays empty, and is drawn once the part is there.
+TEST_F(ToolkitTest, AChartShownBeforeItsPartIsBuiltIsDrawnWhenShownAgainOnceItIs) {
+  const QString built = QDir(partFolder()).filePath(QStringLiteral("libtoolkit_charts.so"));
+  ASSERT_TRUE(QFileInfo::exists(built)) << built.toStdString();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString usual = partFolder();
+  setPartFolder(folder.path());
+  const auto restore = qScopeGuard([&] { setPartFolder(usual); });
+  Form window(QStringLiteral("window"));
+  Chart chart(window, QStringLiteral("chart"));
+  chart.setGeometry(0, 0, 6000, 4000);
+  chart.setPoints({{QStringLiteral("1"), 50, 10, true, {}}, {QStringLiteral("2"), 80, 7, false, {}}});
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(chart.drawn()) << "no part yet";
+  window.hide();
+  ASSERT_TRUE(QFile::copy(built, folder.filePath(QStringLiteral("libtoolkit_charts.so"))));
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(chart.drawn()) << "the part, there now, was not looked for again";
+  EXPECT_EQ(chart.pointCount(), 2);
 }
