@@ -87,28 +87,49 @@ bool interfaceTranslated() {
 }
 
 // The largest size, down to two thirds of the chosen one, in which `fits` holds.
-QFont shrunkUntil(QFont font, const std::function<bool(const QFont&)>& fits) {
-  // Smaller than two thirds is no longer read comfortably.
-  const double smallest = font.pointSizeF() * 2 / 3;
+// Smaller than two thirds is no longer read comfortably.
+QFont shrunkUntil(QFont font, double smallest, const std::function<bool(const QFont&)>& fits) {
   while (font.pointSizeF() - 0.25 >= smallest && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
   return font;
+}
+
+QFont shrunkUntil(QFont font, const std::function<bool(const QFont&)>& fits) {
+  return shrunkUntil(font, font.pointSizeF() * 2 / 3, fits);
+}
+
+// The same as shrunkUntil(font, width <= room), measuring fewer sizes: a caption's
+// width follows its size, and hinting moves it by a few per cent, so a size whose
+// proportional width is over an eighth beyond the room is passed unmeasured.
+QFont shrunkToWidth(QFont font, const std::function<int(const QFont&)>& widthAt, int room) {
+  const double chosen = font.pointSizeF();
+  const double smallest = chosen * 2 / 3;
+  const int atChosen = widthAt(font);
+  if (atChosen <= room) return font;
+  const double largestLikely = chosen * room * 1.125 / atChosen;
+  double size = chosen - 0.25;
+  while (size - 0.25 >= smallest && size > largestLikely) size -= 0.25;
+  if (size < smallest) return font;
+  font.setPointSizeF(size);
+  return shrunkUntil(font, smallest, [&](const QFont& f) { return widthAt(f) <= room; });
 }
 
 void fitLabel(QLabel* label, const QFont& chosen) {
   const QRect room = label->contentsRect();
   const QString text = label->text();
-  const auto fits = [&](const QFont& f) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const auto widest = [&](const QFont& f) {
     const QFontMetrics metrics(f);
-    if (!label->wordWrap()) {
-      int widest = 0;
-      for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-      return widest <= room.width();
-    }
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+    int widestLine = 0;
+    for (const QString& line : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    return widestLine;
+  };
+  const auto fitsWrapped = [&](const QFont& f) {
+    const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
   };
-  const QFont font = text.isEmpty() || room.isEmpty() || !interfaceTranslated() ? chosen : shrunkUntil(chosen, fits);
+  const QFont font = text.isEmpty() || room.isEmpty() || !interfaceTranslated() ? chosen
+                     : label->wordWrap()                                        ? shrunkUntil(chosen, fitsWrapped)
+                                         : shrunkToWidth(chosen, widest, room.width());
   if (label->font() != font) label->setFont(font);
 }
 
@@ -123,8 +144,8 @@ void fitHint(QComboBox* box, const QFont& chosen) {
   const int room =
       box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 8;
   const QString hint = edit->placeholderText();
-  const QFont font =
-      shrunkUntil(chosen, [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(hint) <= room; });
+  const QFont font = shrunkToWidth(
+      chosen, [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(hint); }, room);
   if (edit->font() != font) edit->setFont(font);
 }
 
@@ -154,7 +175,7 @@ void fitCaption(QWidget* widget) {
     for (const QString& line : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
     return widestLine;
   };
-  if (room > 0) font = shrunkUntil(font, [&](const QFont& f) { return widest(f) <= room; });
+  if (room > 0) font = shrunkToWidth(font, widest, room);
   if (widget->font() != font) widget->setFont(font);
 }
 

@@ -235,6 +235,20 @@ class PressWatcher : public QObject {
  private:
   bool* changed_;
 };
+
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher(QObject* parent, std::function<void()> shown) : QObject(parent), shown_(std::move(shown)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown_();
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
 }  // namespace
 
 FileList::FileList(Container& parent, const QString& name) : list_(adopt(parent, name, new ChoiceList)) {
@@ -250,8 +264,12 @@ FileList::FileList(Container& parent, const QString& name) : list_(adopt(parent,
     if (!changedByUser_ && onClick) onClick();
     changedByUser_ = false;
   });
+  list_->installEventFilter(new ShowWatcher(list_, [this] { listIfStale(); }));
   path_ = normalFolder(QDir::currentPath());
-  refresh();
+}
+
+void FileList::listIfStale() const {
+  if (stale_) const_cast<FileList*>(this)->refresh();
 }
 
 bool FileList::setPath(const QString& path) {
@@ -264,24 +282,34 @@ bool FileList::setPath(const QString& path) {
 
 void FileList::setPattern(const QString& pattern) {
   pattern_ = pattern;
-  refresh();
+  stale_ = true;
+  if (list_->isVisible()) refresh();
 }
 
 QString FileList::fileName() const {
+  listIfStale();
   const QListWidgetItem* item = list_->currentItem();
   return item ? item->text() : QString();
 }
 
-int FileList::listCount() const { return list_->count(); }
+int FileList::listCount() const {
+  listIfStale();
+  return list_->count();
+}
 
 QString FileList::list(int index) const {
+  listIfStale();
   const QListWidgetItem* item = index >= 0 ? list_->item(index) : nullptr;
   return item ? item->text() : QString();
 }
 
-int FileList::listIndex() const { return list_->currentRow(); }
+int FileList::listIndex() const {
+  listIfStale();
+  return list_->currentRow();
+}
 
 void FileList::setListIndex(int index) {
+  listIfStale();
   const QSignalBlocker blocker(list_);
   list_->setCurrentRow(index);
 }
@@ -295,6 +323,7 @@ void FileList::refresh() {
   dir.setSorting(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
   list_->addItems(dir.entryList());
   changedByUser_ = false;
+  stale_ = false;
 }
 
 }  // namespace tk

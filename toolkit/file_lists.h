@@ -93,9 +93,13 @@ class FileList : public Control {
   std::function<void()> onClick;
 
  private:
+  void listIfStale() const;
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
   bool changedByUser_ = false;
+  // Made, or given a pattern, and not read since: the folder is read when first shown
+  // or asked about, as its owner usually sets the pattern and folder straight away.
+  bool stale_ = true;
   ChoiceList* const list_;
 };
 
