@@ -93,7 +93,7 @@ QFont shrunkUntil(QFont font, double smallest, const std::function<bool(const QF
   return font;
 }
 
-QFont shrunkUntil(QFont font, const std::function<bool(const QFont&)>& fits) {
+QFont shrunkUntil(const QFont& font, const std::function<bool(const QFont&)>& fits) {
   return shrunkUntil(font, font.pointSizeF() * 2 / 3, fits);
 }
 
