@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QListWidget>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,28 @@ TEST_F(FileListsTest, FileListMatchesThePatternInAnyCaseAndHidesDotFiles) {
   EXPECT_EQ(names, QStringList({"mapa.GIF", "Plano.Jpg", "rio.jpg"}));
   EXPECT_FALSE(files.setPath(root.filePath(QStringLiteral("nada"))));
   EXPECT_EQ(files.path(), normalFolder(root.filePath(QStringLiteral("Geo"))));
+}
+
+// The folder is read when the list is first shown or asked about: what it shows and
+// what it answers are the files of the folder and pattern last set, in either order.
+TEST_F(FileListsTest, AFileListShowsAndAnswersTheFilesOfItsLastFolderAndPattern) {
+  Form window(QStringLiteral("hidden"));
+  window.setClientSize(4000, 4000);
+  FileList files(window, QStringLiteral("files"));
+  files.setGeometry(0, 0, 3000, 3000);
+  ASSERT_TRUE(files.setPath(root.filePath(QStringLiteral("Geo"))));
+  files.setPattern(QStringLiteral("*.txt"));
+  ASSERT_EQ(files.listCount(), 1);
+  EXPECT_EQ(files.list(0), QStringLiteral("notas.txt"));
+  files.setPattern(QStringLiteral("*.gif"));
+  window.show();
+  QCoreApplication::processEvents();
+  const auto* shown = qobject_cast<const QListWidget*>(files.widget());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->count(), 1) << "the list on screen is the one of the last pattern";
+  EXPECT_EQ(shown->item(0)->text(), QStringLiteral("mapa.GIF"));
+  files.setPattern(QStringLiteral("*.jpg"));
+  EXPECT_EQ(shown->count(), 2) << "a list on screen follows a new pattern at once";
 }
 
 TEST_F(FileListsTest, ClickingAFileChoosesItEvenWhenAlreadyChosen) {
