@@ -113,16 +113,18 @@ QFont shrunkToWidth(QFont font, const std::function<int(const QFont&)>& widthAt,
   return shrunkUntil(font, smallest, [&](const QFont& f) { return widthAt(f) <= room; });
 }
 
+int widestLine(const QStringList& lines, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
 void fitLabel(QLabel* label, const QFont& chosen) {
   const QRect room = label->contentsRect();
   const QString text = label->text();
   const QStringList lines = text.split(QLatin1Char('\n'));
-  const auto widest = [&](const QFont& f) {
-    const QFontMetrics metrics(f);
-    int widestLine = 0;
-    for (const QString& line : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
-    return widestLine;
-  };
+  const auto widest = [&lines](const QFont& f) { return widestLine(lines, f); };
   const auto fitsWrapped = [&](const QFont& f) {
     const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
     return needed.width() <= room.width() && needed.height() <= room.height();
@@ -169,12 +171,7 @@ void fitCaption(QWidget* widget) {
   const bool indicator = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
   const int room = widget->width() - (indicator ? 22 : 8);
   const QStringList lines = QString(button->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
-  const auto widest = [&lines](const QFont& f) {
-    const QFontMetrics metrics(f);
-    int widestLine = 0;
-    for (const QString& line : lines) widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
-    return widestLine;
-  };
+  const auto widest = [&lines](const QFont& f) { return widestLine(lines, f); };
   if (room > 0) font = shrunkToWidth(font, widest, room);
   if (widget->font() != font) widget->setFont(font);
 }
