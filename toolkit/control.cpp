@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace tk {
 
@@ -151,9 +153,49 @@ void fitHint(QComboBox* box, const QFont& chosen) {
   if (edit->font() != font) edit->setFont(font);
 }
 
+void fitCaptionNow(QWidget* widget);
+
+// A window's controls take their geometry, caption and font one call at a time while
+// it is built, and a fit after each would measure sizes that are never shown, some of
+// them in windows never opened: a window off screen fits its captions once, when shown.
+class FitWhenShown : public QObject {
+ public:
+  static void defer(QWidget* widget) {
+    QWidget* window = widget->window();
+    auto* watcher = static_cast<FitWhenShown*>(window->property(WatcherProperty).value<QObject*>());
+    if (watcher == nullptr) {
+      watcher = new FitWhenShown(window);
+      window->setProperty(WatcherProperty, QVariant::fromValue(static_cast<QObject*>(watcher)));
+    }
+    if (!watcher->pending_.contains(widget)) watcher->pending_.append(widget);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      for (const QPointer<QWidget>& widget : std::exchange(pending_, {}))
+        if (widget) fitCaptionNow(widget);
+    return false;
+  }
+
+ private:
+  static constexpr const char* WatcherProperty = "tkFitWhenShown";
+  explicit FitWhenShown(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  QList<QPointer<QWidget>> pending_;
+};
+
 }  // namespace
 
 void fitCaption(QWidget* widget) {
+  if (widget->window()->isVisible())
+    fitCaptionNow(widget);
+  else
+    FitWhenShown::defer(widget);
+}
+
+namespace {
+
+void fitCaptionNow(QWidget* widget) {
   const QVariantList kept = widget->property(FontProperty).toList();
   if (kept.size() != 3) return;
   QFont font = qtFont({kept[0].toString(), kept[1].toDouble(), kept[2].toBool()});
@@ -175,6 +217,8 @@ void fitCaption(QWidget* widget) {
   if (room > 0) font = shrunkToWidth(font, widest, room);
   if (widget->font() != font) widget->setFont(font);
 }
+
+}  // namespace
 
 QString fontFamily(const QString& classicName) {
   // Metric-compatible faces, so captions fit the sizes the forms were drawn for.

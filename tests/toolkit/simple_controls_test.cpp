@@ -72,3 +72,37 @@ TEST_F(ToolkitTest, ACaptionIsNeverShrunkBelowTwoThirdsOfItsFont) {
   button.setCaption(QStringLiteral("Un rótulo demasiado largo para cualquier botón de este tamaño"));
   EXPECT_DOUBLE_EQ(button.widget()->font().pointSizeF(), 8);
 }
+
+// A window built off screen, or changed while hidden, shows every caption fitted: the
+// last geometry, caption and font count, whatever order they came in.
+TEST_F(ToolkitTest, AWindowBuiltOrChangedOffScreenShowsItsCaptionsFitted) {
+  const QString largo = QStringLiteral("Grabar Archivo de Puntos");
+  Form oculta(QStringLiteral("oculta"));
+  oculta.setClientSize(9000, 6000);
+  Button ancho(oculta, QStringLiteral("ancho"));
+  Button estrecho(oculta, QStringLiteral("estrecho"));
+  ancho.setCaption(largo);
+  ancho.setGeometry(0, 0, 900, 375);
+  ancho.setGeometry(0, 0, 6000, 375);
+  estrecho.setGeometry(0, 0, 6000, 375);
+  estrecho.setCaption(largo);
+  estrecho.setFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+  estrecho.setGeometry(0, 500, 2100, 375);
+  const auto cabe = [&](const Button& b) {
+    return QFontMetrics(b.widget()->font()).horizontalAdvance(largo) + 8 <= b.widget()->width();
+  };
+
+  oculta.show();
+  EXPECT_DOUBLE_EQ(ancho.widget()->font().pointSizeF(), 8.25) << "room enough: the chosen size";
+  EXPECT_LT(estrecho.widget()->font().pointSizeF(), 9.75);
+  EXPECT_TRUE(estrecho.widget()->font().bold());
+  EXPECT_TRUE(cabe(estrecho));
+
+  oculta.hide();
+  ancho.setGeometry(0, 0, 1500, 375);
+  estrecho.setGeometry(0, 500, 6000, 375);
+  oculta.show();
+  EXPECT_LT(ancho.widget()->font().pointSizeF(), 8.25);
+  EXPECT_TRUE(cabe(ancho));
+  EXPECT_DOUBLE_EQ(estrecho.widget()->font().pointSizeF(), 9.75);
+}
