@@ -43,7 +43,11 @@ void VentanaPrincipal::disena() {
   setCaption(QStringLiteral("Brisoll 2.0"));
   setBorder(FixedSingle);
   setBackColor(GrisClaro);
-  setIcon({QStringLiteral(":/assets/icons/brisoll-48.png"), QStringLiteral(":/assets/icons/brisoll-256.png")});
+  // The icon is the task bar's and the frame's: read once the window is on screen,
+  // its large picture off the way to the first paint.
+  afterFirstPaint([this] {
+    setIcon({QStringLiteral(":/assets/icons/brisoll-48.png"), QStringLiteral(":/assets/icons/brisoll-256.png")});
+  });
   setClientSize(11880, 8550);
 
   struct Fila {

@@ -83,8 +83,10 @@ VentanaGlosario::VentanaGlosario()
       botonTerminarTest(*this, QStringLiteral("botonTerminarTest")) {
   setCaption(QStringLiteral("Zuvovidodara"));
   setBorder(tk::Form::Sizable, /*minButton=*/true, /*maxButton=*/false);
-  // The icon is compiled into the program, not into the tests.
-  if (QFile::exists(Icono)) setIcon({Icono, QStringLiteral(":/assets/icons/zuvovidodara-256.png")});
+  // The icon is compiled into the program, not into the tests. It is the task bar's
+  // and the frame's: read once the window is on screen, off the way to its first paint.
+  if (QFile::exists(Icono))
+    afterFirstPaint([this] { setIcon({Icono, QStringLiteral(":/assets/icons/zuvovidodara-256.png")}); });
   setClientSize(AnchoDeDiseno, AltoDeDiseno);
   aplicaDiseno();
   conectaEventos();
