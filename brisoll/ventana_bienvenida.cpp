@@ -11,11 +11,12 @@ VentanaBienvenida::VentanaBienvenida() : tk::Form(QStringLiteral("VentanaBienven
   setClientSize(8550, 5250);
   setModal(true);
   marco.setGeometry(105, 120, 8325, 5010);
+  // Decoded beside the main window's building, ready by the time it is shown.
   // The picture has its words drawn in, so the catalogue names the drawing in the user's
   // language; a catalogue that has none of its own keeps the Spanish one.
   //: The welcome picture; English has its own drawing, bienvenida_en.gif.
-  if (!imagen.loadPicture(Texto::tr(":/assets/bienvenida.gif")))
-    imagen.loadPicture(QStringLiteral(":/assets/bienvenida.gif"));
+  if (!imagen.loadPictureInBackground(Texto::tr(":/assets/bienvenida.gif")))
+    imagen.loadPictureInBackground(QStringLiteral(":/assets/bienvenida.gif"));
   const QColor gris(192, 192, 192);
   botonAceptar.setGeometry(4830, 3555, 1485, 390);
   botonAceptar.setCaption(Texto::tr("Aceptar"));

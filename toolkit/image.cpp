@@ -22,7 +22,8 @@ class ImageWidget : public QWidget {
   // A picture without transparency that covers the whole control hides what lies
   // beneath it, so Qt need not paint the viewport's background there first.
   void updateOpacity() {
-    const QImage& picture = owner_->picture_;
+    // Until a picture decoded in the background arrives, what it hides is unknown.
+    const QImage& picture = owner_->arriving_.valid() ? QImage() : owner_->picture_;
     const QSize shown = (QSizeF(picture.size()) * owner_->shownScale()).toSize();
     setAttribute(Qt::WA_OpaquePaintEvent, owner_->sizing_ == Image::NaturalSize && !picture.isNull() &&
                                               !picture.hasAlphaChannel() && QRect(QPoint(), shown).contains(rect()));
@@ -32,7 +33,7 @@ class ImageWidget : public QWidget {
   void resizeEvent(QResizeEvent*) override { updateOpacity(); }
 
   void paintEvent(QPaintEvent* event) override {
-    const QImage& picture = owner_->picture_;
+    const QImage& picture = owner_->picture();
     if (picture.isNull()) return;
     QPainter p(this);
     if (owner_->sizing_ == Image::Stretch) {
@@ -48,7 +49,7 @@ class ImageWidget : public QWidget {
   // Only the part in view is scaled, straight from the picture in memory: filtered
   // when shrinking and up to twice the size, crisp pixels beyond.
   void paintScaled(QPainter& p, const QRect& area) {
-    const QImage& picture = owner_->picture_;
+    const QImage& picture = owner_->picture();
     const double scale = owner_->shownScale();
     const QRectF source = QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale)
                               .adjusted(-1, -1, 1, 1)
@@ -78,7 +79,7 @@ class ImageWidget : public QWidget {
   // A picture still being decoded shows its final rows, then its first view, and
   // the viewport's colour where nothing is decoded yet.
   void paintNatural(QPainter& p, const QRect& area) {
-    const QImage& picture = owner_->picture_;
+    const QImage& picture = owner_->picture();
     const QRect ready = area & QRect(0, 0, picture.width(), owner_->rowsReady_);
     if (!ready.isEmpty()) p.drawImage(ready.topLeft(), picture, ready);
     if (ready == area) return;
@@ -315,11 +316,24 @@ void Image::finishDecoding() {
 }
 
 void Image::stopDecoding() {
+  // A picture still arriving is waited for and dropped.
+  arriving_ = {};
   if (!decoding_) return;
   decoding_.reset();
   finished_ = nullptr;
   firstView_ = QImage();
 }
+
+namespace {
+// Painting is fastest from the raster engine's own formats.
+QImage inPaintingFormat(const QImage& picture) {
+  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied ||
+      picture.isNull())
+    return picture;
+  if (picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
 
 bool Image::loadPicture(const QString& path) {
   const QImage image = readPicture(path);
@@ -328,22 +342,41 @@ bool Image::loadPicture(const QString& path) {
   return true;
 }
 
+bool Image::loadPictureInBackground(const QString& path) {
+  std::optional<PictureFile> file = readPictureFile(path);
+  if (!file) return false;
+  stopDecoding();
+  picture_ = QImage();
+  arrivingSize_ = file->size;
+  arriving_ =
+      std::async(std::launch::async, [file = std::move(*file)] { return inPaintingFormat(decodePicture(file)); });
+  pictureChanged();
+  return true;
+}
+
+const QImage& Image::picture() const {
+  takeArrivingPicture();
+  return picture_;
+}
+
+void Image::takeArrivingPicture() const {
+  if (!arriving_.valid()) return;
+  picture_ = arriving_.get();
+  rowsReady_ = picture_.height();
+  view_->updateOpacity();
+}
+
+QSize Image::pictureSize() const { return arriving_.valid() ? arrivingSize_ : picture_.size(); }
+
 void Image::setPicture(const QImage& picture) {
   stopDecoding();
-  // Painting is fastest from the raster engine's own formats.
-  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied ||
-      picture.isNull())
-    picture_ = picture;
-  else if (picture.hasAlphaChannel())
-    picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  else
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+  picture_ = inPaintingFormat(picture);
   pictureChanged();
 }
 
 void Image::setPicture(const Image& source) {
   stopDecoding();
-  picture_ = source.picture_;
+  picture_ = source.picture();
   pictureChanged();
 }
 
@@ -363,8 +396,9 @@ void Image::setScale(double scale) {
 
 void Image::pictureChanged() {
   if (!decoding_) rowsReady_ = picture_.height();
-  if (sizing_ == NaturalSize && !picture_.isNull())
-    setGeometry(left(), top(), picture_.width() * TwipsPerPixel * scale_, picture_.height() * TwipsPerPixel * scale_);
+  const QSize size = pictureSize();
+  if (sizing_ == NaturalSize && !size.isEmpty())
+    setGeometry(left(), top(), size.width() * TwipsPerPixel * scale_, size.height() * TwipsPerPixel * scale_);
   view_->updateOpacity();
   view_->update();
 }

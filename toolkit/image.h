@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace tk {
@@ -21,11 +22,15 @@ class Image : public Control {
 
   // False, with nothing changed, when the file is not a readable picture.
   bool loadPicture(const QString& path);
+  // The same for a picture shown a moment later: the file is read here and decoded on
+  // another thread while the program goes on, and taken from there when first shown
+  // or asked for. A file whose header reads but whose data fails leaves no picture.
+  bool loadPictureInBackground(const QString& path);
   void setPicture(const QImage& picture);
   void setPicture(const Image& source);
   void clearPicture();
-  const QImage& picture() const { return picture_; }
-  bool hasPicture() const { return !picture_.isNull(); }
+  const QImage& picture() const;
+  bool hasPicture() const { return arriving_.valid() || !picture_.isNull(); }
 
   // Shows the picture `decoding` fills, at once: `firstView` over its top left
   // corner first, then each row as it is done. `finished` runs here, on this
@@ -92,10 +97,16 @@ class Image : public Control {
   void pictureChanged();
   void stopDecoding();
   void rowsDecoded();
-  QImage picture_;
+  QSize pictureSize() const;
+  // Takes the picture decoded in the background, once it is needed; the picture and
+  // its rows change then, when the program reads them, hence mutable.
+  void takeArrivingPicture() const;
+  mutable QImage picture_;
+  mutable std::future<QImage> arriving_;
+  QSize arrivingSize_;
   QImage firstView_;
   // Rows of picture_ that are final; all of them unless a decoding is under way.
-  int rowsReady_ = 0;
+  mutable int rowsReady_ = 0;
   std::unique_ptr<JpegDecoding> decoding_;
   std::function<void(bool)> finished_;
   Sizing sizing_;

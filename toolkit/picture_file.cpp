@@ -81,7 +81,13 @@ std::optional<PictureFile> readPictureFile(const QString& path, qint64 maxBytes)
       picture.rowByRow = !header->progressive;
     }
   }
-  if (!picture.size.isValid()) {
+  // A GIF's size is its logical screen, which Qt's reader gives its pictures: read
+  // here, the reader and its plugin wait for the decoding.
+  if (picture.kind == PictureFile::Gif && picture.bytes.size() >= 10) {
+    const auto byte = [&](int i) { return int(static_cast<unsigned char>(picture.bytes[i])); };
+    picture.size = QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+  }
+  if (!picture.size.isValid() || picture.size.isEmpty()) {
     QBuffer buffer(&picture.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -2,6 +2,7 @@
 #include "toolkit_fixture.h"
 
 #include <QList>
+#include <QTemporaryDir>
 
 using namespace tk;
 
@@ -55,4 +56,31 @@ TEST_F(ToolkitTest, DraggedImageDropsOnTheImageUnderThePointer) {
   EXPECT_FLOAT_EQ(dropY, 1200);
   EXPECT_EQ(downs, 0) << "a drag is not a mouse-down";
   EXPECT_EQ(marker.left(), 600) << "the drop target decides where the marker goes";
+}
+
+// A picture decoded in the background takes its room at once, and is the file's when
+// painted or asked for; another picture set meanwhile wins, and a file that is no
+// picture changes nothing.
+TEST_F(ToolkitTest, APictureDecodedInTheBackgroundIsTheFilesWhenShownOrAskedFor) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString plano = folder.filePath(QStringLiteral("plano.png"));
+  QImage dibujo = solid(30, 20, Qt::darkBlue);
+  dibujo.setPixel(3, 4, qRgb(255, 0, 0));
+  ASSERT_TRUE(dibujo.save(plano));
+
+  Image image(form, QStringLiteral("image"));
+  ASSERT_TRUE(image.loadPictureInBackground(plano));
+  EXPECT_TRUE(image.hasPicture());
+  EXPECT_EQ(image.widget()->size(), QSize(30, 20));
+  EXPECT_EQ(image.widget()->grab().toImage().pixel(3, 4), qRgb(255, 0, 0)) << "painted";
+  EXPECT_EQ(image.picture().pixel(3, 4), qRgb(255, 0, 0));
+
+  EXPECT_FALSE(image.loadPictureInBackground(folder.filePath(QStringLiteral("nada.png"))));
+  EXPECT_EQ(image.picture().size(), QSize(30, 20));
+
+  ASSERT_TRUE(image.loadPictureInBackground(plano));
+  image.setPicture(solid(10, 10, Qt::green));
+  EXPECT_EQ(image.picture().size(), QSize(10, 10));
+  EXPECT_EQ(image.widget()->size(), QSize(10, 10));
 }

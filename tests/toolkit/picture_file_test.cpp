@@ -32,6 +32,8 @@ TEST(PictureFile, DecodesWhatTheBytesHoldOrNothing) {
       {"PNG named .gif", "plano.gif", Png16x8, {}, QSize(16, 8), true},
       {"BMP, a format the header does not name", "plano.bmp", Bmp16x8, {}, QSize(16, 8), false},
       {"GIF header and nothing else", "corta.gif", Bytes, "GIF89a", QSize(), false},
+      {"GIF whose size reads but whose data does not", "rota.gif", Bytes,
+       QByteArray("GIF89a\x02\x00\x02\x00", 10) + "basura", QSize(), false},
       {"empty file", "vacio.gif", Bytes, {}, QSize(), false},
       {"text named .jpg", "notas.jpg", Bytes, "no es una imagen", QSize(), false},
       {"a folder", "carpeta.jpg", Folder, {}, QSize(), false},
