@@ -64,22 +64,41 @@ Seguimiento::Seguimiento(historial::Programa programa)
     if (onCambiaRepaso) onCambiaRepaso();
     aterrizando_ = false;
   };
-  resultados.onRepetirFallos = [this] { preguntaSolo(resultados.fallos(), historial::Tanda::RepetirFallos); };
-  resultados.onRepaso = [this] { repasa(); };
-  resultados.onProgreso = [this] { muestraProgreso(ruta_); };
-  progreso.onElegirAlumno = [this](const QString& alumno) { muestraProgresoDe(progreso.ruta(), alumno); };
   alumno_ = nombreDeAlumno(Preferencias().value(ClaveAlumno).toString());
   reintento_.onTimer = [this] { reintento_.setEnabled(!historia().reintenta()); };
   // Runs an earlier session could not store are taken soon after the start, not
   // only at the first test.
   if (QFileInfo::exists(historial::rutaDeEspera(historial::rutaPorDefecto()))) reintento_.setEnabled(true);
   ajustador_.onAjustado = [this] {
-    if (progreso.visible()) muestraRepasoEnProgreso(rutaEnProgreso_);
+    if (progreso_ && progreso_->visible()) muestraRepasoEnProgreso(rutaEnProgreso_);
   };
-  progreso.onCambiarAjustes = [this] {
-    muestraRepasoEnProgreso(rutaEnProgreso_);
-    if (onCambiaRepaso) onCambiaRepaso();
-  };
+}
+
+VentanaResultados& Seguimiento::resultados() {
+  if (!resultados_) {
+    resultados_ = std::make_unique<VentanaResultados>();
+    resultados_->onRepetirFallos = [this] { preguntaSolo(resultados_->fallos(), historial::Tanda::RepetirFallos); };
+    resultados_->onRepaso = [this] { repasa(); };
+    resultados_->onProgreso = [this] { muestraProgreso(ruta_); };
+    resultados_->onPintaFallos = [this] { return onPintaFallos ? onPintaFallos() : QImage(); };
+  }
+  return *resultados_;
+}
+
+void Seguimiento::ocultaResultados() {
+  if (resultados_) resultados_->hide();
+}
+
+VentanaProgreso& Seguimiento::progreso() {
+  if (!progreso_) {
+    progreso_ = std::make_unique<VentanaProgreso>();
+    progreso_->onElegirAlumno = [this](const QString& alumno) { muestraProgresoDe(progreso_->ruta(), alumno); };
+    progreso_->onCambiarAjustes = [this] {
+      muestraRepasoEnProgreso(rutaEnProgreso_);
+      if (onCambiaRepaso) onCambiaRepaso();
+    };
+  }
+  return *progreso_;
 }
 
 historial::Historial& Seguimiento::historia() {
@@ -116,7 +135,7 @@ void Seguimiento::comienza(const QString& ruta, const QStringList& nombres, cons
   respuestas_.clear();
   reloj_.start();
   // The results of the test before no longer match what is on screen.
-  resultados.hide();
+  ocultaResultados();
 }
 
 void Seguimiento::anota(const QString& pregunta, const QString& respuesta, bool acierto, int segundo, double distancia,
@@ -149,7 +168,7 @@ bool Seguimiento::guardaEjecucion(int aciertos, int porcentaje, int segundos, bo
   reintento_.setEnabled(!historia().guarda(ejecucion));
   // On the line at once; the count that follows adds what the other program stored meanwhile.
   conteo_.anade(ejecucion);
-  if (muestraResultados) resultados.muestra(ejecucion);
+  if (muestraResultados) resultados().muestra(ejecucion);
   if (onCambiaRepaso) onCambiaRepaso();
   if (historia().tocaAvisar())
     tk::MsgBox(avisoDeHistorial(historia().impedimento()), tk::Buttons::Ok, tk::Icon::Exclamation,
@@ -172,11 +191,11 @@ void Seguimiento::muestraProgresoDe(const QString& ruta, const QString& alumno) 
   rutaEnProgreso_ = absoluta;
   alumnoEnProgreso_ = alumno;
   muestraRepasoEnProgreso(absoluta);
-  progreso.muestraAlumnos(alumnosConocidos(), alumno);
+  progreso().muestraAlumnos(alumnosConocidos(), alumno);
   // The chart is of whole tests; the answers of one left part-way count in the lists.
   QList<historial::Ejecucion> terminadas = historia().ejecuciones(programa_, absoluta, alumno);
   terminadas.removeIf([](const historial::Ejecucion& e) { return !e.terminada; });
-  progreso.muestra(absoluta, terminadas, historia().balances(programa_, absoluta, alumno));
+  progreso().muestra(absoluta, terminadas, historia().balances(programa_, absoluta, alumno));
 }
 
 void Seguimiento::eligeAlumno(const QString& nombre) {
@@ -226,10 +245,10 @@ void Seguimiento::muestraRepasoEnProgreso(const QString& ruta) {
   const historial::Memorias memorias =
       historial::memorias(respuestasDe(alumnoEnProgreso_, programa_, ruta), opciones.parametros);
   const QDateTime ahora = QDateTime::currentDateTime();
-  progreso.muestraRepaso(
+  progreso().muestraRepaso(
       historial::prevision(memorias, ahora.date(), opciones.retencion, historial::DiasDePrevision, opciones.parametros),
       historial::recuerdos(memorias, ahora, opciones.parametros), opciones);
-  progreso.muestraPesos(pesos);
+  progreso().muestraPesos(pesos);
   ajustador_.pide(rutaDeHistorial(), historia_ ? historia_->enEspera() : QList<historial::Ejecucion>(),
                   alumnoEnProgreso_);
 }

@@ -43,8 +43,15 @@ class Seguimiento {
   // waiting runs are stored, or kept in the waiting file for the next start.
   static void alTerminarSesion();
 
-  VentanaResultados resultados;
-  VentanaProgreso progreso;
+  // The results and the progress windows, made the first time they are needed:
+  // most starts show neither, and making them is part of every start otherwise.
+  VentanaResultados& resultados();
+  VentanaProgreso& progreso();
+  // Out of sight, when it has been made at all.
+  void ocultaResultados();
+  // The program's picture with the misses of the run on show drawn on it, for the
+  // results window; set before or after it is made.
+  std::function<QImage()> onPintaFallos;
 
   // A test begins on this file, whose askable points or terms are `nombres`.
   // `modo` is how it asks, stored with the run.
@@ -125,6 +132,8 @@ class Seguimiento {
                                     const std::optional<QString>& ruta);
 
   historial::Programa programa_;
+  std::unique_ptr<VentanaResultados> resultados_;
+  std::unique_ptr<VentanaProgreso> progreso_;
   // The file and the pupil the progress window shows.
   QString rutaEnProgreso_;
   QString alumnoEnProgreso_;

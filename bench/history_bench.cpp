@@ -80,9 +80,9 @@ void BM_OpenProgress1000Runs(benchmark::State& state) {
   for (auto _ : state) {
     tracking.muestraProgreso(Picture);
     QCoreApplication::processEvents();
-    points = tracking.progreso.grafica.pointCount();
+    points = tracking.progreso().grafica.pointCount();
     state.PauseTiming();
-    tracking.progreso.hide();
+    tracking.progreso().hide();
     state.ResumeTiming();
   }
   if (points != 1000) state.SkipWithError("the chart did not show the 1000 runs");

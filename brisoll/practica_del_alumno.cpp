@@ -45,7 +45,7 @@ void PracticaDelAlumno::conecta() {
   rotuloFallado.setBackColor(QColor(0xff, 0xf4, 0xc0));
   rotuloFallado.setForeColor(QColor(0xa0, 0x00, 0x00));
   v.seguimiento.onPreguntar = [this](const QStringList& nombres, bool enOrden) { preguntaSolo(nombres, enOrden); };
-  v.seguimiento.resultados.onPintaFallos = [this] { return pintaFallos(); };
+  v.seguimiento.onPintaFallos = [this] { return pintaFallos(); };
   teclaProgreso.onActivated = [&v] { v.seguimiento.muestraProgreso(v.dibujo.imagenActual); };
 
   // Out of the Tab order the windows have always had; the mouse and the list of

@@ -87,7 +87,7 @@ void VentanaPrincipal::saleDeModoTest() {
   examen.abandona();
   borraSenalesDelModo();
   cajaRespuesta.hide();
-  seguimiento.resultados.hide();
+  seguimiento.ocultaResultados();
   edicion.cajaNombre.setText(QString());
   cartel.setCaption(QString());
   for (int i = 0; i < 4; ++i) cifrasTest[i].hide();

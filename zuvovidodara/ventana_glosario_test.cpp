@@ -163,7 +163,7 @@ void VentanaGlosario::muestraPantallaEdicion() {
   guardaQuizSinTerminar();
   relojCorreccion.setEnabled(false);
   cuestionario.deja();
-  seguimiento.resultados.hide();
+  seguimiento.ocultaResultados();
   mueveControlesDelQuiz(SubidaContadores, SubidaRespuesta);
   for (tk::Control* c :
        std::initializer_list<tk::Control*>{&rotuloTermino, &cajaTermino, &botonAnadir, &botonBorrar, &listaTerminos,

@@ -156,8 +156,8 @@ TEST_F(LineaEnVentana, TheProgressShowsTheDaysAheadAndEachPointsRecallAndKeepsTh
   tktest::click(f.botonTest);
   for (int i = 0; i < 3; ++i) responde(f.cartel.caption() != QStringLiteral("Tajo"));
   ASSERT_TRUE(f.examen.terminado());
-  tktest::click(f.seguimiento.resultados.botonProgreso);
-  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  tktest::click(f.seguimiento.resultados().botonProgreso);
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso();
   ASSERT_TRUE(progreso.visible());
   // Tajo, missed today, is due today; the other two fall due later.
   ASSERT_EQ(progreso.graficaPrevision.values().size(), historial::DiasDePrevision);

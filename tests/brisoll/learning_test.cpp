@@ -34,7 +34,7 @@ class Aprendizaje : public TestModeWithHistory {
     }
     return asked;
   }
-  aprendizaje::VentanaResultados& resultados() { return form->seguimiento.resultados; }
+  aprendizaje::VentanaResultados& resultados() { return form->seguimiento.resultados(); }
 };
 
 TEST_F(Aprendizaje, AWrongAnswerNamesTheMissedPointUntilTheNextAnswer) {
@@ -151,9 +151,9 @@ TEST_F(Aprendizaje, RepasoAsksWhatIsDueMostOverdueFirstAndNothingElse) {
   EXPECT_EQ(f.cartel.caption(), Finalizado);
   // On the progress chart the review is a step of its own, marked apart.
   f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
-  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 3);
-  EXPECT_EQ(f.seguimiento.progreso.grafica.apartCount(), 1);
-  f.seguimiento.progreso.hide();
+  EXPECT_EQ(f.seguimiento.progreso().grafica.pointCount(), 3);
+  EXPECT_EQ(f.seguimiento.progreso().grafica.apartCount(), 1);
+  f.seguimiento.progreso().hide();
 
   // Answered right today, nothing is due: the user is told so and no test starts.
   services.messageBoxAnswers.push_back(tk::ResultOk);
@@ -170,7 +170,7 @@ TEST_F(Aprendizaje, F2ShowsEachRunOnTheChartAndTheMostMissedFirst) {
   tktest::click(f.botonReiniciarTest);
   juegaTodo("RRR");
   tktest::click(resultados().botonProgreso);
-  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso();
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 2);
   EXPECT_EQ(progreso.titulo.caption(), QStringLiteral("mapa.jpg: 2 tests"));
@@ -229,7 +229,7 @@ TEST_F(Aprendizaje, EachRunIsStoredWithThePupilAndTheProgressShowsOnePupilAtATim
   // The progress follows the pupil chosen, and switches to another or to everyone.
   f.practica.cajaAlumno.setText(QStringLiteral("Ana"));
   f.practica.teclaProgreso.onActivated();
-  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso();
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.eleccionAlumno.items(),
             (QStringList{QStringLiteral("Todos los alumnos"), QStringLiteral("Ana"), QStringLiteral("Luis Pérez")}));
@@ -323,9 +323,9 @@ TEST_F(Aprendizaje, EveryBoxIsReachedByTabAndByAClickAndEveryControlNamedByItsCa
   ASSERT_TRUE(resultados().visible());
   EXPECT_EQ(tktest::namesWithoutCaption(resultados()), QStringList());
   f.practica.teclaProgreso.onActivated();
-  ASSERT_TRUE(f.seguimiento.progreso.visible());
-  EXPECT_EQ(tktest::typingFaults(f.seguimiento.progreso), QStringList());
-  EXPECT_EQ(tktest::namesWithoutCaption(f.seguimiento.progreso), QStringList());
+  ASSERT_TRUE(f.seguimiento.progreso().visible());
+  EXPECT_EQ(tktest::typingFaults(f.seguimiento.progreso()), QStringList());
+  EXPECT_EQ(tktest::namesWithoutCaption(f.seguimiento.progreso()), QStringList());
 }
 
 TEST_F(Aprendizaje, F2FromTheResultsAndEscapeCloseAsTheButtonsDo) {
@@ -336,7 +336,7 @@ TEST_F(Aprendizaje, F2FromTheResultsAndEscapeCloseAsTheButtonsDo) {
   ASSERT_TRUE(r.visible());
   tktest::focusWindow(r);
   QTest::keyClick(r.listaRespuestas.widget(), Qt::Key_F2);
-  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso;
+  aprendizaje::VentanaProgreso& progreso = f.seguimiento.progreso();
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 1);
 
@@ -392,7 +392,7 @@ TEST_F(Aprendizaje, AHistoryThatCannotBeWrittenNeverStopsATestAndIsToldOnce) {
     EXPECT_EQ(f.seguimiento.historia().pendientes(), 2);
     // The runs kept in memory still show in the progress.
     f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
-    EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 2);
+    EXPECT_EQ(f.seguimiento.progreso().grafica.pointCount(), 2);
     form.reset();
     disco.reset();
   }
@@ -435,8 +435,8 @@ TEST_F(Aprendizaje, ABlankMapRunShowsItsDistancesAndIsItsOwnSeries) {
   ASSERT_EQ(runs.size(), 1);
   EXPECT_EQ(runs[0].modo, QStringLiteral("Mapa mudo"));
   f.seguimiento.muestraProgreso(f.dibujo.imagenActual);
-  EXPECT_EQ(f.seguimiento.progreso.grafica.pointCount(), 0) << "no run asked with markers";
-  EXPECT_EQ(f.seguimiento.progreso.grafica.moreSeriesCount(), 1);
+  EXPECT_EQ(f.seguimiento.progreso().grafica.pointCount(), 0) << "no run asked with markers";
+  EXPECT_EQ(f.seguimiento.progreso().grafica.moreSeriesCount(), 1);
 }
 
 namespace {

@@ -208,8 +208,8 @@ TEST_F(WaysOfAsking, RepeatingTheMissedKeepsTheWayOfAsking) {
   pulsaJuntoAlPreguntado(0, 0);
   ASSERT_EQ(f.cartel.caption(), Finalizado);
   f.modos.opcionesModo[0].setValue(true);
-  ASSERT_TRUE(f.seguimiento.resultados.botonRepetirFallos.enabled());
-  tktest::click(f.seguimiento.resultados.botonRepetirFallos);
+  ASSERT_TRUE(f.seguimiento.resultados().botonRepetirFallos.enabled());
+  tktest::click(f.seguimiento.resultados().botonRepetirFallos);
   EXPECT_EQ(f.examen.modo(), ModoTest::MapaMudo);
   EXPECT_TRUE(marcadoresALaVista().isEmpty());
 }

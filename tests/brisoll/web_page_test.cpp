@@ -171,7 +171,7 @@ TEST_F(PaginaWeb, APupilsAnswersOnThePageCountInTheirProgressAndDueLine) {
   // Madrid missed and Sevilla right, on the 2nd of December: both are due by now.
   EXPECT_EQ(form->practica.lineaRepaso.caption(), QStringLiteral("Para repasar hoy: 2 en mapa.jpg"));
   form->practica.teclaProgreso.onActivated();
-  aprendizaje::VentanaProgreso& progreso = form->seguimiento.progreso;
+  aprendizaje::VentanaProgreso& progreso = form->seguimiento.progreso();
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 1) << "the run answered on the page";
   EXPECT_EQ(progreso.listaRecuerdo.listCount(), 2);

@@ -40,7 +40,7 @@ class Aprendizaje : public Zuvovidodara {
     }
     return terminos;
   }
-  aprendizaje::VentanaResultados& resultados() { return form.seguimiento.resultados; }
+  aprendizaje::VentanaResultados& resultados() { return form.seguimiento.resultados(); }
 };
 
 TEST_F(Aprendizaje, AQuizWithOneMissListsItAndRepeatsOnlyThatTerm) {
@@ -169,7 +169,7 @@ TEST_F(Aprendizaje, NoLoSeAndAQuizLeftPartWayAreStoredMarkedAndListedApart) {
 
   // F2: no whole test yet, and the term not known apart from a wrong answer.
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
-  aprendizaje::VentanaProgreso& progreso = form.seguimiento.progreso;
+  aprendizaje::VentanaProgreso& progreso = form.seguimiento.progreso();
   EXPECT_EQ(progreso.grafica.pointCount(), 0);
   ASSERT_EQ(progreso.listaFallados.listCount(), 1);
   EXPECT_EQ(progreso.listaFallados.list(0), primero + QStringLiteral(": 1 fallo de 1 (1 vez no lo sabía)"));
@@ -243,7 +243,7 @@ TEST_F(Aprendizaje, F2ShowsThePastQuizzesOfThisGlossary) {
   tktest::click(form.botonComenzarDeNuevo);
   contesta("RRR");
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
-  aprendizaje::VentanaProgreso& progreso = form.seguimiento.progreso;
+  aprendizaje::VentanaProgreso& progreso = form.seguimiento.progreso();
   ASSERT_TRUE(progreso.visible());
   EXPECT_EQ(progreso.grafica.pointCount(), 2);
   EXPECT_EQ(progreso.titulo.caption(), QStringLiteral("entrada.def: 2 tests"));
@@ -284,8 +284,8 @@ TEST_F(Aprendizaje, EachQuizIsStoredWithThePupilChosenBesideTheDescribedControls
   EXPECT_EQ(runs[1].alumno, QStringLiteral("Ana"));
   // F2 shows the pupil practising now, missing nothing.
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
-  EXPECT_EQ(form.seguimiento.progreso.grafica.pointCount(), 1);
-  EXPECT_EQ(form.seguimiento.progreso.listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
+  EXPECT_EQ(form.seguimiento.progreso().grafica.pointCount(), 1);
+  EXPECT_EQ(form.seguimiento.progreso().listaFallados.list(0), QStringLiteral("Ningún fallo todavía."));
 }
 
 // The pupil's box by mouse and keys only, under its own question: the name typed
@@ -330,7 +330,7 @@ TEST_F(Aprendizaje, TheChartShowsEachRunInOrderWithPartialRunsMarkedApart) {
   tktest::click(form.botonComenzarDeNuevo);
   contesta("RRRR");
   form.seguimiento.muestraProgreso(ruta(QStringLiteral("entrada.def")));
-  const tk::Chart& grafica = form.seguimiento.progreso.grafica;
+  const tk::Chart& grafica = form.seguimiento.progreso().grafica;
   EXPECT_EQ(grafica.pointCount(), 3);
   EXPECT_EQ(grafica.apartCount(), 1);
   const QStringList etiquetas = grafica.shownLabels();
