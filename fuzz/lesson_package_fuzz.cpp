@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lesson unpacker over arbitrary bytes: whatever the archive says, every file it
-// writes lies inside the new folder, and a refused archive leaves no folder at all.
+// The lesson unpacker over arbitrary bytes, linked whole rather than loaded as a
+// part: whatever the archive says, every file it writes lies inside the new folder,
+// and a refused archive leaves no folder at all.
 
 #include "fuzz/fuzz_targets.h"
 #include "intercambio/lesson_package.h"
+#include "intercambio/zip_archive.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,7 +19,7 @@ int fuzzLessonPackage(const uint8_t* bytes, size_t size) {
   const QString carpeta = QDir(raiz.path()).filePath(QStringLiteral("leccion"));
   const QByteArray datos(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
 
-  const LeccionDesempaquetada leccion = desempaquetaLeccion(datos, carpeta);
+  const LeccionDesempaquetada leccion = zip::desempaqueta({}, datos, carpeta);
   if (!leccion.error.isEmpty()) {
     FUZZ_CHECK(leccion.archivos.isEmpty());
     FUZZ_CHECK(!QFileInfo::exists(carpeta));

@@ -22,7 +22,18 @@ struct ArchivoDeLeccion {
 };
 
 // A relative path of plain names: no root, no drive, no "." or "..", no empty part.
-bool rutaDeLeccionSegura(const QString& nombreEnZip);
+// Inline: the part that unpacks archives checks with it too.
+inline bool rutaDeLeccionSegura(const QString& nombreEnZip) {
+  if (nombreEnZip.isEmpty() || nombreEnZip.startsWith(QLatin1Char('/')) || nombreEnZip.contains(QLatin1Char('\\')) ||
+      nombreEnZip.contains(QChar(0)))
+    return false;
+  // "C:" would name a drive on Windows, and is no name a lesson needs.
+  if (nombreEnZip.size() >= 2 && nombreEnZip[1] == QLatin1Char(':')) return false;
+  for (const QString& parte : nombreEnZip.split(QLatin1Char('/'))) {
+    if (parte.isEmpty() || parte == QLatin1String(".") || parte == QLatin1String("..")) return false;
+  }
+  return true;
+}
 
 struct ContenidoDeLeccion {
   QList<ArchivoDeLeccion> archivos;

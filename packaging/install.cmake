@@ -7,7 +7,7 @@ set(BRISOLL_TOP ${PROJECT_SOURCE_DIR})
 
 install(TARGETS brisoll definiciones RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The parts both programs load on first use, where they look for them.
-install(TARGETS toolkit_charts toolkit_printing LIBRARY DESTINATION ${BRISOLL_PARTS_INSTALL_DIR})
+install(TARGETS toolkit_charts toolkit_printing intercambio_zip LIBRARY DESTINATION ${BRISOLL_PARTS_INSTALL_DIR})
 
 # The sample pictures; the script that draws them and its map data stay behind.
 set(BRISOLL_MUESTRAS ${CMAKE_INSTALL_DATADIR}/brisoll/muestras)

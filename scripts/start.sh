@@ -27,9 +27,10 @@ mkdir -p "$work"
     [ -e "$work/$file" ] || install -D -m 644 "$top/samples/$file" "$work/$file"
   done
 cd "$work"
-# Zuvovidodara, the charts and printing build while Brisoll is already on screen, at
-# the lowest priority. Zuvovidodara's button, pressed in those seconds, starts nothing
-# and says why on this terminal; a chart or a print asked for then is there the next time.
+# Zuvovidodara and the parts (charts, printing, archives) build while Brisoll is
+# already on screen, at the lowest priority. Zuvovidodara's button, pressed in those
+# seconds, starts nothing and says why on this terminal; a chart, a print or a lesson
+# asked for then is there the next time.
 nice -n 19 cmake --build "$programs" -j"$(nproc)" --target definiciones brisoll_parts >"$programs/rest-build.log" 2>&1 &
 companion=$!
 status=0

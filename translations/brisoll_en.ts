@@ -1748,6 +1748,10 @@ Click a name to open it.</translation>
         <source>No se ha importado ninguna pregunta de %1.</source>
         <translation>No question of %1 was imported.</translation>
     </message>
+    <message>
+        <source>Falta una parte del programa, la que lee y escribe archivos .zip (libintercambio_zip.so).</source>
+        <translation>A part of the program is missing: the one that reads and writes .zip files (libintercambio_zip.so).</translation>
+    </message>
 </context>
 <context>
     <name>paginaweb</name>

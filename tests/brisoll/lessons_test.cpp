@@ -3,10 +3,12 @@
 // would reach outside their folder, which are refused whole.
 
 #include "intercambio/lesson_package.h"
+#include "toolkit/part_library.h"
 #include "ventana_principal_fixture.h"
 
 #include <zip.h>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace brisoll;
@@ -104,6 +106,35 @@ TEST_F(Leccion, ExportaLaImagenConTodoLoQueUsaYSeAbreJuntoAlZip) {
     EXPECT_TRUE(zona->contiene(QPointF(36, 20)));
   }
   EXPECT_EQ(services.messageBoxes.size(), 1);
+}
+
+// Started from a fresh build, the program may be on screen before the archives' part
+// is: packing and unpacking then say so and write nothing, and work once it is there.
+TEST_F(Leccion, SinLaParteDeLosZipSeDiceQueFaltaYNoSeEscribeNadaHastaQueEsta) {
+  preparaLeccion();
+  start();
+  form->navegador.abreImagen(path("origen/mapa.jpg"));
+  const intercambio::ContenidoDeLeccion contenido = intercambio::contenidoDeLeccion(form->dibujo);
+  ASSERT_TRUE(QDir(folder.path()).mkpath("entrega"));
+  escribeZip(path("entrega/recibida.zip"), {{"mapa.PTS", "\"Madrid\",30.,20\r\n"}});
+  const QString usual = tk::partFolder();
+  {
+    QTemporaryDir sinPartes;
+    ASSERT_TRUE(sinPartes.isValid());
+    tk::setPartFolder(sinPartes.path());
+    const auto vuelve = qScopeGuard([&] { tk::setPartFolder(usual); });
+    const QString falta = QStringLiteral("Falta una parte del programa");
+    EXPECT_TRUE(intercambio::escribeLeccion(path("entrega/capitales.zip"), contenido.archivos).startsWith(falta));
+    EXPECT_TRUE(intercambio::escribeZip(path("entrega/paquete.zip"), {{"a.txt", "1"}}).startsWith(falta));
+    const intercambio::LeccionDesempaquetada sinAbrir = intercambio::desempaquetaLeccion(path("entrega/recibida.zip"));
+    EXPECT_TRUE(sinAbrir.error.startsWith(falta));
+    EXPECT_EQ(todoLoQueHay(path("entrega")), QStringList({"recibida.zip"}));
+  }
+  EXPECT_EQ(intercambio::escribeLeccion(path("entrega/capitales.zip"), contenido.archivos), QString());
+  EXPECT_TRUE(entradasDe(path("entrega/capitales.zip")).contains("mapa.jpg"));
+  const intercambio::LeccionDesempaquetada abierta = intercambio::desempaquetaLeccion(path("entrega/recibida.zip"));
+  EXPECT_EQ(abierta.error, QString());
+  EXPECT_EQ(abierta.archivos, QStringList({"mapa.PTS"}));
 }
 
 struct Hostil {
