@@ -32,13 +32,20 @@ QIcon styleIcon(QStyle::StandardPixmap which, const QString& themeName, const QS
 }
 }  // namespace
 
+// Read once for the process, not at each folder shown: never destroyed, as a pixmap
+// must not outlive the application object.
 QIcon folderIcon(bool open) {
-  return open ? styleIcon(QStyle::SP_DirOpenIcon, QStringLiteral("folder-open"), QStringLiteral("diropen"))
-              : styleIcon(QStyle::SP_DirClosedIcon, QStringLiteral("folder"), QStringLiteral("dirclosed"));
+  static const QIcon* const opened =
+      new QIcon(styleIcon(QStyle::SP_DirOpenIcon, QStringLiteral("folder-open"), QStringLiteral("diropen")));
+  static const QIcon* const closed =
+      new QIcon(styleIcon(QStyle::SP_DirClosedIcon, QStringLiteral("folder"), QStringLiteral("dirclosed")));
+  return open ? *opened : *closed;
 }
 
 QIcon driveIcon() {
-  return styleIcon(QStyle::SP_DriveHDIcon, QStringLiteral("drive-harddisk"), QStringLiteral("harddrive"));
+  static const QIcon* const drive =
+      new QIcon(styleIcon(QStyle::SP_DriveHDIcon, QStringLiteral("drive-harddisk"), QStringLiteral("harddrive")));
+  return *drive;
 }
 
 // ---------------------------------------------------------------- volumes
