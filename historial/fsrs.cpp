@@ -19,6 +19,93 @@ double acotaEstabilidad(double s) { return std::clamp(s, EstabilidadMinima, stat
 
 double nota(Calificacion c) { return static_cast<double>(static_cast<int>(c)); }
 
+double recuperabilidadCon(double dias, double estabilidad, double factorDeP, double decaimientoDeP) {
+  const double s = std::max(estabilidad, EstabilidadMinima);
+  return std::pow(1.0 + factorDeP * std::max(dias, 0.0) / s, decaimientoDeP);
+}
+
+// The difficulty of an item first answered "Easy", taken unbounded, as the model was fitted.
+double dificultadFacil(const ParametrosFsrs& p) { return p.w[4] - std::exp(p.w[5] * 3.0) + 1.0; }
+
+double siguienteDificultadCon(double dificultad, Calificacion c, const ParametrosFsrs& p, double facil) {
+  const double cambio = -p.w[6] * (nota(c) - 3.0);
+  // The change shrinks near the top, so that misses cannot pin an item at 10.
+  const double amortiguada = dificultad + cambio * (10.0 - dificultad) / 9.0;
+  // A pull back toward the difficulty of an easy item.
+  return acotaDificultad(p.w[7] * facil + (1.0 - p.w[7]) * amortiguada);
+}
+
+double estabilidadTrasAciertoCon(double d, double s, double r, Calificacion c, const ParametrosFsrs& p, double expW8) {
+  const double penalizacion = c == Calificacion::Dificil ? p.w[15] : 1.0;
+  const double bonificacion = c == Calificacion::Facil ? p.w[16] : 1.0;
+  return acotaEstabilidad(s * (1.0 + expW8 * (11.0 - d) * std::pow(s, -p.w[9]) * (std::exp((1.0 - r) * p.w[10]) - 1.0) *
+                                         penalizacion * bonificacion));
+}
+
+double divisorDeFallo(const ParametrosFsrs& p) { return std::exp(p.w[17] * p.w[18]); }
+
+double estabilidadTrasFalloCon(double d, double s, double r, const ParametrosFsrs& p, double divisor) {
+  const double largoPlazo =
+      p.w[11] * std::pow(d, -p.w[12]) * (std::pow(s + 1.0, p.w[13]) - 1.0) * std::exp((1.0 - r) * p.w[14]);
+  // A lapse never leaves more than a same-day miss would.
+  const double cortoPlazo = s / divisor;
+  return acotaEstabilidad(std::min(largoPlazo, cortoPlazo));
+}
+
+double aumentoMismoDia(Calificacion c, const ParametrosFsrs& p) {
+  return std::exp(p.w[17] * (nota(c) - 3.0 + p.w[18]));
+}
+
+double estabilidadMismoDiaCon(double s, Calificacion c, const ParametrosFsrs& p, double aumentoDeNota) {
+  double aumento = aumentoDeNota * std::pow(s, -p.w[19]);
+  // A right answer never lowers stability.
+  if (c == Calificacion::Bien || c == Calificacion::Facil) aumento = std::max(aumento, 1.0);
+  return acotaEstabilidad(s * aumento);
+}
+
+// What the weights give every answer alike, worked out once for a whole replay by
+// the very expressions each step would use, so that the values are the same.
+struct Constantes {
+  explicit Constantes(const ParametrosFsrs& p)
+      : factor(historial::factor(p)),
+        decaimiento(historial::decaimiento(p)),
+        expW8(std::exp(p.w[8])),
+        facil(dificultadFacil(p)),
+        divisor(divisorDeFallo(p)),
+        aumentoFallo(aumentoMismoDia(Calificacion::OtraVez, p)),
+        aumentoAcierto(aumentoMismoDia(Calificacion::Bien, p)) {}
+  double factor, decaimiento, expW8, facil, divisor, aumentoFallo, aumentoAcierto;
+};
+
+Memoria anadeCon(Memoria m, const Contestacion& contestacion, const ParametrosFsrs& p, const Constantes& k) {
+  const Calificacion c = contestacion.acierto ? Calificacion::Bien : Calificacion::OtraVez;
+  const QDate dia = contestacion.fecha.date();
+  if (m.esNueva()) {
+    m.estabilidad = estabilidadInicial(c, p);
+    m.dificultad = dificultadInicial(c, p);
+    m.primerDia = dia;
+    m.ultimoDia = dia;
+  } else {
+    // An answer dated before the last one (a clock put back) counts as the same day.
+    const qint64 dias = std::max<qint64>(0, m.ultimoDia.daysTo(dia));
+    if (dias == 0) {
+      m.estabilidad =
+          estabilidadMismoDiaCon(m.estabilidad, c, p, contestacion.acierto ? k.aumentoAcierto : k.aumentoFallo);
+    } else {
+      const double r = recuperabilidadCon(static_cast<double>(dias), m.estabilidad, k.factor, k.decaimiento);
+      m.estabilidad = c == Calificacion::OtraVez
+                          ? estabilidadTrasFalloCon(m.dificultad, m.estabilidad, r, p, k.divisor)
+                          : estabilidadTrasAciertoCon(m.dificultad, m.estabilidad, r, c, p, k.expW8);
+      m.ultimoDia = dia;
+    }
+    m.dificultad = siguienteDificultadCon(m.dificultad, c, p, k.facil);
+  }
+  if (!m.ultimaVez.isValid() || contestacion.fecha > m.ultimaVez) m.ultimaVez = contestacion.fecha;
+  ++m.respuestas;
+  m.ultimaFallada = !contestacion.acierto;
+  return m;
+}
+
 }  // namespace
 
 double retencionValida(double retencion) {
@@ -27,8 +114,7 @@ double retencionValida(double retencion) {
 }
 
 double recuperabilidad(double dias, double estabilidad, const ParametrosFsrs& p) {
-  const double s = std::max(estabilidad, EstabilidadMinima);
-  return std::pow(1.0 + factor(p) * std::max(dias, 0.0) / s, decaimiento(p));
+  return recuperabilidadCon(dias, estabilidad, factor(p), decaimiento(p));
 }
 
 double intervalo(double estabilidad, double retencion, const ParametrosFsrs& p) {
@@ -50,67 +136,29 @@ double estabilidadInicial(Calificacion c, const ParametrosFsrs& p) {
 }
 
 double siguienteDificultad(double dificultad, Calificacion c, const ParametrosFsrs& p) {
-  const double cambio = -p.w[6] * (nota(c) - 3.0);
-  // The change shrinks near the top, so that misses cannot pin an item at 10.
-  const double amortiguada = dificultad + cambio * (10.0 - dificultad) / 9.0;
-  // A pull back toward the difficulty of an item first answered "Easy" (taken
-  // unbounded, as the model was fitted).
-  const double facil = p.w[4] - std::exp(p.w[5] * 3.0) + 1.0;
-  return acotaDificultad(p.w[7] * facil + (1.0 - p.w[7]) * amortiguada);
+  return siguienteDificultadCon(dificultad, c, p, dificultadFacil(p));
 }
 
 double estabilidadTrasAcierto(double d, double s, double r, Calificacion c, const ParametrosFsrs& p) {
-  const double penalizacion = c == Calificacion::Dificil ? p.w[15] : 1.0;
-  const double bonificacion = c == Calificacion::Facil ? p.w[16] : 1.0;
-  return acotaEstabilidad(s * (1.0 + std::exp(p.w[8]) * (11.0 - d) * std::pow(s, -p.w[9]) *
-                                         (std::exp((1.0 - r) * p.w[10]) - 1.0) * penalizacion * bonificacion));
+  return estabilidadTrasAciertoCon(d, s, r, c, p, std::exp(p.w[8]));
 }
 
 double estabilidadTrasFallo(double d, double s, double r, const ParametrosFsrs& p) {
-  const double largoPlazo =
-      p.w[11] * std::pow(d, -p.w[12]) * (std::pow(s + 1.0, p.w[13]) - 1.0) * std::exp((1.0 - r) * p.w[14]);
-  // A lapse never leaves more than a same-day miss would.
-  const double cortoPlazo = s / std::exp(p.w[17] * p.w[18]);
-  return acotaEstabilidad(std::min(largoPlazo, cortoPlazo));
+  return estabilidadTrasFalloCon(d, s, r, p, divisorDeFallo(p));
 }
 
 double estabilidadMismoDia(double s, Calificacion c, const ParametrosFsrs& p) {
-  double aumento = std::exp(p.w[17] * (nota(c) - 3.0 + p.w[18])) * std::pow(s, -p.w[19]);
-  // A right answer never lowers stability.
-  if (c == Calificacion::Bien || c == Calificacion::Facil) aumento = std::max(aumento, 1.0);
-  return acotaEstabilidad(s * aumento);
+  return estabilidadMismoDiaCon(s, c, p, aumentoMismoDia(c, p));
 }
 
 Memoria anade(Memoria m, const Contestacion& contestacion, const ParametrosFsrs& p) {
-  const Calificacion c = contestacion.acierto ? Calificacion::Bien : Calificacion::OtraVez;
-  const QDate dia = contestacion.fecha.date();
-  if (m.esNueva()) {
-    m.estabilidad = estabilidadInicial(c, p);
-    m.dificultad = dificultadInicial(c, p);
-    m.primerDia = dia;
-    m.ultimoDia = dia;
-  } else {
-    // An answer dated before the last one (a clock put back) counts as the same day.
-    const qint64 dias = std::max<qint64>(0, m.ultimoDia.daysTo(dia));
-    if (dias == 0) {
-      m.estabilidad = estabilidadMismoDia(m.estabilidad, c, p);
-    } else {
-      const double r = recuperabilidad(static_cast<double>(dias), m.estabilidad, p);
-      m.estabilidad = c == Calificacion::OtraVez ? estabilidadTrasFallo(m.dificultad, m.estabilidad, r, p)
-                                                 : estabilidadTrasAcierto(m.dificultad, m.estabilidad, r, c, p);
-      m.ultimoDia = dia;
-    }
-    m.dificultad = siguienteDificultad(m.dificultad, c, p);
-  }
-  if (!m.ultimaVez.isValid() || contestacion.fecha > m.ultimaVez) m.ultimaVez = contestacion.fecha;
-  ++m.respuestas;
-  m.ultimaFallada = !contestacion.acierto;
-  return m;
+  return anadeCon(m, contestacion, p, Constantes(p));
 }
 
 Memoria repite(const QList<Contestacion>& contestaciones, const ParametrosFsrs& p) {
+  const Constantes constantes(p);
   Memoria m;
-  for (const Contestacion& c : contestaciones) m = anade(m, c, p);
+  for (const Contestacion& c : contestaciones) m = anadeCon(m, c, p, constantes);
   return m;
 }
 

@@ -141,6 +141,31 @@ TEST(Fsrs, OtherParametersReplayTheSameAnswers) {
   EXPECT_GT(conOtros.estabilidad, conDefecto.estabilidad);
 }
 
+// A replay works out once what the weights give every answer alike; with other
+// weights it must still give exactly what each step's own formula gives.
+TEST(Fsrs, AReplayGivesWhatEachStepsFormulaGivesWhateverTheWeights) {
+  ParametrosFsrs p;
+  p.w[5] = 0.9;
+  p.w[8] = 1.7;
+  p.w[17] = 0.6;
+  p.w[18] = 0.4;
+  p.w[20] = 0.3;
+  // Right on day 1, missed an hour later, right on day 5, missed on day 20.
+  const Memoria m = repite({en(1, true, 10), en(1, false, 11), en(5, true), en(20, false)}, p);
+  double s = estabilidadInicial(Calificacion::Bien, p);
+  double d = dificultadInicial(Calificacion::Bien, p);
+  s = estabilidadMismoDia(s, Calificacion::OtraVez, p);
+  d = siguienteDificultad(d, Calificacion::OtraVez, p);
+  s = estabilidadTrasAcierto(d, s, recuperabilidad(4, s, p), Calificacion::Bien, p);
+  d = siguienteDificultad(d, Calificacion::Bien, p);
+  s = estabilidadTrasFallo(d, s, recuperabilidad(15, s, p), p);
+  d = siguienteDificultad(d, Calificacion::OtraVez, p);
+  EXPECT_EQ(m.estabilidad, s);
+  EXPECT_EQ(m.dificultad, d);
+  EXPECT_NE(m.estabilidad, repite({en(1, true, 10), en(1, false, 11), en(5, true), en(20, false)}).estabilidad)
+      << "the weights changed the replay";
+}
+
 TEST(Fsrs, RecallTheDayOfAnAnswerCountsTheHoursSince) {
   const QDateTime ahora(QDate(2026, 6, 1), QTime(12, 0));
   const Memoria fallada = repite({{ahora.addSecs(-300), false}});
