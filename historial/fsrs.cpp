@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace historial {
 
@@ -152,7 +153,7 @@ double estabilidadMismoDia(double s, Calificacion c, const ParametrosFsrs& p) {
 }
 
 Memoria anade(Memoria m, const Contestacion& contestacion, const ParametrosFsrs& p) {
-  return anadeCon(m, contestacion, p, Constantes(p));
+  return anadeCon(std::move(m), contestacion, p, Constantes(p));
 }
 
 Memoria repite(const QList<Contestacion>& contestaciones, const ParametrosFsrs& p) {
