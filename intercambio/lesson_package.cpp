@@ -34,9 +34,6 @@ bool esImagen(const QString& nombre) {
   return extension == QLatin1String("jpg") || extension == QLatin1String("gif");
 }
 
-}  // namespace
-
-namespace {
 // The part that reads and writes archives; what the user is told when it is missing.
 QFunctionPointer funcionDeZip(const char* nombre) {
   return tk::partFunction(QStringLiteral("intercambio_zip"), nombre);
@@ -45,6 +42,25 @@ QFunctionPointer funcionDeZip(const char* nombre) {
 QString sinParteDeZip() {
   return Texto::tr("Falta una parte del programa, la que lee y escribe archivos .zip (libintercambio_zip.so).");
 }
+
+QString escribeConParte(const QString& zip, const QList<EntradaDeZip>& entradas, const QStringList& mostrados) {
+  const auto escribe = reinterpret_cast<EscribeZip>(funcionDeZip(EscribeZipEnParte));
+  if (escribe == nullptr) return sinParteDeZip();
+  QString error;
+  escribe(zip, entradas, mostrados, error);
+  return error;
+}
+
+LeccionDesempaquetada desempaquetaConParte(const QString& zip, const QByteArray& datos, const QString& carpeta) {
+  LeccionDesempaquetada leccion;
+  const auto desempaqueta = reinterpret_cast<DesempaquetaZip>(funcionDeZip(DesempaquetaZipEnParte));
+  if (desempaqueta == nullptr)
+    leccion.error = sinParteDeZip();
+  else
+    desempaqueta(zip, datos, carpeta, leccion);
+  return leccion;
+}
+
 }  // namespace
 
 QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archivos) {
@@ -60,32 +76,12 @@ QString escribeLeccion(const QString& zip, const QList<ArchivoDeLeccion>& archiv
     entradas.append({archivo.nombreEnZip, std::move(entrada.datos)});
     rutas.append(archivo.ruta);
   }
-  const auto escribe = reinterpret_cast<EscribeZip>(funcionDeZip(EscribeZipEnParte));
-  if (escribe == nullptr) return sinParteDeZip();
-  QString error;
-  escribe(zip, entradas, rutas, error);
-  return error;
+  return escribeConParte(zip, entradas, rutas);
 }
 
 QString escribeZip(const QString& zip, const QList<EntradaDeZip>& entradas) {
-  const auto escribe = reinterpret_cast<EscribeZip>(funcionDeZip(EscribeZipEnParte));
-  if (escribe == nullptr) return sinParteDeZip();
-  QString error;
-  escribe(zip, entradas, {}, error);
-  return error;
+  return escribeConParte(zip, entradas, {});
 }
-
-namespace {
-LeccionDesempaquetada desempaquetaConParte(const QString& zip, const QByteArray& datos, const QString& carpeta) {
-  LeccionDesempaquetada leccion;
-  const auto desempaqueta = reinterpret_cast<DesempaquetaZip>(funcionDeZip(DesempaquetaZipEnParte));
-  if (desempaqueta == nullptr)
-    leccion.error = sinParteDeZip();
-  else
-    desempaqueta(zip, datos, carpeta, leccion);
-  return leccion;
-}
-}  // namespace
 
 LeccionDesempaquetada desempaquetaLeccion(const QString& zip) {
   return desempaquetaConParte(zip, {}, nuevaCarpetaJunto(zip));
